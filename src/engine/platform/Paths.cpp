@@ -1,0 +1,139 @@
+#include "engine/platform/Paths.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Console.h"
+
+#ifndef STRIDEMIX_ASSETS_DIR
+#define STRIDEMIX_ASSETS_DIR ""
+#endif
+#ifndef STRIDEMIX_FONT_DIR
+#define STRIDEMIX_FONT_DIR "/usr/share/fonts/truetype/dejavu"
+#endif
+#ifndef STRIDEMIX_VERSION
+#define STRIDEMIX_VERSION "0.0.0"
+#endif
+
+namespace engine {
+namespace fs = std::filesystem;
+
+namespace {
+std::string g_dataPath;
+std::string g_resources;
+std::string g_version = STRIDEMIX_VERSION;
+std::string g_lastUrl;
+
+std::string StripSlash(std::string s) {
+    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    return s;
+}
+
+bool HasData(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "Data", ec);
+}
+}  // namespace
+
+const std::string& Paths::PersistentDataPath() {
+    if (g_dataPath.empty()) {
+        std::string def = DefaultPersistentDataPath();
+        if (def.empty()) def = (fs::temp_directory_path() / "stridemix").string();
+        SetPersistentDataPath(def);
+    }
+    return g_dataPath;
+}
+
+bool Paths::SetPersistentDataPath(const std::string& dir, std::string* error) {
+    std::error_code ec;
+    fs::path p = fs::absolute(fs::path(dir), ec);
+    if (ec) p = dir;
+    fs::create_directories(p, ec);
+    if (ec || !fs::is_directory(p)) {
+        if (error) *error = "cannot create data folder '" + p.string() + "'" + (ec ? ": " + ec.message() : "");
+        return false;
+    }
+    // Prove the folder is writable with a probe file.
+    fs::path probe = p / ".write-probe";
+    {
+        std::ofstream out(probe);
+        if (!out || !(out << "ok")) {
+            if (error) *error = "cannot write to data folder '" + p.string() + "'";
+            return false;
+        }
+    }
+    fs::remove(probe, ec);
+    g_dataPath = StripSlash(p.string());
+    return true;
+}
+
+std::string Paths::DefaultPersistentDataPath() {
+    char* pref = SDL_GetPrefPath("", "stridemix");
+    if (!pref) return {};
+    std::string s = StripSlash(pref);
+    SDL_free(pref);
+    return s;
+}
+
+const std::string& Paths::ResourcesRoot() {
+    if (!g_resources.empty()) return g_resources;
+    if (const char* env = std::getenv("STRIDEMIX_RESOURCES"); env && *env) {
+        g_resources = StripSlash(env);
+        return g_resources;
+    }
+    if (char* base = SDL_GetBasePath()) {
+        fs::path exe(base);
+        SDL_free(base);
+        for (fs::path candidate : {exe / "assets", exe / ".." / "share" / "stridemix" / "assets"})
+            if (HasData(candidate)) {
+                g_resources = StripSlash(fs::weakly_canonical(candidate).string());
+                return g_resources;
+            }
+    }
+    g_resources = STRIDEMIX_ASSETS_DIR;
+    return g_resources;
+}
+
+void Paths::SetResourcesRoot(const std::string& dir) { g_resources = StripSlash(dir); }
+
+std::string Paths::FontsDir() {
+    if (const char* env = std::getenv("STRIDEMIX_FONTS"); env && *env) return env;
+    return STRIDEMIX_FONT_DIR;
+}
+
+bool Paths::ReadTextFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+bool Paths::AppendTextFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    if (!out) return false;
+    out << text;
+    return static_cast<bool>(out);
+}
+
+const std::string& AppInfo::Version() { return g_version; }
+void AppInfo::SetVersion(const std::string& version) { g_version = version; }
+
+void AppInfo::OpenURL(const std::string& url) {
+    // Only web and mail links are handed to the desktop; anything else is refused.
+    g_lastUrl = url;
+    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0) {
+        Console::Warning("Refusing to open a link that is not a web or mail address: " + url);
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) Console::Warning("Could not open link " + url + ": " + SDL_GetError());
+}
+
+const std::string& AppInfo::LastOpenedURL() { return g_lastUrl; }
+
+}  // namespace engine

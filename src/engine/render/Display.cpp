@@ -1,0 +1,123 @@
+#include "engine/render/Display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+
+namespace engine {
+namespace {
+SDL_Window* g_window = nullptr;
+SDL_Renderer* g_renderer = nullptr;
+bool g_headless = false;
+Application::HookId g_pollHook = 0;
+}  // namespace
+
+bool Display::Open(const DisplayOptions& o, std::string* error) {
+    g_headless = o.headless;
+    if (o.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+        return false;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    g_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
+                                o.windowHeight, flags);
+    if (!g_window) {
+        if (error) *error = std::string("cannot open window: ") + SDL_GetError();
+        return false;
+    }
+    Uint32 rflags = o.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    g_renderer = SDL_CreateRenderer(g_window, -1, rflags);
+    if (!g_renderer && !o.headless) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g_renderer) {
+        if (error) *error = std::string("cannot create renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(g_window);
+        g_window = nullptr;
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_RenderSetLogicalSize(g_renderer, kCanvasWidth, kCanvasHeight);
+    SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_BLEND);
+    g_pollHook = Application::AddHook(FramePhase::Input, &Display::PollEvents, -1000);
+    return true;
+}
+
+void Display::Close() {
+    Application::RemoveHook(g_pollHook);
+    g_pollHook = 0;
+    if (g_renderer) SDL_DestroyRenderer(g_renderer);
+    if (g_window) SDL_DestroyWindow(g_window);
+    g_renderer = nullptr;
+    g_window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Display::IsOpen() { return g_renderer != nullptr; }
+SDL_Window* Display::window() { return g_window; }
+SDL_Renderer* Display::renderer() { return g_renderer; }
+bool Display::headless() { return g_headless; }
+
+int Display::windowWidth() {
+    int w = 0, h = 0;
+    if (g_window) SDL_GetWindowSize(g_window, &w, &h);
+    return w;
+}
+
+int Display::windowHeight() {
+    int w = 0, h = 0;
+    if (g_window) SDL_GetWindowSize(g_window, &w, &h);
+    return h;
+}
+
+void Display::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+                break;
+            default: break;
+        }
+    }
+}
+
+bool Display::SaveScreenshot(const std::string& path, std::string* error) {
+    if (!g_renderer) {
+        if (error) *error = "no display is open";
+        return false;
+    }
+    // With a logical size the viewport is the letterboxed canvas; read it in window pixels.
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(g_renderer, &viewport);
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(g_renderer, &sx, &sy);
+    SDL_Rect rect{static_cast<int>(viewport.x * sx + 0.5f), static_cast<int>(viewport.y * sy + 0.5f),
+                  static_cast<int>(viewport.w * sx + 0.5f), static_cast<int>(viewport.h * sy + 0.5f)};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(g_renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok && error) *error = std::string("cannot write '") + path + "': " + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void Display::Present() {
+    if (g_renderer) SDL_RenderPresent(g_renderer);
+}
+
+}  // namespace engine

@@ -1,0 +1,150 @@
+// The stridemix executable: opens the window (or a hidden one with --headless), starts the game and
+// runs the frame loop until the window closes or a frame or time limit is reached.
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "app/Boot.h"
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    std::optional<long> frames;
+    std::optional<double> seconds;
+    std::optional<double> fixedDt;
+    std::string screenshot;
+    std::optional<long> screenshotAt;
+    std::optional<unsigned long long> seed;
+    std::string window = "540x960";
+    std::string logLevel = "info";
+};
+
+bool ParseWindow(const std::string& text, int& w, int& h) {
+    int n = 0;
+    if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &n) != 2 || n != static_cast<int>(text.size())) return false;
+    return w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "stridemix: %s\n", message.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"Stridemix: a match-3 horse-racing game."};
+    cli.add_flag("--headless", o.headless, "Run without a visible window (dummy video and audio drivers)");
+    cli.add_option("--data-dir", o.dataDir, "Folder for the player's files (default: the per-user data folder)");
+    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--fixed-dt", o.fixedDt, "Advance every frame by exactly S seconds")
+        ->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--screenshot", o.screenshot, "Write the canvas as a PNG to FILE (at exit, or see --screenshot-at)");
+    cli.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot at frame N")->check(CLI::PositiveNumber);
+    cli.add_option("--seed", o.seed, "Seed the random sources");
+    cli.add_option("--window", o.window, "Window size WxH in pixels (default 540x960)");
+    cli.add_option("--log-level", o.logLevel, "Console detail: error, warning, info or debug")
+        ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
+
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", cli.help().c_str());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "stridemix: %s\n\n%s", e.what(), cli.help().c_str());
+        return 2;
+    }
+    int winW = 0, winH = 0;
+    if (!ParseWindow(o.window, winW, winH)) {
+        std::fprintf(stderr, "stridemix: --window: '%s' is not WxH (at least 90x160)\n\n%s", o.window.c_str(),
+                     cli.help().c_str());
+        return 2;
+    }
+    if (o.screenshotAt && o.screenshot.empty()) {
+        std::fprintf(stderr, "stridemix: --screenshot-at needs --screenshot FILE\n\n%s", cli.help().c_str());
+        return 2;
+    }
+
+    engine::ConsoleLevel level = engine::ConsoleLevel::Log;
+    engine::Console::ParseLevel(o.logLevel, level);
+    engine::Console::SetLevel(level);
+    if (o.seed) engine::Random::InitState(*o.seed);
+    if (o.fixedDt) engine::Time::SetFixedDelta(*o.fixedDt);
+
+    std::string error;
+    std::string dataDir = o.dataDir.empty() ? engine::Paths::DefaultPersistentDataPath() : o.dataDir;
+    if (dataDir.empty()) return Fail("no per-user data folder is available; pass --data-dir DIR");
+    if (!engine::Paths::SetPersistentDataPath(dataDir, &error)) return Fail(error);
+    auto prefs = engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
+    if (!prefs) return Fail(error);
+    engine::Preferences::Use(prefs.get());
+
+    engine::DisplayOptions display;
+    display.headless = o.headless;
+    display.windowWidth = winW;
+    display.windowHeight = winH;
+    if (!engine::Display::Open(display, &error)) return Fail(error);
+
+    if (!app::Boot(&error)) {
+        engine::Display::Close();
+        return Fail(error.empty() ? "start-up failed" : error);
+    }
+
+    bool shotTaken = false;
+    int status = 0;
+    auto takeShot = [&] {
+        std::string why;
+        if (!engine::Display::SaveScreenshot(o.screenshot, &why)) {
+            std::fprintf(stderr, "stridemix: %s\n", why.c_str());
+            status = 1;
+        }
+        shotTaken = true;
+    };
+
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    long frame = 0;
+    bool pace = !o.headless && !o.fixedDt;
+    while (!engine::Application::IsQuitting()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        double real = static_cast<double>(now - last) / static_cast<double>(freq);
+        last = now;
+        if (frame == 0) real = 1.0 / 60.0;
+        if (real > 0.25) real = 0.25;  // a stall (debugger, drag of the window) is not a time jump
+        engine::Application::RunFrame(real);
+        ++frame;
+        bool last_frame = (o.frames && frame >= *o.frames) || (o.seconds && engine::Time::unscaledTime() + 1e-9 >= *o.seconds);
+        if (!o.screenshot.empty() && !shotTaken && ((o.screenshotAt && frame == *o.screenshotAt) || (!o.screenshotAt && last_frame)))
+            takeShot();
+        engine::Display::Present();
+        if (last_frame) break;
+        if (pace) {
+            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
+            double budget = 1.0 / engine::Application::targetFrameRate();
+            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+        }
+    }
+    if (!o.screenshot.empty() && !shotTaken) takeShot();
+
+    app::Shutdown();
+    engine::Display::Close();
+    engine::Preferences::Use(nullptr);
+    prefs.reset();
+    SDL_Quit();
+    return status;
+}

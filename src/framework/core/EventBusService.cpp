@@ -8,7 +8,9 @@
 
 namespace framework {
 
-void EventBusService::OnBuild() { _busDictionary = std::make_unique<std::unordered_map<std::type_index, List>>(); }
+void EventBusService::OnBuild() {
+    _busDictionary = std::make_unique<std::unordered_map<std::type_index, List>>();
+}
 
 bool EventBusService::Usable() const {
     if (_busDictionary) return true;

@@ -66,7 +66,9 @@ public:
 
     // A plain function; with an owner's lifetime it is skipped once that owner is gone.
     ZEventToken Add(Function fn) { return AddFunction(std::move(fn), {}, false); }
-    ZEventToken Add(Function fn, engine::LifetimeToken owner) { return AddFunction(std::move(fn), std::move(owner), true); }
+    ZEventToken Add(Function fn, engine::LifetimeToken owner) {
+        return AddFunction(std::move(fn), std::move(owner), true);
+    }
     void Remove(ZEventToken token) {
         if (!token) return;
         for (auto it = _entries.begin(); it != _entries.end(); ++it)

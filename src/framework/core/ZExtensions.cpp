@@ -143,7 +143,8 @@ std::int64_t ZExtensions::TotalSeconds(engine::SysMicros date) {
 double ZExtensions::GetTotalSecondsForNow() {
     // 0001-01-01 lies 62135596800 s before 1970-01-01.
     constexpr double kYearOneToUnixEpoch = 62135596800.0;
-    return kYearOneToUnixEpoch + std::chrono::duration<double>(engine::Clock::LocalNow().time_since_epoch()).count();
+    auto sinceUnixEpoch = std::chrono::duration<double>(engine::Clock::LocalNow().time_since_epoch());
+    return kYearOneToUnixEpoch + sinceUnixEpoch.count();
 }
 
 int ZExtensions::GetPassedSecondsUTC(engine::SysMicros date) {

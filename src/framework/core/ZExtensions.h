@@ -87,7 +87,8 @@ struct ZExtensions {
     template <class T, class Pred>
     static bool Exists(const std::vector<T>& items, Pred match) {
         try {
-            return std::any_of(items.begin(), items.end(), [&](const T& x) { return static_cast<bool>(match(x)); });
+            return std::any_of(items.begin(), items.end(),
+                               [&](const T& x) { return static_cast<bool>(match(x)); });
         } catch (...) {
             detail::ZQueryFailed("Exists");
             return false;
@@ -185,7 +186,8 @@ struct ZExtensions {
     template <class T, class Pred>
     static int IndexOf(const std::vector<T>& items, Pred match) {
         try {
-            auto found = std::find_if(items.begin(), items.end(), [&](const T& x) { return static_cast<bool>(match(x)); });
+            auto found =
+                std::find_if(items.begin(), items.end(), [&](const T& x) { return static_cast<bool>(match(x)); });
             if (found == items.end()) return -1;
             return static_cast<int>(std::find(items.begin(), items.end(), *found) - items.begin());
         } catch (...) {

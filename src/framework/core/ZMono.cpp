@@ -14,7 +14,8 @@ std::function<bool()>& BusyQuery() {
     return query;
 }
 
-engine::Routine DelayedCall(std::function<void()> callback, float delay, engine::LifetimeToken owner, bool owned) {
+engine::Routine DelayedCall(std::function<void()> callback, float delay, engine::LifetimeToken owner,
+                            bool owned) {
     co_await engine::WaitForSeconds{delay};
     if (owned && owner.expired()) co_return;
     callback();
@@ -24,7 +25,9 @@ engine::Routine OneFrame() { co_await engine::NextFrame{}; }
 
 }  // namespace
 
-void ZMono::SetBusyQuery(std::function<bool()> isTransitionActive) { BusyQuery() = std::move(isTransitionActive); }
+void ZMono::SetBusyQuery(std::function<bool()> isTransitionActive) {
+    BusyQuery() = std::move(isTransitionActive);
+}
 
 bool ZMono::IsBusy() {
     const auto& query = BusyQuery();
@@ -38,7 +41,8 @@ ZMono* ZMono::Host(const char* request) {
 
 void ZMono::Call(std::function<void()> callback, float delay) {
     if (IsBusy() || !callback) return;
-    if (ZMono* host = Host("a delayed call")) host->StartCoroutine(DelayedCall(std::move(callback), delay, {}, false));
+    if (ZMono* host = Host("a delayed call"))
+        host->StartCoroutine(DelayedCall(std::move(callback), delay, {}, false));
 }
 
 void ZMono::Call(std::function<void()> callback, float delay, engine::LifetimeToken owner) {

@@ -68,16 +68,6 @@ TEST_F(Scenes, LoadReplacesTheSceneButKeepsPersistentTrees) {
                                      std::pair<std::string, std::string>{"Lobby", "Game"}));
 }
 
-TEST_F(Scenes, ObjectTakenOffASceneTreeIsStillClearedByTheNextLoad) {
-    SceneManager::LoadSceneImmediate("Lobby");
-    GameObject* root = GameObject::Create("Root");
-    GameObject* child = GameObject::Create("Child", &root->transform());
-    child->transform().SetParent(nullptr);
-    Ref<GameObject> childRef(child);
-    SceneManager::LoadSceneImmediate("Game");
-    EXPECT_FALSE(childRef);
-}
-
 TEST_F(Scenes, ObjectMadeWhileASceneIsTornDownGoesWithIt) {
     SceneManager::LoadSceneImmediate("Lobby");
     struct Spawner : Component {

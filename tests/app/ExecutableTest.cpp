@@ -13,8 +13,8 @@
 
 namespace {
 namespace fs = std::filesystem;
-using testing_support::TempDir;
 using ::testing::HasSubstr;
+using testing_support::TempDir;
 
 struct Outcome {
     int status = -1;
@@ -26,8 +26,8 @@ protected:
     // Runs the game headless with the given arguments (single-quoted, so test paths stay literal).
     Outcome Start(const std::string& args) {
         const std::string out = dir / "stdout.txt", err = dir / "stderr.txt";
-        std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + STRIDEMIX_EXE + "' " +
-                          args + " >'" + out + "' 2>'" + err + "'";
+        std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + STRIDEMIX_EXE +
+                          "' " + args + " >'" + out + "' 2>'" + err + "'";
         int raw = std::system(cmd.c_str());
         Outcome r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -42,10 +42,12 @@ protected:
 // Width and height from a PNG's header chunk.
 bool PngSize(const std::string& file, std::uint32_t& w, std::uint32_t& h) {
     std::string bytes = TempDir::Read(file);
-    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
         return false;
     auto be = [&](std::size_t at) {
-        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) | (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
+        return (std::uint32_t(std::uint8_t(bytes[at])) << 24) |
+               (std::uint32_t(std::uint8_t(bytes[at + 1])) << 16) |
                (std::uint32_t(std::uint8_t(bytes[at + 2])) << 8) | std::uint32_t(std::uint8_t(bytes[at + 3]));
     };
     w = be(16);
@@ -65,7 +67,8 @@ TEST_F(Executable, HeadlessRunWritesTheCanvasAsAPng) {
 
     // Another window shape still gives the whole 9:16 canvas, letterboxed.
     const std::string wide = dir / "wide.png";
-    r = Start("--headless --frames 2 --window 800x600 --screenshot " + Quote(wide) + " --data-dir " + Quote(data));
+    r = Start("--headless --frames 2 --window 800x600 --screenshot " + Quote(wide) + " --data-dir " +
+              Quote(data));
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_TRUE(PngSize(wide, w, h));
     EXPECT_EQ(h, 600u);
@@ -75,8 +78,8 @@ TEST_F(Executable, HeadlessRunWritesTheCanvasAsAPng) {
 TEST_F(Executable, HelpListsTheFlags) {
     Outcome r = Start("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* flag : {"--headless", "--data-dir", "--frames", "--seconds", "--fixed-dt", "--screenshot",
-                             "--screenshot-at", "--seed", "--window", "--log-level"})
+    for (const char* flag : {"--headless", "--data-dir", "--frames", "--seconds", "--fixed-dt",
+                             "--screenshot", "--screenshot-at", "--seed", "--window", "--log-level"})
         EXPECT_THAT(r.out, HasSubstr(flag));
 }
 

@@ -137,7 +137,8 @@ struct WaitForEndOfFrame {
 
 namespace detail {
 template <class F>
-constexpr bool kSafeInAwait = std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+constexpr bool kSafeInAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
 }  // namespace detail
 
 // Checked once per frame, from the next frame on.

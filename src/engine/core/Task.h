@@ -98,7 +98,8 @@ private:
 
     static void Post(Task task, Entry entry) {
         Application::PostToMainThread([task = std::move(task), entry = std::move(entry)] {
-            if (entry.owned && entry.owner.expired()) return;
+            if (entry.owned && entry.owner.expired())
+                return;
             entry.fn(task);
         });
     }
@@ -124,7 +125,8 @@ private:
         std::vector<typename Task<T>::Entry> continuations;
         {
             std::lock_guard<std::mutex> lock(_state->mutex);
-            if (_state->done) return false;
+            if (_state->done)
+                return false;
             _state->done = true;
             _state->faulted = faulted;
             _state->error = std::move(error);
@@ -132,7 +134,8 @@ private:
             continuations.swap(_state->continuations);
         }
         _state->cv.notify_all();
-        for (auto& entry : continuations) Task<T>::Post(Task<T>(_state), std::move(entry));
+        for (auto& entry : continuations)
+            Task<T>::Post(Task<T>(_state), std::move(entry));
         return true;
     }
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 // Due times come from float seconds (off by up to half a float step) and frame times are sums of
 // deltas, so a due time is met within a small absolute and a float-sized relative margin; otherwise
-// a wait of 40 s could end one frame late.
+// a wait of a minute could end one frame late.
 bool Reached(double now, double due) { return now + 1e-6 + std::fabs(due) * 1.2e-7 >= due; }
 }
 
@@ -114,7 +114,8 @@ GameObject* GameObject::Find(const std::string& name) { return Find(name, false)
 
 GameObject* GameObject::Find(const std::string& name, bool includeInactive) {
     for (auto& go : World::Get()._objects)
-        if (go && !go->IsDestroyRequested() && go->_name == name && (includeInactive || go->activeInHierarchy()))
+        if (go && !go->IsDestroyRequested() && go->_name == name &&
+            (includeInactive || go->activeInHierarchy()))
             return go.get();
     return nullptr;
 }
@@ -581,7 +582,8 @@ void World::RunRoutinesAndInvokes() {
     std::vector<std::pair<double, std::uint64_t>> due;
     std::int64_t frame = Time::frameCount();
     for (auto& inv : _invokes)
-        if (inv.id && frame > inv.setFrame && Reached(Time::time(), inv.due)) due.push_back({inv.due, inv.id});
+        if (inv.id && frame > inv.setFrame && Reached(Time::time(), inv.due))
+            due.push_back({inv.due, inv.id});
     std::sort(due.begin(), due.end());
     for (auto& [when, id] : due) {
         for (auto& inv : _invokes) {

@@ -56,10 +56,12 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
         std::string stamp = path + ".unreadable-" + StampNow();
         std::string aside = stamp;
         std::error_code ec;
-        for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n) aside = stamp + "-" + std::to_string(n);
+        for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+            aside = stamp + "-" + std::to_string(n);
         fs::rename(path, aside, ec);
         if (ec) {
-            Report("preferences store '" + path + "' is not a database and cannot be moved aside: " + ec.message(),
+            Report("preferences store '" + path + "' is not a database and cannot be moved aside: " +
+                       ec.message(),
                    error);
             return nullptr;
         }

@@ -37,11 +37,13 @@ protected:
         g_log.clear();
     }
     void TearDown() override {
-        for (auto id : hooks) Application::RemoveHook(id);
+        for (auto id : hooks)
+            Application::RemoveHook(id);
         Application::ResetWorld();
     }
     void Hook(FramePhase phase, std::string name, int order = 0) {
-        hooks.push_back(Application::AddHook(phase, [name] { g_log.push_back(name); }, order));
+        hooks.push_back(Application::AddHook(
+            phase, [name] { g_log.push_back(name); }, order));
     }
     std::vector<Application::HookId> hooks;
 };
@@ -66,8 +68,8 @@ TEST_F(FrameLoop, PhasesRunInTheirOrder) {
     GameObject::Destroy(go);
 
     Application::Step(1, 0.1);
-    EXPECT_THAT(g_log, ElementsAre("Input first", "Input", "Task", "Start", "Update", "Timers", "Routine", "Invoke",
-                                   "Tweens", "LateUpdate", "Destroy", "EndOfFrameCall", "Draw"));
+    EXPECT_THAT(g_log, ElementsAre("Input first", "Input", "Task", "Start", "Update", "Timers", "Routine",
+                                   "Invoke", "Tweens", "LateUpdate", "Destroy", "EndOfFrameCall", "Draw"));
     // The end-of-frame routine belonged to the object destroyed just before it.
 }
 
@@ -78,8 +80,9 @@ TEST_F(FrameLoop, FixedDeltaOverridesTheMeasuredOneAndTimeScaleScalesIt) {
         double real;
         float delta, unscaled;
     };
-    for (const Case& c : {Case{0, 1, 0.02, 0.02f, 0.02f}, Case{0.1, 1, 0.5, 0.1f, 0.1f}, Case{0.1, 2, 0.5, 0.2f, 0.1f},
-                          Case{0.1, 0, 0.5, 0.0f, 0.1f}, Case{0.1, -3, 0.5, 0.0f, 0.1f}}) {
+    for (const Case& c :
+         {Case{0, 1, 0.02, 0.02f, 0.02f}, Case{0.1, 1, 0.5, 0.1f, 0.1f}, Case{0.1, 2, 0.5, 0.2f, 0.1f},
+          Case{0.1, 0, 0.5, 0.0f, 0.1f}, Case{0.1, -3, 0.5, 0.0f, 0.1f}}) {
         Application::ResetWorld();
         engine::Time::SetFixedDelta(c.fixed);
         engine::Time::SetTimeScale(c.scale);
@@ -134,9 +137,11 @@ TEST_F(FrameLoop, TaskContinuationsRunOnTheMainThreadAndSkipGoneOwners) {
     const std::thread::id main = std::this_thread::get_id();
     std::vector<std::string> seen;
     task.ContinueWithOnMainThread([&](const engine::Task<int>& t) {
-        seen.push_back(std::to_string(t.Result()) + (std::this_thread::get_id() == main ? " main" : " other"));
+        seen.push_back(std::to_string(t.Result()) +
+                       (std::this_thread::get_id() == main ? " main" : " other"));
     });
-    task.ContinueWithOnMainThread([&](const engine::Task<int>&) { seen.push_back("owned"); }, owner->Lifetime());
+    task.ContinueWithOnMainThread([&](const engine::Task<int>&) { seen.push_back("owned"); },
+                                  owner->Lifetime());
 
     std::thread worker([&] { source.SetResult(42); });
     EXPECT_EQ(task.Result(), 42) << "a blocking read waits for the worker";
@@ -160,9 +165,11 @@ TEST_F(FrameLoop, FaultedAndValuelessTasks) {
     engine::TaskSource<void> done;
     engine::TaskSource<std::string> failing;
     int ran = 0;
-    done.task().ContinueWithOnMainThread([&](const engine::Task<void>& t) { ran += t.IsFaulted() ? 100 : 1; });
+    done.task().ContinueWithOnMainThread(
+        [&](const engine::Task<void>& t) { ran += t.IsFaulted() ? 100 : 1; });
     failing.task().ContinueWithOnMainThread([&](const engine::Task<std::string>& t) {
-        if (t.IsFaulted() && t.Error() == "offline" && t.Result().empty()) ran += 10;
+        if (t.IsFaulted() && t.Error() == "offline" && t.Result().empty())
+            ran += 10;
     });
     done.SetResult();
     failing.SetError("offline");

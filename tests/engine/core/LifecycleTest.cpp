@@ -35,13 +35,15 @@ protected:
     void Start() override { Note("Start"); }
     void Update() override {
         Note("Update");
-        if (auto fn = std::exchange(onNextUpdate, nullptr)) fn();
+        if (auto fn = std::exchange(onNextUpdate, nullptr))
+            fn();
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override {
         Note("OnDestroy");
-        if (onDestroy) onDestroy();
+        if (onDestroy)
+            onDestroy();
     }
 
 private:
@@ -102,7 +104,8 @@ TEST_F(Lifecycle, TreeActivatedLaterWakesParentsFirstAndSleepsWithTheParent) {
     EXPECT_FALSE(child->activeInHierarchy());
 
     parent->SetActive(true);
-    EXPECT_THAT(Take(), ElementsAre("p:Awake", "p:OnEnable", "c1:Awake", "c1:OnEnable", "c2:Awake", "c2:OnEnable"));
+    EXPECT_THAT(Take(),
+                ElementsAre("p:Awake", "p:OnEnable", "c1:Awake", "c1:OnEnable", "c2:Awake", "c2:OnEnable"));
     Frame();
     EXPECT_THAT(Take(), ElementsAre("p:Start", "c1:Start", "c2:Start", "p:Update", "c1:Update", "c2:Update",
                                     "p:LateUpdate", "c1:LateUpdate", "c2:LateUpdate"));
@@ -251,7 +254,8 @@ TEST_F(Lifecycle, FindByNameAndByTypeWithAndWithoutInactiveObjects) {
     for (const Case& c : {Case{"Shown", false, shown}, Case{"UnderHidden", false, nullptr},
                           Case{"UnderHidden", true, underHidden}, Case{"HiddenRoot", true, hiddenRoot},
                           Case{"Missing", true, nullptr}})
-        EXPECT_EQ(GameObject::Find(c.name, c.includeInactive), c.expected) << c.name << " " << c.includeInactive;
+        EXPECT_EQ(GameObject::Find(c.name, c.includeInactive), c.expected)
+            << c.name << " " << c.includeInactive;
     EXPECT_EQ(GameObject::Find("UnderHidden"), nullptr);
 
     EXPECT_THAT(GameObject::FindObjectsOfType<Marker>(), ElementsAre(a));

@@ -14,8 +14,10 @@ TEST(Random, IntRangeExcludesHiAndDegenerateBoundsGiveLo) {
     struct Case {
         int lo, hi, expected;
     };
-    for (const Case& c : {Case{5, 5, 5}, Case{5, 4, 5}, Case{-3, -3, -3}, Case{0, 1, 0}, Case{INT_MAX, INT_MIN, INT_MAX}})
-        for (int i = 0; i < 50; ++i) ASSERT_EQ(r.Range(c.lo, c.hi), c.expected) << c.lo << ".." << c.hi;
+    for (const Case& c :
+         {Case{5, 5, 5}, Case{5, 4, 5}, Case{-3, -3, -3}, Case{0, 1, 0}, Case{INT_MAX, INT_MIN, INT_MAX}})
+        for (int i = 0; i < 50; ++i)
+            ASSERT_EQ(r.Range(c.lo, c.hi), c.expected) << c.lo << ".." << c.hi;
 
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {

@@ -25,7 +25,9 @@ using ::testing::IsEmpty;
 constexpr double kDt = 0.1;
 std::vector<std::string> g_log;
 
-void Note(const std::string& what) { g_log.push_back(what + "@" + std::to_string(Time::frameCount())); }
+void Note(const std::string& what) {
+    g_log.push_back(what + "@" + std::to_string(Time::frameCount()));
+}
 
 // A component with no behaviour of its own, to own routines and invokes.
 class Plain : public Component {};
@@ -65,8 +67,22 @@ TEST_F(Routines, EachWaitEndsOnTheFrameItShould) {
     };
     auto flag = std::make_shared<bool>(false);
     std::vector<Case> cases = {
-        {"next frame", [] { return [](Component*) -> Routine { co_await engine::NextFrame{}; Note("x"); }(nullptr); }, 1},
-        {"three frames", [] { return [](int) -> Routine { co_await engine::NextFrame{3}; Note("x"); }(0); }, 3},
+        {"next frame",
+         [] {
+             return [](Component*) -> Routine {
+                 co_await engine::NextFrame{};
+                 Note("x");
+             }(nullptr);
+         },
+         1},
+        {"three frames",
+         [] {
+             return [](int) -> Routine {
+                 co_await engine::NextFrame{3};
+                 Note("x");
+             }(0);
+         },
+         3},
         {"zero seconds", [] { return WaitThenNote({0.0f}, "x"); }, 1},
         {"0.3 s on 0.1 s frames", [] { return WaitThenNote({0.3f}, "x"); }, 3},
         {"0.25 s on 0.1 s frames", [] { return WaitThenNote({0.25f}, "x"); }, 3},
@@ -98,7 +114,8 @@ TEST_F(Routines, EachWaitEndsOnTheFrameItShould) {
         Component* comp = owner->AddComponent<Plain>();
         comp->StartCoroutine(c.make());
         for (int f = 1; f <= 25; ++f) {
-            if (f == 4) *flag = true;
+            if (f == 4)
+                *flag = true;
             Application::Step(1, kDt);
         }
         EXPECT_THAT(g_log, ElementsAre("x@" + std::to_string(c.frame))) << c.name;
@@ -236,7 +253,8 @@ TEST_F(Routines, RoutineOfAComponentDestroyedInTheSameFrameAsItsWaitEndsNeverRun
     struct Killer : Component {
         GameObject* target = nullptr;
         void Update() override {
-            if (Time::frameCount() == 2) GameObject::DestroyImmediate(target);
+            if (Time::frameCount() == 2)
+                GameObject::DestroyImmediate(target);
         }
     };
     GameObject* victim = GameObject::Create("Victim");

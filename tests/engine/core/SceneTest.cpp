@@ -114,7 +114,8 @@ TEST_F(Scenes, AsyncLoadReportsProgressAndWaitsForActivation) {
         Application::Step(1, 0.1);
         progress.push_back(op->progress());
     }
-    for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_GE(progress[i], progress[i - 1]);
+    for (std::size_t i = 1; i < progress.size(); ++i)
+        EXPECT_GE(progress[i], progress[i - 1]);
     EXPECT_GT(progress.front(), 0.0f);
     EXPECT_FLOAT_EQ(progress.back(), 0.9f) << "held just short of done";
     EXPECT_FALSE(op->isDone());

@@ -11,7 +11,9 @@
 
 namespace engine {
 // Readable failures for the tables below.
-void PrintTo(const Vec3& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ", " << v.z << ")"; }
+void PrintTo(const Vec3& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
 }  // namespace engine
 
 namespace {
@@ -28,15 +30,17 @@ constexpr float kTol = 1e-4f;
     if (std::fabs(actual.x - expected.x) <= tol && std::fabs(actual.y - expected.y) <= tol &&
         std::fabs(actual.z - expected.z) <= tol)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs ("
-                                         << expected.x << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") vs (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
 }
 
 // Two quaternions are the same rotation when they move every axis alike.
 ::testing::AssertionResult SameRotation(Quat a, Quat b) {
     for (Vec3 axis : {Vec3{1, 0, 0}, Vec3{0, 1, 0}, Vec3{0, 0, 1}}) {
         auto r = Near(a.Rotate(axis), b.Rotate(axis), 1e-3f);
-        if (!r) return r;
+        if (!r)
+            return r;
     }
     return ::testing::AssertionSuccess();
 }
@@ -94,7 +98,8 @@ TEST(Rotation, EulerAnglesComeBackInZeroTo360AndRebuildTheSameRotation) {
     // Straight up or down about x, y and z turn about the same axis: any split is right if it rebuilds.
     for (Vec3 locked : {Vec3{90, 30, 10}, Vec3{-90, 40, 25}, Vec3{270, 0, 45}}) {
         Quat q = Quat::Euler(locked);
-        EXPECT_TRUE(SameRotation(Quat::Euler(q.EulerAngles()), q)) << locked.x << " " << locked.y << " " << locked.z;
+        EXPECT_TRUE(SameRotation(Quat::Euler(q.EulerAngles()), q))
+            << locked.x << " " << locked.y << " " << locked.z;
     }
 }
 
@@ -114,8 +119,9 @@ TEST_F(Transforms, NestedParentsComposeTranslationRotationAndScale) {
         Transform* t;
         Vec3 position, euler, lossyScale;
     };
-    for (const Case& k : {Case{&a, {1, 2, 3}, {0, 0, 90}, {2, 2, 2}}, Case{&b, {1, 4, 3}, {0, 0, 180}, {2, 2, 2}},
-                          Case{&c, {1, 2, 3}, {0, 0, 180}, {2, 6, 2}}}) {
+    for (const Case& k :
+         {Case{&a, {1, 2, 3}, {0, 0, 90}, {2, 2, 2}}, Case{&b, {1, 4, 3}, {0, 0, 180}, {2, 2, 2}},
+          Case{&c, {1, 2, 3}, {0, 0, 180}, {2, 6, 2}}}) {
         EXPECT_TRUE(Near(k.t->position(), k.position)) << k.t->name();
         EXPECT_TRUE(Near(k.t->eulerAngles(), k.euler, 1e-3f)) << k.t->name();
         EXPECT_TRUE(Near(k.t->lossyScale(), k.lossyScale)) << k.t->name();
@@ -204,7 +210,8 @@ TEST_F(Transforms, SiblingOrder) {
     Transform& c = Make("c", &p);
     auto names = [&] {
         std::vector<std::string> out;
-        for (Transform* t : p.children()) out.push_back(t->name());
+        for (Transform* t : p.children())
+            out.push_back(t->name());
         return out;
     };
     EXPECT_THAT(names(), ElementsAre("a", "b", "c"));

@@ -11,8 +11,8 @@
 namespace {
 namespace fs = std::filesystem;
 using engine::Paths;
-using testing_support::TempDir;
 using ::testing::HasSubstr;
+using testing_support::TempDir;
 
 TEST(Paths, DataFolderIsCreatedAndWritableFoldersAreAccepted) {
     TempDir dir;

@@ -16,9 +16,9 @@
 namespace {
 namespace fs = std::filesystem;
 using engine::PreferencesStore;
-using testing_support::TempDir;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using testing_support::TempDir;
 
 class Prefs : public ::testing::Test {
 protected:
@@ -34,7 +34,8 @@ protected:
 
 TEST_F(Prefs, ValuesSurviveReopen) {
     const std::string awkwardKey = "Data/User/it's \"quoted\"; DROP TABLE prefs;--";
-    const std::string text = std::string("line one\nline two \xE2\x9C\x93 ") + std::string(1, '\0') + "after nul";
+    const std::string text =
+        std::string("line one\nline two \xE2\x9C\x93 ") + std::string(1, '\0') + "after nul";
     {
         auto s = Open();
         ASSERT_TRUE(s->SetInt("Gold", 1234567));
@@ -74,8 +75,8 @@ TEST_F(Prefs, ReadingAKeyAsAnotherKindGivesTheDefault) {
         float asFloat;
         const char* asString;
     };
-    for (const Case& c : {Case{"S", -1, -1.0f, "12"}, Case{"I", 3, -1.0f, "dflt"}, Case{"F", -1, 2.5f, "dflt"},
-                          Case{"Missing", -1, -1.0f, "dflt"}}) {
+    for (const Case& c : {Case{"S", -1, -1.0f, "12"}, Case{"I", 3, -1.0f, "dflt"},
+                          Case{"F", -1, 2.5f, "dflt"}, Case{"Missing", -1, -1.0f, "dflt"}}) {
         EXPECT_EQ(s->GetInt(c.key, -1), c.asInt) << c.key;
         EXPECT_FLOAT_EQ(s->GetFloat(c.key, -1.0f), c.asFloat) << c.key;
         EXPECT_EQ(s->GetString(c.key, "dflt"), c.asString) << c.key;
@@ -154,8 +155,8 @@ TEST_F(Prefs, BatchWritesAllOrNothing) {
 }
 
 TEST_F(Prefs, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
-    const std::string garbage = "this is no database \x01\x02\x03 but the player's file all the same" +
-                                std::string(4096, '\x5a');
+    const std::string garbage =
+        "this is no database \x01\x02\x03 but the player's file all the same" + std::string(4096, '\x5a');
     TempDir::Write(path, garbage);
 
     engine::ConsoleCapture console;
@@ -196,7 +197,8 @@ TEST_F(Prefs, StoreThatCannotBeCreatedIsAnErrorNamingThePath) {
 
     engine::ConsoleCapture console;
     EXPECT_EQ(PreferencesStore::Open(impossible), nullptr);
-    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, impossible)) << "with nobody to tell, the console is told";
+    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, impossible))
+        << "with nobody to tell, the console is told";
 }
 
 }  // namespace

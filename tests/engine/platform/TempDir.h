@@ -11,7 +11,8 @@ class TempDir {
 public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "stridemix-test-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) _path = made;
+        if (char* made = mkdtemp(pattern.data()))
+            _path = made;
     }
     ~TempDir() {
         std::error_code ec;

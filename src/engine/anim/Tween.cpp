@@ -237,24 +237,27 @@ public:
     std::vector<Entry> entries;
     double minDuration = 0;  // from intervals
     bool locked = false;
-    double cachedDuration = 0;
 
     double Start(const Entry& e) const { return e.at + (e.node ? std::max(0.0, e.node->delay) : 0.0); }
     double End(const Entry& e) const { return Start(e) + (e.node ? e.node->FiniteFullDuration() : 0.0); }
 
-    double Duration() const override {
-        if (locked) return cachedDuration;
+    // Entries may still change their delays until the sequence starts.
+    void Recompute() {
+        if (locked) return;
         double d = minDuration;
         for (auto& e : entries) d = std::max(d, End(e));
-        return d;
+        duration = d;
     }
 
     void Release() override {
         TweenNode::Release();
         for (auto& e : entries)
-            if (e.node && !e.node->killed) {
-                e.node->killed = true;
-                e.node->Release();
+            if (e.node) {
+                e.node->parent = nullptr;
+                if (!e.node->killed) {
+                    e.node->killed = true;
+                    e.node->Release();
+                }
             }
         entries.clear();
     }
@@ -279,17 +282,26 @@ public:
             node->parent = this;
         }
         entries.push_back({std::max(0.0, at), std::move(node), std::move(callback)});
+        Recompute();
         return true;
     }
 
 protected:
     void Startup() override {
-        cachedDuration = Duration();
+        Recompute();
         locked = true;
         // Entries play in the order they start; equal starts keep the order they were added in, so a
         // later tween on the same value reads what the earlier one left.
         std::stable_sort(entries.begin(), entries.end(),
                          [this](const Entry& a, const Entry& b) { return Start(a) < Start(b); });
+        // Every time something begins or ends; a long step stops at each, so what happens in it
+        // happens in the order of its times.
+        for (auto& e : entries) {
+            _events.push_back(Start(e));
+            if (e.node) _events.push_back(End(e));
+        }
+        std::sort(_events.begin(), _events.end());
+        _events.erase(std::unique(_events.begin(), _events.end()), _events.end());
     }
 
     void Render(double t, bool fire) override {
@@ -304,6 +316,18 @@ protected:
 private:
     // Moves the play head from the cursor to `to` (-1 = before the start).
     void Move(double to, bool fire) {
+        if (to > _cursor) {
+            auto it = std::upper_bound(_events.begin(), _events.end(), _cursor + kTimeEpsilon);
+            for (; it != _events.end() && *it < to - kTimeEpsilon; ++it) {
+                double stop = *it;
+                Step(stop, fire);
+                if (killed) return;
+            }
+        }
+        Step(to, fire);
+    }
+
+    void Step(double to, bool fire) {
         const double from = _cursor;
         _cursor = to;
         if (to >= from) {
@@ -349,6 +373,7 @@ private:
     }
 
     double _cursor = -1;
+    std::vector<double> _events;
 };
 
 // ---- settings -------------------------------------------------------------------------------------
@@ -379,10 +404,20 @@ void SetOnComplete(TweenNode* n, std::function<void()> fn) { n->onComplete = std
 
 // ---- handles --------------------------------------------------------------------------------------
 
-bool TweenHandle::IsActive() const { return _node && !_node->killed; }
+bool TweenHandle::IsActive() const {
+    if (!_node) return false;
+    // An entry lives as long as the sequences around it.
+    for (const detail::TweenNode* n = _node.get(); n; n = n->parent)
+        if (n->killed) return false;
+    return true;
+}
 bool TweenHandle::IsPlaying() const { return IsActive() && !_node->paused && !_node->completed; }
 bool TweenHandle::IsComplete() const { return _node && _node->completed; }
-float TweenHandle::Duration() const { return _node ? static_cast<float>(_node->Duration()) : 0.0f; }
+float TweenHandle::Duration() const {
+    if (!_node) return 0.0f;
+    if (auto* s = dynamic_cast<detail::SequenceNode*>(_node.get())) s->Recompute();
+    return static_cast<float>(_node->Duration());
+}
 float TweenHandle::Elapsed() const { return _node ? static_cast<float>(_node->position) : 0.0f; }
 int TweenHandle::CompletedLoops() const {
     if (!_node) return 0;
@@ -437,7 +472,10 @@ Sequence Sequence::Create() {
 detail::SequenceNode* Sequence::node() const { return static_cast<detail::SequenceNode*>(_node.get()); }
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
-    if (IsActive() && tween._node) node()->Add(node()->Duration(), nullptr, tween._node);
+    if (IsActive() && tween._node) {
+        node()->Recompute();
+        node()->Add(node()->Duration(), nullptr, tween._node);
+    }
     return *this;
 }
 
@@ -452,7 +490,11 @@ Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (IsActive() && !node()->locked) node()->minDuration = node()->Duration() + std::max(0.0f, seconds);
+    if (IsActive() && !node()->locked) {
+        node()->Recompute();
+        node()->minDuration = node()->Duration() + std::max(0.0f, seconds);
+        node()->Recompute();
+    }
     return *this;
 }
 

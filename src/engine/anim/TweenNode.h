@@ -17,37 +17,36 @@ class TweenNode {
 public:
     virtual ~TweenNode() = default;
 
-    // Settings.
-    double delay = 0;
-    int loops = 1;  // -1 = endless
-    LoopType loopType = LoopType::Restart;
-    Ease ease = kDefaultEase;
-    EaseParams easeParams;
-    bool relative = false;
-    bool unscaled = false;
-    bool autoKill = true;
-    const Object* target = nullptr;
-    LifetimeToken targetLife;
-    bool hasTarget = false;
-    std::function<void()> onStart, onUpdate, onComplete;
-
-    // State.
+    // The fields read every frame come first, so a frame over many tweens touches little memory.
     bool killed = false;
     bool paused = false;
     bool nested = false;  // an entry of a sequence, which drives it
-    TweenNode* parent = nullptr;
+    bool completed = false;
     bool delayDone = false;
-    double delayElapsed = 0;
     bool startup = false;     // start values have been read
     bool startFired = false;  // OnStart ran for this run
-    bool completed = false;
-    double position = 0;  // over all loops, delay excluded
+    bool hasTarget = false;
+    bool relative = false;
+    bool unscaled = false;
+    bool autoKill = true;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = kDefaultEase;
+    int loops = 1;  // -1 = endless
     int loop = 0;
+    double position = 0;  // over all loops, delay excluded
+    double duration = 0;  // one loop
+    double delay = 0;
+    double delayElapsed = 0;
     std::int64_t startFrame = 0;  // the frame it was made or restarted in: it moves from the next one
+    LifetimeToken targetLife;
+    const Object* target = nullptr;
+    TweenNode* parent = nullptr;
+    EaseParams easeParams;
+    std::function<void()> onStart, onUpdate, onComplete;
 
     // Length of one loop.
-    virtual double Duration() const = 0;
-    bool Endless() const { return loops < 0 && Duration() > 0; }
+    double Duration() const { return duration; }
+    bool Endless() const { return loops < 0 && duration > 0; }
     // All loops (an endless tween counts one loop here: inside a sequence it plays once).
     double FiniteFullDuration() const;
     bool TargetGone() const { return hasTarget && targetLife.expired(); }
@@ -83,9 +82,6 @@ public:
     std::function<void(const T&)> setter;
     T start{}, end{}, endValue{};
     bool fromGiven = false;
-    double duration = 0;
-
-    double Duration() const override { return duration; }
 
 protected:
     // Defined (and instantiated for the value kinds Tweens offers) in Tweens.cpp.

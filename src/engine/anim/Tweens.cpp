@@ -52,8 +52,6 @@ public:
     Transform* tr = nullptr;
     Channel channel = Channel::Position;
     Vec3 to{};
-    double duration = 0;
-    double Duration() const override { return duration; }
 
 protected:
     Vec3 Read() const {
@@ -136,8 +134,6 @@ public:
     bool local = false;
     RotateMode mode = RotateMode::Shortest;
     Vec3 to{};
-    double duration = 0;
-    double Duration() const override { return duration; }
 
 protected:
     void Startup() override {
@@ -171,8 +167,6 @@ public:
     Transform* tr = nullptr;
     std::vector<Vec3> points;
     PathOptions options;
-    double duration = 0;
-    double Duration() const override { return duration; }
 
 protected:
     void Startup() override {

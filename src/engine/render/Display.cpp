@@ -14,6 +14,16 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 bool g_headless = false;
 Application::HookId g_pollHook = 0;
+std::uint64_t g_generation = 0;
+struct Listener {
+    int id;
+    Display::EventListener fn;
+};
+std::vector<Listener>& Listeners() {
+    static std::vector<Listener> listeners;
+    return listeners;
+}
+int g_nextListener = 0;
 }  // namespace
 
 bool Display::Open(const DisplayOptions& o, std::string* error) {
@@ -42,6 +52,7 @@ bool Display::Open(const DisplayOptions& o, std::string* error) {
         g_window = nullptr;
         return false;
     }
+    ++g_generation;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(g_renderer, kCanvasWidth, kCanvasHeight);
     SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_BLEND);
@@ -89,8 +100,22 @@ void Display::PollEvents() {
                 break;
             default: break;
         }
+        // A listener may add or remove listeners: walk a copy.
+        auto listeners = Listeners();
+        for (auto& l : listeners) l.fn(e);
     }
 }
+
+int Display::AddEventListener(EventListener listener) {
+    Listeners().push_back({++g_nextListener, std::move(listener)});
+    return g_nextListener;
+}
+
+void Display::RemoveEventListener(int id) {
+    std::erase_if(Listeners(), [id](const Listener& l) { return l.id == id; });
+}
+
+std::uint64_t Display::generation() { return g_generation; }
 
 bool Display::SaveScreenshot(const std::string& path, std::string* error) {
     if (!g_renderer) {

@@ -1,0 +1,82 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+std::optional<Rect> g_clip;
+std::vector<SDL_Vertex> g_scratch;
+
+SDL_Vertex ToSdl(const PaintVertex& v) {
+    SDL_Vertex s;
+    s.position = {v.position.x, Screen::ToRendererY(v.position.y)};
+    s.color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b), Color::ToByte(v.color.a)};
+    s.tex_coord = {v.uv.x, v.uv.y};
+    return s;
+}
+}  // namespace
+
+bool Painter::active() { return Display::renderer() != nullptr; }
+
+void Painter::SetClip(const std::optional<Rect>& clip) {
+    g_clip = clip;
+    SDL_Renderer* r = Display::renderer();
+    if (!r) return;
+    if (!clip) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle covers at least half of, so nested clips line up.
+    int x0 = static_cast<int>(std::lround(clip->xMin()));
+    int x1 = static_cast<int>(std::lround(clip->xMax()));
+    int top = static_cast<int>(std::lround(Screen::ToRendererY(clip->yMax())));
+    int bottom = static_cast<int>(std::lround(Screen::ToRendererY(clip->yMin())));
+    SDL_Rect rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    if (rect.w == 0 || rect.h == 0) {
+        // SDL treats an empty clip as "no clip": park it outside the canvas instead.
+        rect = {-10, -10, 1, 1};
+    }
+    SDL_RenderSetClipRect(r, &rect);
+}
+
+const std::optional<Rect>& Painter::clip() { return g_clip; }
+
+void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertices, const std::vector<int>& indices) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r || vertices.empty()) return;
+    SDL_Texture* t = texture ? texture->Acquire() : nullptr;
+    if (texture && !t) return;
+    g_scratch.clear();
+    for (auto& v : vertices) g_scratch.push_back(ToSdl(v));
+    SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
+                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+}
+
+void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r) return;
+    SDL_Texture* t = texture ? texture->Acquire() : nullptr;
+    if (texture && !t) return;
+    SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, t, v, 4, indices, 6);
+}
+
+void Painter::FillRect(const Rect& rect, Color color) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r) return;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                           Color::ToByte(color.a));
+    SDL_FRect f{rect.x, Screen::ToRendererY(rect.yMax()), rect.width, rect.height};
+    SDL_RenderFillRectF(r, &f);
+}
+
+}  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Signal.h"
+#include "framework/core/ZEvent.h"
 #include "framework/data/ZRepositoryConfig.h"
 
 namespace framework {
@@ -7,7 +7,7 @@ namespace framework {
 class IZRepository;
 
 // Raised directly by the repository at the end of a load; the argument is the sender.
-using ZRepositoryLoadEvent = engine::Signal<IZRepository&>;
+using ZRepositoryLoadEvent = ZEvent<IZRepository&>;
 
 class IZRepository {
 public:

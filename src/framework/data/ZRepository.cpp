@@ -1,16 +1,11 @@
 #include "framework/data/ZRepository.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
+#include "framework/core/ZTypeName.h"
 
 namespace framework {
 
 std::string ZRepositorySupport::ShortTypeName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
+    std::string name = ZTypeName(type);
     // Drop the namespaces of the outer name; template arguments stay as they are.
     std::size_t end = name.find('<');
     std::size_t cut = name.rfind("::", end == std::string::npos ? std::string::npos : end);

@@ -84,9 +84,9 @@ public:
             _savedText.erase(_savedText.begin() + static_cast<std::ptrdiff_t>(i));
         }
         if (isSuccess)
-            _onLoadSuccess.Emit(*this);
+            _onLoadSuccess.Raise(*this);
         else
-            _onLoadFail.Emit(*this);
+            _onLoadFail.Raise(*this);
         OnLoadComplete(isSuccess);
     }
 

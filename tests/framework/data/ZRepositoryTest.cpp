@@ -75,8 +75,8 @@ TEST_P(LoadDecisionTest, ChoosesTheCollectionAndKeepsBrokenSavedText) {
     engine::ConsoleCapture console;
     auto repo = Make();
     int successes = 0, failures = 0;
-    repo->OnLoadSuccess().Connect([&](framework::IZRepository&) { ++successes; });
-    repo->OnLoadFail().Connect([&](framework::IZRepository&) { ++failures; });
+    repo->OnLoadSuccess().Add([&](framework::IZRepository&) { ++successes; });
+    repo->OnLoadFail().Add([&](framework::IZRepository&) { ++failures; });
 
     repo->Load();
 
@@ -148,7 +148,7 @@ TEST_F(RepositoryTest, MissingPackagedDefaultFailsTheLoadAndLeavesTheSavedCopyAl
     engine::ConsoleCapture console;
     auto repo = Make(true, "Gems");
     int failures = 0;
-    repo->OnLoadFail().Connect([&](framework::IZRepository&) { ++failures; });
+    repo->OnLoadFail().Add([&](framework::IZRepository&) { ++failures; });
 
     repo->Load();
 
@@ -174,7 +174,7 @@ TEST_F(RepositoryTest, PackagedDefaultThatFailsItsCompletionIsALoadFailureNotACr
     engine::ConsoleCapture console;
     auto repo = Make();
     int failures = 0;
-    repo->OnLoadFail().Connect([&](framework::IZRepository&) { ++failures; });
+    repo->OnLoadFail().Add([&](framework::IZRepository&) { ++failures; });
 
     EXPECT_NO_THROW(repo->Load());
 
@@ -259,7 +259,7 @@ TEST_F(RepositoryTest, ListFormLoadsEachFolderInOrderAndStopsAtTheFirstFailure) 
                        framework::ZRepositoryConfig("Currency", true));
     repo.paths = {"A/", "B/", "C/"};
     bool failed = false;
-    repo.OnLoadFail().Connect([&](framework::IZRepository&) { failed = true; });
+    repo.OnLoadFail().Add([&](framework::IZRepository&) { failed = true; });
     repo.Load();
     EXPECT_TRUE(failed);
     EXPECT_EQ(repo.injected, std::vector<std::string>{"A/"});

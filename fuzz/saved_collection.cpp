@@ -31,9 +31,14 @@ using framework::Json;
 using framework::ZJson;
 
 enum class Kind { Gold = 0, Energy = 1, Booster = 2 };
-inline constexpr framework::EnumEntry<Kind> kKindNames[] = {
-    {Kind::Gold, "Gold"}, {Kind::Energy, "Energy"}, {Kind::Booster, "Booster"}};
-constexpr framework::EnumTable<Kind> EnumTableOf(Kind) { return {"Kind", kKindNames}; }
+}  // namespace
+
+template <>
+struct framework::ZEnumTable<Kind> {
+    static constexpr ZEnumEntry<Kind> entries[] = {{Kind::Gold, "Gold"}, {Kind::Energy, "Energy"}, {Kind::Booster, "Booster"}};
+};
+
+namespace {
 
 struct Item {
     std::string Id;

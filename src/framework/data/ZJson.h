@@ -71,14 +71,14 @@ struct ZJson {
             if (!v.is_boolean()) Fail("expected true or false, found " + Describe(v));
             return v.get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
-            static_assert(HasEnumTable<T>, "declare EnumTableOf for this enumeration");
+            static_assert(HasEnumTable<T>, "declare a ZEnumTable for this enumeration");
             if (v.is_string()) return EnumCodec::ParseText<T>(v.get_ref<const std::string&>());
             if (v.is_number_integer()) {
                 if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
                     return EnumCodec::ParseText<T>(v.dump());
                 return EnumCodec::ParseNumber<T>(v.get<std::int64_t>());
             }
-            Fail("expected a " + std::string(EnumCodec::Table<T>().typeName) + " name or number, found " + Describe(v));
+            Fail("expected a " + EnumCodec::TypeName<T>() + " name or number, found " + Describe(v));
         } else if constexpr (std::is_integral_v<T>) {
             if (v.is_number_unsigned()) {
                 auto u = v.get<std::uint64_t>();

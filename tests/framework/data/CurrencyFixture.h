@@ -15,9 +15,15 @@
 namespace datatest {
 
 enum class CurrencyType { Gold = 0, Gem = 1 };
-inline constexpr framework::EnumEntry<CurrencyType> kCurrencyTypeNames[] = {{CurrencyType::Gold, "Gold"},
-                                                                           {CurrencyType::Gem, "Gem"}};
-constexpr framework::EnumTable<CurrencyType> EnumTableOf(CurrencyType) { return {"CurrencyType", kCurrencyTypeNames}; }
+}  // namespace datatest
+
+template <>
+struct framework::ZEnumTable<datatest::CurrencyType> {
+    static constexpr ZEnumEntry<datatest::CurrencyType> entries[] = {{datatest::CurrencyType::Gold, "Gold"},
+                                                                     {datatest::CurrencyType::Gem, "Gem"}};
+};
+
+namespace datatest {
 
 struct CurrencyData {
     CurrencyType Type = CurrencyType::Gold;

@@ -11,12 +11,15 @@ using framework::ZJson;
 
 namespace sample {
 enum class DerbyMode { Sprint = 0, GrandPrix = 1, Stake = 2, Furlong = 3 };
-inline constexpr framework::EnumEntry<DerbyMode> kDerbyModeNames[] = {{DerbyMode::Sprint, "Sprint"},
-                                                                     {DerbyMode::GrandPrix, "GrandPrix"},
-                                                                     {DerbyMode::Stake, "Stake"},
-                                                                     {DerbyMode::Furlong, "Furlong"}};
-constexpr framework::EnumTable<DerbyMode> EnumTableOf(DerbyMode) { return {"DerbyMode", kDerbyModeNames}; }
 }  // namespace sample
+
+template <>
+struct framework::ZEnumTable<sample::DerbyMode> {
+    static constexpr ZEnumEntry<sample::DerbyMode> entries[] = {{sample::DerbyMode::Sprint, "Sprint"},
+                                                                {sample::DerbyMode::GrandPrix, "GrandPrix"},
+                                                                {sample::DerbyMode::Stake, "Stake"},
+                                                                {sample::DerbyMode::Furlong, "Furlong"}};
+};
 using sample::DerbyMode;
 
 TEST(EnumCodec, ReadsDeclaredNamesAndNumbersOnly) {

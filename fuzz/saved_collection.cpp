@@ -35,7 +35,8 @@ enum class Kind { Gold = 0, Energy = 1, Booster = 2 };
 
 template <>
 struct framework::ZEnumTable<Kind> {
-    static constexpr ZEnumEntry<Kind> entries[] = {{Kind::Gold, "Gold"}, {Kind::Energy, "Energy"}, {Kind::Booster, "Booster"}};
+    static constexpr ZEnumEntry<Kind> entries[] = {
+        {Kind::Gold, "Gold"}, {Kind::Energy, "Energy"}, {Kind::Booster, "Booster"}};
 };
 
 namespace {
@@ -82,7 +83,8 @@ struct Collection : framework::ZRepositoryDataCollection {
     std::vector<Kind> Allowed;
 
     bool SameData(const Collection& o) const {
-        auto sameFeatured = (!Featured && !o.Featured) || (Featured && o.Featured && *Featured == *o.Featured);
+        auto sameFeatured =
+            (!Featured && !o.Featured) || (Featured && o.Featured && *Featured == *o.Featured);
         return Version == o.Version && Items == o.Items && Totals == o.Totals && Names == o.Names &&
                ActiveId == o.ActiveId && sameFeatured && Allowed == o.Allowed;
     }
@@ -101,8 +103,10 @@ void to_json(Json& j, const Collection& c) {
 void from_json(const Json& j, Collection& c) {
     framework::ZRepositoryDataCollection::ReadBase(j, c);
     ZJson::Read(j, "Items", c.Items);
-    if (const Json* t = ZJson::Find(j, "Totals")) c.Totals = ZJson::ReadMap<Kind, std::int64_t>(*t);
-    if (const Json* n = ZJson::Find(j, "Names")) c.Names = ZJson::ReadMap<int, std::string>(*n);
+    if (const Json* t = ZJson::Find(j, "Totals"))
+        c.Totals = ZJson::ReadMap<Kind, std::int64_t>(*t);
+    if (const Json* n = ZJson::Find(j, "Names"))
+        c.Names = ZJson::ReadMap<int, std::string>(*n);
     ZJson::Read(j, "ActiveId", c.ActiveId);
     ZJson::Read(j, "Featured", c.Featured);
     ZJson::Read(j, "Allowed", c.Allowed);
@@ -116,7 +120,8 @@ protected:
     std::string OnGetPath() override { return "Data/User/"; }
     CollectionPtr OnUpdateDataCollection(const CollectionPtr& local, const CollectionPtr& saved) override {
         if (saved->Version == "1") {
-            if (saved->Items.empty()) throw std::runtime_error("nothing to upgrade");
+            if (saved->Items.empty())
+                throw std::runtime_error("nothing to upgrade");
             saved->Version = local->Version;
             return saved;
         }
@@ -124,7 +129,8 @@ protected:
     }
     void OnInjectDataCollection(const CollectionPtr& c) override {
         for (const auto& item : c->Items)
-            if (item.Count < 0) throw std::runtime_error("negative count");
+            if (item.Count < 0)
+                throw std::runtime_error("negative count");
     }
 };
 
@@ -137,7 +143,8 @@ constexpr const char* kDefault =
 struct World {
     std::string root;
     std::unique_ptr<engine::PreferencesStore> store = engine::PreferencesStore::OpenInMemory();
-    std::shared_ptr<framework::ZDataConverterJson> converter = std::make_shared<framework::ZDataConverterJson>();
+    std::shared_ptr<framework::ZDataConverterJson> converter =
+        std::make_shared<framework::ZDataConverterJson>();
     std::shared_ptr<framework::IZDataProvider> packaged;
     std::shared_ptr<framework::IZDataProvider> saved;
 
@@ -167,7 +174,8 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static World world;
-    if (size == 0) return 0;
+    if (size == 0)
+        return 0;
     const std::string payload(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::string stored = (data[0] & 1) ? payload : framework::Base64::Encode(payload);
 
@@ -178,21 +186,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool loaded = false;
     repo->OnLoadSuccess().Add([&](framework::IZRepository&) { loaded = true; });
     repo->Load();
-    if (!loaded) Die("the load failed although the packaged default is sound");
+    if (!loaded)
+        Die("the load failed although the packaged default is sound");
     if (world.store->HasKey(std::string(kEntry) + ".corrupt") &&
         world.store->GetString(std::string(kEntry) + ".corrupt") != stored)
         Die("the kept copy differs from the stored text");
-    if (world.store->GetString(kEntry) != stored) Die("the load changed the saved entry");
+    if (world.store->GetString(kEntry) != stored)
+        Die("the load changed the saved entry");
 
     const Collection first = *repo->DataCollection();
     repo->Save();
     const std::string text = world.store->GetString(kEntry);
-    if (framework::Base64::Decode(text) != world.converter->Serialize(first)) Die("saved text is not the collection");
+    if (framework::Base64::Decode(text) != world.converter->Serialize(first))
+        Die("saved text is not the collection");
 
     auto again = world.Make();
     again->Load();
-    if (!again->DataCollection()->SameData(first)) Die("load(save(x)) differs from x");
+    if (!again->DataCollection()->SameData(first))
+        Die("load(save(x)) differs from x");
     again->Save();
-    if (world.store->GetString(kEntry) != text) Die("saving again changed the text");
+    if (world.store->GetString(kEntry) != text)
+        Die("saving again changed the text");
     return 0;
 }

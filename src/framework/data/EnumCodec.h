@@ -60,7 +60,8 @@ struct EnumCodec {
     template <HasEnumTable E>
     static std::string_view Name(E value) {
         for (const auto& e : Entries<E>())
-            if (e.value == value) return e.name;
+            if (e.value == value)
+                return e.name;
         return {};
     }
 
@@ -81,9 +82,11 @@ struct EnumCodec {
     static std::optional<E> FromName(std::string_view name) {
         const auto& entries = Entries<E>();
         for (const auto& e : entries)
-            if (e.name == name) return e.value;
+            if (e.name == name)
+                return e.value;
         for (const auto& e : entries)
-            if (EqualsIgnoreCase(e.name, name)) return e.value;
+            if (EqualsIgnoreCase(e.name, name))
+                return e.value;
         return std::nullopt;
     }
 
@@ -91,43 +94,53 @@ struct EnumCodec {
     template <HasEnumTable E>
     static std::optional<E> FromNumber(std::int64_t number) {
         for (const auto& e : Entries<E>())
-            if (static_cast<std::int64_t>(Number(e.value)) == number) return e.value;
+            if (static_cast<std::int64_t>(Number(e.value)) == number)
+                return e.value;
         return std::nullopt;
     }
 
     // A declared name, or the decimal text of a declared number ("2", "-1").
     template <HasEnumTable E>
     static std::optional<E> FromText(std::string_view text) {
-        if (auto byName = FromName<E>(text)) return byName;
+        if (auto byName = FromName<E>(text))
+            return byName;
         std::int64_t n = 0;
         const char* first = text.data();
         const char* last = text.data() + text.size();
-        if (text.empty() || (text[0] != '-' && (text[0] < '0' || text[0] > '9'))) return std::nullopt;
+        if (text.empty() || (text[0] != '-' && (text[0] < '0' || text[0] > '9')))
+            return std::nullopt;
         auto [ptr, ec] = std::from_chars(first, last, n);
-        if (ec != std::errc() || ptr != last) return std::nullopt;
+        if (ec != std::errc() || ptr != last)
+            return std::nullopt;
         return FromNumber<E>(n);
     }
 
     // As FromText, throwing EnumFormatException that names the enumeration and the text.
     template <HasEnumTable E>
     static E ParseText(std::string_view text) {
-        if (auto v = FromText<E>(text)) return *v;
+        if (auto v = FromText<E>(text))
+            return *v;
         throw EnumFormatException("\"" + std::string(text) + "\" is not a " + TypeName<E>());
     }
 
     template <HasEnumTable E>
     static E ParseNumber(std::int64_t number) {
-        if (auto v = FromNumber<E>(number)) return *v;
+        if (auto v = FromNumber<E>(number))
+            return *v;
         throw EnumFormatException(std::to_string(number) + " is not a " + TypeName<E>());
     }
 
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
+        if (a.size() != b.size())
+            return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
             char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-            if (x != y) return false;
+            if (x >= 'A' && x <= 'Z')
+                x = static_cast<char>(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z')
+                y = static_cast<char>(y - 'A' + 'a');
+            if (x != y)
+                return false;
         }
         return true;
     }

@@ -4,7 +4,8 @@
 // resources (std::string) are built in:
 //
 //     template <> struct framework::ZResourceLoader<MyAsset> {
-//         static std::shared_ptr<MyAsset> Load(const std::string& file, const ZResourceData& entry);  // null: not found
+//         static std::shared_ptr<MyAsset> Load(const std::string& file, const ZResourceData& entry);  //
+//         null: not found
 //     };
 #include <memory>
 #include <optional>
@@ -42,9 +43,11 @@ public:
     template <class T>
     std::shared_ptr<T> GetResource(const std::string& resourceName) {
         std::optional<ZResourceFile> file = FindResourceFile(resourceName);
-        if (!file) return nullptr;
+        if (!file)
+            return nullptr;
         std::shared_ptr<T> resource = ZResourceLoader<T>::Load(file->File, file->Entry);
-        if (!resource) ReportResourceNotFound(file->Location);
+        if (!resource)
+            ReportResourceNotFound(file->Location);
         return resource;
     }
 

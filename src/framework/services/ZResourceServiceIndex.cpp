@@ -27,7 +27,8 @@ void ListFiles(const fs::path& dir, std::vector<fs::path>& out) {
     std::sort(files.begin(), files.end());
     std::sort(dirs.begin(), dirs.end());
     out.insert(out.end(), files.begin(), files.end());
-    for (const auto& d : dirs) ListFiles(d, out);
+    for (const auto& d : dirs)
+        ListFiles(d, out);
 }
 }  // namespace
 
@@ -40,17 +41,22 @@ std::vector<std::string> ZResourceDataCollection::DefaultResourceTypes() {
 
 std::string ZResourceDataCollection::RootFolder() const {
     std::string root = engine::Paths::ResourcesRoot();
-    if (_pathAfterAssetsFolder.empty()) return root;
-    if (_pathAfterAssetsFolder.front() != '/') root += '/';
+    if (_pathAfterAssetsFolder.empty())
+        return root;
+    if (_pathAfterAssetsFolder.front() != '/')
+        root += '/';
     root += _pathAfterAssetsFolder;
-    while (root.size() > 1 && root.back() == '/') root.pop_back();
+    while (root.size() > 1 && root.back() == '/')
+        root.pop_back();
     return root;
 }
 
 const ZResourceData* ZResourceDataCollection::Get(const std::string& resourceName) const {
-    if (!_resourceDataList) return nullptr;
+    if (!_resourceDataList)
+        return nullptr;
     for (const auto& d : *_resourceDataList)
-        if (d.Name == resourceName) return &d;
+        if (d.Name == resourceName)
+            return &d;
     return nullptr;
 }
 
@@ -59,7 +65,8 @@ int ZResourceDataCollection::GetCount() const {
 }
 
 bool ZResourceDataCollection::Load() {
-    if (!_resourceDataList) return false;
+    if (!_resourceDataList)
+        return false;
     _resourceDataList->clear();
     const std::string root = RootFolder();
     std::vector<fs::path> files;
@@ -67,13 +74,16 @@ bool ZResourceDataCollection::Load() {
     for (const auto& file : files) {
         std::string type = file.extension().string();
         std::string name = file.stem().string();
-        if (std::find(_resourceTypes.begin(), _resourceTypes.end(), type) == _resourceTypes.end()) continue;
-        if (name == kTypeName) continue;
+        if (std::find(_resourceTypes.begin(), _resourceTypes.end(), type) == _resourceTypes.end())
+            continue;
+        if (name == kTypeName)
+            continue;
         std::string folder = file.parent_path().generic_string();
         std::string path = folder.size() > root.size() ? folder.substr(root.size() + 1) : std::string();
         if (Get(name)) {
-            engine::Console::Error(std::string("[") + kTypeName + "]: ResourceData is already added! (Name: " + name +
-                                   ") (Path: " + path + ")");
+            engine::Console::Error(std::string("[") + kTypeName +
+                                   "]: ResourceData is already added! (Name: " + name + ") (Path: " + path +
+                                   ")");
             continue;
         }
         _resourceDataList->push_back({type, name, path});
@@ -84,7 +94,8 @@ bool ZResourceDataCollection::Load() {
 }
 
 bool ZResourceDataCollection::Clear() {
-    if (!_resourceDataList) return false;
+    if (!_resourceDataList)
+        return false;
     engine::Console::Log(std::string("[") + kTypeName + "]:: " + std::to_string(_resourceDataList->size()) +
                          " Resources cleared.");
     _resourceDataList->clear();

@@ -36,7 +36,9 @@ public:
     void SetPathAfterAssetsFolder(std::string path) { _pathAfterAssetsFolder = std::move(path); }
     // None when the list is absent.
     const std::optional<std::vector<ZResourceData>>& ResourceDataList() const { return _resourceDataList; }
-    void SetResourceDataList(std::optional<std::vector<ZResourceData>> list) { _resourceDataList = std::move(list); }
+    void SetResourceDataList(std::optional<std::vector<ZResourceData>> list) {
+        _resourceDataList = std::move(list);
+    }
 
     // The packaged resources root followed by the indexed root.
     std::string RootFolder() const;

@@ -55,10 +55,13 @@ protected:
             saved->Version = local->Version;
             return saved;
         }
-        if (saved->Version == "0") throw std::runtime_error("no upgrade from version 0");
+        if (saved->Version == "0")
+            throw std::runtime_error("no upgrade from version 0");
         return ZRepositorySingle::OnUpdateDataCollection(local, saved);
     }
-    void OnMergeDataCollection(const CollectionPtr&, const CollectionPtr&) override { calls.push_back("merge"); }
+    void OnMergeDataCollection(const CollectionPtr&, const CollectionPtr&) override {
+        calls.push_back("merge");
+    }
     void OnLoadDataCollection(const CollectionPtr& c) override {
         ZRepositorySingle::OnLoadDataCollection(c);
         calls.push_back("load");
@@ -67,7 +70,8 @@ protected:
         calls.push_back("inject");
         ++c->InjectCount;
         for (const auto& d : c->CurrencyDataList)
-            if (d.Value < 0) throw std::runtime_error("a balance below zero");
+            if (d.Value < 0)
+                throw std::runtime_error("a balance below zero");
     }
     void OnLoadComplete(bool ok) override { completions.push_back(ok); }
 };

@@ -54,7 +54,8 @@ bool BoardColorField::FindFirstMove(BoardTileIndexData& from, BoardTileIndexData
             if (k >= kNoColor) continue;
             for (int dir = 0; dir < 4; ++dir) {
                 const std::uint8_t* d = x + steps[dir];
-                if (*d == kOffBoard || *d == k) continue;
+                // An empty neighbour is nothing to swap with.
+                if (*d >= kNoColor || *d == k) continue;
                 if (MakesLine(d, steps[dir], across[dir], k)) {
                     from = {c, r};
                     const int off = steps[dir];

@@ -107,7 +107,9 @@ void Application::RemoveHook(HookId id) {
 }
 
 void Application::AtEndOfFrame(std::function<void()> fn, LifetimeToken owner) {
-    bool owned = !owner.expired();
+    // An owner that is already gone still counts as an owner: its call must not run.
+    const LifetimeToken none;
+    bool owned = owner.owner_before(none) || none.owner_before(owner);
     A().endOfFrame.push_back({std::move(fn), std::move(owner), owned});
 }
 

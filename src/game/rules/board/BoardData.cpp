@@ -5,10 +5,10 @@
 #include <fmt/format.h>
 
 #include "engine/core/Console.h"
+#include "framework/log/ZLogger.h"
 #include "game/rules/board/BoardHelper.h"
 #include "game/rules/board/BoardTileIds.h"
 #include "game/rules/board/Match3BoardGenerator.h"
-#include "game/rules/board/RulesLog.h"
 
 namespace {
 constexpr const char* kTypeName = "BoardData";
@@ -84,20 +84,20 @@ BoardTileGrid BoardData::CreateBoardDataFromScratch(BoardTileState state, Match3
             int freeHeight = 0;
             while (r + freeHeight < rows && !isCovered(c, r + freeHeight)) ++freeHeight;
             if (freeWidth * freeHeight < minTiles) {
-                RulesLog(fmt::format("{0}: CreateBoardDataFromScratch: No Section: MaxPossibleColumnCount: {1} - "
+                framework::ZLogger::Log(fmt::format("{0}: CreateBoardDataFromScratch: No Section: MaxPossibleColumnCount: {1} - "
                                      "MaxPossibleRowCount: {2} - StartColumnIndex: {3} - StartRowIndex: {4}",
                                      kTypeName, freeWidth, freeHeight, c, r),
-                         "ManagerLog", RulesLogLevel::Log);
+                         "ManagerLog", framework::LogLevel::Log);
                 continue;
             }
             for (int m = 2; freeHeight * width < minTiles; ++m) width = random.Range(m, freeWidth + 1);
             const int leastHeight = std::clamp((minTiles + width - 1) / width, 1, freeHeight);
             int height = random.Range(leastHeight, freeHeight + 1);
             for (int m = leastHeight + 1; width * height < minTiles; ++m) height = random.Range(m, freeHeight + 1);
-            RulesLog(fmt::format("{0}: CreateBoardDataFromScratch: Section: Column: {1} - Row: {2} - "
+            framework::ZLogger::Log(fmt::format("{0}: CreateBoardDataFromScratch: Section: Column: {1} - Row: {2} - "
                                  "StartColumnIndex: {3} - StartRowIndex: {4}",
                                  kTypeName, width, height, c, r),
-                     "ManagerLog", RulesLogLevel::Log);
+                     "ManagerLog", framework::LogLevel::Log);
             for (int sc = c; sc < c + width; ++sc)
                 for (int sr = r; sr < r + height; ++sr) createTile(sc, sr);
         }
@@ -105,9 +105,9 @@ BoardTileGrid BoardData::CreateBoardDataFromScratch(BoardTileState state, Match3
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
             if (isCovered(c, r)) continue;
-            RulesLog(fmt::format("{0}: CreateBoardDataFromScratch: EmptyTile:  ColumnIndex: {1} - RowIndex: {2}",
+            framework::ZLogger::Log(fmt::format("{0}: CreateBoardDataFromScratch: EmptyTile:  ColumnIndex: {1} - RowIndex: {2}",
                                  kTypeName, c, r),
-                     "ManagerLog", RulesLogLevel::Log);
+                     "ManagerLog", framework::LogLevel::Log);
             createTile(c, r);
         }
     }

@@ -1,6 +1,5 @@
 #include "game/rules/board/BoardTileData.h"
 
-#include "game/rules/board/RulesLog.h"
 
 BoardTileData::BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
                              BoardTileState state)
@@ -53,9 +52,5 @@ BoardTileData& BoardTileData::operator=(BoardTileData&& other) noexcept {
 
 void BoardTileData::SetState(BoardTileState state) {
     State = state;
-    if (StateChangedEvent.Empty()) {
-        RulesLog("Handler is NULL: (Sender: BoardTileData)", "DefaultLog", RulesLogLevel::Warning);
-        return;
-    }
-    StateChangedEvent.Emit(*this);
+    framework::ZExtensions::Raise(StateChangedEvent, this, framework::ZEventArgs{});
 }

@@ -6,7 +6,8 @@
 
 #include "data/config/board/IBoardTileConfigDataLookup.h"
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
+#include "framework/core/ZEvent.h"
+#include "framework/core/ZExtensions.h"
 #include "game/rules/board/BoardTileIndexData.h"
 #include "game/rules/board/BoardTileState.h"
 
@@ -20,14 +21,13 @@ public:
                   engine::Vec2 position, engine::Vec3 scale, BoardTileState state);
     // A copy has its own index record and no subscriber.
     BoardTileData(const BoardTileData& other);
-    BoardTileData(BoardTileData&& other) noexcept = default;
     // Assignment takes the other tile's data and keeps this object's own subscribers.
     BoardTileData& operator=(const BoardTileData& other);
     BoardTileData& operator=(BoardTileData&& other) noexcept;
     ~BoardTileData() = default;
 
     // Raised by every SetState, with the tile as sender.
-    engine::Signal<BoardTileData&> StateChangedEvent;
+    framework::ZEvent<BoardTileData*, const framework::ZEventArgs&> StateChangedEvent;
     std::string Id;
     BoardTileIndexData IndexData;
     engine::Vec3 Scale;

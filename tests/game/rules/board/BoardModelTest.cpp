@@ -35,6 +35,7 @@ std::shared_ptr<BoardScriptableConfigDataObject> Authored(std::initializer_list<
 
 class BoardModel : public testing::Test {
 protected:
+    boardtest::LogChannels channels;
     engine::RandomSource engineSource{1}, sharedSource{2};
     EngineBoardRandomSource engineRange{engineSource}, shared{sharedSource};
     Match3BoardGenerator generator{Kinds(), {engineRange, shared}};
@@ -43,8 +44,8 @@ protected:
 TEST(BoardTile, SetStateAlwaysRaisesAndDirectAssignmentNever) {
     BoardTileData tile("a", Plain(BoardTileColorType::Red), {1, 2}, BoardTileState::Idle);
     int raised = 0;
-    tile.StateChangedEvent.Connect([&](BoardTileData& sender) {
-        EXPECT_EQ(&sender, &tile);
+    tile.StateChangedEvent.Add([&](BoardTileData* sender, const framework::ZEventArgs&) {
+        EXPECT_EQ(sender, &tile);
         ++raised;
     });
     tile.SetState(BoardTileState::Idle);
@@ -58,7 +59,7 @@ TEST(BoardTile, ACopyIsAnotherTileWithTheSameIdAndNoSubscriber) {
     BoardTileData tile("a", Plain(BoardTileColorType::Blue), {1, 2}, {3, 4}, {1, 1, 1}, BoardTileState::Shifting);
     tile.ConvertToSpecialTile = true;
     int raised = 0;
-    tile.StateChangedEvent.Connect([&](BoardTileData&) { ++raised; });
+    tile.StateChangedEvent.Add([&](BoardTileData*, const framework::ZEventArgs&) { ++raised; });
     BoardTileData copy(tile);
     EXPECT_EQ(copy.Id, "a");
     EXPECT_EQ(copy.ConfigData, tile.ConfigData);
@@ -72,10 +73,10 @@ TEST(BoardTile, ACopyIsAnotherTileWithTheSameIdAndNoSubscriber) {
     tile.SetIndexData({0, 0});
     EXPECT_EQ(copy.IndexData, BoardTileIndexData(5, 2));
 
-    engine::ConsoleCapture console;
+    boardtest::LogChannels channels({"DefaultLog"});
     copy.SetState(BoardTileState::Blasted);
     EXPECT_EQ(raised, 0);
-    EXPECT_TRUE(console.Contains("Handler is NULL: (Sender: BoardTileData)"));
+    EXPECT_TRUE(channels.Kept("Handler is NULL: (Sender: BoardTileData)"));
 }
 
 TEST(BoardTile, SetPositionKeepsXAndY) {

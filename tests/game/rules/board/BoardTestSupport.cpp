@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "framework/log/LoggerFactory.h"
+
 namespace boardtest {
 namespace {
 const char kColorLetters[] = "RGBYPO";
@@ -138,6 +140,24 @@ bool BruteForceFirstMove(const BoardTileGrid& grid, BoardTileIndexData& from, Bo
                 }
             }
         }
+    return false;
+}
+
+LogChannels::LogChannels(std::initializer_list<std::string_view> enabled) {
+    framework::ZLogger::ResetForTests();
+    framework::ZLogger logger;
+    for (auto config : framework::LoggerFactory::ShippedConfigs()) {
+        for (auto name : enabled)
+            if (config.Name == name) config.State = framework::ZLogState::Enable;
+        logger.RegisterLogConfig(config);
+    }
+}
+
+LogChannels::~LogChannels() { framework::ZLogger::ResetForTests(); }
+
+bool LogChannels::Kept(std::string_view fragment) const {
+    for (const auto& line : framework::ZLogger::KeptLines())
+        if (line.find(fragment) != std::string::npos) return true;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/log/ZLogger.h"
 #include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileConfigDataSet.h"
 #include "game/rules/board/BoardTileGrid.h"
@@ -27,6 +28,18 @@ bool HasLine(const BoardTileGrid& grid);
 // The first (tile cell, neighbour cell) whose exchange puts the moved tile into a line of three, found by
 // really exchanging the two colours and measuring the runs through the neighbour's cell.
 bool BruteForceFirstMove(const BoardTileGrid& grid, BoardTileIndexData& from, BoardTileIndexData& to);
+
+// The game's log channels as shipped while it lives, with the named ones switched on so a test can read
+// their lines among the logger's kept lines.
+class LogChannels {
+public:
+    explicit LogChannels(std::initializer_list<std::string_view> enabled = {});
+    ~LogChannels();
+    LogChannels(const LogChannels&) = delete;
+    LogChannels& operator=(const LogChannels&) = delete;
+    // True when a kept line contains `fragment`.
+    bool Kept(std::string_view fragment) const;
+};
 
 // Draws fixed in advance: each call must ask for the expected bounds, and gets the scripted value. Calls
 // with hi <= lo draw nothing, as the real source.

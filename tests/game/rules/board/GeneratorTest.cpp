@@ -234,6 +234,7 @@ TEST_F(Reshuffle, KeepsTheSpecialTilesKindsAndColoursOrGivesAFreshBoard) {
     for (const BoardTileData* tile : board.CurrentTileDataArray.Cells()) oldIds.insert(tile->Id);
     int kept = 0;
     std::set<std::pair<int, int>> arrowCells;
+    engine::ConsoleCapture console;  // now and then a cell fits no tile and a fresh board is made
     for (int n = 0; n < 300; ++n) {
         BoardTileGrid grid = generator.GenerateBoard(board, BoardTileState::Spawning);
         ExpectWellFormed(grid, 4, 4, BoardTileState::Spawning);
@@ -258,8 +259,9 @@ TEST_F(Reshuffle, GivesUpOnACellNoTileFitsAndMakesAFreshBoard) {
     Match3BoardGenerator generator(Kinds(), {engineRange, shared});
     // Only Red is left to place plain, and three red specials: by the third row of a column every candidate
     // completes a line.
-    BoardData board = Board(Asset(1, 3, {{BoardTileColorType::Red, 100}}), {"Rt", "Rb", "Rv"}, generator);
     engine::ConsoleCapture console;
+    BoardData board = Board(Asset(1, 3, {{BoardTileColorType::Red, 100}}), {"Rt", "Rb", "Rv"}, generator);
+    console.Clear();
     BoardTileGrid grid = generator.GenerateBoard(board, BoardTileState::Idle);
     EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, "a fresh board replaces the reshuffle"));
     ASSERT_EQ(grid.CellCount(), 3);

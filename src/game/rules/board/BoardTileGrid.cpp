@@ -22,7 +22,8 @@ void BoardTileGrid::Store::Clear() {
 BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
     : _columns(std::max(0, columnCount)),
       _rows(std::max(0, rowCount)),
-      _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr) {}
+      _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr),
+      _cellOfHandle(_cells.size(), -1) {}
 
 BoardTileGrid::Store& BoardTileGrid::OwnStore() {
     if (!_ownsFirstStore) {

@@ -62,25 +62,25 @@ bool Match3BoardGenerator::TryFreshColors(const BoardScriptableConfigDataObject&
     // Every generated tile is plain: the type counts hold Default alone, yet the type is still drawn.
     int defaultCount = columns * rows;
     bool lineForced = false;
+    // Colours that have a plain kind, as a bit per colour.
+    unsigned usable = 0;
+    for (const auto& entry : counts)
+        if (_plainKinds[static_cast<std::size_t>(entry.Color)]) usable |= 1u << static_cast<unsigned>(entry.Color);
     int candidates[kBoardTileColorTypeCount];
     std::size_t cell = 0;
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r, ++cell) {
-            int n = 0;
-            for (int i = 0; i < counts.Count(); ++i) {
-                auto color = counts[i].Color;
-                if (_plainKinds[static_cast<std::size_t>(color)] &&
-                    !_field.CompletesLine(c, r, static_cast<std::uint8_t>(color)))
-                    candidates[n++] = i;
-            }
-            _random.EngineRange.Range(0, defaultCount);
-            if (n == 0) {
+            unsigned allowed = usable & ~_field.LineColors(c, r);
+            if (allowed == 0) {
                 // Every colour completes a line here (a board of two colours or fewer): place one anyway and
                 // try the whole board again.
                 lineForced = true;
-                for (int i = 0; i < counts.Count(); ++i)
-                    if (_plainKinds[static_cast<std::size_t>(counts[i].Color)]) candidates[n++] = i;
+                allowed = usable;
             }
+            int n = 0;
+            for (int i = 0; i < counts.Count(); ++i)
+                if (allowed & (1u << static_cast<unsigned>(counts[i].Color))) candidates[n++] = i;
+            _random.EngineRange.Range(0, defaultCount);
             int pick = SelectTileColorType(candidates, n, counts);
             counts[pick].Value = std::max(0, counts[pick].Value - 1);
             if (defaultCount > 0) --defaultCount;

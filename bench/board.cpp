@@ -47,7 +47,8 @@ void BM_FindValidMoveGenerated8x8(benchmark::State& state) {
     Sources sources;
     auto asset = Asset8x8();
     std::vector<BoardTileGrid> boards;
-    for (int i = 0; i < 64; ++i) boards.push_back(sources.generator.GenerateBoard(*asset, BoardTileState::Idle));
+    for (int i = 0; i < 64; ++i)
+        boards.push_back(sources.generator.GenerateBoard(*asset, BoardTileState::Idle));
     std::size_t i = 0;
     for (auto _ : state) {
         auto pair = BoardHelper::FindValidSelectedAndSwitchedTiles(boards[i++ & 63]);
@@ -64,9 +65,11 @@ void BM_FindValidMoveNone8x8(benchmark::State& state) {
                                             BoardTileColorType::Blue, BoardTileColorType::Yellow};
     for (int c = 0; c < 8; ++c)
         for (int r = 0; r < 8; ++r)
-            grid.Emplace(c, r, std::to_string(c * 8 + r), Kinds().GetDefaultTileConfigData(diagonal[(c + r) % 4]),
-                         BoardTileIndexData(c, r), BoardTileState::Idle);
-    if (Match3BoardGenerator::HasPossibleMoves(grid)) state.SkipWithError("the board has a move");
+            grid.Emplace(c, r, std::to_string(c * 8 + r),
+                         Kinds().GetDefaultTileConfigData(diagonal[(c + r) % 4]), BoardTileIndexData(c, r),
+                         BoardTileState::Idle);
+    if (Match3BoardGenerator::HasPossibleMoves(grid))
+        state.SkipWithError("the board has a move");
     for (auto _ : state) {
         auto pair = BoardHelper::FindValidSelectedAndSwitchedTiles(grid);
         benchmark::DoNotOptimize(pair);

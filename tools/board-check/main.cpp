@@ -37,7 +37,8 @@ std::vector<fs::path> JsonFiles(const fs::path& folder) {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+        if (entry.is_regular_file() && entry.path().extension() == ".json")
+            files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -49,7 +50,8 @@ BoardTileConfigDataSet LoadTileKinds(const fs::path& folder) {
     int loaded = 0;
     for (const auto& file : JsonFiles(folder)) {
         std::string text, error;
-        if (!engine::Paths::ReadTextFile(file.string(), text)) continue;
+        if (!engine::Paths::ReadTextFile(file.string(), text))
+            continue;
         if (auto kind = ReadBoardTileConfigData(text, &error)) {
             kinds.Add(std::move(kind));
             ++loaded;
@@ -69,30 +71,38 @@ std::shared_ptr<BoardScriptableConfigDataObject> FindBoard(const fs::path& folde
     int boards = 0;
     for (const auto& file : JsonFiles(folder)) {
         std::string text;
-        if (!engine::Paths::ReadTextFile(file.string(), text)) continue;
+        if (!engine::Paths::ReadTextFile(file.string(), text))
+            continue;
         auto json = nlohmann::json::parse(text, nullptr, false);
-        if (!json.is_object() || !json.contains("DimensionsData")) continue;
+        if (!json.is_object() || !json.contains("DimensionsData"))
+            continue;
         ++boards;
         auto member = json.find("Id");
-        if (member == json.end() || !member->is_string() || member->get<std::string>() != id) continue;
+        if (member == json.end() || !member->is_string() || member->get<std::string>() != id)
+            continue;
         std::string error;
         auto board = ReadBoardConfigData(text, kinds, &error);
-        if (!board) problem = file.string() + ": " + error;
+        if (!board)
+            problem = file.string() + ": " + error;
         return board;
     }
-    problem = "no board with id \"" + id + "\" among the " + std::to_string(boards) + " boards in " + folder.string();
+    problem = "no board with id \"" + id + "\" among the " + std::to_string(boards) + " boards in " +
+              folder.string();
     return nullptr;
 }
 
 bool ParseSize(const std::string& text, int& columns, int& rows) {
     auto x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
+    if (x == std::string::npos)
+        return false;
     try {
         std::size_t end = 0;
         columns = std::stoi(text.substr(0, x), &end);
-        if (end != x) return false;
+        if (end != x)
+            return false;
         rows = std::stoi(text.substr(x + 1), &end);
-        if (end != text.size() - x - 1) return false;
+        if (end != text.size() - x - 1)
+            return false;
     } catch (const std::exception&) {
         return false;
     }
@@ -108,9 +118,12 @@ bool HasLine(const BoardTileGrid& grid) {
     for (int c = 0; c < grid.ColumnCount(); ++c)
         for (int r = 0; r < grid.RowCount(); ++r) {
             int k = ColorAt(grid, c, r);
-            if (k < 0) continue;
-            if (ColorAt(grid, c + 1, r) == k && ColorAt(grid, c + 2, r) == k) return true;
-            if (ColorAt(grid, c, r + 1) == k && ColorAt(grid, c, r + 2) == k) return true;
+            if (k < 0)
+                continue;
+            if (ColorAt(grid, c + 1, r) == k && ColorAt(grid, c + 2, r) == k)
+                return true;
+            if (ColorAt(grid, c, r + 1) == k && ColorAt(grid, c, r + 2) == k)
+                return true;
         }
     return false;
 }
@@ -122,7 +135,8 @@ bool HasMove(const BoardTileGrid& grid) {
     std::vector<int> colors(static_cast<std::size_t>(columns * rows));
     auto at = [&](int c, int r) -> int& { return colors[static_cast<std::size_t>(c * rows + r)]; };
     for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r) at(c, r) = ColorAt(grid, c, r);
+        for (int r = 0; r < rows; ++r)
+            at(c, r) = ColorAt(grid, c, r);
     auto inLine = [&](int c, int r) {
         int k = at(c, r);
         auto run = [&](int dc, int dr) {
@@ -138,18 +152,21 @@ bool HasMove(const BoardTileGrid& grid) {
         for (int r = 0; r < rows; ++r)
             for (auto [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
                 int x = c + dc, y = r + dr;
-                if (x >= columns || y >= rows || at(c, r) == at(x, y)) continue;
+                if (x >= columns || y >= rows || at(c, r) == at(x, y))
+                    continue;
                 std::swap(at(c, r), at(x, y));
                 bool line = inLine(c, r) || inLine(x, y);
                 std::swap(at(c, r), at(x, y));
-                if (line) return true;
+                if (line)
+                    return true;
             }
     return false;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Generates boards with the game's generator and counts those with a line or without a move."};
+    CLI::App app{
+        "Generates boards with the game's generator and counts those with a line or without a move."};
     std::string size, boardId;
     int count = 1000;
     std::uint64_t seed = 1;
@@ -160,7 +177,8 @@ int main(int argc, char** argv) {
     app.add_option("-n,--count", count, "how many boards to generate")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "seed of the random sources");
     CLI11_PARSE(app, argc, argv);
-    if (size.empty() && boardId.empty()) return Fail("give --size COLUMNSxROWS or --board ID");
+    if (size.empty() && boardId.empty())
+        return Fail("give --size COLUMNSxROWS or --board ID");
 
     const fs::path scriptable = fs::path(engine::Paths::ResourcesRoot()) / "Data" / "Config" / "Scriptable";
     BoardTileConfigDataSet kinds = LoadTileKinds(scriptable / "BoardTile");
@@ -182,7 +200,8 @@ int main(int argc, char** argv) {
     } else {
         std::string problem;
         asset = FindBoard(scriptable / "Board", boardId, kinds, problem);
-        if (!asset) return Fail(problem);
+        if (!asset)
+            return Fail(problem);
     }
 
     // The generator's own sources, seeded: the engine's range and the framework's shared generator.
@@ -193,8 +212,10 @@ int main(int argc, char** argv) {
     int withLine = 0, withoutMove = 0;
     for (int n = 0; n < count; ++n) {
         BoardTileGrid grid = generator.GenerateBoard(*asset, BoardTileState::Idle);
-        if (HasLine(grid)) ++withLine;
-        if (!HasMove(grid)) ++withoutMove;
+        if (HasLine(grid))
+            ++withLine;
+        if (!HasMove(grid))
+            ++withoutMove;
     }
     std::printf("boards=%d with_line=%d without_move=%d\n", count, withLine, withoutMove);
     return withLine == 0 && withoutMove == 0 ? 0 : 1;

@@ -16,14 +16,21 @@ std::string_view NameOf(const std::array<std::string_view, N>& names, E value) {
 template <class E, std::size_t N>
 std::optional<E> Parse(const std::array<std::string_view, N>& names, std::string_view name) {
     for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == name) return static_cast<E>(i);
+        if (names[i] == name)
+            return static_cast<E>(i);
     return std::nullopt;
 }
 }  // namespace
 
-std::string_view ToString(BoardTileType value) { return NameOf(kTypeNames, value); }
-std::string_view ToString(BoardTileColorType value) { return NameOf(kColorNames, value); }
-std::string_view ToString(BoardTileArrowType value) { return NameOf(kArrowNames, value); }
+std::string_view ToString(BoardTileType value) {
+    return NameOf(kTypeNames, value);
+}
+std::string_view ToString(BoardTileColorType value) {
+    return NameOf(kColorNames, value);
+}
+std::string_view ToString(BoardTileArrowType value) {
+    return NameOf(kArrowNames, value);
+}
 
 std::optional<BoardTileType> ParseBoardTileType(std::string_view name) {
     return Parse<BoardTileType>(kTypeNames, name);

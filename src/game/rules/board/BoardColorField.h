@@ -40,8 +40,10 @@ public:
     unsigned LineColors(int column, int row) const {
         const std::uint8_t* p = _data + Index(column, row);
         unsigned mask = 0;
-        if (p[-_stride] == p[-2 * _stride] && p[-_stride] < kNoColor) mask |= 1u << p[-_stride];
-        if (p[-1] == p[-2] && p[-1] < kNoColor) mask |= 1u << p[-1];
+        if (p[-_stride] == p[-2 * _stride] && p[-_stride] < kNoColor)
+            mask |= 1u << p[-_stride];
+        if (p[-1] == p[-2] && p[-1] < kNoColor)
+            mask |= 1u << p[-1];
         return mask;
     }
 

@@ -2,7 +2,9 @@
 
 #include "framework/core/ZExtensions.h"
 
-int SharedBoardRandomSource::Range(int lo, int hi) { return framework::ZExtensions::Rng().Range(lo, hi); }
+int SharedBoardRandomSource::Range(int lo, int hi) {
+    return framework::ZExtensions::Rng().Range(lo, hi);
+}
 
 BoardRandom BoardRandom::Default() {
     static EngineBoardRandomSource engineRange(engine::Random::Source());

@@ -7,9 +7,12 @@
 #include "data/config/board/IBoardTileConfigDataLookup.h"
 #include "engine/core/Math.h"
 #include "framework/core/ZEvent.h"
-#include "framework/core/ZExtensions.h"
 #include "game/rules/board/BoardTileIndexData.h"
 #include "game/rules/board/BoardTileState.h"
+
+namespace framework {
+struct ZEventArgs;
+}
 
 class BoardTileData {
 public:

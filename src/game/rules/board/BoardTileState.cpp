@@ -4,7 +4,8 @@
 
 std::string_view ToString(BoardTileState state) {
     static constexpr std::array<std::string_view, 8> kNames{
-        "Spawning", "Shifting", "Idle", "Selected", "Verified", "Blasted", "ConvertToSpecialTile", "ColorChanged"};
+        "Spawning",    "Shifting", "Idle", "Selected", "Verified", "Blasted", "ConvertToSpecialTile",
+        "ColorChanged"};
     auto i = static_cast<std::size_t>(state);
     return i < kNames.size() ? kNames[i] : std::string_view{};
 }

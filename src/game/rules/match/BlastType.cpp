@@ -4,8 +4,8 @@
 
 std::string_view ToString(BlastType type) {
     static constexpr std::array<std::string_view, 12> kNames{
-        "Match",        "HorizontalArrow", "VerticalArrow", "Bomb",     "Thunder",     "Booster",
-        "PlusArrow",    "ArrowBomb",       "ArrowThunder",  "BombBomb", "BombThunder", "ThunderThunder"};
+        "Match",     "HorizontalArrow", "VerticalArrow", "Bomb",     "Thunder",     "Booster",
+        "PlusArrow", "ArrowBomb",       "ArrowThunder",  "BombBomb", "BombThunder", "ThunderThunder"};
     auto i = static_cast<std::size_t>(type);
     return i < kNames.size() ? kNames[i] : std::string_view{};
 }

@@ -35,13 +35,15 @@ TEST(TileKindJson, EveryKindRoundTripsWithItsEnumerationsByName) {
     EXPECT_EQ(back.AffectedVerticalAreaSize, 3);
     EXPECT_EQ(back.AffectedHorizontalAreaSize, 5);
 
-    auto arrow = ReadBoardTileConfigData(R"({"TileType":"Arrow","TileColorType":2,"ArrowType":"Vertical"})", &error);
+    auto arrow =
+        ReadBoardTileConfigData(R"({"TileType":"Arrow","TileColorType":2,"ArrowType":"Vertical"})", &error);
     ASSERT_NE(arrow, nullptr) << error;
     EXPECT_EQ(AsArrow(arrow.get())->ArrowType, BoardTileArrowType::Vertical);
     EXPECT_EQ(arrow->TileColorType, BoardTileColorType::Blue);
     EXPECT_EQ(nlohmann::json::parse(WriteBoardTileConfigData(*arrow))["ArrowType"], "Vertical");
 
-    auto thunder = ReadBoardTileConfigData(R"({"TileType":3,"TileColorType":"Orange","BlastTileCount":6})", &error);
+    auto thunder =
+        ReadBoardTileConfigData(R"({"TileType":3,"TileColorType":"Orange","BlastTileCount":6})", &error);
     ASSERT_NE(thunder, nullptr) << error;
     EXPECT_EQ(static_cast<const ThunderBoardTileScriptableConfigData&>(*thunder).BlastTileCount, 6);
 }
@@ -85,9 +87,11 @@ TEST(BoardJson, AnAuthoredBoardRoundTripsAndKeepsTheColourOrder) {
     EXPECT_EQ(board->Id, "Board_Tutorial");
     EXPECT_EQ(board->SectionMinTileCount, 4);
     const auto& slots = board->BoardRowConfigDataArray;
-    EXPECT_EQ(slots[0].BoardTileConfigDataArray[1], Kinds().GetArrowTileConfigData(BoardTileColorType::Blue, BoardTileArrowType::Vertical));
+    EXPECT_EQ(slots[0].BoardTileConfigDataArray[1],
+              Kinds().GetArrowTileConfigData(BoardTileColorType::Blue, BoardTileArrowType::Vertical));
     EXPECT_EQ(slots[1].BoardTileConfigDataArray[0], Kinds().GetBombTileConfigData(BoardTileColorType::Green));
-    EXPECT_EQ(slots[1].BoardTileConfigDataArray[1], Kinds().GetThunderTileConfigData(BoardTileColorType::Yellow));
+    EXPECT_EQ(slots[1].BoardTileConfigDataArray[1],
+              Kinds().GetThunderTileConfigData(BoardTileColorType::Yellow));
     ASSERT_EQ(board->TileColorTypePercentage.size(), 2u);
     EXPECT_EQ(board->TileColorTypePercentage[0].first, BoardTileColorType::Orange);
 
@@ -99,8 +103,8 @@ TEST(BoardJson, AnAuthoredBoardRoundTripsAndKeepsTheColourOrder) {
 TEST(BoardJson, ABoardMadeInGameNeedsNoLayoutAndStartsWithTheDefaultShares) {
     std::string error;
     auto board = ReadBoardConfigData(
-        R"({"Id":"B","DimensionsData":{"ColumnCount":8,"RowCount":8},"BoardWillBeCreatedInGame":true})", Kinds(),
-        &error);
+        R"({"Id":"B","DimensionsData":{"ColumnCount":8,"RowCount":8},"BoardWillBeCreatedInGame":true})",
+        Kinds(), &error);
     ASSERT_NE(board, nullptr) << error;
     EXPECT_TRUE(board->BoardRowConfigDataArray.empty());
     ASSERT_EQ(board->TileColorTypePercentage.size(), 6u);

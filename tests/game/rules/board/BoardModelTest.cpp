@@ -17,7 +17,9 @@ const BoardTileConfigDataSet& Kinds() {
     return kinds;
 }
 
-BoardTileConfigDataPtr Plain(BoardTileColorType color) { return Kinds().GetDefaultTileConfigData(color); }
+BoardTileConfigDataPtr Plain(BoardTileColorType color) {
+    return Kinds().GetDefaultTileConfigData(color);
+}
 
 // An authored layout; `rows` top row first, as in the board tests.
 std::shared_ptr<BoardScriptableConfigDataObject> Authored(std::initializer_list<std::string_view> rows) {
@@ -28,8 +30,8 @@ std::shared_ptr<BoardScriptableConfigDataObject> Authored(std::initializer_list<
     asset->CreateNewBoard();
     for (int c = 0; c < grid.ColumnCount(); ++c)
         for (int r = 0; r < grid.RowCount(); ++r)
-            asset->BoardRowConfigDataArray[static_cast<std::size_t>(c)].BoardTileConfigDataArray[static_cast<std::size_t>(r)] =
-                grid.At(c, r)->ConfigData;
+            asset->BoardRowConfigDataArray[static_cast<std::size_t>(c)]
+                .BoardTileConfigDataArray[static_cast<std::size_t>(r)] = grid.At(c, r)->ConfigData;
     return asset;
 }
 
@@ -56,7 +58,8 @@ TEST(BoardTile, SetStateAlwaysRaisesAndDirectAssignmentNever) {
 }
 
 TEST(BoardTile, ACopyIsAnotherTileWithTheSameIdAndNoSubscriber) {
-    BoardTileData tile("a", Plain(BoardTileColorType::Blue), {1, 2}, {3, 4}, {1, 1, 1}, BoardTileState::Shifting);
+    BoardTileData tile("a", Plain(BoardTileColorType::Blue), {1, 2}, {3, 4}, {1, 1, 1},
+                       BoardTileState::Shifting);
     tile.ConvertToSpecialTile = true;
     int raised = 0;
     tile.StateChangedEvent.Add([&](BoardTileData*, const framework::ZEventArgs&) { ++raised; });
@@ -86,9 +89,12 @@ TEST(BoardTile, SetPositionKeepsXAndY) {
 }
 
 TEST(BoardGrid, FindsTilesByIdAfterTheyMoveAndNeverByAForeignHint) {
-    BoardTileGrid grid = boardtest::Grid({"R G",
-                                          "B Y"},
-                                         Kinds());
+    BoardTileGrid grid = boardtest::Grid(
+        {
+            "R G",
+            "B Y",
+        },
+        Kinds());
     BoardTileData* red = grid.At(0, 1);
     BoardTileData copy(*red);
     grid.Swap({0, 1}, {1, 0});
@@ -119,11 +125,14 @@ TEST(BoardGrid, AShallowCopyKeepsTheTilesAliveAfterTheirGridIsGone) {
 }
 
 TEST_F(BoardModel, AnAuthoredLayoutIsUsedAsItStandsLinesIncluded) {
-    auto asset = Authored({"R R R",
-                           "G Bh G"});
+    auto asset = Authored({
+        "R R R",
+        "G Bh G",
+    });
     BoardData board(asset, false, generator);
     EXPECT_EQ(boardtest::Ascii(board.CurrentTileDataArray), (std::vector<std::string>{"R R R", "G Bh G"}));
-    for (const BoardTileData* tile : board.CurrentTileDataArray.Cells()) EXPECT_EQ(tile->State, BoardTileState::Idle);
+    for (const BoardTileData* tile : board.CurrentTileDataArray.Cells())
+        EXPECT_EQ(tile->State, BoardTileState::Idle);
 
     BoardData dropping(asset, true, generator);
     for (const BoardTileData* tile : dropping.CurrentTileDataArray.Cells())
@@ -144,7 +153,8 @@ TEST_F(BoardModel, AnIncompleteLayoutFallsBackToAGeneratedBoard) {
     engine::ConsoleCapture console;
     BoardData board(asset, false, generator);
     EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, "the slot at column 1, row 2 is empty"));
-    for (const BoardTileData* tile : board.CurrentTileDataArray.Cells()) ASSERT_NE(tile, nullptr);
+    for (const BoardTileData* tile : board.CurrentTileDataArray.Cells())
+        ASSERT_NE(tile, nullptr);
 }
 
 TEST_F(BoardModel, TheSnapshotHoldsCopiesThatLaterChangesDoNotReach) {
@@ -173,9 +183,17 @@ TEST_F(BoardModel, ANewLiveGridForgetsTheSwipeAndRenewsTheHint) {
     BoardData board(Authored({"Y B G G", "G Y R Y", "G R G Y", "Y B B R"}), false, generator);
     board.SetSelectedBoardTileData(board.CurrentTileDataArray.At(0, 0));
     board.SetSwitchedBoardTileData(board.CurrentTileDataArray.At(1, 0));
-    board.SetCachedValidSwitchBoardTiles(board.CurrentTileDataArray.At(0, 0), board.CurrentTileDataArray.At(1, 0));
+    board.SetCachedValidSwitchBoardTiles(board.CurrentTileDataArray.At(0, 0),
+                                         board.CurrentTileDataArray.At(1, 0));
 
-    BoardTileGrid next = boardtest::Grid({"R G G Y", "Y R O R", "Y R G B", "G P B Y"}, Kinds());
+    BoardTileGrid next = boardtest::Grid(
+        {
+            "R G G Y",
+            "Y R O R",
+            "Y R G B",
+            "G P B Y",
+        },
+        Kinds());
     BoardTileData* first = next.At(0, 3);
     BoardTileData* second = next.At(1, 3);
     board.UpdateBoardTileDataArray(std::move(next));
@@ -184,7 +202,14 @@ TEST_F(BoardModel, ANewLiveGridForgetsTheSwipeAndRenewsTheHint) {
     EXPECT_EQ(board.CachedValidSelectedBoardTileData, first);
     EXPECT_EQ(board.CachedValidSwitchedBoardTileData, second);
 
-    board.UpdateBoardTileDataArray(boardtest::Grid({"Y B G G", "G Y R Y", "G R G Y", "Y B B R"}, Kinds()));
+    board.UpdateBoardTileDataArray(boardtest::Grid(
+        {
+            "Y B G G",
+            "G Y R Y",
+            "G R G Y",
+            "Y B B R",
+        },
+        Kinds()));
     EXPECT_EQ(board.CachedValidSelectedBoardTileData, nullptr);
     EXPECT_EQ(board.CachedValidSwitchedBoardTileData, nullptr);
 }

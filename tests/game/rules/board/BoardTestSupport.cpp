@@ -10,19 +10,25 @@ const char kColorLetters[] = "RGBYPO";
 
 BoardTileColorType ColorOf(char letter) {
     for (int i = 0; i < kBoardTileColorTypeCount; ++i)
-        if (kColorLetters[i] == letter) return static_cast<BoardTileColorType>(i);
+        if (kColorLetters[i] == letter)
+            return static_cast<BoardTileColorType>(i);
     ADD_FAILURE() << "unknown colour letter " << letter;
     return BoardTileColorType::Red;
 }
 
 BoardTileConfigDataPtr KindOf(std::string_view token, const BoardTileConfigDataSet& kinds) {
     BoardTileColorType color = ColorOf(token[0]);
-    if (token.size() == 1) return kinds.GetDefaultTileConfigData(color);
+    if (token.size() == 1)
+        return kinds.GetDefaultTileConfigData(color);
     switch (token[1]) {
-        case 'h': return kinds.GetArrowTileConfigData(color, BoardTileArrowType::Horizontal);
-        case 'v': return kinds.GetArrowTileConfigData(color, BoardTileArrowType::Vertical);
-        case 'b': return kinds.GetBombTileConfigData(color);
-        case 't': return kinds.GetThunderTileConfigData(color);
+        case 'h':
+            return kinds.GetArrowTileConfigData(color, BoardTileArrowType::Horizontal);
+        case 'v':
+            return kinds.GetArrowTileConfigData(color, BoardTileArrowType::Vertical);
+        case 'b':
+            return kinds.GetBombTileConfigData(color);
+        case 't':
+            return kinds.GetThunderTileConfigData(color);
     }
     ADD_FAILURE() << "unknown tile token " << token;
     return nullptr;
@@ -32,10 +38,13 @@ std::vector<std::string_view> Tokens(std::string_view row) {
     std::vector<std::string_view> tokens;
     std::size_t i = 0;
     while (i < row.size()) {
-        while (i < row.size() && row[i] == ' ') ++i;
+        while (i < row.size() && row[i] == ' ')
+            ++i;
         std::size_t start = i;
-        while (i < row.size() && row[i] != ' ') ++i;
-        if (i > start) tokens.push_back(row.substr(start, i - start));
+        while (i < row.size() && row[i] != ' ')
+            ++i;
+        if (i > start)
+            tokens.push_back(row.substr(start, i - start));
     }
     return tokens;
 }
@@ -59,16 +68,19 @@ int Run(const std::vector<std::vector<int>>& colors, int c, int r, int dc, int d
 BoardTileGrid Grid(const std::vector<std::string_view>& rows, const BoardTileConfigDataSet& kinds,
                    BoardTileState state) {
     std::vector<std::vector<std::string_view>> lines;
-    for (auto row : rows) lines.push_back(Tokens(row));
+    for (auto row : rows)
+        lines.push_back(Tokens(row));
     const int rowCount = static_cast<int>(lines.size());
     const int columnCount = rowCount ? static_cast<int>(lines[0].size()) : 0;
     BoardTileGrid grid(columnCount, rowCount);
     for (int line = 0; line < rowCount; ++line) {
         const int r = rowCount - 1 - line;
         EXPECT_EQ(static_cast<int>(lines[static_cast<std::size_t>(line)].size()), columnCount) << "row " << r;
-        for (int c = 0; c < columnCount && c < static_cast<int>(lines[static_cast<std::size_t>(line)].size()); ++c) {
+        for (int c = 0; c < columnCount && c < static_cast<int>(lines[static_cast<std::size_t>(line)].size());
+             ++c) {
             std::string_view token = lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(c)];
-            if (token == ".") continue;
+            if (token == ".")
+                continue;
             grid.Emplace(c, r, "t" + std::to_string(c) + "_" + std::to_string(r), KindOf(token, kinds),
                          BoardTileIndexData(c, r), state);
         }
@@ -81,7 +93,8 @@ std::vector<std::string> Ascii(const BoardTileGrid& grid) {
     for (int r = grid.RowCount() - 1; r >= 0; --r) {
         std::string row;
         for (int c = 0; c < grid.ColumnCount(); ++c) {
-            if (c) row += ' ';
+            if (c)
+                row += ' ';
             const BoardTileData* tile = grid.At(c, r);
             if (!tile || !tile->ConfigData) {
                 row += '.';
@@ -89,12 +102,18 @@ std::vector<std::string> Ascii(const BoardTileGrid& grid) {
             }
             row += kColorLetters[static_cast<int>(tile->ConfigData->TileColorType)];
             switch (tile->ConfigData->TileType) {
-                case BoardTileType::Default: break;
-                case BoardTileType::Arrow:
-                    row += AsArrow(tile->ConfigData.get())->ArrowType == BoardTileArrowType::Vertical ? 'v' : 'h';
+                case BoardTileType::Default:
                     break;
-                case BoardTileType::Bomb: row += 'b'; break;
-                case BoardTileType::Thunder: row += 't'; break;
+                case BoardTileType::Arrow:
+                    row += AsArrow(tile->ConfigData.get())->ArrowType == BoardTileArrowType::Vertical ? 'v'
+                                                                                                      : 'h';
+                    break;
+                case BoardTileType::Bomb:
+                    row += 'b';
+                    break;
+                case BoardTileType::Thunder:
+                    row += 't';
+                    break;
             }
         }
         rows.push_back(row);
@@ -106,29 +125,37 @@ bool HasLine(const BoardTileGrid& grid) {
     for (int c = 0; c < grid.ColumnCount(); ++c)
         for (int r = 0; r < grid.RowCount(); ++r) {
             int k = ColorAt(grid, c, r);
-            if (k < 0) continue;
-            if (ColorAt(grid, c + 1, r) == k && ColorAt(grid, c + 2, r) == k) return true;
-            if (ColorAt(grid, c, r + 1) == k && ColorAt(grid, c, r + 2) == k) return true;
+            if (k < 0)
+                continue;
+            if (ColorAt(grid, c + 1, r) == k && ColorAt(grid, c + 2, r) == k)
+                return true;
+            if (ColorAt(grid, c, r + 1) == k && ColorAt(grid, c, r + 2) == k)
+                return true;
         }
     return false;
 }
 
 bool BruteForceFirstMove(const BoardTileGrid& grid, BoardTileIndexData& from, BoardTileIndexData& to) {
     const int columns = grid.ColumnCount(), rows = grid.RowCount();
-    std::vector<std::vector<int>> colors(static_cast<std::size_t>(columns), std::vector<int>(static_cast<std::size_t>(rows)));
+    std::vector<std::vector<int>> colors(static_cast<std::size_t>(columns),
+                                         std::vector<int>(static_cast<std::size_t>(rows)));
     for (int c = 0; c < columns; ++c)
-        for (int r = 0; r < rows; ++r) colors[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = ColorAt(grid, c, r);
+        for (int r = 0; r < rows; ++r)
+            colors[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = ColorAt(grid, c, r);
     const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r) {
             int k = colors[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-            if (k < 0) continue;
+            if (k < 0)
+                continue;
             for (auto& d : dirs) {
                 int x = c + d[0], y = r + d[1];
-                if (x < 0 || y < 0 || x >= columns || y >= rows) continue;
+                if (x < 0 || y < 0 || x >= columns || y >= rows)
+                    continue;
                 int& there = colors[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
                 int& here = colors[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)];
-                if (there == k) continue;
+                if (there == k)
+                    continue;
                 std::swap(here, there);
                 bool line = Run(colors, x, y, 1, 0) + Run(colors, x, y, -1, 0) >= 2 ||
                             Run(colors, x, y, 0, 1) + Run(colors, x, y, 0, -1) >= 2;
@@ -148,21 +175,26 @@ LogChannels::LogChannels(std::initializer_list<std::string_view> enabled) {
     framework::ZLogger logger;
     for (auto config : framework::LoggerFactory::ShippedConfigs()) {
         for (auto name : enabled)
-            if (config.Name == name) config.State = framework::ZLogState::Enable;
+            if (config.Name == name)
+                config.State = framework::ZLogState::Enable;
         logger.RegisterLogConfig(config);
     }
 }
 
-LogChannels::~LogChannels() { framework::ZLogger::ResetForTests(); }
+LogChannels::~LogChannels() {
+    framework::ZLogger::ResetForTests();
+}
 
 bool LogChannels::Kept(std::string_view fragment) const {
     for (const auto& line : framework::ZLogger::KeptLines())
-        if (line.find(fragment) != std::string::npos) return true;
+        if (line.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 
 int ScriptedRandom::Range(int lo, int hi) {
-    if (hi <= lo) return lo;
+    if (hi <= lo)
+        return lo;
     if (_draws.empty()) {
         ADD_FAILURE() << _name << ": unexpected draw [" << lo << ", " << hi << ")";
         return lo;

@@ -49,7 +49,9 @@ public:
         int Lo, Hi, Value;
     };
     explicit ScriptedRandom(std::string name) : _name(std::move(name)) {}
-    void Expect(std::initializer_list<Draw> draws) { _draws.insert(_draws.end(), draws.begin(), draws.end()); }
+    void Expect(std::initializer_list<Draw> draws) {
+        _draws.insert(_draws.end(), draws.begin(), draws.end());
+    }
     int Range(int lo, int hi) override;
     bool Done() const { return _draws.empty(); }
 

@@ -21,18 +21,21 @@ const BoardTileConfigDataSet& Kinds() {
     return kinds;
 }
 
-std::shared_ptr<BoardScriptableConfigDataObject> Asset(int columns, int rows, BoardTileColorTypePercentageMap shares = {}) {
+std::shared_ptr<BoardScriptableConfigDataObject> Asset(int columns, int rows,
+                                                       BoardTileColorTypePercentageMap shares = {}) {
     auto asset = std::make_shared<BoardScriptableConfigDataObject>();
     asset->Id = "Test";
     asset->DimensionsData = {columns, rows};
     asset->BoardWillBeCreatedInGame = true;
-    if (!shares.empty()) asset->TileColorTypePercentage = std::move(shares);
+    if (!shares.empty())
+        asset->TileColorTypePercentage = std::move(shares);
     return asset;
 }
 
 std::vector<int> Values(const BoardColorCountMap& counts) {
     std::vector<int> values;
-    for (const auto& entry : counts) values.push_back(entry.Value);
+    for (const auto& entry : counts)
+        values.push_back(entry.Value);
     return values;
 }
 
@@ -40,7 +43,8 @@ std::vector<int> Values(const BoardColorCountMap& counts) {
 std::multiset<std::tuple<int, int, int>> Specials(const BoardTileGrid& grid) {
     std::multiset<std::tuple<int, int, int>> specials;
     for (const BoardTileData* tile : grid.Cells()) {
-        if (!tile->IsSpecial()) continue;
+        if (!tile->IsSpecial())
+            continue;
         const auto* arrow = AsArrow(tile->ConfigData.get());
         specials.emplace(static_cast<int>(tile->TileType()), static_cast<int>(tile->TileColorType()),
                          arrow ? static_cast<int>(arrow->ArrowType) : -1);
@@ -67,7 +71,8 @@ void ExpectWellFormed(const BoardTileGrid& grid, int columns, int rows, BoardTil
 TEST(ColorCounts, DefaultSharesOnSevenByEight) {
     auto asset = Asset(7, 8);
     // Fresh boards round half to even: 10.08 gives 10, 5.6 gives 6.
-    EXPECT_EQ(Values(Match3BoardGenerator::GetFreshColorCounts(*asset)), (std::vector<int>{10, 10, 6, 10, 10, 10}));
+    EXPECT_EQ(Values(Match3BoardGenerator::GetFreshColorCounts(*asset)),
+              (std::vector<int>{10, 10, 6, 10, 10, 10}));
     // The remaining counts round up.
     EXPECT_EQ(Values(BoardHelper::GetRemainingTileTypeCountMap(*asset, nullptr)),
               (std::vector<int>{11, 11, 6, 11, 11, 11}));
@@ -87,7 +92,9 @@ TEST(ColorCounts, FreshCountsRoundHalvesToEven) {
 }
 
 TEST(ColorCounts, KeepTheAssetsColourOrder) {
-    auto asset = Asset(4, 4, {{BoardTileColorType::Orange, 50}, {BoardTileColorType::Red, 25}, {BoardTileColorType::Blue, 25}});
+    auto asset = Asset(
+        4, 4,
+        {{BoardTileColorType::Orange, 50}, {BoardTileColorType::Red, 25}, {BoardTileColorType::Blue, 25}});
     auto counts = Match3BoardGenerator::GetFreshColorCounts(*asset);
     ASSERT_EQ(counts.Count(), 3);
     EXPECT_EQ(counts[0].Color, BoardTileColorType::Orange);
@@ -97,9 +104,12 @@ TEST(ColorCounts, KeepTheAssetsColourOrder) {
 
 TEST(ColorCounts, RemainingCountsLeaveOutEmptyAndSpecialTiles) {
     auto asset = Asset(3, 2, {{BoardTileColorType::Red, 50}, {BoardTileColorType::Green, 50}});
-    BoardTileGrid grid = boardtest::Grid({"R R Rh",
-                                          "G G Y"},
-                                         Kinds());
+    BoardTileGrid grid = boardtest::Grid(
+        {
+            "R R Rh",
+            "G G Y",
+        },
+        Kinds());
     grid.At(1, 1)->State = BoardTileState::Spawning;
     grid.At(0, 0)->State = BoardTileState::Blasted;
     // Red: 3 - (0,1); Green: 3 - (1,0). The Spawning and Blasted plain tiles, the arrow and the yellow tile
@@ -121,8 +131,10 @@ TEST(FreshBoard, NeverHoldsALineAndAlwaysHasAMove) {
             ExpectWellFormed(grid, size.columns, size.rows, BoardTileState::Spawning);
             ASSERT_FALSE(boardtest::HasLine(grid)) << testing::PrintToString(boardtest::Ascii(grid));
             BoardTileIndexData from, to;
-            ASSERT_TRUE(boardtest::BruteForceFirstMove(grid, from, to)) << testing::PrintToString(boardtest::Ascii(grid));
-            for (const BoardTileData* tile : grid.Cells()) ASSERT_FALSE(tile->IsSpecial());
+            ASSERT_TRUE(boardtest::BruteForceFirstMove(grid, from, to))
+                << testing::PrintToString(boardtest::Ascii(grid));
+            for (const BoardTileData* tile : grid.Cells())
+                ASSERT_FALSE(tile->IsSpecial());
         }
     }
 }
@@ -136,7 +148,8 @@ TEST(FreshBoard, FollowsTheColourSharesOverManyBoards) {
     const int boards = 500;
     for (int n = 0; n < boards; ++n) {
         BoardTileGrid grid = generator.GenerateBoard(*asset, BoardTileState::Idle);
-        for (const BoardTileData* tile : grid.Cells()) ++seen[tile->TileColorType()];
+        for (const BoardTileData* tile : grid.Cells())
+            ++seen[tile->TileColorType()];
     }
     const double cells = boards * 64.0;
     EXPECT_NEAR(seen[BoardTileColorType::Blue] / cells, 0.10, 0.02);
@@ -153,15 +166,22 @@ TEST(FreshBoard, DrawsInTheFixedOrder) {
     Match3BoardGenerator generator(Kinds(), {engineRange, shared});
     auto asset = Asset(1, 4, {{BoardTileColorType::Red, 75}, {BoardTileColorType::Green, 25}});
     // First attempt: G R R G, which has no move.
-    engineRange.Expect({{0, 4, 0}, {0, 4, 3},    // type; colour 3 walks past Red (3) to Green
-                        {0, 3, 0}, {0, 3, 0},    // Red
-                        {0, 2, 0}, {0, 2, 0},    // Red
-                        {0, 1, 0}, {0, 1, 0}});  // Red would complete a line; 0 walks past Green (0)
-    shared.Expect({{0, 1, 0}});                  // the even pick among the one candidate: Green
+    engineRange.Expect({{0, 4, 0},
+                        {0, 4, 3},  // type; colour 3 walks past Red (3) to Green
+                        {0, 3, 0},
+                        {0, 3, 0},  // Red
+                        {0, 2, 0},
+                        {0, 2, 0},  // Red
+                        {0, 1, 0},
+                        {0, 1, 0}});  // Red would complete a line; 0 walks past Green (0)
+    shared.Expect({{0, 1, 0}});       // the even pick among the one candidate: Green
     // Second attempt: R R G R, where the top red moving down lines up.
-    engineRange.Expect({{0, 4, 0}, {0, 4, 0},    // Red
-                        {0, 3, 0}, {0, 3, 0},    // Red
-                        {0, 2, 0}, {0, 2, 1}});  // Red is no candidate; 1 walks past Green (1)
+    engineRange.Expect({{0, 4, 0},
+                        {0, 4, 0},  // Red
+                        {0, 3, 0},
+                        {0, 3, 0},  // Red
+                        {0, 2, 0},
+                        {0, 2, 1}});             // Red is no candidate; 1 walks past Green (1)
     shared.Expect({{0, 1, 0}});                  // Green
     engineRange.Expect({{0, 1, 0}, {0, 1, 0}});  // Red (1 left), Green (0 left)
     BoardTileGrid grid = generator.GenerateBoard(*asset, BoardTileState::Idle);
@@ -185,8 +205,8 @@ TEST(FreshBoard, ABoardThatCannotAvoidLinesEndsAfterBoundedAttempts) {
 class Reshuffle : public testing::Test {
 protected:
     // A board of the given asset whose live grid is `rows`.
-    BoardData Board(std::shared_ptr<BoardScriptableConfigDataObject> asset, std::initializer_list<std::string_view> rows,
-                    Match3BoardGenerator& generator) {
+    BoardData Board(std::shared_ptr<BoardScriptableConfigDataObject> asset,
+                    std::initializer_list<std::string_view> rows, Match3BoardGenerator& generator) {
         asset->BoardWillBeCreatedInGame = true;
         BoardData board(asset, false, generator);
         board.UpdateBoardTileDataArray(boardtest::Grid(rows, Kinds()));
@@ -205,16 +225,21 @@ TEST_F(Reshuffle, DrawsInTheFixedOrder) {
     BoardData board = Board(Asset(1, 4, {{BoardTileColorType::Red, 75}, {BoardTileColorType::Green, 25}}),
                             {"G", "R", "G", "Rv"}, setup);
     Match3BoardGenerator generator(Kinds(), {engineRange, shared});
-    engineRange.Expect({{0, 4, 0},               // the arrow
-                        {0, 3, 2}, {0, 3, 0},    // plain, Red
-                        {0, 2, 1}, {0, 2, 0},    // plain, Red: completes a line, so again
-                        {0, 2, 0}, {0, 2, 1},    // plain, Green
-                        {0, 1, 0}, {0, 1, 0}});  // plain, Red
+    engineRange.Expect({{0, 4, 0},  // the arrow
+                        {0, 3, 2},
+                        {0, 3, 0},  // plain, Red
+                        {0, 2, 1},
+                        {0, 2, 0},  // plain, Red: completes a line, so again
+                        {0, 2, 0},
+                        {0, 2, 1},  // plain, Green
+                        {0, 1, 0},
+                        {0, 1, 0}});  // plain, Red
     BoardTileGrid grid = generator.GenerateBoard(board, BoardTileState::Spawning);
     EXPECT_TRUE(engineRange.Done());
     EXPECT_TRUE(shared.Done());
     EXPECT_EQ(boardtest::Ascii(grid), (std::vector<std::string>{"R", "G", "R", "Rv"}));
-    EXPECT_EQ(grid.At(0, 0)->ConfigData, Kinds().GetArrowTileConfigData(BoardTileColorType::Red, BoardTileArrowType::Vertical));
+    EXPECT_EQ(grid.At(0, 0)->ConfigData,
+              Kinds().GetArrowTileConfigData(BoardTileColorType::Red, BoardTileArrowType::Vertical));
     ExpectWellFormed(grid, 1, 4, BoardTileState::Spawning);
 }
 
@@ -223,15 +248,19 @@ TEST_F(Reshuffle, KeepsTheSpecialTilesKindsAndColoursOrGivesAFreshBoard) {
     EngineBoardRandomSource engineRange(engineSource), shared(sharedSource);
     Match3BoardGenerator generator(Kinds(), {engineRange, shared});
     // No move is left; a horizontal red arrow and a vertical blue one must survive the reshuffle.
-    BoardData board = Board(Asset(4, 4), {"Y B G G",
-                                          "G Y Rh Y",
-                                          "G R G Y",
-                                          "Y Bv B R"},
+    BoardData board = Board(Asset(4, 4),
+                            {
+                                "Y B G G",
+                                "G Y Rh Y",
+                                "G R G Y",
+                                "Y Bv B R",
+                            },
                             generator);
     ASSERT_FALSE(Match3BoardGenerator::HasPossibleMoves(board.CurrentTileDataArray));
     const auto wanted = Specials(board.CurrentTileDataArray);
     std::set<std::string> oldIds;
-    for (const BoardTileData* tile : board.CurrentTileDataArray.Cells()) oldIds.insert(tile->Id);
+    for (const BoardTileData* tile : board.CurrentTileDataArray.Cells())
+        oldIds.insert(tile->Id);
     int kept = 0;
     std::set<std::pair<int, int>> arrowCells;
     engine::ConsoleCapture console;  // now and then a cell fits no tile and a fresh board is made
@@ -240,13 +269,16 @@ TEST_F(Reshuffle, KeepsTheSpecialTilesKindsAndColoursOrGivesAFreshBoard) {
         ExpectWellFormed(grid, 4, 4, BoardTileState::Spawning);
         ASSERT_FALSE(boardtest::HasLine(grid)) << testing::PrintToString(boardtest::Ascii(grid));
         ASSERT_TRUE(Match3BoardGenerator::HasPossibleMoves(grid));
-        for (const BoardTileData* tile : grid.Cells()) ASSERT_EQ(oldIds.count(tile->Id), 0u) << "an id was reused";
+        for (const BoardTileData* tile : grid.Cells())
+            ASSERT_EQ(oldIds.count(tile->Id), 0u) << "an id was reused";
         auto specials = Specials(grid);
-        if (specials.empty()) continue;  // the reshuffle had no move: a fresh board replaced it
+        if (specials.empty())
+            continue;  // the reshuffle had no move: a fresh board replaced it
         ASSERT_EQ(specials, wanted) << testing::PrintToString(boardtest::Ascii(grid));
         ++kept;
         for (const BoardTileData* tile : grid.Cells())
-            if (tile->IsSpecial()) arrowCells.emplace(tile->IndexData.ColumnIndex, tile->IndexData.RowIndex);
+            if (tile->IsSpecial())
+                arrowCells.emplace(tile->IndexData.ColumnIndex, tile->IndexData.RowIndex);
     }
     EXPECT_GT(kept, 100);
     // The special tiles land on drawn cells, not where they stood.

@@ -22,7 +22,9 @@ struct MoveCase {
     BoardTileIndexData from, to;
 };
 
-void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FirstMoveTest : public testing::TestWithParam<MoveCase> {};
 
@@ -39,13 +41,14 @@ TEST_P(FirstMoveTest, FindsThePairTheScanReachesFirst) {
     }
     ASSERT_NE(selected, nullptr);
     ASSERT_NE(switched, nullptr);
-    EXPECT_EQ(selected, grid.At(c.from)) << "selected at " << selected->IndexData.ColumnIndex << ","
-                                         << selected->IndexData.RowIndex;
-    EXPECT_EQ(switched, grid.At(c.to)) << "switched at " << switched->IndexData.ColumnIndex << ","
-                                       << switched->IndexData.RowIndex;
+    EXPECT_EQ(selected, grid.At(c.from))
+        << "selected at " << selected->IndexData.ColumnIndex << "," << selected->IndexData.RowIndex;
+    EXPECT_EQ(switched, grid.At(c.to))
+        << "switched at " << switched->IndexData.ColumnIndex << "," << switched->IndexData.RowIndex;
 }
 
 // Rows are written top first; cells are (column, row) with row 0 at the bottom.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boards, FirstMoveTest,
     testing::Values(
@@ -127,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "G P B Y"},
                  true, {0, 3}, {1, 3}}),
     [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // Boards of four colours hold moves in all sorts of places; the search must always agree with actually
 // trying every exchange in the same order.
@@ -138,14 +142,16 @@ TEST(MoveSearch, AgreesWithTryingEveryExchange) {
         BoardTileGrid grid(columns, rows);
         for (int c = 0; c < columns; ++c)
             for (int r = 0; r < rows; ++r)
-                grid.Emplace(c, r, std::to_string(c * 100 + r),
-                             Kinds().GetDefaultTileConfigData(static_cast<BoardTileColorType>(random.Range(0, 4))),
-                             BoardTileIndexData(c, r), BoardTileState::Idle);
+                grid.Emplace(
+                    c, r, std::to_string(c * 100 + r),
+                    Kinds().GetDefaultTileConfigData(static_cast<BoardTileColorType>(random.Range(0, 4))),
+                    BoardTileIndexData(c, r), BoardTileState::Idle);
         BoardTileIndexData from, to;
         bool expected = boardtest::BruteForceFirstMove(grid, from, to);
         auto [selected, switched] = BoardHelper::FindValidSelectedAndSwitchedTiles(grid);
         ASSERT_EQ(selected != nullptr, expected) << testing::PrintToString(boardtest::Ascii(grid));
-        if (!expected) continue;
+        if (!expected)
+            continue;
         ++withMove;
         ASSERT_EQ(selected, grid.At(from)) << testing::PrintToString(boardtest::Ascii(grid));
         ASSERT_EQ(switched, grid.At(to)) << testing::PrintToString(boardtest::Ascii(grid));

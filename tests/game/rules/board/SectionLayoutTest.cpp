@@ -42,23 +42,29 @@ TEST_F(SectionLayout, DrawsWidthThenHeightThenColours) {
     BoardData board(asset, false, setup);
     ScriptedRandom engineRange("engine"), shared("shared");
     Match3BoardGenerator generator(Kinds(), {engineRange, shared});
-    engineRange.Expect({{1, 4, 1}, {2, 4, 2},             // width 1, then 2
-                        {2, 3, 2},                        // height 2
-                        {0, 6, 0}, {0, 5, 3}, {0, 4, 1},  // Red, Green, Red
-                        {0, 3, 2},                        // Green
-                        {1, 2, 1},                        // at (2,0): width 1 of 1; 1 x 2 is too few
-                        {1, 2, 1}});                      // at (2,1): width 1 of 1; 1 x 1 is too few
+    engineRange.Expect({{1, 4, 1},
+                        {2, 4, 2},  // width 1, then 2
+                        {2, 3, 2},  // height 2
+                        {0, 6, 0},
+                        {0, 5, 3},
+                        {0, 4, 1},    // Red, Green, Red
+                        {0, 3, 2},    // Green
+                        {1, 2, 1},    // at (2,0): width 1 of 1; 1 x 2 is too few
+                        {1, 2, 1}});  // at (2,1): width 1 of 1; 1 x 1 is too few
     // The two cells left over get a tile each, from Red 1 and Green 1 left.
     engineRange.Expect({{0, 2, 1}, {0, 1, 0}});
     boardtest::LogChannels channels({"ManagerLog"});
     BoardTileGrid grid = board.CreateBoardDataFromScratch(BoardTileState::Idle, generator);
     EXPECT_TRUE(engineRange.Done());
     EXPECT_EQ(boardtest::Ascii(grid), (std::vector<std::string>{"G G R", "R R G"}));
-    EXPECT_TRUE(channels.Kept("BoardData: CreateBoardDataFromScratch: Section: Column: 2 - Row: 2 - "
-                              "StartColumnIndex: 0 - StartRowIndex: 0"));
-    EXPECT_TRUE(channels.Kept("BoardData: CreateBoardDataFromScratch: No Section: MaxPossibleColumnCount: 1 - "
-                              "MaxPossibleRowCount: 2 - StartColumnIndex: 2 - StartRowIndex: 0"));
-    EXPECT_TRUE(channels.Kept("BoardData: CreateBoardDataFromScratch: EmptyTile:  ColumnIndex: 2 - RowIndex: 1"));
+    EXPECT_TRUE(
+        channels.Kept("BoardData: CreateBoardDataFromScratch: Section: Column: 2 - Row: 2 - "
+                      "StartColumnIndex: 0 - StartRowIndex: 0"));
+    EXPECT_TRUE(
+        channels.Kept("BoardData: CreateBoardDataFromScratch: No Section: MaxPossibleColumnCount: 1 - "
+                      "MaxPossibleRowCount: 2 - StartColumnIndex: 2 - StartRowIndex: 0"));
+    EXPECT_TRUE(
+        channels.Kept("BoardData: CreateBoardDataFromScratch: EmptyTile:  ColumnIndex: 2 - RowIndex: 1"));
 }
 
 TEST_F(SectionLayout, CoversEveryCellOnce) {

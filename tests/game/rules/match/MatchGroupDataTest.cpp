@@ -15,20 +15,23 @@ const BoardTileConfigDataSet& Kinds() {
 
 std::vector<const BoardTileData*> Row(const BoardTileGrid& grid, int row) {
     std::vector<const BoardTileData*> tiles;
-    for (int c = 0; c < grid.ColumnCount(); ++c) tiles.push_back(grid.At(c, row));
+    for (int c = 0; c < grid.ColumnCount(); ++c)
+        tiles.push_back(grid.At(c, row));
     return tiles;
 }
 
 std::vector<float> OwnDelays(const std::vector<BlastedTileData>& records) {
     std::vector<float> delays;
-    for (const auto& record : records) delays.push_back(record.Delay);
+    for (const auto& record : records)
+        delays.push_back(record.Delay);
     return delays;
 }
 
 void ExpectDelays(const std::vector<BlastedTileData>& records, const std::vector<float>& expected) {
     auto delays = OwnDelays(records);
     ASSERT_EQ(delays.size(), expected.size());
-    for (std::size_t i = 0; i < delays.size(); ++i) EXPECT_FLOAT_EQ(delays[i], expected[i]) << "record " << i;
+    for (std::size_t i = 0; i < delays.size(); ++i)
+        EXPECT_FLOAT_EQ(delays[i], expected[i]) << "record " << i;
 }
 
 // A row of seven with a horizontal arrow at column 2 and a thunder tile at column 5.
@@ -41,7 +44,9 @@ struct RowCase {
     std::vector<float> beforeSwitch;
 };
 
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RowDelays : public testing::TestWithParam<RowCase> {};
 
@@ -59,10 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
     Groups, RowDelays,
     testing::Values(
         // The sweep runs 0.04 s a cell from the arrow; the caught thunder waits 0.8 s more.
-        RowCase{"HorizontalArrow", BlastType::HorizontalArrow,
+        RowCase{"HorizontalArrow",
+                BlastType::HorizontalArrow,
                 {0.08f, 0.04f, 0.0f, 0.04f, 0.08f, 0.92f, 0.16f},
                 {0.08f, 0.04f, 0.0f, 0.04f, 0.08f, 0.92f, 0.16f}},
-        RowCase{"PlusArrowHasNoThunderWait", BlastType::PlusArrow,
+        RowCase{"PlusArrowHasNoThunderWait",
+                BlastType::PlusArrow,
                 {0.08f, 0.04f, 0.0f, 0.04f, 0.08f, 0.12f, 0.16f},
                 {0.08f, 0.04f, 0.0f, 0.04f, 0.08f, 0.12f, 0.16f}},
         RowCase{"Match", BlastType::Match, {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
@@ -112,13 +119,24 @@ TEST(BlastDelays, BoosterSweeps) {
 }
 
 TEST(BlastDelays, BuffaloRushRunsColumnByColumn) {
-    // Sixteen tiles in columns 3 and 4, eight rows each, listed column 3 first; the origin stands in column 2.
-    BoardTileGrid grid = boardtest::Grid({"R G B Y P", "G B Y P R", "B Y P R G", "Y P R G B",
-                                          "P R G B Y", "R G B Y P", "G B Y P R", "B Y P R G"},
-                                         Kinds());
+    // Sixteen tiles in columns 3 and 4, eight rows each, listed column 3 first; the origin stands in
+    // column 2.
+    BoardTileGrid grid = boardtest::Grid(
+        {
+            "R G B Y P",
+            "G B Y P R",
+            "B Y P R G",
+            "Y P R G B",
+            "P R G B Y",
+            "R G B Y P",
+            "G B Y P R",
+            "B Y P R G",
+        },
+        Kinds());
     std::vector<const BoardTileData*> tiles;
     for (int c = 3; c <= 4; ++c)
-        for (int r = 0; r < 8; ++r) tiles.push_back(grid.At(c, r));
+        for (int r = 0; r < 8; ++r)
+            tiles.push_back(grid.At(c, r));
     MatchGroupData group(BlastType::Booster, *grid.At(2, 0), tiles, {}, 0, false, BoosterType::BuffaloRush);
     // (column distance + 1) x 1.125 / (16 / 8).
     EXPECT_FLOAT_EQ(group.BlastTileDataList[0].Delay, 1.125f);
@@ -150,7 +168,8 @@ TEST(BlastDelays, RecordsHoldCopiesTheBoardNoLongerReaches) {
 TEST(AnimationTimings, ValuesTheRulesAndBoostersRead) {
     using C = GameplayAnimationConfig;
     EXPECT_FLOAT_EQ(C::BOARD_SPECIAL_TILE_BLAST_THUNDER_VFX_DURATION, 1.0f);
-    EXPECT_FLOAT_EQ(C::BOARD_SPECIAL_TILE_BLAST_THUNDER_VFX_DURATION - C::BOARD_SPECIAL_TILE_BLAST_THUNDER_VFX_EXTRA_DURATION,
+    EXPECT_FLOAT_EQ(C::BOARD_SPECIAL_TILE_BLAST_THUNDER_VFX_DURATION -
+                        C::BOARD_SPECIAL_TILE_BLAST_THUNDER_VFX_EXTRA_DURATION,
                     0.8f);
     EXPECT_FLOAT_EQ(C::CaughtThunderDelay(), 0.8f);
     struct Derived {
@@ -167,7 +186,8 @@ TEST(AnimationTimings, ValuesTheRulesAndBoostersRead) {
         {"paintball gun rotate", C::BOOSTER_SEQUENCE_PAINTBALL_ANIMATION_GUNROTATE_DURATION, 1.875f},
         {"double switch", C::BOARD_TILE_SWITCH_DOUBLE_MOVE_SEQUENCE_DURATION, 0.4f},
     };
-    for (const auto& d : derived) EXPECT_FLOAT_EQ(d.value, d.expected) << d.name;
+    for (const auto& d : derived)
+        EXPECT_FLOAT_EQ(d.value, d.expected) << d.name;
     EXPECT_EQ(C::BLAST_LENGTH_TITLE_MAP.front(), std::make_pair(4, BlastTitle::Amazing));
     EXPECT_EQ(C::BLAST_LENGTH_TITLE_MAP.back(), std::make_pair(8, BlastTitle::Unbelievable));
 }

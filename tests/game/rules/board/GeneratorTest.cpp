@@ -139,6 +139,31 @@ TEST(FreshBoard, NeverHoldsALineAndAlwaysHasAMove) {
     }
 }
 
+// Shares far below or above 100 per cent are used as they stand: the counts run out (or never do) and the
+// draws fall back to even picks, but only colours with a share ever appear.
+TEST(FreshBoard, SharesThatDoNotAddUpStillMakeGoodBoards) {
+    engine::RandomSource engineSource(21), sharedSource(22);
+    EngineBoardRandomSource engineRange(engineSource), shared(sharedSource);
+    Match3BoardGenerator generator(Kinds(), {engineRange, shared});
+    for (float share : {5.0f, 60.0f}) {
+        auto asset = Asset(8, 8,
+                           {{BoardTileColorType::Purple, share},
+                            {BoardTileColorType::Red, share},
+                            {BoardTileColorType::Yellow, share},
+                            {BoardTileColorType::Green, share}});
+        for (int n = 0; n < 200; ++n) {
+            BoardTileGrid grid = generator.GenerateBoard(*asset, BoardTileState::Idle);
+            ASSERT_FALSE(boardtest::HasLine(grid)) << share;
+            ASSERT_TRUE(Match3BoardGenerator::HasPossibleMoves(grid)) << share;
+            for (const BoardTileData* tile : grid.Cells())
+                ASSERT_NE(
+                    asset->TileColorTypePercentage.end(),
+                    std::find_if(asset->TileColorTypePercentage.begin(), asset->TileColorTypePercentage.end(),
+                                 [&](const auto& entry) { return entry.first == tile->TileColorType(); }));
+        }
+    }
+}
+
 TEST(FreshBoard, FollowsTheColourSharesOverManyBoards) {
     engine::RandomSource engineSource(11), sharedSource(12);
     EngineBoardRandomSource engineRange(engineSource), shared(sharedSource);

@@ -90,6 +90,9 @@ struct WaitAwaiter {
     }
     void await_resume() const noexcept {}
 };
+// Spelled out for compilers without class template argument deduction for aggregates (clang 14).
+template <class Fill>
+WaitAwaiter(Fill) -> WaitAwaiter<Fill>;
 }  // namespace detail
 
 // Resumes in a later frame (n frames on).

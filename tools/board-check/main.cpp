@@ -2,15 +2,14 @@
 // have no move, which a correct generator never makes.
 //
 //   board-check --size 8x8 [--count N] [--seed S]     an asset of that size with equal colour shares
-//   board-check --board ID [--count N] [--seed S]     one of the game's packaged boards
+//   board-check --board ID [--count N] [--seed S]     one of the game's packaged boards, found through the
+//                                                    manifest of Data/Config/Scriptable/Board
 //
 // Prints "boards=N with_line=A without_move=B"; exits 1 when A or B is not 0, 2 when the input is wrong.
 #include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,10 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
 #include "framework/core/ZExtensions.h"
+#include "framework/data/AuthoredAssetFolder.h"
 #include "game/rules/board/BoardTileConfigDataSet.h"
 #include "game/rules/board/Match3BoardGenerator.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 constexpr int kMaxSide = 1024;
@@ -32,62 +30,73 @@ int Fail(const std::string& message) {
     return 2;
 }
 
-// JSON files of a packaged folder, in name order.
-std::vector<fs::path> JsonFiles(const fs::path& folder) {
-    std::vector<fs::path> files;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
-            files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
+constexpr const char* kBoardFolder = "Data/Config/Scriptable/Board";
+constexpr const char* kTileFolder = "Data/Config/Scriptable/BoardTile";
+
+bool IsTileKindType(const std::string& type) {
+    return type == "DefaultBoardTileScriptableConfigData" || type == "ArrowBoardTileScriptableConfigData" ||
+           type == "BombBoardTileScriptableConfigData" || type == "ThunderBoardTileScriptableConfigData";
 }
 
-// The packaged tile kinds when there are any; otherwise one of every kind, which is all a generated board
-// needs.
-BoardTileConfigDataSet LoadTileKinds(const fs::path& folder) {
-    BoardTileConfigDataSet kinds;
+// The packaged tile kinds, in manifest order; when none are packaged, one of every kind, which is all a
+// generated board needs.
+bool LoadTileKinds(BoardTileConfigDataSet& kinds, std::string& problem) {
     int loaded = 0;
-    for (const auto& file : JsonFiles(folder)) {
-        std::string text, error;
-        if (!engine::Paths::ReadTextFile(file.string(), text))
-            continue;
-        if (auto kind = ReadBoardTileConfigData(text, &error)) {
+    try {
+        for (const auto& entry : framework::AuthoredAssetFolder::ReadManifest(kTileFolder)) {
+            if (!IsTileKindType(entry.Type))
+                continue;
+            std::string error;
+            auto kind = ReadBoardTileConfigData(
+                framework::AuthoredAssetFolder::ReadAsset(kTileFolder, entry.Name), &error);
+            if (!kind) {
+                problem = framework::AuthoredAssetFolder::AssetLabel(kTileFolder, entry.Name) + ": " + error;
+                return false;
+            }
             kinds.Add(std::move(kind));
             ++loaded;
         }
+    } catch (const std::exception& e) {
+        problem = e.what();
+        return false;
     }
-    return loaded ? kinds : BoardTileConfigDataSet::EveryKind();
+    if (!loaded)
+        kinds = BoardTileConfigDataSet::EveryKind();
+    return true;
 }
 
-std::shared_ptr<BoardScriptableConfigDataObject> FindBoard(const fs::path& folder, const std::string& id,
+// The first packaged board, in manifest order, whose Id is `id`.
+std::shared_ptr<BoardScriptableConfigDataObject> FindBoard(const std::string& id,
                                                            const IBoardTileConfigDataLookup& kinds,
                                                            std::string& problem) {
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) {
-        problem = "the game's boards are not packaged (no folder " + folder.string() + ")";
-        return nullptr;
+    const std::string folder = engine::Paths::ResourcesRoot() + "/" + kBoardFolder;
+    try {
+        auto entries = framework::AuthoredAssetFolder::ReadManifest(kBoardFolder);
+        if (entries.empty()) {
+            problem = "the game's boards are not packaged (no boards listed in " + folder + "/" +
+                      framework::AuthoredAssetFolder::kManifestName + ")";
+            return nullptr;
+        }
+        int boards = 0;
+        for (const auto& entry : entries) {
+            if (entry.Type != "BoardScriptableConfigDataObject")
+                continue;
+            ++boards;
+            std::string error;
+            auto board = ReadBoardConfigData(
+                framework::AuthoredAssetFolder::ReadAsset(kBoardFolder, entry.Name), kinds, &error);
+            if (!board) {
+                problem = framework::AuthoredAssetFolder::AssetLabel(kBoardFolder, entry.Name) + ": " + error;
+                return nullptr;
+            }
+            if (board->Id == id)
+                return board;
+        }
+        problem =
+            "no board with id \"" + id + "\" among the " + std::to_string(boards) + " boards in " + folder;
+    } catch (const std::exception& e) {
+        problem = e.what();
     }
-    int boards = 0;
-    for (const auto& file : JsonFiles(folder)) {
-        std::string text;
-        if (!engine::Paths::ReadTextFile(file.string(), text))
-            continue;
-        auto json = nlohmann::json::parse(text, nullptr, false);
-        if (!json.is_object() || !json.contains("DimensionsData"))
-            continue;
-        ++boards;
-        auto member = json.find("Id");
-        if (member == json.end() || !member->is_string() || member->get<std::string>() != id)
-            continue;
-        std::string error;
-        auto board = ReadBoardConfigData(text, kinds, &error);
-        if (!board)
-            problem = file.string() + ": " + error;
-        return board;
-    }
-    problem = "no board with id \"" + id + "\" among the " + std::to_string(boards) + " boards in " +
-              folder.string();
     return nullptr;
 }
 
@@ -180,8 +189,10 @@ int main(int argc, char** argv) {
     if (size.empty() && boardId.empty())
         return Fail("give --size COLUMNSxROWS or --board ID");
 
-    const fs::path scriptable = fs::path(engine::Paths::ResourcesRoot()) / "Data" / "Config" / "Scriptable";
-    BoardTileConfigDataSet kinds = LoadTileKinds(scriptable / "BoardTile");
+    BoardTileConfigDataSet kinds;
+    std::string problem;
+    if (!LoadTileKinds(kinds, problem))
+        return Fail(problem);
 
     std::shared_ptr<BoardScriptableConfigDataObject> asset;
     if (!size.empty()) {
@@ -198,8 +209,7 @@ int main(int argc, char** argv) {
             asset->TileColorTypePercentage.emplace_back(static_cast<BoardTileColorType>(c),
                                                         100.0f / kBoardTileColorTypeCount);
     } else {
-        std::string problem;
-        asset = FindBoard(scriptable / "Board", boardId, kinds, problem);
+        asset = FindBoard(boardId, kinds, problem);
         if (!asset)
             return Fail(problem);
     }

@@ -54,11 +54,11 @@ TEST(TileKindJson, BrokenTextsAreRefusedWithTheReason) {
         const char* reason;
     } cases[] = {
         {"not json", "not JSON"},
-        {R"({"TileColorType":"Red"})", "TileType is missing"},
-        {R"({"TileType":"Rocket","TileColorType":"Red"})", "\"Rocket\" is not a member"},
-        {R"({"TileType":"Default","TileColorType":"Pink"})", "\"Pink\" is not a member"},
-        {R"({"TileType":"Default","TileColorType":6})", "6 is not a member"},
-        {R"({"TileType":"Thunder","BlastTileCount":"many"})", "BlastTileCount must be an integer"},
+        {R"({"TileColorType":"Red"})", "\"TileType\" is missing"},
+        {R"({"TileType":"Rocket","TileColorType":"Red"})", "\"Rocket\" is not a BoardTileType"},
+        {R"({"TileType":"Default","TileColorType":"Pink"})", "\"Pink\" is not a BoardTileColorType"},
+        {R"({"TileType":"Default","TileColorType":6})", "6 is not a BoardTileColorType"},
+        {R"({"TileType":"Thunder","BlastTileCount":"many"})", "\"BlastTileCount\": expected an integer"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -128,7 +128,7 @@ TEST(BoardJson, BrokenBoardsAreRefusedWithTheReason) {
          "the slot at column 0, row 1 is empty"},
         {R"({"Id":"B","DimensionsData":{"ColumnCount":1,"RowCount":1},"BoardWillBeCreatedInGame":true,
              "TileColorTypePercentage":{"Teal":10}})",
-         "\"Teal\" is not a colour"},
+         "\"Teal\" is not a BoardTileColorType"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
+#include "engine/anim/Rgba.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -36,7 +37,7 @@ struct SkeletonAttachment {
     Vec2 size{1, 1};
     Vec2 offset{};
     float rotation = 0;
-    float r = 1, g = 1, b = 1, a = 1;
+    Rgba tint{};
 };
 
 struct SkeletonSlot {

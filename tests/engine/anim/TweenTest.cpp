@@ -373,13 +373,13 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweens) {
 }
 
 // Widget stand-ins with the members the widget shortcuts expect.
-struct Rgba {
+struct FakeColor {
     float r = 1, g = 1, b = 1, a = 1;
 };
 struct FakeSprite : Component {
-    Rgba c;
-    Rgba color() const { return c; }
-    void SetColor(Rgba v) { c = v; }
+    FakeColor c;
+    FakeColor color() const { return c; }
+    void SetColor(FakeColor v) { c = v; }
 };
 struct FakeCanvasGroup : Component {
     float a = 1;
@@ -405,7 +405,7 @@ TEST_F(TweenTest, WidgetShortcuts) {
     EXPECT_FLOAT_EQ(group->a, 0.75f);
     EXPECT_EQ(rect->p, Vec2(50, 25));
     Frames(4);
-    Tweens::ColorTo(*sprite, Rgba{0, 0.5f, 1, 1}, 0.5f).SetEase(Ease::Linear);
+    Tweens::ColorTo(*sprite, FakeColor{0, 0.5f, 1, 1}, 0.5f).SetEase(Ease::Linear);
     Tweens::AnchorPosY(*rect, 0, 0.5f).SetEase(Ease::Linear);
     Frames(2);
     EXPECT_FLOAT_EQ(sprite->c.r, 0.5f);

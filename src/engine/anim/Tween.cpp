@@ -28,6 +28,8 @@ public:
     void Add(const std::shared_ptr<TweenNode>& node) {
         if (!_hooked) {
             Application::AddHook(FramePhase::Tweens, [] { Get().Update(); });
+            // A reset ends every tween without callbacks, also those tied to no object.
+            Application::worldReset().Connect([] { Get().ForEachRoot([](TweenNode& n) { n.killed = true; }); });
             _hooked = true;
         }
         node->startFrame = Time::frameCount();

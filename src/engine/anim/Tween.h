@@ -11,7 +11,8 @@
 //
 // Handles (Tween, Sequence) are cheap to copy and safe to keep: once a tween is killed or has completed,
 // every operation on its handle does nothing and IsActive() answers false. A tween tied to a target (a
-// transform, a widget, any engine object) stops without callbacks when the target is destroyed.
+// transform, a widget, any engine object) stops without callbacks when the target is destroyed;
+// Application::ResetWorld ends every tween the same way.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -350,6 +350,17 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTween) {
     EXPECT_EQ(seen, was);
 }
 
+TEST_F(TweenTest, WorldResetEndsEveryTweenSilently) {
+    int calls = 0;
+    Tween loose = Tweens::Value(0.0f, 1.0f, 1.0f, [&](float) { ++calls; }).OnComplete([&] { ++calls; });
+    Frames(1);
+    int before = calls;
+    Application::ResetWorld();
+    EXPECT_FALSE(loose.IsActive());
+    Frames(10);
+    EXPECT_EQ(calls, before);
+}
+
 TEST_F(TweenTest, CallbacksMayKillAndMakeTweens) {
     // A chain: each tween's end makes the next one; one of them kills itself from its own update.
     int hops = 0;

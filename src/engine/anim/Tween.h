@@ -127,7 +127,8 @@ public:
     Self& SetAutoKill(bool autoKill) { return Do(detail::SetAutoKill, autoKill); }
     // Ties the tween to an object: Tweens::Kill(object) finds it, and it stops when the object goes.
     Self& SetTarget(const Object* target) { return Do(detail::SetTarget, target); }
-    // When it starts (after its delay), every time it moves, and when it reaches its end.
+    // When it starts (after its delay, before the start value is read), every time it moves, and
+    // when it reaches its end.
     Self& OnStart(std::function<void()> fn) { return Do(detail::SetOnStart, std::move(fn)); }
     Self& OnUpdate(std::function<void()> fn) { return Do(detail::SetOnUpdate, std::move(fn)); }
     Self& OnComplete(std::function<void()> fn) { return Do(detail::SetOnComplete, std::move(fn)); }

@@ -68,6 +68,11 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     Frames(4);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 10.0f);
     EXPECT_EQ(started, 1);
+
+    // OnStart runs before the start is read: it may place the object the tween then moves from.
+    Tweens::LocalMoveY(*tr, 2, 0.5f).SetEase(Ease::Linear).OnStart([&] { tr->SetLocalPosition({0, 1, 0}); });
+    Frames(2);
+    EXPECT_FLOAT_EQ(tr->localPosition().y, 1.5f);
 }
 
 TEST_F(TweenTest, TweenMadeDuringAFrameStartsInItButMovesFromTheNext) {

@@ -360,8 +360,8 @@ void World::DestroyNow(GameObject* root) {
         go->transform()._children.clear();
         _objects[idx].reset();
     }
+    // Compaction waits for the end of the pass: compacting after every object made mass teardown quadratic.
     _needsCompact = true;
-    Compact();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -395,6 +395,7 @@ void World::DestroyScene(int scene) {
         for (std::size_t i = 0; i < roots.size(); ++i)
             if (!tokens[i].expired()) DestroyNow(roots[i]);
     }
+    Compact();
 }
 
 void World::DestroyEverything() {

@@ -28,6 +28,8 @@ public:
     void Add(const std::shared_ptr<TweenNode>& node) {
         if (!_hooked) {
             Application::AddHook(FramePhase::Tweens, [] { Get().Update(); });
+            // A reset ends every tween without callbacks, also those tied to no object.
+            Application::worldReset().Connect([] { Get().ForEachRoot([](TweenNode& n) { n.killed = true; }); });
             _hooked = true;
         }
         node->startFrame = Time::frameCount();
@@ -138,14 +140,15 @@ void TweenNode::Goto(double pos, bool fire) {
     if (!(pos > 0)) pos = 0;
     if (!endless && pos >= full - kTimeEpsilon) pos = full;
 
-    if (!startup) {
-        startup = true;
-        Startup();
-    }
+    // OnStart comes before the start values are read, so it can set the scene up for the tween.
     if (!startFired && fire) {
         startFired = true;
         if (onStart) onStart();
-        if (killed) return;
+        if (killed || TargetGone()) return;
+    }
+    if (!startup) {
+        startup = true;
+        Startup();
     }
 
     int newLoop = 0;

@@ -11,7 +11,8 @@
 //
 // Handles (Tween, Sequence) are cheap to copy and safe to keep: once a tween is killed or has completed,
 // every operation on its handle does nothing and IsActive() answers false. A tween tied to a target (a
-// transform, a widget, any engine object) stops without callbacks when the target is destroyed.
+// transform, a widget, any engine object) stops without callbacks when the target is destroyed;
+// Application::ResetWorld ends every tween the same way.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -126,7 +127,8 @@ public:
     Self& SetAutoKill(bool autoKill) { return Do(detail::SetAutoKill, autoKill); }
     // Ties the tween to an object: Tweens::Kill(object) finds it, and it stops when the object goes.
     Self& SetTarget(const Object* target) { return Do(detail::SetTarget, target); }
-    // When it starts (after its delay), every time it moves, and when it reaches its end.
+    // When it starts (after its delay, before the start value is read), every time it moves, and
+    // when it reaches its end.
     Self& OnStart(std::function<void()> fn) { return Do(detail::SetOnStart, std::move(fn)); }
     Self& OnUpdate(std::function<void()> fn) { return Do(detail::SetOnUpdate, std::move(fn)); }
     Self& OnComplete(std::function<void()> fn) { return Do(detail::SetOnComplete, std::move(fn)); }

@@ -14,7 +14,7 @@ float Mix(float a, float b, double e) { return Lerp1(a, b, e); }
 int Mix(int a, int b, double e) { return static_cast<int>(std::nearbyint(a + (static_cast<double>(b) - a) * e)); }
 Vec2 Mix(Vec2 a, Vec2 b, double e) { return {Lerp1(a.x, b.x, e), Lerp1(a.y, b.y, e)}; }
 Vec3 Mix(Vec3 a, Vec3 b, double e) { return {Lerp1(a.x, b.x, e), Lerp1(a.y, b.y, e), Lerp1(a.z, b.z, e)}; }
-TweenRgba Mix(const TweenRgba& a, const TweenRgba& b, double e) {
+Rgba Mix(const Rgba& a, const Rgba& b, double e) {
     return {Lerp1(a.r, b.r, e), Lerp1(a.g, b.g, e), Lerp1(a.b, b.b, e), Lerp1(a.a, b.a, e)};
 }
 
@@ -219,7 +219,7 @@ template class ValueNode<float>;
 template class ValueNode<int>;
 template class ValueNode<Vec2>;
 template class ValueNode<Vec3>;
-template class ValueNode<TweenRgba>;
+template class ValueNode<Rgba>;
 
 }  // namespace detail
 
@@ -312,9 +312,9 @@ Tween Tweens::To(std::function<Vec2()> g, std::function<void(Vec2)> s, Vec2 to, 
 Tween Tweens::To(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 to, float d, const Object* target) {
     return MakeValue<Vec3>(std::move(g), std::move(s), to, d, target);
 }
-Tween Tweens::To(std::function<TweenRgba()> g, std::function<void(TweenRgba)> s, TweenRgba to, float d,
+Tween Tweens::To(std::function<Rgba()> g, std::function<void(Rgba)> s, Rgba to, float d,
                  const Object* target) {
-    return MakeValue<TweenRgba>(std::move(g), std::move(s), to, d, target);
+    return MakeValue<Rgba>(std::move(g), std::move(s), to, d, target);
 }
 
 Tween Tweens::Value(float from, float to, float d, std::function<void(float)> onUpdate) {

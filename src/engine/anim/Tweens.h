@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Rgba.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenPath.h"
 #include "engine/anim/TweenTargets.h"
@@ -16,13 +17,6 @@
 namespace engine {
 
 class Transform;
-
-// The four channels of a colour, as tweens move them.
-struct TweenRgba {
-    float r = 0, g = 0, b = 0, a = 1;
-    TweenRgba operator+(const TweenRgba& o) const { return {r + o.r, g + o.g, b + o.b, a + o.a}; }
-    bool operator==(const TweenRgba&) const = default;
-};
 
 enum class RotateMode {
     Shortest,   // to the end rotation the shortest way round
@@ -62,7 +56,7 @@ struct Tweens {
                     const Object* target = nullptr);
     static Tween To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 to, float duration,
                     const Object* target = nullptr);
-    static Tween To(std::function<TweenRgba()> getter, std::function<void(TweenRgba)> setter, TweenRgba to,
+    static Tween To(std::function<Rgba()> getter, std::function<void(Rgba)> setter, Rgba to,
                     float duration, const Object* target = nullptr);
 
     // ---- plain values from a to b, handed to onUpdate at every step (ints round half to even) -----
@@ -113,12 +107,12 @@ Tween Tweens::Fade(T& w, float to, float duration) {
 
 template <ColorTarget T>
 Tween Tweens::ColorTo(T& w, decltype(std::declval<T&>().color()) to, float duration) {
-    std::function<TweenRgba()> get = [&w] {
+    std::function<Rgba()> get = [&w] {
         auto c = w.color();
-        return TweenRgba{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
+        return Rgba{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
                          static_cast<float>(c.a)};
     };
-    std::function<void(TweenRgba)> set = [&w](TweenRgba v) {
+    std::function<void(Rgba)> set = [&w](Rgba v) {
         auto c = w.color();
         c.r = v.r;
         c.g = v.g;
@@ -126,7 +120,7 @@ Tween Tweens::ColorTo(T& w, decltype(std::declval<T&>().color()) to, float durat
         c.a = v.a;
         w.SetColor(c);
     };
-    TweenRgba end{static_cast<float>(to.r), static_cast<float>(to.g), static_cast<float>(to.b),
+    Rgba end{static_cast<float>(to.r), static_cast<float>(to.g), static_cast<float>(to.b),
                   static_cast<float>(to.a)};
     return To(std::move(get), std::move(set), end, duration, &w);
 }

@@ -33,6 +33,7 @@ struct AppState {
     int targetFps = 60;
     Signal<bool> focus;
     Signal<bool> pause;
+    Signal<> reset;
 };
 AppState& A() {
     static AppState a;
@@ -139,7 +140,10 @@ void Application::SetPaused(bool paused) {
 int Application::targetFrameRate() { return A().targetFps; }
 void Application::SetTargetFrameRate(int fps) { A().targetFps = fps; }
 
+Signal<>& Application::worldReset() { return A().reset; }
+
 void Application::ResetWorld() {
+    A().reset.Emit();
     World::Get().DestroyEverything();
     SceneManager::Reset();
     A().endOfFrame.clear();

@@ -225,8 +225,9 @@ void World::ActivateTree(GameObject& root) {
 }
 
 void World::DeactivateTree(GameObject& root) {
-    std::vector<GameObject*> objects;
-    CollectActiveSubtree(root, objects);
+    // The root's own flag is already off when it is the one being switched off: take it regardless.
+    std::vector<GameObject*> objects{&root};
+    for (Transform* child : root.transform().children()) CollectActiveSubtree(child->gameObject(), objects);
     std::vector<LifetimeToken> tokens;
     for (auto* go : objects) tokens.push_back(go->Lifetime());
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -359,8 +360,8 @@ void World::DestroyNow(GameObject* root) {
         go->transform()._children.clear();
         _objects[idx].reset();
     }
+    // Compaction waits for the end of the pass: compacting after every object made mass teardown quadratic.
     _needsCompact = true;
-    Compact();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -394,6 +395,7 @@ void World::DestroyScene(int scene) {
         for (std::size_t i = 0; i < roots.size(); ++i)
             if (!tokens[i].expired()) DestroyNow(roots[i]);
     }
+    Compact();
 }
 
 void World::DestroyEverything() {

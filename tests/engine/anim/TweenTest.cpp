@@ -68,6 +68,11 @@ TEST_F(TweenTest, StartValueIsReadWhenTheDelayEnds) {
     Frames(4);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 10.0f);
     EXPECT_EQ(started, 1);
+
+    // OnStart runs before the start is read: it may place the object the tween then moves from.
+    Tweens::LocalMoveY(*tr, 2, 0.5f).SetEase(Ease::Linear).OnStart([&] { tr->SetLocalPosition({0, 1, 0}); });
+    Frames(2);
+    EXPECT_FLOAT_EQ(tr->localPosition().y, 1.5f);
 }
 
 TEST_F(TweenTest, TweenMadeDuringAFrameStartsInItButMovesFromTheNext) {
@@ -350,6 +355,17 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTween) {
     EXPECT_EQ(seen, was);
 }
 
+TEST_F(TweenTest, WorldResetEndsEveryTweenSilently) {
+    int calls = 0;
+    Tween loose = Tweens::Value(0.0f, 1.0f, 1.0f, [&](float) { ++calls; }).OnComplete([&] { ++calls; });
+    Frames(1);
+    int before = calls;
+    Application::ResetWorld();
+    EXPECT_FALSE(loose.IsActive());
+    Frames(10);
+    EXPECT_EQ(calls, before);
+}
+
 TEST_F(TweenTest, CallbacksMayKillAndMakeTweens) {
     // A chain: each tween's end makes the next one; one of them kills itself from its own update.
     int hops = 0;
@@ -373,13 +389,13 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweens) {
 }
 
 // Widget stand-ins with the members the widget shortcuts expect.
-struct Rgba {
+struct FakeColor {
     float r = 1, g = 1, b = 1, a = 1;
 };
 struct FakeSprite : Component {
-    Rgba c;
-    Rgba color() const { return c; }
-    void SetColor(Rgba v) { c = v; }
+    FakeColor c;
+    FakeColor color() const { return c; }
+    void SetColor(FakeColor v) { c = v; }
 };
 struct FakeCanvasGroup : Component {
     float a = 1;
@@ -405,7 +421,7 @@ TEST_F(TweenTest, WidgetShortcuts) {
     EXPECT_FLOAT_EQ(group->a, 0.75f);
     EXPECT_EQ(rect->p, Vec2(50, 25));
     Frames(4);
-    Tweens::ColorTo(*sprite, Rgba{0, 0.5f, 1, 1}, 0.5f).SetEase(Ease::Linear);
+    Tweens::ColorTo(*sprite, FakeColor{0, 0.5f, 1, 1}, 0.5f).SetEase(Ease::Linear);
     Tweens::AnchorPosY(*rect, 0, 0.5f).SetEase(Ease::Linear);
     Frames(2);
     EXPECT_FLOAT_EQ(sprite->c.r, 0.5f);

@@ -1,6 +1,8 @@
 #pragma once
-// Sits on a popup's animated object and passes on the end of its show animation: the animation's last
-// event calls OnPopupShowFinished, and the popup that is showing hears PopupShowAnimationFinishedEvent.
+// Sits on a popup's animated object and passes on the end of its show animation: the clip event
+// "OnPopupShowFinished" at the end of that animation calls OnPopupShowFinished, and the popup that is
+// showing hears PopupShowAnimationFinishedEvent.
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZExtensions.h"
@@ -20,10 +22,24 @@ public:
     }
 
 protected:
+    // Templates may add the animator before or after the relay, so both are tried.
+    void Awake() override { ListenToAnimator(); }
+    void Start() override { ListenToAnimator(); }
     bool WantsUpdate() const override { return false; }
 
 private:
+    void ListenToAnimator() {
+        if (_listening)
+            return;
+        if (auto* animator = gameObject().GetComponent<engine::Animator>()) {
+            animator->AddEventHandler(
+                "OnPopupShowFinished", [this] { OnPopupShowFinished(); }, Lifetime());
+            _listening = true;
+        }
+    }
+
     ZAnimEvent _popupShowAnimationFinishedEvent;
+    bool _listening = false;
 };
 
 }  // namespace framework

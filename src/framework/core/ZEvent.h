@@ -9,17 +9,15 @@
 // is destroyed; plain objects remove their handlers themselves when they stop.
 //
 // A handler that throws stops the raise; the exception reaches whoever raised the event.
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "framework/core/ZHandlerKey.h"
 
 namespace framework {
 
@@ -68,11 +66,13 @@ public:
 
     // A plain function; with an owner's lifetime it is skipped once that owner is gone.
     ZEventToken Add(Function fn) { return AddFunction(std::move(fn), {}, false); }
-    ZEventToken Add(Function fn, engine::LifetimeToken owner) { return AddFunction(std::move(fn), std::move(owner), true); }
+    ZEventToken Add(Function fn, engine::LifetimeToken owner) {
+        return AddFunction(std::move(fn), std::move(owner), true);
+    }
     void Remove(ZEventToken token) {
         if (!token) return;
         for (auto it = _entries.begin(); it != _entries.end(); ++it)
-            if ((*it)->token == token.value) {
+            if ((*it)->key.token() == token.value) {
                 Erase(it);
                 return;
             }
@@ -98,13 +98,8 @@ public:
     }
 
 private:
-    static constexpr std::size_t kMethodBytes = 4 * sizeof(void*);
-
     struct Entry {
-        const void* owner = nullptr;
-        const std::type_info* methodType = nullptr;
-        std::array<unsigned char, kMethodBytes> method{};
-        std::uint64_t token = 0;
+        ZHandlerKey key;
         bool guarded = false;
         engine::LifetimeToken lifetime;
         Function fn;
@@ -113,11 +108,8 @@ private:
 
     template <class T, class M>
     void AddMember(T* owner, M method) {
-        static_assert(sizeof(M) <= kMethodBytes);
         auto e = std::make_shared<Entry>();
-        e->owner = Key(owner, method);
-        e->methodType = &typeid(M);
-        std::memcpy(e->method.data(), &method, sizeof(M));
+        e->key = ZHandlerKey::Member(owner, method);
         if constexpr (std::is_base_of_v<engine::Object, T>) {
             e->guarded = true;
             e->lifetime = owner->Lifetime();
@@ -128,39 +120,22 @@ private:
 
     template <class T, class M>
     void RemoveMember(T* owner, M method, bool first) {
-        const void* key = Key(owner, method);
-        auto matches = [&](const std::shared_ptr<Entry>& e) {
-            if (e->owner != key || e->methodType != &typeid(M)) return false;
-            M stored;
-            std::memcpy(&stored, e->method.data(), sizeof(M));
-            return stored == method;
-        };
+        ZHandlerKey key = ZHandlerKey::Member(owner, method);
         if (first) {
             for (auto it = _entries.begin(); it != _entries.end(); ++it)
-                if (matches(*it)) return Erase(it);
+                if ((*it)->key == key) return Erase(it);
         } else {
             for (auto it = _entries.end(); it != _entries.begin();) {
                 --it;
-                if (matches(*it)) return Erase(it);
+                if ((*it)->key == key) return Erase(it);
             }
         }
-    }
-
-    // The object as the class that declares the member, so a derived and a base pointer to one
-    // object name the same subscription.
-    template <class T, class C>
-    static const void* Key(T* owner, void (C::*)(TArgs...)) {
-        return static_cast<const void*>(static_cast<const C*>(owner));
-    }
-    template <class T, class C>
-    static const void* Key(T* owner, void (C::*)(TArgs...) const) {
-        return static_cast<const void*>(static_cast<const C*>(owner));
     }
 
     ZEventToken AddFunction(Function fn, engine::LifetimeToken owner, bool guarded) {
         if (!fn) return {};
         auto e = std::make_shared<Entry>();
-        e->token = ++_nextToken;
+        e->key = ZHandlerKey::Token(++_nextToken);
         e->guarded = guarded;
         e->lifetime = std::move(owner);
         e->fn = std::move(fn);

@@ -66,9 +66,12 @@ struct Config {
     static inline const std::vector<TransitionHintAnimationType> LobbyScenePossibleHintAnimationTypeList = {
         TransitionHintAnimationType::Stamina, TransitionHintAnimationType::Rewards};
     static inline const std::vector<TransitionHintAnimationType> GameScenePossibleHintAnimationTypeList = {
-        TransitionHintAnimationType::VerticalThunder, TransitionHintAnimationType::AngularBomb,
-        TransitionHintAnimationType::Combo,           TransitionHintAnimationType::VerticalArrow,
-        TransitionHintAnimationType::HorizontalArrow, TransitionHintAnimationType::TrophyPassView,
+        TransitionHintAnimationType::VerticalThunder,
+        TransitionHintAnimationType::AngularBomb,
+        TransitionHintAnimationType::Combo,
+        TransitionHintAnimationType::VerticalArrow,
+        TransitionHintAnimationType::HorizontalArrow,
+        TransitionHintAnimationType::TrophyPassView,
         TransitionHintAnimationType::BoosterRewardView};
 
     // The weight of each star rank in the booster offer draw.
@@ -103,10 +106,10 @@ struct Config {
         {Difficulty::VeryHard, {"id_horse_king", "id_horse_equinox", "id_horse_secretariat"}}};
 
     // Store product id to the sprite asset name of the booster bundle's title image.
-    static inline const std::vector<std::pair<std::string, std::string>> BoosterDailyDealBundleTitleAssetMap = {
-        {"iap_booster_dailydeal_bundle_1", "Image_Store_Bundle_DealOfTheDay"},
-        {"iap_booster_dailydeal_bundle_2", "Image_Store_Bundle_RaceTime"},
-        {"iap_booster_dailydeal_bundle_3", "Image_Store_Bundle_SaddleUp"},
-        {"iap_booster_dailydeal_bundle_4", "Image_Store_Bundle_FastTrack"},
-        {"iap_booster_dailydeal_bundle_5", "Image_Store_Bundle_WinnersPack"}};
+    static inline const std::vector<std::pair<std::string, std::string>> BoosterDailyDealBundleTitleAssetMap =
+        {{"iap_booster_dailydeal_bundle_1", "Image_Store_Bundle_DealOfTheDay"},
+         {"iap_booster_dailydeal_bundle_2", "Image_Store_Bundle_RaceTime"},
+         {"iap_booster_dailydeal_bundle_3", "Image_Store_Bundle_SaddleUp"},
+         {"iap_booster_dailydeal_bundle_4", "Image_Store_Bundle_FastTrack"},
+         {"iap_booster_dailydeal_bundle_5", "Image_Store_Bundle_WinnersPack"}};
 };

@@ -7,7 +7,8 @@ namespace {
 
 const std::vector<std::string>& Appearance(Difficulty difficulty) {
     for (const auto& [d, horses] : Config::AIAppearanceConfig)
-        if (d == difficulty) return horses;
+        if (d == difficulty)
+            return horses;
     static const std::vector<std::string> none;
     return none;
 }
@@ -23,8 +24,8 @@ TEST(ConfigTest, TheHintListsNeverOfferTheRaceOrBoosterHints) {
     using H = TransitionHintAnimationType;
     EXPECT_EQ(Config::LobbyScenePossibleHintAnimationTypeList, (std::vector<H>{H::Stamina, H::Rewards}));
     EXPECT_EQ(Config::GameScenePossibleHintAnimationTypeList,
-              (std::vector<H>{H::VerticalThunder, H::AngularBomb, H::Combo, H::VerticalArrow, H::HorizontalArrow,
-                              H::TrophyPassView, H::BoosterRewardView}));
+              (std::vector<H>{H::VerticalThunder, H::AngularBomb, H::Combo, H::VerticalArrow,
+                              H::HorizontalArrow, H::TrophyPassView, H::BoosterRewardView}));
 }
 
 TEST(ConfigTest, TheComputerRacersHorsesByDifficulty) {
@@ -36,7 +37,8 @@ TEST(ConfigTest, TheComputerRacersHorsesByDifficulty) {
     EXPECT_EQ(Appearance(Difficulty::VeryHard),
               (std::vector<std::string>{"id_horse_king", "id_horse_equinox", "id_horse_secretariat"}));
     ASSERT_EQ(Config::AIDifficultyStatConfig.size(), 5u);
-    EXPECT_EQ(Config::AIDifficultyStatConfig[2], std::make_pair(Difficulty::Normal, std::string("id_horse_trigger")));
+    EXPECT_EQ(Config::AIDifficultyStatConfig[2],
+              std::make_pair(Difficulty::Normal, std::string("id_horse_trigger")));
 }
 
 TEST(ConfigTest, TheFixedNumbers) {
@@ -44,9 +46,10 @@ TEST(ConfigTest, TheFixedNumbers) {
     EXPECT_EQ(Config::GAME_FAST_FORWARD_QUIT_TIME_THRESHOLD, 3);
     EXPECT_EQ(Config::HorseMatchMultiplierConstants, MinMaxComponent(1, 1.3f));
     EXPECT_EQ(Config::HorseDefaultPaceConstants, MinMaxComponent(6, 14));
-    EXPECT_EQ(Config::BoosterOfferRandomConfig,
-              (std::vector<std::pair<StarRank, int>>{{StarRank::Bronze, 3}, {StarRank::Silver, 3}, {StarRank::Gold, 3},
-                                                     {StarRank::Diamond, 1}}));
+    EXPECT_EQ(
+        Config::BoosterOfferRandomConfig,
+        (std::vector<std::pair<StarRank, int>>{
+            {StarRank::Bronze, 3}, {StarRank::Silver, 3}, {StarRank::Gold, 3}, {StarRank::Diamond, 1}}));
     EXPECT_EQ(Config::BoosterDailyDealBundleTitleAssetMap.size(), 5u);
     EXPECT_STREQ(Config::PREF_PLAYERID, "PlayerId");
 }

@@ -19,11 +19,19 @@ enum class BoosterType {
 };
 
 inline constexpr framework::EnumEntry<BoosterType> kBoosterTypeNames[] = {
-    {BoosterType::Firecrackers, "Firecrackers"}, {BoosterType::Duck, "Duck"},
-    {BoosterType::ColorHaze, "ColorHaze"},       {BoosterType::Bomb, "Bomb"},
-    {BoosterType::FantasyFour, "FantasyFour"},   {BoosterType::TNT, "TNT"},
-    {BoosterType::Storm, "Storm"},               {BoosterType::Arsenal, "Arsenal"},
-    {BoosterType::BuffaloRush, "BuffaloRush"},   {BoosterType::Paintball, "Paintball"},
-    {BoosterType::DiceKing, "DiceKing"},         {BoosterType::Kraken, "Kraken"},
+    {BoosterType::Firecrackers, "Firecrackers"},
+    {BoosterType::Duck, "Duck"},
+    {BoosterType::ColorHaze, "ColorHaze"},
+    {BoosterType::Bomb, "Bomb"},
+    {BoosterType::FantasyFour, "FantasyFour"},
+    {BoosterType::TNT, "TNT"},
+    {BoosterType::Storm, "Storm"},
+    {BoosterType::Arsenal, "Arsenal"},
+    {BoosterType::BuffaloRush, "BuffaloRush"},
+    {BoosterType::Paintball, "Paintball"},
+    {BoosterType::DiceKing, "DiceKing"},
+    {BoosterType::Kraken, "Kraken"},
 };
-constexpr framework::EnumTable<BoosterType> EnumTableOf(BoosterType) { return {"BoosterType", kBoosterTypeNames}; }
+constexpr framework::EnumTable<BoosterType> EnumTableOf(BoosterType) {
+    return {"BoosterType", kBoosterTypeNames};
+}

@@ -38,13 +38,15 @@ struct Providers {
 // One row of the table: a converter (with settings or plain), the two processors over it and the
 // read-only config of the key.
 template <class TRepository>
-std::unique_ptr<TRepository> Create(const Providers& providers, const char* key,
-                                    std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
+std::unique_ptr<TRepository> Create(
+    const Providers& providers, const char* key,
+    std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
     auto converter = settings ? std::make_shared<framework::ZDataConverterJson>(std::move(*settings))
                               : std::make_shared<framework::ZDataConverterJson>();
     framework::ZDataProcessor local(providers.local, converter);
     framework::ZDataProcessor persistent(providers.persistent, converter);
-    return std::make_unique<TRepository>(std::move(local), std::move(persistent), framework::ZRepositoryConfig(key, false));
+    return std::make_unique<TRepository>(std::move(local), std::move(persistent),
+                                         framework::ZRepositoryConfig(key, false));
 }
 }  // namespace
 
@@ -69,21 +71,23 @@ void ConfigRepositoryContainer::CreateRepositories() {
     _energy = Create<EnergyConfigDataRepository>(providers, Name::Energy);
     _match = Create<MatchConfigDataRepository>(providers, Name::Match);
     _booster = Create<BoosterConfigDataRepository>(providers, Name::Booster);
-    _derby = Create<DerbyConfigDataRepository>(providers, Name::Derby, Helper::CreateDerbyConfigSerializerSettings());
+    _derby = Create<DerbyConfigDataRepository>(providers, Name::Derby,
+                                               Helper::CreateDerbyConfigSerializerSettings());
     _horse = Create<HorseConfigDataRepository>(providers, Name::Horse);
     _ai = Create<AIConfigDataRepository>(providers, Name::AI, Helper::CreateAIConfigSerializerSettings());
     _slot = Create<SlotConfigDataRepository>(providers, Name::Slot);
     _store = Create<StoreConfigDataRepository>(providers, Name::Store);
     _tutorial = Create<TutorialConfigDataRepository>(providers, Name::Tutorial);
     _opponentName = Create<OpponentNameConfigDataRepository>(providers, Name::OpponentName);
-    _trophy = Create<TrophyConfigDataRepository>(providers, Name::Trophy, Helper::CreateTrophyConfigSerializerSettings());
+    _trophy = Create<TrophyConfigDataRepository>(providers, Name::Trophy,
+                                                 Helper::CreateTrophyConfigSerializerSettings());
     _mobileNotification = Create<MobileNotificationConfigDataRepository>(providers, Name::MobileNotification);
 
     std::vector<ZRepositoryInfo> list;
-    for (IZRepository* repository :
-         std::initializer_list<IZRepository*>{_profile.get(), _currency.get(), _energy.get(), _match.get(), _booster.get(),
-                                              _derby.get(), _horse.get(), _ai.get(), _slot.get(), _store.get(),
-                                              _tutorial.get(), _opponentName.get(), _trophy.get(), _mobileNotification.get()})
+    for (IZRepository* repository : std::initializer_list<IZRepository*>{
+             _profile.get(), _currency.get(), _energy.get(), _match.get(), _booster.get(), _derby.get(),
+             _horse.get(), _ai.get(), _slot.get(), _store.get(), _tutorial.get(), _opponentName.get(),
+             _trophy.get(), _mobileNotification.get()})
         list.emplace_back(repository);
     _repositoryInfoList = std::move(list);
 }
@@ -93,11 +97,11 @@ void ConfigRepositoryContainer::LoadRepositories() {
     for (std::size_t i = 0; i < _repositoryInfoList.size(); ++i) {
         IZRepository* repository = _repositoryInfoList[i].Repository;
         const std::string key = repository->Config().Key();
-        framework::ZLogger::Log("ConfigRepositoryContainer.LoadRepositories.Started - Repository: " + key, kChannel,
-                                framework::LogLevel::Log);
+        framework::ZLogger::Log("ConfigRepositoryContainer.LoadRepositories.Started - Repository: " + key,
+                                kChannel, framework::LogLevel::Log);
         LoadRepository(_repositoryInfoList[i]);
-        framework::ZLogger::Log("ConfigRepositoryContainer.LoadRepositories.Loaded - Repository: " + key, kChannel,
-                                framework::LogLevel::Log);
+        framework::ZLogger::Log("ConfigRepositoryContainer.LoadRepositories.Loaded - Repository: " + key,
+                                kChannel, framework::LogLevel::Log);
     }
 }
 
@@ -115,28 +119,35 @@ void ConfigRepositoryContainer::Unsubscribe(IZRepository& repository) {
 
 ZRepositoryInfo* ConfigRepositoryContainer::GetRepositoryInfo(const IZRepository* repository) {
     for (auto& entry : _repositoryInfoList)
-        if (entry.Repository == repository) return &entry;
+        if (entry.Repository == repository)
+            return &entry;
     return nullptr;
 }
 
 void ConfigRepositoryContainer::OnRepositoryLoadSuccess(IZRepository& repository) {
     Unsubscribe(repository);
-    if (auto* entry = GetRepositoryInfo(&repository)) entry->State = ZRepositoryState::Succeeded;
-    if (!CheckIsReady()) return;
+    if (auto* entry = GetRepositoryInfo(&repository))
+        entry->State = ZRepositoryState::Succeeded;
+    if (!CheckIsReady())
+        return;
     _ready = true;
-    if (_onReady.HasSubscribers()) _onReady.Raise(this, {});
+    if (_onReady.HasSubscribers())
+        _onReady.Raise(this, {});
 }
 
 void ConfigRepositoryContainer::OnRepositoryLoadFail(IZRepository& repository) {
     Unsubscribe(repository);
-    if (auto* entry = GetRepositoryInfo(&repository)) entry->State = ZRepositoryState::Failed;
+    if (auto* entry = GetRepositoryInfo(&repository))
+        entry->State = ZRepositoryState::Failed;
     _failedRepositoryNames.push_back(repository.Config().Key());
-    if (_onFail.HasSubscribers()) _onFail.Raise(this, {});
+    if (_onFail.HasSubscribers())
+        _onFail.Raise(this, {});
 }
 
 bool ConfigRepositoryContainer::CheckIsReady() const {
     for (const auto& entry : _repositoryInfoList)
-        if (entry.State != ZRepositoryState::Succeeded) return false;
+        if (entry.State != ZRepositoryState::Succeeded)
+            return false;
     return true;
 }
 

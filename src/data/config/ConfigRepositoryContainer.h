@@ -57,7 +57,9 @@ public:
     TutorialConfigDataRepository* TutorialConfig() const { return _tutorial.get(); }
     OpponentNameConfigDataRepository* OpponentNameConfig() const { return _opponentName.get(); }
     TrophyConfigDataRepository* TrophyConfig() const { return _trophy.get(); }
-    MobileNotificationConfigDataRepository* MobileNotificationConfig() const { return _mobileNotification.get(); }
+    MobileNotificationConfigDataRepository* MobileNotificationConfig() const {
+        return _mobileNotification.get();
+    }
 
     // The entry of that very repository, or none.
     framework::ZRepositoryInfo* GetRepositoryInfo(const framework::IZRepository* repository);

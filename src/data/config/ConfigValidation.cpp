@@ -6,7 +6,8 @@
 
 #include "engine/core/Console.h"
 
-std::string ConfigValidation::Line(std::string_view recordKind, std::string_view id, std::string_view problem) {
+std::string ConfigValidation::Line(std::string_view recordKind, std::string_view id,
+                                   std::string_view problem) {
     return std::string(recordKind) + " \"" + std::string(id) + "\": " + std::string(problem);
 }
 
@@ -28,10 +29,14 @@ void ConfigValidation::Reject(std::string_view recordKind, std::string_view id, 
 }
 
 void ConfigValidation::ThrowIfRejected() const {
-    if (_rejected.empty()) return;
+    if (_rejected.empty())
+        return;
     std::string message = "The configuration cannot be used: ";
-    for (std::size_t i = 0; i < _rejected.size(); ++i) message += (i ? "; " : "") + _rejected[i];
+    for (std::size_t i = 0; i < _rejected.size(); ++i)
+        message += (i ? "; " : "") + _rejected[i];
     throw std::runtime_error(message);
 }
 
-std::string ConfigValidation::Number(float value) { return fmt::format("{}", value); }
+std::string ConfigValidation::Number(float value) {
+    return fmt::format("{}", value);
+}

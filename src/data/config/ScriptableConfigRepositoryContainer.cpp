@@ -34,12 +34,16 @@ void ScriptableConfigRepositoryContainer::CreateRepositories() {
     _ready = false;
     _failedRepositoryNames.clear();
     const std::string folder = kFolder;
-    _boardTile = std::make_unique<BoardTileScriptableConfigDataRepository>(folder + ScriptableConfigRepositoryName::BoardTile);
-    _board = std::make_unique<BoardScriptableConfigDataRepository>(folder + ScriptableConfigRepositoryName::Board,
-                                                                   _boardTile.get());
-    _racer = std::make_unique<RacerScriptableConfigDataRepository>(folder + ScriptableConfigRepositoryName::Racer);
-    _horse = std::make_unique<HorseScriptableConfigDataRepository>(folder + ScriptableConfigRepositoryName::Horse);
-    _avatar = std::make_unique<AvatarScriptableConfigDataRepository>(folder + ScriptableConfigRepositoryName::Avatar);
+    _boardTile = std::make_unique<BoardTileScriptableConfigDataRepository>(
+        folder + ScriptableConfigRepositoryName::BoardTile);
+    _board = std::make_unique<BoardScriptableConfigDataRepository>(
+        folder + ScriptableConfigRepositoryName::Board, _boardTile.get());
+    _racer =
+        std::make_unique<RacerScriptableConfigDataRepository>(folder + ScriptableConfigRepositoryName::Racer);
+    _horse =
+        std::make_unique<HorseScriptableConfigDataRepository>(folder + ScriptableConfigRepositoryName::Horse);
+    _avatar = std::make_unique<AvatarScriptableConfigDataRepository>(folder +
+                                                                     ScriptableConfigRepositoryName::Avatar);
     _dataRepositories = {_boardTile.get(), _board.get(), _racer.get(), _horse.get(), _avatar.get()};
 }
 
@@ -47,11 +51,11 @@ void ScriptableConfigRepositoryContainer::LoadRepositories() {
     const std::string type = TypeName();
     framework::ZLogger::Log(type + ": LoadRepositories", kChannel, framework::LogLevel::Log);
     for (IScriptableConfigDataRepository* repository : _dataRepositories) {
-        framework::ZLogger::Log(type + ": LoadRepositories.Started - Repository: " + repository->Path(), kChannel,
-                                framework::LogLevel::Log);
+        framework::ZLogger::Log(type + ": LoadRepositories.Started - Repository: " + repository->Path(),
+                                kChannel, framework::LogLevel::Log);
         LoadRepository(*repository);
-        framework::ZLogger::Log(type + ": LoadRepositories.Loaded - Repository: " + repository->Path(), kChannel,
-                                framework::LogLevel::Log);
+        framework::ZLogger::Log(type + ": LoadRepositories.Loaded - Repository: " + repository->Path(),
+                                kChannel, framework::LogLevel::Log);
     }
 }
 
@@ -67,24 +71,29 @@ void ScriptableConfigRepositoryContainer::Unsubscribe(IScriptableConfigDataRepos
     repository.OnLoadFail().Remove(this, &ScriptableConfigRepositoryContainer::OnRepositoryLoadFail);
 }
 
-void ScriptableConfigRepositoryContainer::OnRepositoryLoadSuccess(IScriptableConfigDataRepository& repository) {
+void ScriptableConfigRepositoryContainer::OnRepositoryLoadSuccess(
+    IScriptableConfigDataRepository& repository) {
     Unsubscribe(repository);
     repository.SetState(ZRepositoryState::Succeeded);
-    if (!CheckIsReady()) return;
+    if (!CheckIsReady())
+        return;
     _ready = true;
-    if (_onReady.HasSubscribers()) _onReady.Raise(this, {});
+    if (_onReady.HasSubscribers())
+        _onReady.Raise(this, {});
 }
 
 void ScriptableConfigRepositoryContainer::OnRepositoryLoadFail(IScriptableConfigDataRepository& repository) {
     Unsubscribe(repository);
     repository.SetState(ZRepositoryState::Failed);
     _failedRepositoryNames.push_back(repository.Path());
-    if (_onFail.HasSubscribers()) _onFail.Raise(this, {});
+    if (_onFail.HasSubscribers())
+        _onFail.Raise(this, {});
 }
 
 bool ScriptableConfigRepositoryContainer::CheckIsReady() const {
     for (const auto* repository : _dataRepositories)
-        if (repository->State() != ZRepositoryState::Succeeded) return false;
+        if (repository->State() != ZRepositoryState::Succeeded)
+            return false;
     return true;
 }
 

@@ -46,33 +46,38 @@ class AIConfigTest : public ::testing::Test {
 protected:
     configtest::ConfigWorld world;
 
-    std::unique_ptr<AIConfigDataRepository> Load(const Json& racers, const Json& plans, bool* succeeded = nullptr) {
-        world.WriteConfig("AIConfig", Json{{"Version", "1"}, {"AIConfigDataList", racers}, {"AIBoosterUseConfigDataList", plans}});
-        auto repository =
-            world.Repository<AIConfigDataRepository>("AIConfig", ConfigRepositoryHelper::CreateAIConfigSerializerSettings());
+    std::unique_ptr<AIConfigDataRepository> Load(const Json& racers, const Json& plans,
+                                                 bool* succeeded = nullptr) {
+        world.WriteConfig(
+            "AIConfig",
+            Json{{"Version", "1"}, {"AIConfigDataList", racers}, {"AIBoosterUseConfigDataList", plans}});
+        auto repository = world.Repository<AIConfigDataRepository>(
+            "AIConfig", ConfigRepositoryHelper::CreateAIConfigSerializerSettings());
         bool ok = false;
         repository->OnLoadSuccess().Add([&](framework::IZRepository&) { ok = true; });
         repository->Load();
-        if (succeeded) *succeeded = ok;
+        if (succeeded)
+            *succeeded = ok;
         return repository;
     }
 };
 
 TEST_F(AIConfigTest, TheBandFollowsTheDerbyCount) {
     // Each band is told apart by the Min of its behind-the-player range.
-    auto repository = Load(Json::array({Racer("split", Json::array({Band(1, 3, 10), Band(4, 10, 20)})),
-                                        Racer("overlap", Json::array({Band(3, 5, 10), Band(1, 10, 20)})),
-                                        Racer("gap", Json::array({Band(1, 3, 10), Band(6, 8, 20), Band(9, 9, 30)}))}),
-                           Json::array());
+    auto repository =
+        Load(Json::array({Racer("split", Json::array({Band(1, 3, 10), Band(4, 10, 20)})),
+                          Racer("overlap", Json::array({Band(3, 5, 10), Band(1, 10, 20)})),
+                          Racer("gap", Json::array({Band(1, 3, 10), Band(6, 8, 20), Band(9, 9, 30)}))}),
+             Json::array());
     struct Case {
         const char* racer;
         int derbyCount;
         float band;
     } cases[] = {
-        {"split", 0, 10},  {"split", 2, 10},   {"split", 5, 20},  {"split", 11, 20},  // before, inside, after
-        {"overlap", 4, 10},                                                           // the earlier band wins
+        {"split", 0, 10},   {"split", 2, 10}, {"split", 5, 20}, {"split", 11, 20},  // before, inside, after
+        {"overlap", 4, 10},                                                         // the earlier band wins
         {"overlap", 2, 10},  // below the first band: the first band, though a later one holds the count
-        {"gap", 4, 30},                                                               // between bands: the last
+        {"gap", 4, 30},      // between bands: the last
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.racer) + " at " + std::to_string(c.derbyCount));
@@ -84,9 +89,10 @@ TEST_F(AIConfigTest, TheBandFollowsTheDerbyCount) {
 }
 
 TEST_F(AIConfigTest, TheBoosterIsDrawnFromTheBandsAllowedList) {
-    auto repository = Load(Json::array({Racer("r", Json::array({Band(0, 2, 1, Json::array({"TNT", 9})),
-                                                                Band(3, 4, 1, Json::array())}))}),
-                           Json::array());
+    auto repository =
+        Load(Json::array({Racer(
+                 "r", Json::array({Band(0, 2, 1, Json::array({"TNT", 9})), Band(3, 4, 1, Json::array())}))}),
+             Json::array());
     auto racer = repository->GetAINormalModeConfigData("r");
     ASSERT_TRUE(racer);
     framework::ZExtensions::SeedRng(7);
@@ -99,8 +105,9 @@ TEST_F(AIConfigTest, TheBoosterIsDrawnFromTheBandsAllowedList) {
 }
 
 TEST_F(AIConfigTest, EachRacerIsLinkedToTheFirstPlanOfItsId) {
-    auto repository = Load(Json::array({Racer("a", Json::array({Band(0, 9, 1)})), Racer("b", Json::array({Band(0, 9, 1)}))}),
-                           Json::array({Plan("a", 1, 2), Plan("a", 1, 7), Plan("orphan", 4, 1)}));
+    auto repository = Load(
+        Json::array({Racer("a", Json::array({Band(0, 9, 1)})), Racer("b", Json::array({Band(0, 9, 1)}))}),
+        Json::array({Plan("a", 1, 2), Plan("a", 1, 7), Plan("orphan", 4, 1)}));
     auto a = repository->GetAINormalModeConfigData("a");
     ASSERT_TRUE(a);
     auto round = a->GetAIRoundBasedBoosterUseConfigData(DerbyMode::Stake, "round_1");
@@ -109,7 +116,8 @@ TEST_F(AIConfigTest, EachRacerIsLinkedToTheFirstPlanOfItsId) {
     EXPECT_EQ(round->BoosterUseRollConfigDataList[0]->LowerRollCount, 2);
     EXPECT_EQ(round->BoosterUseRollConfigDataList[0]->HigherRollCount, 4);
     // The racer and its plan hold the same records.
-    EXPECT_EQ(a->AIDerbyBasedBoosterUseConfigDataList, repository->GetAIBoosterUseConfigData("a")->AIDerbyBasedBoosterUseConfigDataList);
+    EXPECT_EQ(a->AIDerbyBasedBoosterUseConfigDataList,
+              repository->GetAIBoosterUseConfigData("a")->AIDerbyBasedBoosterUseConfigDataList);
     EXPECT_FALSE(a->GetAIRoundBasedBoosterUseConfigData(DerbyMode::Stake, "round_2"));
     EXPECT_FALSE(a->GetAIRoundBasedBoosterUseConfigDataList(DerbyMode::Sprint));
     EXPECT_EQ(repository->GetAIBoosterUseConfigData(Difficulty::VeryHard)->Id, "orphan");
@@ -118,21 +126,27 @@ TEST_F(AIConfigTest, EachRacerIsLinkedToTheFirstPlanOfItsId) {
     auto b = repository->GetAINormalModeConfigData("b");
     EXPECT_TRUE(b->AIDerbyBasedBoosterUseConfigDataList.empty());
     EXPECT_FALSE(b->GetAIRoundBasedBoosterUseConfigData(DerbyMode::Stake, "round_1"));
-    EXPECT_EQ(world.ErrorsContaining("[AIConfigDataRepository] - Validate: Racer \"b\": no booster plan has its Id"), 1);
+    EXPECT_EQ(world.ErrorsContaining(
+                  "[AIConfigDataRepository] - Validate: Racer \"b\": no booster plan has its Id"),
+              1);
 }
 
 TEST_F(AIConfigTest, UpsideDownRangesAreReportedWithTheRacersId) {
     Json racer = Racer("r", Json::array({Band(5, 2, 1)}));
     racer["PossibleStaminaGap"] = {{"Min", 90}, {"Max", 60}};
-    racer["AIDerbyBasedConfigDataList"][0]["BlastLengthRollLimitWhileInFrontOfPlayer"] = {{"Min", 4}, {"Max", 3}};
+    racer["AIDerbyBasedConfigDataList"][0]["BlastLengthRollLimitWhileInFrontOfPlayer"] = {{"Min", 4},
+                                                                                          {"Max", 3}};
     bool ok = false;
     Load(Json::array({racer}), Json::array({Plan("r", 1, 5)}), &ok);
     EXPECT_TRUE(ok);
     EXPECT_EQ(world.ErrorsContaining("Racer \"r\": PossibleStaminaGap has Min 90 above Max 60"), 1);
-    EXPECT_EQ(world.ErrorsContaining("Racer \"r\": the band 5 to 2 has its lower derby number above its higher one"), 1);
     EXPECT_EQ(world.ErrorsContaining(
-                  "Racer \"r\": the band 5 to 2: BlastLengthRollLimitWhileInFrontOfPlayer has Min 4 above Max 3"),
+                  "Racer \"r\": the band 5 to 2 has its lower derby number above its higher one"),
               1);
+    EXPECT_EQ(
+        world.ErrorsContaining(
+            "Racer \"r\": the band 5 to 2: BlastLengthRollLimitWhileInFrontOfPlayer has Min 4 above Max 3"),
+        1);
     EXPECT_EQ(world.ErrorsContaining("InputDurationRollLimit"), 0);
 }
 

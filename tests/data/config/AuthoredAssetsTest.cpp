@@ -14,10 +14,14 @@ using framework::Json;
 
 namespace {
 
-configtest::ConfigWorld::Asset Tile(const std::string& name, const char* type, const char* tileType, const char* color,
-                                    const char* arrow = nullptr) {
-    Json j = {{"TileSprite", name}, {"TileType", tileType}, {"TileColorType", color}, {"TileDistanceMultiplier", 2}};
-    if (arrow) j["ArrowType"] = arrow;
+configtest::ConfigWorld::Asset Tile(const std::string& name, const char* type, const char* tileType,
+                                    const char* color, const char* arrow = nullptr) {
+    Json j = {{"TileSprite", name},
+              {"TileType", tileType},
+              {"TileColorType", color},
+              {"TileDistanceMultiplier", 2}};
+    if (arrow)
+        j["ArrowType"] = arrow;
     return {name, type, j};
 }
 
@@ -39,7 +43,9 @@ protected:
                                            {"not_a_tile", "AvatarScriptableConfigData", Json{{"Id", "x"}}},
                                        });
     }
-    static std::string Sprite(const BoardTileConfigDataPtr& kind) { return kind ? kind->TileSprite : "(none)"; }
+    static std::string Sprite(const BoardTileConfigDataPtr& kind) {
+        return kind ? kind->TileSprite : "(none)";
+    }
 };
 
 TEST_F(AuthoredAssetsTest, TileKindsAreFiledByRecordTypeAndDirectionAndLookedUpByColour) {
@@ -56,8 +62,10 @@ TEST_F(AuthoredAssetsTest, TileKindsAreFiledByRecordTypeAndDirectionAndLookedUpB
         const char* sprite;
     } cases[] = {
         {"the first of two red kinds", tiles.GetDefaultTileConfigData(BoardTileColorType::Red), "red_a"},
-        {"vertical arrows only", tiles.GetArrowTileConfigData(BoardTileColorType::Red, BoardTileArrowType::Vertical), "red_v"},
-        {"horizontal arrows", tiles.GetArrowTileConfigData(BoardTileColorType::Red, BoardTileArrowType::Horizontal), "red_h"},
+        {"vertical arrows only",
+         tiles.GetArrowTileConfigData(BoardTileColorType::Red, BoardTileArrowType::Vertical), "red_v"},
+        {"horizontal arrows",
+         tiles.GetArrowTileConfigData(BoardTileColorType::Red, BoardTileArrowType::Horizontal), "red_h"},
         {"no blue horizontal arrow",
          tiles.GetArrowTileConfigData(BoardTileColorType::Blue, BoardTileArrowType::Horizontal), "(none)"},
         {"another direction value searches the horizontal arrows",
@@ -66,7 +74,8 @@ TEST_F(AuthoredAssetsTest, TileKindsAreFiledByRecordTypeAndDirectionAndLookedUpB
         {"a colour without thunder", tiles.GetThunderTileConfigData(BoardTileColorType::Blue), "(none)"},
         {"a colour with thunder", tiles.GetThunderTileConfigData(BoardTileColorType::Red), "red_thunder"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Sprite(c.found), c.sprite) << c.what;
+    for (const auto& c : cases)
+        EXPECT_EQ(Sprite(c.found), c.sprite) << c.what;
 }
 
 TEST_F(AuthoredAssetsTest, AnAssetThatIsNotTheKindItsManifestNamesFailsTheFolder) {
@@ -82,13 +91,16 @@ TEST_F(AuthoredAssetsTest, AnAssetThatIsNotTheKindItsManifestNamesFailsTheFolder
 
 TEST_F(AuthoredAssetsTest, ABoardsLayoutIsMadeOfTheLoadedTileKinds) {
     WriteTiles();
-    Json layout = {{"Id", "board_a"},
-                   {"DimensionsData", {{"ColumnCount", 2}, {"RowCount", 1}}},
-                   {"BoardWillBeCreatedInGame", false},
-                   {"BoardRowConfigDataArray",
-                    Json::array({{{"BoardTileConfigDataArray", Json::array({{{"TileType", "Default"}, {"TileColorType", "Red"}}})}},
-                                 {{"BoardTileConfigDataArray",
-                                   Json::array({{{"TileType", "Arrow"}, {"TileColorType", "Blue"}, {"ArrowType", "Vertical"}}})}}})}};
+    Json layout = {
+        {"Id", "board_a"},
+        {"DimensionsData", {{"ColumnCount", 2}, {"RowCount", 1}}},
+        {"BoardWillBeCreatedInGame", false},
+        {"BoardRowConfigDataArray",
+         Json::array({{{"BoardTileConfigDataArray",
+                        Json::array({{{"TileType", "Default"}, {"TileColorType", "Red"}}})}},
+                      {{"BoardTileConfigDataArray", Json::array({{{"TileType", "Arrow"},
+                                                                  {"TileColorType", "Blue"},
+                                                                  {"ArrowType", "Vertical"}}})}}})}};
     world.WriteAssets("Board", {{"Board_A", BoardScriptableConfigDataRepository::kBoardType, layout}});
     BoardTileScriptableConfigDataRepository tiles("Data/Config/Scriptable/BoardTile");
     tiles.Load();
@@ -96,7 +108,8 @@ TEST_F(AuthoredAssetsTest, ABoardsLayoutIsMadeOfTheLoadedTileKinds) {
     boards.Load();
     auto board = boards.GetBoardConfigData("board_a");
     ASSERT_TRUE(board);
-    EXPECT_EQ(board->BoardRowConfigDataArray[0].BoardTileConfigDataArray[0], tiles.GetDefaultTileConfigData(BoardTileColorType::Red));
+    EXPECT_EQ(board->BoardRowConfigDataArray[0].BoardTileConfigDataArray[0],
+              tiles.GetDefaultTileConfigData(BoardTileColorType::Red));
     EXPECT_EQ(Sprite(board->BoardRowConfigDataArray[1].BoardTileConfigDataArray[0]), "blue_v");
     EXPECT_FALSE(boards.GetBoardConfigData("Board_A"));  // ids compare exactly
 }
@@ -110,11 +123,13 @@ TEST_F(AuthoredAssetsTest, TheRacerRecordIsTheAssetListedAsRacerConfigData) {
     EXPECT_FALSE(failed);
     EXPECT_FALSE(missing.GetRacerConfigData());
 
-    Json racer = {{"BlastTravelAnimationCurve", {{"Keys", Json::array({{{"Time", 0}, {"Value", 0}, {"OutTangent", 1}},
-                                                                        {{"Time", 1}, {"Value", 1}, {"InTangent", 1}}})}}},
+    Json racer = {{"BlastTravelAnimationCurve",
+                   {{"Keys", Json::array({{{"Time", 0}, {"Value", 0}, {"OutTangent", 1}},
+                                          {{"Time", 1}, {"Value", 1}, {"InTangent", 1}}})}}},
                   {"BlastTravelAnimationCurveIntegrateStepCount", 10},
                   {"BlastTravelDuration", 0.4}};
-    world.WriteAssets("Racer", {{"OtherRacer", RacerScriptableConfigDataRepository::kRacerType, Json{{"BlastTravelDuration", 9}}},
+    world.WriteAssets("Racer", {{"OtherRacer", RacerScriptableConfigDataRepository::kRacerType,
+                                 Json{{"BlastTravelDuration", 9}}},
                                 {"RacerConfigData", RacerScriptableConfigDataRepository::kRacerType, racer}});
     RacerScriptableConfigDataRepository present("Data/Config/Scriptable/Racer");
     present.Load();
@@ -146,7 +161,8 @@ TEST(KeyframeCurveTest, HermiteSegmentsBetweenKeysAndTheEndValuesOutside) {
     struct Case {
         float time, value;
     } cases[] = {{-1, 0}, {0, 0}, {0.25f, 0.25f}, {0.5f, 0.5f}, {0.75f, 1.0f}, {1, 1.5f}, {2, 1.5f}};
-    for (const auto& c : cases) EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-6f) << c.time;
+    for (const auto& c : cases)
+        EXPECT_NEAR(curve.Evaluate(c.time), c.value, 1e-6f) << c.time;
     EXPECT_EQ(KeyframeCurve().Evaluate(0.3f), 0);
     EXPECT_THROW(KeyframeCurve({{0, 0, 0, 0}, {0, 1, 0, 0}}), std::invalid_argument);
 }

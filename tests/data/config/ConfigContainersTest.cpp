@@ -19,17 +19,21 @@ using framework::ZRepositoryState;
 
 namespace {
 
-const std::vector<std::string> kKeys = {"ProfileConfig", "CurrencyConfig", "EnergyConfig",       "MatchConfig",
-                                        "BoosterConfig", "DerbyConfig",    "HorseConfig",        "AIConfig",
-                                        "SlotConfig",    "StoreConfig",    "TutorialConfig",     "OpponentNameConfig",
-                                        "TrophyConfig",  "MobileNotificationConfig"};
+const std::vector<std::string> kKeys = {"ProfileConfig",  "CurrencyConfig",
+                                        "EnergyConfig",   "MatchConfig",
+                                        "BoosterConfig",  "DerbyConfig",
+                                        "HorseConfig",    "AIConfig",
+                                        "SlotConfig",     "StoreConfig",
+                                        "TutorialConfig", "OpponentNameConfig",
+                                        "TrophyConfig",   "MobileNotificationConfig"};
 const std::vector<std::string> kFolders = {"BoardTile", "Board", "Racer", "Horse", "Avatar"};
 
 // The containers' own lines, in order.
 std::vector<std::string> ContainerLines() {
     std::vector<std::string> out;
     for (const auto& text : configtest::ConfigWorld::ChannelTexts())
-        if (text.rfind("ScriptableConfigRepositoryContainer", 0) == 0 || text.rfind("ConfigRepositoryContainer", 0) == 0)
+        if (text.rfind("ScriptableConfigRepositoryContainer", 0) == 0 ||
+            text.rfind("ConfigRepositoryContainer", 0) == 0)
             out.push_back(text);
     return out;
 }
@@ -37,8 +41,14 @@ std::vector<std::string> ContainerLines() {
 std::vector<std::string> ExpectedLines() {
     std::vector<std::string> lines = {"ScriptableConfigRepositoryContainer: LoadRepositories"};
     for (const auto& f : kFolders) {
-        lines.push_back("ScriptableConfigRepositoryContainer: LoadRepositories.Started - Repository: Data/Config/Scriptable/" + f);
-        lines.push_back("ScriptableConfigRepositoryContainer: LoadRepositories.Loaded - Repository: Data/Config/Scriptable/" + f);
+        lines.push_back(
+            "ScriptableConfigRepositoryContainer: LoadRepositories.Started - Repository: "
+            "Data/Config/Scriptable/" +
+            f);
+        lines.push_back(
+            "ScriptableConfigRepositoryContainer: LoadRepositories.Loaded - Repository: "
+            "Data/Config/Scriptable/" +
+            f);
     }
     lines.push_back("ConfigRepositoryContainer.LoadRepositories");
     for (const auto& k : kKeys) {
@@ -95,8 +105,9 @@ TEST(ConfigContainersTest, AMissingTextFailsItsCollectionAloneAndIsNamed) {
     EXPECT_EQ(counts.configReady, 0);
     EXPECT_EQ(counts.configFail, 1);
     EXPECT_EQ(config.FailedRepositoryNames(), std::vector<std::string>{"SlotConfig"});
-    EXPECT_EQ(world.ErrorsContaining("[SlotConfigDataRepository] - LoadProcess: Error! (Key: "
-                                     "Data/Config/Serializable/SlotConfig) - Message: The packaged default is missing"),
+    EXPECT_EQ(world.ErrorsContaining(
+                  "[SlotConfigDataRepository] - LoadProcess: Error! (Key: "
+                  "Data/Config/Serializable/SlotConfig) - Message: The packaged default is missing"),
               1);
     EXPECT_EQ(config.GetRepositoryInfo(config.SlotConfig())->State, ZRepositoryState::Failed);
     // Everything after it still loads, and the log still shows every key.
@@ -111,7 +122,8 @@ TEST(ConfigContainersTest, AMissingTextFailsItsCollectionAloneAndIsNamed) {
 TEST(ConfigContainersTest, ABrokenAuthoredAssetFailsItsFolderAloneAndIsNamed) {
     configtest::ConfigWorld world;
     world.CopyPackaged();
-    world.Write("Data/Config/Scriptable/Horse/Horse_Beauty.json", R"({"Id": "id_horse_beauty", "Rarity": "Mythic"})");
+    world.Write("Data/Config/Scriptable/Horse/Horse_Beauty.json",
+                R"({"Id": "id_horse_beauty", "Rarity": "Mythic"})");
     Counts counts;
     world.LoadContainers();
     auto& scriptable = ScriptableConfigRepositoryContainer::Instance();
@@ -143,8 +155,9 @@ TEST(ConfigContainersTest, ASecondStartBuildsNewRepositoriesAndLinksFreshRecords
     auto again = ConfigRepositoryContainer::Instance().DerbyConfig()->GetDerbyConfigData("derby_sprint_01");
     ASSERT_TRUE(again);
     EXPECT_NE(again, derby);
-    auto newBoard = ScriptableConfigRepositoryContainer::Instance().BoardScriptableConfig()->GetBoardConfigData(
-        "board_generated_01");
+    auto newBoard =
+        ScriptableConfigRepositoryContainer::Instance().BoardScriptableConfig()->GetBoardConfigData(
+            "board_generated_01");
     EXPECT_NE(newBoard, board);
     EXPECT_EQ(std::static_pointer_cast<const NormalModeDerbyConfigData>(again)->BoardConfigData, newBoard);
     EXPECT_EQ(ConfigRepositoryContainer::Instance().DerbyConfig()->DataCollection()->ScriptedDerbyCount, 1);
@@ -153,10 +166,12 @@ TEST(ConfigContainersTest, ASecondStartBuildsNewRepositoriesAndLinksFreshRecords
 TEST(ConfigContainersTest, ASavedCopyOfTheSameVersionIsReadInsteadOfThePackagedText) {
     configtest::ConfigWorld world;
     world.CopyPackaged();
-    world.Store().SetString("Data/Config/Serializable/MatchConfig.json",
-                            framework::Base64::Encode(R"({"Version":"1","MatchConfigData":{"MinTileCountToBlast":4}})"));
+    world.Store().SetString(
+        "Data/Config/Serializable/MatchConfig.json",
+        framework::Base64::Encode(R"({"Version":"1","MatchConfigData":{"MinTileCountToBlast":4}})"));
     world.LoadContainers();
-    EXPECT_EQ(ConfigRepositoryContainer::Instance().MatchConfig()->GetMatchConfigData()->MinTileCountToBlast, 4);
+    EXPECT_EQ(ConfigRepositoryContainer::Instance().MatchConfig()->GetMatchConfigData()->MinTileCountToBlast,
+              4);
 }
 
 }  // namespace

@@ -96,8 +96,9 @@ public:
     }
     // Copies the game's packaged data into the scratch folder.
     void CopyPackaged() const {
-        std::filesystem::copy(std::filesystem::path(STRIDEMIX_ASSETS_DIR) / "Data", _root / "Data",
-                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy(
+            std::filesystem::path(STRIDEMIX_ASSETS_DIR) / "Data", _root / "Data",
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
 
     // Both containers created and loaded in the data layer's order.
@@ -110,12 +111,13 @@ public:
 
     // A configuration repository built as the container builds its rows.
     template <class TRepository>
-    std::unique_ptr<TRepository> Repository(const std::string& key,
-                                            std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
+    std::unique_ptr<TRepository> Repository(
+        const std::string& key, std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
         auto converter = settings ? std::make_shared<framework::ZDataConverterJson>(*settings)
                                   : std::make_shared<framework::ZDataConverterJson>();
         framework::ZDataProcessor local(std::make_shared<framework::ZDataProviderResource>(), converter);
-        framework::ZDataProcessor persistent(std::make_shared<framework::ZDataProviderPath>(_store.get()), converter);
+        framework::ZDataProcessor persistent(std::make_shared<framework::ZDataProviderPath>(_store.get()),
+                                             converter);
         return std::make_unique<TRepository>(std::move(local), std::move(persistent),
                                              framework::ZRepositoryConfig(key, false));
     }
@@ -133,7 +135,8 @@ public:
     int ErrorsContaining(std::string_view fragment) const {
         int n = 0;
         for (const auto& l : _console.Lines())
-            if (l.level == engine::ConsoleLevel::Error && l.text.find(fragment) != std::string::npos) ++n;
+            if (l.level == engine::ConsoleLevel::Error && l.text.find(fragment) != std::string::npos)
+                ++n;
         return n;
     }
 

@@ -18,7 +18,8 @@ protected:
     configtest::ScopedTestReward reward;
 
     void SetUp() override {
-        world.WriteAssets("Board", {{"Board_Known", "BoardScriptableConfigDataObject",
+        world.WriteAssets("Board", {{"Board_Known",
+                                     "BoardScriptableConfigDataObject",
                                      {{"Id", "board_known"},
                                       {"DimensionsData", {{"ColumnCount", 5}, {"RowCount", 5}}},
                                       {"BoardWillBeCreatedInGame", true},
@@ -35,7 +36,8 @@ protected:
         bool ok = false;
         repository->OnLoadSuccess().Add([&](framework::IZRepository&) { ok = true; });
         repository->Load();
-        if (succeeded) *succeeded = ok;
+        if (succeeded)
+            *succeeded = ok;
         return repository;
     }
 
@@ -79,17 +81,20 @@ TEST_F(DerbyConfigTest, LoadingLinksThemesBoardsAndTheSharedTrophyTable) {
     EXPECT_EQ(dawn->DerbyThemeConfigData->ThemeColorData.BaseColorCode, "#F29E6D");
     EXPECT_FALSE(night->DerbyThemeConfigData);
 
-    auto board = ScriptableConfigRepositoryContainer::Instance().BoardScriptableConfig()->GetBoardConfigData("board_known");
+    auto board = ScriptableConfigRepositoryContainer::Instance().BoardScriptableConfig()->GetBoardConfigData(
+        "board_known");
     ASSERT_TRUE(board);
     EXPECT_EQ(std::static_pointer_cast<const NormalModeDerbyConfigData>(day)->BoardConfigData, board);
     EXPECT_EQ(std::static_pointer_cast<const NormalModeDerbyConfigData>(dawn)->BoardConfigData, board);
     EXPECT_FALSE(std::static_pointer_cast<const NormalModeDerbyConfigData>(night)->BoardConfigData);
 
     // The links that name nothing load, and are reported with the derby's id.
-    EXPECT_EQ(world.ErrorsContaining("[DerbyConfigDataRepository] - Validate: Derby \"derby_night\": its BoardId "
-                                     "\"board_missing\" names no authored board"),
+    EXPECT_EQ(
+        world.ErrorsContaining("[DerbyConfigDataRepository] - Validate: Derby \"derby_night\": its BoardId "
+                               "\"board_missing\" names no authored board"),
+        1);
+    EXPECT_EQ(world.ErrorsContaining("Derby \"derby_night\": no theme is configured for its scenery Night"),
               1);
-    EXPECT_EQ(world.ErrorsContaining("Derby \"derby_night\": no theme is configured for its scenery Night"), 1);
     EXPECT_EQ(world.ErrorsContaining("Validate: Derby \"derby_three_rounds\""), 0);
 
     // Standings read from the decimal member names, in their order; every derby holds the one table.
@@ -105,7 +110,8 @@ TEST_F(DerbyConfigTest, TheScriptedDerbyCountIsTheNumberOfScriptedMixes) {
     EXPECT_EQ(repository->DataCollection()->ScriptedDerbyCount, 4);  // the text says 99
     auto second = repository->GetDerbyDifficultyAIConfigData("2");
     ASSERT_TRUE(second && second->DifficultyAICount);
-    EXPECT_EQ(*second->DifficultyAICount, (DifficultyAICountMap{{Difficulty::Easy, 2}, {Difficulty::VeryEasy, 1}}));
+    EXPECT_EQ(*second->DifficultyAICount,
+              (DifficultyAICountMap{{Difficulty::Easy, 2}, {Difficulty::VeryEasy, 1}}));
     EXPECT_FALSE(repository->GetDerbyDifficultyAIConfigData("5"));
 
     // A mode whose list is empty, or absent, has no mix to draw.
@@ -127,20 +133,27 @@ TEST_F(DerbyConfigTest, ADerbyThatCannotBeRacedStopsTheLoad) {
         const char* reported;  // in the load's error line, when the load can name it
     } cases[] = {
         {"a racer starting at the first round's finish",
-         [](Json& j) { j["DerbyConfigDataList"][0]["RacerStartConfigDataList"][1]["TotalDistanceTravelled"] = 300; },
-         "Derby \"derby_three_rounds\": the racer starting in box 2 starts at 300, at or beyond the first round's "
+         [](Json& j) {
+             j["DerbyConfigDataList"][0]["RacerStartConfigDataList"][1]["TotalDistanceTravelled"] = 300;
+         },
+         "Derby \"derby_three_rounds\": the racer starting in box 2 starts at 300, at or beyond the first "
+         "round's "
          "race distance 300"},
         {"a racer starting beyond it",
-         [](Json& j) { j["DerbyConfigDataList"][0]["RacerStartConfigDataList"][0]["TotalDistanceTravelled"] = 301.5; },
+         [](Json& j) {
+             j["DerbyConfigDataList"][0]["RacerStartConfigDataList"][0]["TotalDistanceTravelled"] = 301.5;
+         },
          "starts at 301.5"},
         {"a round without distance",
          [](Json& j) { j["DerbyConfigDataList"][1]["RoundConfigDataList"][0]["RaceDistance"] = 0; },
          "Derby \"derby_night\": round \"round_1\" has the race distance 0"},
         {"no scripted mixes", [](Json& j) { j.erase("ScriptedDerbyDifficultyAIConfigDataList"); },
          "ScriptedDerbyDifficultyAIConfigDataList is missing"},
-        {"a derby without rounds", [](Json& j) { j["DerbyConfigDataList"][2]["RoundConfigDataList"] = Json::array(); },
+        {"a derby without rounds",
+         [](Json& j) { j["DerbyConfigDataList"][2]["RoundConfigDataList"] = Json::array(); },
          "Data DeSerialization Fail!"},
-        {"a derby whose rounds are absent", [](Json& j) { j["DerbyConfigDataList"][2].erase("RoundConfigDataList"); },
+        {"a derby whose rounds are absent",
+         [](Json& j) { j["DerbyConfigDataList"][2].erase("RoundConfigDataList"); },
          "Data DeSerialization Fail!"},
     };
     for (const auto& c : cases) {

@@ -17,14 +17,16 @@ protected:
     configtest::ConfigWorld world;
 
     template <class TRepository>
-    std::unique_ptr<TRepository> Load(const std::string& key, const Json& text, bool* succeeded = nullptr,
-                                      std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
+    std::unique_ptr<TRepository> Load(
+        const std::string& key, const Json& text, bool* succeeded = nullptr,
+        std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
         world.WriteConfig(key, text);
         auto repository = world.Repository<TRepository>(key, settings);
         bool ok = false;
         repository->OnLoadSuccess().Add([&](framework::IZRepository&) { ok = true; });
         repository->Load();
-        if (succeeded) *succeeded = ok;
+        if (succeeded)
+            *succeeded = ok;
         return repository;
     }
 
@@ -32,14 +34,16 @@ protected:
         Json stakes = Json::array();
         for (auto [spent, multiplier] : {std::pair{1, 1}, {3, 3}, {5, 6}})
             stakes.push_back({{"SpentEnergyValue", spent}, {"RewardMultiplierValue", multiplier}});
-        return {{"Version", "1"},
-                {"SlotConfigData",
-                 {{"SlotSpentEnergyRewardMultiplierConfigDataList", stakes},
-                  {"StatusBasedSlotResultRatioConfigDataList",
-                   Json::array({{{"HorseStatusType", "Good"}, {"ResultRatioDict", {{"Lose", 1}, {"Energy", 3}}}},
-                                {{"HorseStatusType", "Bad"}, {"ResultRatioDict", {{"Lose", 5}}}}})},
-                  {"SlotResultValueConfigDataList",
-                   Json::array({{{"SlotResultType", 2}, {"Value", 20}}, {{"SlotResultType", "Energy"}, {"Value", 2}}})}}}};
+        return {
+            {"Version", "1"},
+            {"SlotConfigData",
+             {{"SlotSpentEnergyRewardMultiplierConfigDataList", stakes},
+              {"StatusBasedSlotResultRatioConfigDataList",
+               Json::array({{{"HorseStatusType", "Good"}, {"ResultRatioDict", {{"Lose", 1}, {"Energy", 3}}}},
+                            {{"HorseStatusType", "Bad"}, {"ResultRatioDict", {{"Lose", 5}}}}})},
+              {"SlotResultValueConfigDataList",
+               Json::array({{{"SlotResultType", 2}, {"Value", 20}},
+                            {{"SlotResultType", "Energy"}, {"Value", 2}}})}}}};
     }
 };
 
@@ -59,8 +63,8 @@ TEST_F(EconomyConfigTest, TrophyLevelsCountTheirTrophiesFromTheStartOfTheRoad) {
                               {"RewardDataList", Json::array({configtest::Reward(5)})}});
         bool ok = false;
         auto repository = Load<TrophyConfigDataRepository>(
-            "TrophyConfig", {{"Version", "1"}, {"TrophyConfigData", {{"TrophyLevelConfigDataList", levels}}}}, &ok,
-            ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings());
+            "TrophyConfig", {{"Version", "1"}, {"TrophyConfigData", {{"TrophyLevelConfigDataList", levels}}}},
+            &ok, ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings());
         ASSERT_TRUE(ok);
         auto road = repository->GetTrophyConfigData();
         std::vector<int> totals;
@@ -90,18 +94,20 @@ TEST_F(EconomyConfigTest, SlotLookupsFallBackToTheFirstEntry) {
     // A stake no entry has uses the first entry's multiplier.
     EXPECT_EQ(slot->GetSlotSpentEnergyRewardMultiplierConfigData(4)->RewardMultiplierValue, 1);
 
-    EXPECT_EQ(slot->GetStatusBasedSlotResultRatioConfigData(HorseStatusType::Bad)->HorseStatusType, HorseStatusType::Bad);
+    EXPECT_EQ(slot->GetStatusBasedSlotResultRatioConfigData(HorseStatusType::Bad)->HorseStatusType,
+              HorseStatusType::Bad);
     auto fallback = slot->GetStatusBasedSlotResultRatioConfigData(HorseStatusType::VeryBad);
     EXPECT_EQ(fallback->HorseStatusType, HorseStatusType::Good);
-    EXPECT_EQ(fallback->ResultRatioDict, (SlotResultRatioMap{{SlotResultType::Lose, 1}, {SlotResultType::Energy, 3}}));
+    EXPECT_EQ(fallback->ResultRatioDict,
+              (SlotResultRatioMap{{SlotResultType::Lose, 1}, {SlotResultType::Energy, 3}}));
 
     EXPECT_EQ(slot->GetSlotResultValueConfigData(SlotResultType::Energy)->Value, 2);
     EXPECT_EQ(slot->GetSlotResultValueConfigData(SlotResultType::Lose)->Value, 20);
 }
 
 TEST_F(EconomyConfigTest, ASlotListWithoutEntriesStopsTheLoad) {
-    for (const char* list : {"SlotSpentEnergyRewardMultiplierConfigDataList", "StatusBasedSlotResultRatioConfigDataList",
-                             "SlotResultValueConfigDataList"}) {
+    for (const char* list : {"SlotSpentEnergyRewardMultiplierConfigDataList",
+                             "StatusBasedSlotResultRatioConfigDataList", "SlotResultValueConfigDataList"}) {
         SCOPED_TRACE(list);
         world.Console().Clear();
         Json text = Slot();

@@ -42,12 +42,17 @@ TEST_F(HorseConfigTest, TheFormIsTheFirstBandHoldingTheStaminaInJsonMemberOrder)
         float stamina;
         HorseStatusType form;
     } cases[] = {
-        {40, HorseStatusType::Normal},    {39.9f, HorseStatusType::Bad},     {0, HorseStatusType::VeryBad},
-        {85, HorseStatusType::Good},      {95, HorseStatusType::VeryGood},
+        {40, HorseStatusType::Normal},
+        {39.9f, HorseStatusType::Bad},
+        {0, HorseStatusType::VeryBad},
+        {85, HorseStatusType::Good},
+        {95, HorseStatusType::VeryGood},
         {100, HorseStatusType::VeryGood},  // at the top band's upper bound: no band holds it
-        {120, HorseStatusType::VeryGood}, {-5, HorseStatusType::VeryGood},
+        {120, HorseStatusType::VeryGood},
+        {-5, HorseStatusType::VeryGood},
     };
-    for (const auto& c : cases) EXPECT_EQ(HorseCalculator::CalculateHorseStatus(c.stamina), c.form) << c.stamina;
+    for (const auto& c : cases)
+        EXPECT_EQ(HorseCalculator::CalculateHorseStatus(c.stamina), c.form) << c.stamina;
 
     // From a horse's conditions: the first carrot condition's value.
     const std::vector<HorseConditionData> conditions = {{HorseConditionType::Carrot, 30, {0, 100}},
@@ -72,18 +77,23 @@ TEST_F(HorseConfigTest, InitialConditionsByRarity) {
 
 TEST_F(HorseConfigTest, ProblemsOfTheConditionsAreReportedAndTheCollectionStillLoads) {
     world.CopyPackaged();
-    Json text = {{"Version", "1"},
-                 {"DefaultHorseInitialConditionDataList", Json::array()},
-                 {"HorseInitialConditionDataDict", {{"Common", Json::array({Condition(10, -5)})}}},
-                 {"HorseStatusConfigData", {{"HorseStatusCalculationConfig", {{"Bad", {{"Min", 40}, {"Max", 20}}}}}}}};
+    Json text = {
+        {"Version", "1"},
+        {"DefaultHorseInitialConditionDataList", Json::array()},
+        {"HorseInitialConditionDataDict", {{"Common", Json::array({Condition(10, -5)})}}},
+        {"HorseStatusConfigData", {{"HorseStatusCalculationConfig", {{"Bad", {{"Min", 40}, {"Max", 20}}}}}}}};
     world.WriteConfig("HorseConfig", text);
     world.LoadContainers();
     EXPECT_TRUE(ConfigRepositoryContainer::Instance().Ready());
     EXPECT_EQ(world.ErrorsContaining("Initial conditions \"Default\": there is no Carrot condition"), 1);
-    EXPECT_EQ(world.ErrorsContaining("Initial conditions \"Common\": the ValueLimit of Carrot has Min 0 above Max -5"), 1);
+    EXPECT_EQ(world.ErrorsContaining(
+                  "Initial conditions \"Common\": the ValueLimit of Carrot has Min 0 above Max -5"),
+              1);
     EXPECT_EQ(world.ErrorsContaining("Status band \"Bad\": the band has Min 40 above Max 20"), 1);
     // The packaged Rare horse takes its conditions from a rarity without any.
-    EXPECT_EQ(world.ErrorsContaining("Horse \"id_horse_beauty\": no initial conditions are configured for its rarity Rare"), 1);
+    EXPECT_EQ(world.ErrorsContaining(
+                  "Horse \"id_horse_beauty\": no initial conditions are configured for its rarity Rare"),
+              1);
 }
 
 TEST(HorseConditionTest, TheValueIsKeptInsideItsRange) {

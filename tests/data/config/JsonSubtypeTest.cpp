@@ -18,8 +18,8 @@ using framework::ZJsonSerializerSettings;
 namespace {
 
 template <class TBase, class TEnum>
-std::shared_ptr<TBase> ReadWith(const ZJsonSerializerSettings& settings, JsonSubtypeConverter<TBase, TEnum>& family,
-                                const Json& j) {
+std::shared_ptr<TBase> ReadWith(const ZJsonSerializerSettings& settings,
+                                JsonSubtypeConverter<TBase, TEnum>& family, const Json& j) {
     ZJsonSerializerSettings::Scope scope(&settings);
     return family.Read(j);
 }
@@ -37,12 +37,14 @@ Json Round(const char* type) {
               {"RacerCount", 4},
               {"RaceDistance", 300},
               {"PlayLimitConfigDataList",
-               Json::array({{{"PlayLimitType", "Move"}, {"IsActive", true}, {"MoveCount", 12}},
-                            {{"PlayLimitType", 1}, {"IsActive", false}, {"TimePlayLimitType", 1}, {"Duration", 9}}})},
+               Json::array(
+                   {{{"PlayLimitType", "Move"}, {"IsActive", true}, {"MoveCount", 12}},
+                    {{"PlayLimitType", 1}, {"IsActive", false}, {"TimePlayLimitType", 1}, {"Duration", 9}}})},
               {"RewardDataList", Json::array({configtest::Reward(30), configtest::Reward(10)})},
               {"QualifiedRacerCount", 3},
               {"LastChanceDuration", 7}};
-    if (type) j["RoundType"] = Json::parse(type);
+    if (type)
+        j["RoundType"] = Json::parse(type);
     return j;
 }
 
@@ -54,12 +56,13 @@ TEST(JsonSubtypeTest, RoundsReadAsTheKindTheirDiscriminatorNamesByNameOrNumberAn
     struct Case {
         const char* discriminator;
         RoundType expected;
-    } cases[] = {{R"("Sprint")", RoundType::Sprint},      {"2", RoundType::Sprint},
+    } cases[] = {{R"("Sprint")", RoundType::Sprint},           {"2", RoundType::Sprint},
                  {R"("Elimination")", RoundType::Elimination}, {"1", RoundType::Elimination},
-                 {R"("Default")", RoundType::Default},    {nullptr, RoundType::Default}};
+                 {R"("Default")", RoundType::Default},         {nullptr, RoundType::Default}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.discriminator ? c.discriminator : "(none)");
-        auto round = ReadWith(settings, JsonSubtypeHelper::RoundConfigDataConverter(), Round(c.discriminator));
+        auto round =
+            ReadWith(settings, JsonSubtypeHelper::RoundConfigDataConverter(), Round(c.discriminator));
         ASSERT_TRUE(round);
         EXPECT_EQ(round->RoundType, c.expected);
         EXPECT_EQ(round->RaceDistance, 300);
@@ -80,7 +83,8 @@ TEST(JsonSubtypeTest, RoundsReadAsTheKindTheirDiscriminatorNamesByNameOrNumberAn
                 EXPECT_EQ(std::dynamic_pointer_cast<SprintRoundConfigData>(round)->LastChanceDuration, 7);
                 break;
             case RoundType::Elimination:
-                EXPECT_EQ(std::dynamic_pointer_cast<EliminationRoundConfigData>(round)->QualifiedRacerCount, 3);
+                EXPECT_EQ(std::dynamic_pointer_cast<EliminationRoundConfigData>(round)->QualifiedRacerCount,
+                          3);
                 break;
             case RoundType::Default:
                 EXPECT_EQ(typeid(*round), typeid(RoundConfigData));
@@ -130,7 +134,8 @@ TEST(JsonSubtypeTest, DerbiesAndRacersOfTheNormalModeRoundTrip) {
     ASSERT_TRUE(normal);
     EXPECT_EQ(normal->BoardId, "board_a");
     EXPECT_EQ(normal->DerbyMode, DerbyMode::GrandPrix);
-    EXPECT_EQ(normal->AllowedHorseClassList, (std::vector<HorseClass>{HorseClass::Class1, HorseClass::Class3}));
+    EXPECT_EQ(normal->AllowedHorseClassList,
+              (std::vector<HorseClass>{HorseClass::Class1, HorseClass::Class3}));
     ASSERT_EQ(normal->RacerStartConfigDataList.size(), 1u);
     const auto& start = *normal->RacerStartConfigDataList[0];
     EXPECT_EQ(start.BoosterData->BoosterType, BoosterType::Kraken);
@@ -207,12 +212,15 @@ TEST(JsonSubtypeTest, ARecordTheFamilyCannotBuildFailsTheWholeCollectionWithTheC
          }},
         {"a reward kind that is not declared", "DerbyConfig",
          [](Json& j) {
-             j["DerbyConfigDataList"][0]["RoundConfigDataList"][0]["RewardDataList"] = Json::array({{{"Type", "Gems"}}});
+             j["DerbyConfigDataList"][0]["RoundConfigDataList"][0]["RewardDataList"] =
+                 Json::array({{{"Type", "Gems"}}});
          }},
         {"an enumeration name that is not declared", "DerbyConfig",
          [](Json& j) { j["DerbyThemeConfigDataList"][0]["EnvironmentType"] = "Moon"; }},
         {"a racer of a mode without a record type", "AIConfig",
-         [](Json& j) { j["AIConfigDataList"] = Json::array({{{"Id", "x"}, {"GameMode", "Rush"}}}); }},
+         [](Json& j) {
+             j["AIConfigDataList"] = Json::array({{{"Id", "x"}, {"GameMode", "Rush"}}});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -226,18 +234,19 @@ TEST(JsonSubtypeTest, ARecordTheFamilyCannotBuildFailsTheWholeCollectionWithTheC
             repository->Load();
         };
         if (std::string(c.key) == "AIConfig") {
-            auto repository = world.Repository<AIConfigDataRepository>(c.key, ConfigRepositoryHelper::CreateAIConfigSerializerSettings());
+            auto repository = world.Repository<AIConfigDataRepository>(
+                c.key, ConfigRepositoryHelper::CreateAIConfigSerializerSettings());
             load(repository);
             EXPECT_TRUE(repository->GetAIConfigDataList().empty());
         } else {
-            auto repository =
-                world.Repository<DerbyConfigDataRepository>(c.key, ConfigRepositoryHelper::CreateDerbyConfigSerializerSettings());
+            auto repository = world.Repository<DerbyConfigDataRepository>(
+                c.key, ConfigRepositoryHelper::CreateDerbyConfigSerializerSettings());
             load(repository);
             EXPECT_TRUE(repository->GetDerbyConfigDataList().empty());
         }
         EXPECT_TRUE(failed);
-        EXPECT_EQ(world.ErrorsContaining("LoadProcess: Error! (Key: Data/Config/Serializable/" + std::string(c.key) +
-                                         ") - Message: Data DeSerialization Fail!"),
+        EXPECT_EQ(world.ErrorsContaining("LoadProcess: Error! (Key: Data/Config/Serializable/" +
+                                         std::string(c.key) + ") - Message: Data DeSerialization Fail!"),
                   1);
     }
 }

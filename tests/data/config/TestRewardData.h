@@ -40,6 +40,8 @@ private:
     JsonSubtypeConverter<RewardData, RewardType>::Reader _previous;
 };
 
-inline framework::Json Reward(int value) { return {{"Type", "Currency"}, {"Value", value}}; }
+inline framework::Json Reward(int value) {
+    return {{"Type", "Currency"}, {"Value", value}};
+}
 
 }  // namespace configtest

@@ -35,27 +35,30 @@ void from_json(const Json& j, AIRoundBasedBoosterUseConfigData& round) {
 void to_json(Json& j, const AIDerbyBasedBoosterUseConfigData& derby) {
     j = Json::object();
     j["DerbyMode"] = ZJson::ByNumber(derby.DerbyMode);
-    j["AIRoundBasedBoosterUseConfigDataList"] = ConfigJson::WriteAll(derby.AIRoundBasedBoosterUseConfigDataList);
+    j["AIRoundBasedBoosterUseConfigDataList"] =
+        ConfigJson::WriteAll(derby.AIRoundBasedBoosterUseConfigDataList);
 }
 
 void from_json(const Json& j, AIDerbyBasedBoosterUseConfigData& derby) {
     ZJson::RequireObject(j, "AIDerbyBasedBoosterUseConfigData");
     std::vector<std::shared_ptr<AIRoundBasedBoosterUseConfigData>> rounds;
     ConfigJson::ReadRecords(j, "AIRoundBasedBoosterUseConfigDataList", rounds);
-    derby = AIDerbyBasedBoosterUseConfigData(ZJson::ReadOr(j, "DerbyMode", DerbyMode::Sprint), std::move(rounds));
+    derby =
+        AIDerbyBasedBoosterUseConfigData(ZJson::ReadOr(j, "DerbyMode", DerbyMode::Sprint), std::move(rounds));
 }
 
 void to_json(Json& j, const AIBoosterUseConfigData& plan) {
     j = Json::object();
     j["Id"] = plan.Id;
     j["Difficulty"] = ZJson::ByNumber(plan.Difficulty);
-    j["AIDerbyBasedBoosterUseConfigDataList"] = ConfigJson::WriteAll(plan.AIDerbyBasedBoosterUseConfigDataList);
+    j["AIDerbyBasedBoosterUseConfigDataList"] =
+        ConfigJson::WriteAll(plan.AIDerbyBasedBoosterUseConfigDataList);
 }
 
 void from_json(const Json& j, AIBoosterUseConfigData& plan) {
     ZJson::RequireObject(j, "AIBoosterUseConfigData");
     std::vector<AIDerbyBasedBoosterUseConfigDataPtr> derbies;
     ConfigJson::ReadRecords(j, "AIDerbyBasedBoosterUseConfigDataList", derbies);
-    plan = AIBoosterUseConfigData(ZJson::ReadOr(j, "Id", std::string()), ZJson::ReadOr(j, "Difficulty", Difficulty::VeryEasy),
-                                  std::move(derbies));
+    plan = AIBoosterUseConfigData(ZJson::ReadOr(j, "Id", std::string()),
+                                  ZJson::ReadOr(j, "Difficulty", Difficulty::VeryEasy), std::move(derbies));
 }

@@ -24,8 +24,9 @@ public:
 class AIRoundBasedBoosterUseConfigData {
 public:
     AIRoundBasedBoosterUseConfigData() = default;
-    AIRoundBasedBoosterUseConfigData(std::string id,
-                                     std::vector<std::shared_ptr<AIRoundBasedBoosterUseRollConfigData>> boosterUseRollConfigDataList)
+    AIRoundBasedBoosterUseConfigData(
+        std::string id,
+        std::vector<std::shared_ptr<AIRoundBasedBoosterUseRollConfigData>> boosterUseRollConfigDataList)
         : Id(std::move(id)), BoosterUseRollConfigDataList(std::move(boosterUseRollConfigDataList)) {}
 
     // The Id of a round of the derby.
@@ -37,8 +38,10 @@ class AIDerbyBasedBoosterUseConfigData {
 public:
     AIDerbyBasedBoosterUseConfigData() = default;
     AIDerbyBasedBoosterUseConfigData(
-        ::DerbyMode derbyMode, std::vector<std::shared_ptr<AIRoundBasedBoosterUseConfigData>> aiRoundBasedBoosterUseConfigDataList)
-        : DerbyMode(derbyMode), AIRoundBasedBoosterUseConfigDataList(std::move(aiRoundBasedBoosterUseConfigDataList)) {}
+        ::DerbyMode derbyMode,
+        std::vector<std::shared_ptr<AIRoundBasedBoosterUseConfigData>> aiRoundBasedBoosterUseConfigDataList)
+        : DerbyMode(derbyMode),
+          AIRoundBasedBoosterUseConfigDataList(std::move(aiRoundBasedBoosterUseConfigDataList)) {}
 
     // Written as a number.
     ::DerbyMode DerbyMode = ::DerbyMode::Sprint;
@@ -50,8 +53,9 @@ using AIDerbyBasedBoosterUseConfigDataPtr = std::shared_ptr<AIDerbyBasedBoosterU
 class AIBoosterUseConfigData {
 public:
     AIBoosterUseConfigData() = default;
-    AIBoosterUseConfigData(std::string id, ::Difficulty difficulty,
-                           std::vector<AIDerbyBasedBoosterUseConfigDataPtr> aiDerbyBasedBoosterUseConfigDataList)
+    AIBoosterUseConfigData(
+        std::string id, ::Difficulty difficulty,
+        std::vector<AIDerbyBasedBoosterUseConfigDataPtr> aiDerbyBasedBoosterUseConfigDataList)
         : Id(std::move(id)),
           Difficulty(difficulty),
           AIDerbyBasedBoosterUseConfigDataList(std::move(aiDerbyBasedBoosterUseConfigDataList)) {}

@@ -15,7 +15,8 @@ AIConfigData::AIConfigData(std::string id, ::GameMode gameMode, std::string hors
       PossibleStaminaGap(possibleStaminaGap) {}
 
 void AIConfigData::ToJson(Json& j) const {
-    if (!j.is_object()) j = Json::object();
+    if (!j.is_object())
+        j = Json::object();
     j["Id"] = Id;
     j["GameMode"] = ZJson::ByName(GameMode);
     j["HorseId"] = HorseId;
@@ -23,7 +24,9 @@ void AIConfigData::ToJson(Json& j) const {
     j["PossibleStaminaGap"] = PossibleStaminaGap;
 }
 
-void to_json(Json& j, const AIConfigData& racer) { racer.ToJson(j); }
+void to_json(Json& j, const AIConfigData& racer) {
+    racer.ToJson(j);
+}
 
 AIDerbyBasedConfigData::AIDerbyBasedConfigData(int lowerDerbyNumber, int higherDerbyNumber,
                                                MinMaxComponent blastLengthRollLimitWhileBehindOfPlayer,
@@ -46,26 +49,31 @@ void to_json(Json& j, const AIDerbyBasedConfigData& band) {
 
 void from_json(const Json& j, AIDerbyBasedConfigData& band) {
     ZJson::RequireObject(j, "AIDerbyBasedConfigData");
-    band = AIDerbyBasedConfigData(ZJson::ReadOr(j, "LowerDerbyNumber", 0), ZJson::ReadOr(j, "HigherDerbyNumber", 0),
-                                  ZJson::ReadOr(j, "BlastLengthRollLimitWhileBehindOfPlayer", MinMaxComponent()),
-                                  ZJson::ReadOr(j, "BlastLengthRollLimitWhileInFrontOfPlayer", MinMaxComponent()),
-                                  ZJson::ReadOr(j, "AllowedBoosterTypeList", std::vector<BoosterType>()));
+    band = AIDerbyBasedConfigData(
+        ZJson::ReadOr(j, "LowerDerbyNumber", 0), ZJson::ReadOr(j, "HigherDerbyNumber", 0),
+        ZJson::ReadOr(j, "BlastLengthRollLimitWhileBehindOfPlayer", MinMaxComponent()),
+        ZJson::ReadOr(j, "BlastLengthRollLimitWhileInFrontOfPlayer", MinMaxComponent()),
+        ZJson::ReadOr(j, "AllowedBoosterTypeList", std::vector<BoosterType>()));
 }
 
-AINormalModeConfigData::AINormalModeConfigData(std::string id, std::string horseId,
-                                               MinMaxComponent inputDurationRollLimit,
-                                               MinMaxComponent possibleStaminaGap, ::Difficulty difficulty,
-                                               std::vector<AIDerbyBasedConfigDataPtr> aiDerbyBasedConfigDataList)
-    : AIConfigData(std::move(id), ::GameMode::Normal, std::move(horseId), inputDurationRollLimit, possibleStaminaGap),
+AINormalModeConfigData::AINormalModeConfigData(
+    std::string id, std::string horseId, MinMaxComponent inputDurationRollLimit,
+    MinMaxComponent possibleStaminaGap, ::Difficulty difficulty,
+    std::vector<AIDerbyBasedConfigDataPtr> aiDerbyBasedConfigDataList)
+    : AIConfigData(std::move(id), ::GameMode::Normal, std::move(horseId), inputDurationRollLimit,
+                   possibleStaminaGap),
       Difficulty(difficulty),
       AIDerbyBasedConfigDataList(std::move(aiDerbyBasedConfigDataList)) {}
 
 const AIDerbyBasedConfigData* AINormalModeConfigData::GetDerbyBasedConfigData(int derbyCount) const {
-    if (AIDerbyBasedConfigDataList.empty()) return nullptr;
+    if (AIDerbyBasedConfigDataList.empty())
+        return nullptr;
     const auto& first = *AIDerbyBasedConfigDataList.front();
-    if (derbyCount < first.LowerDerbyNumber) return &first;
+    if (derbyCount < first.LowerDerbyNumber)
+        return &first;
     for (const auto& band : AIDerbyBasedConfigDataList)
-        if (band->LowerDerbyNumber <= derbyCount && derbyCount <= band->HigherDerbyNumber) return band.get();
+        if (band->LowerDerbyNumber <= derbyCount && derbyCount <= band->HigherDerbyNumber)
+            return band.get();
     return AIDerbyBasedConfigDataList.back().get();
 }
 
@@ -81,22 +89,27 @@ MinMaxComponent AINormalModeConfigData::GetBlastLengthRollLimitWhileInFrontOfPla
 
 ::BoosterType AINormalModeConfigData::GetRandomAllowedBoosterType(int derbyCount) const {
     const auto* band = GetDerbyBasedConfigData(derbyCount);
-    return band ? framework::ZExtensions::GetRandomItem(band->AllowedBoosterTypeList) : ::BoosterType::Firecrackers;
+    return band ? framework::ZExtensions::GetRandomItem(band->AllowedBoosterTypeList)
+                : ::BoosterType::Firecrackers;
 }
 
 const std::vector<std::shared_ptr<AIRoundBasedBoosterUseConfigData>>*
 AINormalModeConfigData::GetAIRoundBasedBoosterUseConfigDataList(::DerbyMode derbyMode) const {
     for (const auto& plan : AIDerbyBasedBoosterUseConfigDataList)
-        if (plan->DerbyMode == derbyMode) return &plan->AIRoundBasedBoosterUseConfigDataList;
+        if (plan->DerbyMode == derbyMode)
+            return &plan->AIRoundBasedBoosterUseConfigDataList;
     return nullptr;
 }
 
-std::shared_ptr<const AIRoundBasedBoosterUseConfigData> AINormalModeConfigData::GetAIRoundBasedBoosterUseConfigData(
-    ::DerbyMode derbyMode, const std::string& roundId) const {
+std::shared_ptr<const AIRoundBasedBoosterUseConfigData>
+AINormalModeConfigData::GetAIRoundBasedBoosterUseConfigData(::DerbyMode derbyMode,
+                                                            const std::string& roundId) const {
     const auto* rounds = GetAIRoundBasedBoosterUseConfigDataList(derbyMode);
-    if (!rounds) return nullptr;
+    if (!rounds)
+        return nullptr;
     for (const auto& round : *rounds)
-        if (round->Id == roundId) return round;
+        if (round->Id == roundId)
+            return round;
     return nullptr;
 }
 

@@ -26,8 +26,8 @@ public:
     virtual void ToJson(framework::Json& j) const;
 
 protected:
-    AIConfigData(std::string id, ::GameMode gameMode, std::string horseId, MinMaxComponent inputDurationRollLimit,
-                 MinMaxComponent possibleStaminaGap);
+    AIConfigData(std::string id, ::GameMode gameMode, std::string horseId,
+                 MinMaxComponent inputDurationRollLimit, MinMaxComponent possibleStaminaGap);
 };
 
 // One band of a racer by the player's count of derbies run, LowerDerbyNumber to HigherDerbyNumber
@@ -73,8 +73,8 @@ public:
     ::BoosterType GetRandomAllowedBoosterType(int derbyCount) const;
 
     // The round plans of the first plan entry of that mode; none when there is none.
-    const std::vector<std::shared_ptr<AIRoundBasedBoosterUseConfigData>>* GetAIRoundBasedBoosterUseConfigDataList(
-        ::DerbyMode derbyMode) const;
+    const std::vector<std::shared_ptr<AIRoundBasedBoosterUseConfigData>>*
+    GetAIRoundBasedBoosterUseConfigDataList(::DerbyMode derbyMode) const;
     // Then the first round plan of that round Id, or none.
     std::shared_ptr<const AIRoundBasedBoosterUseConfigData> GetAIRoundBasedBoosterUseConfigData(
         ::DerbyMode derbyMode, const std::string& roundId) const;

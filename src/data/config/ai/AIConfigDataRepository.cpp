@@ -29,15 +29,17 @@ const std::vector<AIConfigDataPtr>& AIConfigDataRepository::GetAIConfigDataList(
 
 std::shared_ptr<const AIConfigData> AIConfigDataRepository::GetAIConfigData(const std::string& id) const {
     for (const auto& racer : DataCollection()->AIConfigDataList)
-        if (racer->Id == id) return racer;
+        if (racer->Id == id)
+            return racer;
     return nullptr;
 }
 
-std::vector<std::shared_ptr<const AINormalModeConfigData>> AIConfigDataRepository::GetAINormalModeConfigDataList()
-    const {
+std::vector<std::shared_ptr<const AINormalModeConfigData>>
+AIConfigDataRepository::GetAINormalModeConfigDataList() const {
     std::vector<std::shared_ptr<const AINormalModeConfigData>> out;
     for (const auto& racer : DataCollection()->AIConfigDataList)
-        if (racer->GameMode == GameMode::Normal) out.push_back(std::static_pointer_cast<const AINormalModeConfigData>(racer));
+        if (racer->GameMode == GameMode::Normal)
+            out.push_back(std::static_pointer_cast<const AINormalModeConfigData>(racer));
     return out;
 }
 
@@ -56,14 +58,16 @@ const std::vector<AIBoosterUseConfigDataPtr>& AIConfigDataRepository::GetAIBoost
 std::shared_ptr<const AIBoosterUseConfigData> AIConfigDataRepository::GetAIBoosterUseConfigData(
     const std::string& id) const {
     for (const auto& plan : DataCollection()->AIBoosterUseConfigDataList)
-        if (plan->Id == id) return plan;
+        if (plan->Id == id)
+            return plan;
     return nullptr;
 }
 
 std::shared_ptr<const AIBoosterUseConfigData> AIConfigDataRepository::GetAIBoosterUseConfigData(
     Difficulty difficulty) const {
     for (const auto& plan : DataCollection()->AIBoosterUseConfigDataList)
-        if (plan->Difficulty == difficulty) return plan;
+        if (plan->Difficulty == difficulty)
+            return plan;
     return nullptr;
 }
 
@@ -74,8 +78,10 @@ void AIConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collect
         check.CheckRange("Racer", racer->Id, "InputDurationRollLimit", racer->InputDurationRollLimit);
         check.CheckRange("Racer", racer->Id, "PossibleStaminaGap", racer->PossibleStaminaGap);
         if (horses && !horses->GetHorseConfigData(racer->HorseId))
-            check.Problem("Racer", racer->Id, "its HorseId \"" + racer->HorseId + "\" names no authored horse");
-        if (racer->GameMode != GameMode::Normal) continue;
+            check.Problem("Racer", racer->Id,
+                          "its HorseId \"" + racer->HorseId + "\" names no authored horse");
+        if (racer->GameMode != GameMode::Normal)
+            continue;
         auto* normal = static_cast<AINormalModeConfigData*>(racer.get());
         // The derby set-up asks every racer for a band: a racer without one cannot race.
         if (normal->AIDerbyBasedConfigDataList.empty())
@@ -91,7 +97,8 @@ void AIConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collect
                              band->BlastLengthRollLimitWhileInFrontOfPlayer);
         }
         const auto& plans = collection->AIBoosterUseConfigDataList;
-        auto plan = std::find_if(plans.begin(), plans.end(), [&](const auto& p) { return p->Id == racer->Id; });
+        auto plan =
+            std::find_if(plans.begin(), plans.end(), [&](const auto& p) { return p->Id == racer->Id; });
         if (plan != plans.end())
             normal->InjectAIDerbyBasedBoosterUseConfigDataList((*plan)->AIDerbyBasedBoosterUseConfigDataList);
         else

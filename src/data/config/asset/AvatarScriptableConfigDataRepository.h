@@ -7,7 +7,8 @@
 #include "data/config/asset/AvatarScriptableConfigData.h"
 #include "framework/data/ScriptableConfigDataRepository.h"
 
-class AvatarScriptableConfigDataRepositoryCollection : public framework::ScriptableConfigDataRepositoryCollection {
+class AvatarScriptableConfigDataRepositoryCollection
+    : public framework::ScriptableConfigDataRepositoryCollection {
 public:
     std::vector<AvatarScriptableConfigDataPtr> AvatarConfigDataList;
 };

@@ -9,7 +9,8 @@
 #include "data/config/board/IBoardTileConfigDataLookup.h"
 #include "framework/data/ScriptableConfigDataRepository.h"
 
-class BoardScriptableConfigDataRepositoryCollection : public framework::ScriptableConfigDataRepositoryCollection {
+class BoardScriptableConfigDataRepositoryCollection
+    : public framework::ScriptableConfigDataRepositoryCollection {
 public:
     std::vector<std::shared_ptr<BoardScriptableConfigDataObject>> BoardConfigDataArray;
 };
@@ -20,11 +21,13 @@ public:
     static constexpr const char* kBoardType = "BoardScriptableConfigDataObject";
 
     // tiles must outlive the repository's loads. An empty root means the packaged resources root.
-    BoardScriptableConfigDataRepository(std::string path, const IBoardTileConfigDataLookup* tiles, std::string root = {})
+    BoardScriptableConfigDataRepository(std::string path, const IBoardTileConfigDataLookup* tiles,
+                                        std::string root = {})
         : ScriptableConfigDataRepository(std::move(path)), _tiles(tiles), _root(std::move(root)) {}
 
     // The first board of that id (exact text), or none.
-    std::shared_ptr<const BoardScriptableConfigDataObject> GetBoardConfigData(const std::string& boardId) const;
+    std::shared_ptr<const BoardScriptableConfigDataObject> GetBoardConfigData(
+        const std::string& boardId) const;
 
 protected:
     CollectionPtr OnLoadDataCollection(const std::string& path) override;

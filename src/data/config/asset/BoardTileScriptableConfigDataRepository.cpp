@@ -9,35 +9,43 @@ using framework::AuthoredAssetFolder;
 
 namespace {
 template <class T>
-BoardTileConfigDataPtr FirstOfColor(const std::vector<std::shared_ptr<const T>>& list, BoardTileColorType color) {
+BoardTileConfigDataPtr FirstOfColor(const std::vector<std::shared_ptr<const T>>& list,
+                                    BoardTileColorType color) {
     for (const auto& kind : list)
-        if (kind->TileColorType == color) return kind;
+        if (kind->TileColorType == color)
+            return kind;
     return nullptr;
 }
 
 BoardTileType TypeOfManifestEntry(const std::string& type) {
     using R = BoardTileScriptableConfigDataRepository;
-    if (type == R::kDefaultType) return BoardTileType::Default;
-    if (type == R::kArrowType) return BoardTileType::Arrow;
-    if (type == R::kBombType) return BoardTileType::Bomb;
+    if (type == R::kDefaultType)
+        return BoardTileType::Default;
+    if (type == R::kArrowType)
+        return BoardTileType::Arrow;
+    if (type == R::kBombType)
+        return BoardTileType::Bomb;
     return BoardTileType::Thunder;
 }
 
 bool IsTileEntry(const std::string& type) {
     using R = BoardTileScriptableConfigDataRepository;
-    return type == R::kDefaultType || type == R::kArrowType || type == R::kBombType || type == R::kThunderType;
+    return type == R::kDefaultType || type == R::kArrowType || type == R::kBombType ||
+           type == R::kThunderType;
 }
 }  // namespace
 
-BoardTileScriptableConfigDataRepository::CollectionPtr BoardTileScriptableConfigDataRepository::OnLoadDataCollection(
-    const std::string& path) {
+BoardTileScriptableConfigDataRepository::CollectionPtr
+BoardTileScriptableConfigDataRepository::OnLoadDataCollection(const std::string& path) {
     auto c = std::make_shared<BoardTileScriptableConfigDataRepositoryCollection>();
     for (const auto& entry : AuthoredAssetFolder::ReadManifest(path, _root)) {
-        if (!IsTileEntry(entry.Type)) continue;
+        if (!IsTileEntry(entry.Type))
+            continue;
         std::string text = AuthoredAssetFolder::ReadAsset(path, entry.Name, _root);
         std::string error;
         auto kind = ReadBoardTileConfigData(text, &error);
-        if (!kind) throw std::runtime_error(AuthoredAssetFolder::AssetLabel(path, entry.Name) + ": " + error);
+        if (!kind)
+            throw std::runtime_error(AuthoredAssetFolder::AssetLabel(path, entry.Name) + ": " + error);
         if (kind->TileType != TypeOfManifestEntry(entry.Type))
             throw std::runtime_error(AuthoredAssetFolder::AssetLabel(path, entry.Name) + ": its TileType " +
                                      std::string(ToString(kind->TileType)) + " is not a " + entry.Type);
@@ -55,7 +63,8 @@ BoardTileScriptableConfigDataRepository::CollectionPtr BoardTileScriptableConfig
                 break;
             }
             case BoardTileType::Bomb:
-                c->BombBoardTileConfigDataList.push_back(std::static_pointer_cast<const BombBoardTileScriptableConfigData>(kind));
+                c->BombBoardTileConfigDataList.push_back(
+                    std::static_pointer_cast<const BombBoardTileScriptableConfigData>(kind));
                 break;
             case BoardTileType::Thunder:
                 c->ThunderBoardTileConfigDataList.push_back(
@@ -83,8 +92,9 @@ BoardTileScriptableConfigDataRepository::GetThunderTileConfigDataList() const {
 
 const std::vector<std::shared_ptr<const ArrowBoardTileScriptableConfigData>>&
 BoardTileScriptableConfigDataRepository::GetArrowTileConfigDataList(BoardTileArrowType arrowType) const {
-    return arrowType == BoardTileArrowType::Vertical ? _dataCollection->VerticalArrowBoardTileConfigDataList
-                                                     : _dataCollection->HorizontalArrowBoardTileConfigDataList;
+    return arrowType == BoardTileArrowType::Vertical
+               ? _dataCollection->VerticalArrowBoardTileConfigDataList
+               : _dataCollection->HorizontalArrowBoardTileConfigDataList;
 }
 
 BoardTileConfigDataPtr BoardTileScriptableConfigDataRepository::GetDefaultTileConfigData(

@@ -10,11 +10,14 @@
 #include "data/config/board/IBoardTileConfigDataLookup.h"
 #include "framework/data/ScriptableConfigDataRepository.h"
 
-class BoardTileScriptableConfigDataRepositoryCollection : public framework::ScriptableConfigDataRepositoryCollection {
+class BoardTileScriptableConfigDataRepositoryCollection
+    : public framework::ScriptableConfigDataRepositoryCollection {
 public:
     std::vector<std::shared_ptr<const DefaultBoardTileScriptableConfigData>> DefaultBoardTileConfigDataList;
-    std::vector<std::shared_ptr<const ArrowBoardTileScriptableConfigData>> HorizontalArrowBoardTileConfigDataList;
-    std::vector<std::shared_ptr<const ArrowBoardTileScriptableConfigData>> VerticalArrowBoardTileConfigDataList;
+    std::vector<std::shared_ptr<const ArrowBoardTileScriptableConfigData>>
+        HorizontalArrowBoardTileConfigDataList;
+    std::vector<std::shared_ptr<const ArrowBoardTileScriptableConfigData>>
+        VerticalArrowBoardTileConfigDataList;
     std::vector<std::shared_ptr<const BombBoardTileScriptableConfigData>> BombBoardTileConfigDataList;
     std::vector<std::shared_ptr<const ThunderBoardTileScriptableConfigData>> ThunderBoardTileConfigDataList;
 };
@@ -33,9 +36,12 @@ public:
     explicit BoardTileScriptableConfigDataRepository(std::string path, std::string root = {})
         : ScriptableConfigDataRepository(std::move(path)), _root(std::move(root)) {}
 
-    const std::vector<std::shared_ptr<const DefaultBoardTileScriptableConfigData>>& GetDefaultTileConfigDataList() const;
-    const std::vector<std::shared_ptr<const BombBoardTileScriptableConfigData>>& GetBombTileConfigDataList() const;
-    const std::vector<std::shared_ptr<const ThunderBoardTileScriptableConfigData>>& GetThunderTileConfigDataList() const;
+    const std::vector<std::shared_ptr<const DefaultBoardTileScriptableConfigData>>&
+    GetDefaultTileConfigDataList() const;
+    const std::vector<std::shared_ptr<const BombBoardTileScriptableConfigData>>& GetBombTileConfigDataList()
+        const;
+    const std::vector<std::shared_ptr<const ThunderBoardTileScriptableConfigData>>&
+    GetThunderTileConfigDataList() const;
     // The vertical arrows for Vertical, the horizontal ones for any other value.
     const std::vector<std::shared_ptr<const ArrowBoardTileScriptableConfigData>>& GetArrowTileConfigDataList(
         BoardTileArrowType arrowType) const;

@@ -7,7 +7,8 @@
 #include "data/config/asset/HorseScriptableConfigData.h"
 #include "framework/data/ScriptableConfigDataRepository.h"
 
-class HorseScriptableConfigDataRepositoryCollection : public framework::ScriptableConfigDataRepositoryCollection {
+class HorseScriptableConfigDataRepositoryCollection
+    : public framework::ScriptableConfigDataRepositoryCollection {
 public:
     std::vector<HorseScriptableConfigDataPtr> HorseConfigDataList;
 };

@@ -11,26 +11,33 @@ using framework::ZJson;
 KeyframeCurve::KeyframeCurve(std::vector<CurveKeyframe> keys) : _keys(std::move(keys)) {
     for (std::size_t i = 1; i < _keys.size(); ++i)
         if (!(_keys[i - 1].Time < _keys[i].Time))
-            throw std::invalid_argument("the curve's keys are not in ascending time (key " + std::to_string(i) + ")");
+            throw std::invalid_argument("the curve's keys are not in ascending time (key " +
+                                        std::to_string(i) + ")");
 }
 
 float KeyframeCurve::Evaluate(float time) const {
-    if (_keys.empty()) return 0;
-    if (time <= _keys.front().Time) return _keys.front().Value;
-    if (time >= _keys.back().Time) return _keys.back().Value;
+    if (_keys.empty())
+        return 0;
+    if (time <= _keys.front().Time)
+        return _keys.front().Value;
+    if (time >= _keys.back().Time)
+        return _keys.back().Value;
     std::size_t i = 1;
-    while (_keys[i].Time < time) ++i;
+    while (_keys[i].Time < time)
+        ++i;
     const CurveKeyframe& a = _keys[i - 1];
     const CurveKeyframe& b = _keys[i];
     const float dt = b.Time - a.Time;
     const float m0 = a.OutTangent * dt;
     const float m1 = b.InTangent * dt;
     // An infinite slope holds the value until the next key.
-    if (!std::isfinite(m0) || !std::isfinite(m1)) return a.Value;
+    if (!std::isfinite(m0) || !std::isfinite(m1))
+        return a.Value;
     const float s = (time - a.Time) / dt;
     const float s2 = s * s;
     const float s3 = s2 * s;
-    return (2 * s3 - 3 * s2 + 1) * a.Value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * b.Value + (s3 - s2) * m1;
+    return (2 * s3 - 3 * s2 + 1) * a.Value + (s3 - 2 * s2 + s) * m0 + (-2 * s3 + 3 * s2) * b.Value +
+           (s3 - s2) * m1;
 }
 
 namespace {
@@ -59,7 +66,8 @@ void from_json(const Json& j, KeyframeCurve& curve) {
     std::vector<CurveKeyframe> keys;
     if (const Json* list = ZJson::Find(j, "Keys"); list && !list->is_null()) {
         try {
-            if (!list->is_array()) ZJson::Fail("expected an array, found " + ZJson::Describe(*list));
+            if (!list->is_array())
+                ZJson::Fail("expected an array, found " + ZJson::Describe(*list));
             for (const auto& k : *list) {
                 ZJson::RequireObject(k, "a curve key");
                 CurveKeyframe key;

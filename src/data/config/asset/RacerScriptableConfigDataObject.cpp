@@ -15,6 +15,7 @@ void to_json(Json& j, const RacerScriptableConfigDataObject& racer) {
 void from_json(const Json& j, RacerScriptableConfigDataObject& racer) {
     ZJson::RequireObject(j, "RacerScriptableConfigDataObject");
     ZJson::Read(j, "BlastTravelAnimationCurve", racer.BlastTravelAnimationCurve);
-    ZJson::Read(j, "BlastTravelAnimationCurveIntegrateStepCount", racer.BlastTravelAnimationCurveIntegrateStepCount);
+    ZJson::Read(j, "BlastTravelAnimationCurveIntegrateStepCount",
+                racer.BlastTravelAnimationCurveIntegrateStepCount);
     ZJson::Read(j, "BlastTravelDuration", racer.BlastTravelDuration);
 }

@@ -7,7 +7,8 @@
 
 class RacerScriptableConfigDataObject {
 public:
-    // The shape, over 0 to 1, of the distance a racer covers for one blasted tile over that tile's travel time.
+    // The shape, over 0 to 1, of the distance a racer covers for one blasted tile over that tile's travel
+    // time.
     KeyframeCurve BlastTravelAnimationCurve;
     // The steps in which the race integrates that curve.
     int BlastTravelAnimationCurveIntegrateStepCount = 0;

@@ -11,22 +11,25 @@ RacerScriptableConfigDataRepository::CollectionPtr RacerScriptableConfigDataRepo
     const std::string& path) {
     auto c = std::make_shared<RacerScriptableConfigDataRepositoryCollection>();
     for (const auto& entry : AuthoredAssetFolder::ReadManifest(path, _root)) {
-        if (entry.Type != kRacerType || entry.Name != kRacerAssetName) continue;
+        if (entry.Type != kRacerType || entry.Name != kRacerAssetName)
+            continue;
         std::string text = AuthoredAssetFolder::ReadAsset(path, entry.Name, _root);
         framework::ZDataConverterJson converter;
         try {
             c->RacerConfigData = converter.Deserialize<RacerScriptableConfigDataObject>(text);
         } catch (const framework::DataConvertDeSerializeFailException& e) {
-            throw std::runtime_error(AuthoredAssetFolder::AssetLabel(path, entry.Name) + ": " + e.what() + " (" +
-                                     e.Detail() + ")");
+            throw std::runtime_error(AuthoredAssetFolder::AssetLabel(path, entry.Name) + ": " + e.what() +
+                                     " (" + e.Detail() + ")");
         }
         if (!c->RacerConfigData)
-            throw std::runtime_error(AuthoredAssetFolder::AssetLabel(path, entry.Name) + ": the asset is empty");
+            throw std::runtime_error(AuthoredAssetFolder::AssetLabel(path, entry.Name) +
+                                     ": the asset is empty");
         break;
     }
     return c;
 }
 
-std::shared_ptr<const RacerScriptableConfigDataObject> RacerScriptableConfigDataRepository::GetRacerConfigData() const {
+std::shared_ptr<const RacerScriptableConfigDataObject>
+RacerScriptableConfigDataRepository::GetRacerConfigData() const {
     return _dataCollection->RacerConfigData;
 }

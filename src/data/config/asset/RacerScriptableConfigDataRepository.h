@@ -6,7 +6,8 @@
 #include "data/config/asset/RacerScriptableConfigDataObject.h"
 #include "framework/data/ScriptableConfigDataRepository.h"
 
-class RacerScriptableConfigDataRepositoryCollection : public framework::ScriptableConfigDataRepositoryCollection {
+class RacerScriptableConfigDataRepositoryCollection
+    : public framework::ScriptableConfigDataRepositoryCollection {
 public:
     // Absent when the folder lists no such asset.
     std::shared_ptr<RacerScriptableConfigDataObject> RacerConfigData;

@@ -6,7 +6,8 @@
 class TravelData {
 public:
     TravelData() = default;
-    TravelData(float totalDistance, float totalDuration) : TotalDistance(totalDistance), TotalDuration(totalDuration) {}
+    TravelData(float totalDistance, float totalDuration)
+        : TotalDistance(totalDistance), TotalDuration(totalDuration) {}
     virtual ~TravelData() = default;
 
     void SetTotalDistance(float value) { TotalDistance = value; }

@@ -13,7 +13,8 @@ class BoosterConfigDataRepositoryCollection : public framework::ZRepositoryDataC
 void to_json(framework::Json& j, const BoosterConfigDataRepositoryCollection& c);
 void from_json(const framework::Json& j, BoosterConfigDataRepositoryCollection& c);
 
-class BoosterConfigDataRepository : public framework::ZRepositorySingle<BoosterConfigDataRepositoryCollection> {
+class BoosterConfigDataRepository
+    : public framework::ZRepositorySingle<BoosterConfigDataRepositoryCollection> {
 public:
     using ZRepositorySingle::ZRepositorySingle;
 

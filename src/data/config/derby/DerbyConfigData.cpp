@@ -14,7 +14,8 @@ using framework::ZJson;
 DerbyConfigData::DerbyConfigData(std::string id, ::GameMode gameMode, ::DerbyMode derbyMode,
                                  ::EnvironmentType environmentType,
                                  std::vector<RacerStartConfigDataPtr> racerStartConfigDataList,
-                                 int requiredOverallHorseRating, std::vector<HorseClass> allowedHorseClassList,
+                                 int requiredOverallHorseRating,
+                                 std::vector<HorseClass> allowedHorseClassList,
                                  std::vector<RoundConfigDataPtr> roundConfigDataList)
     : Id(std::move(id)),
       GameMode(gameMode),
@@ -24,17 +25,20 @@ DerbyConfigData::DerbyConfigData(std::string id, ::GameMode gameMode, ::DerbyMod
       AllowedHorseClassList(std::move(allowedHorseClassList)),
       RoundConfigDataList(std::move(roundConfigDataList)),
       RacerStartConfigDataList(std::move(racerStartConfigDataList)) {
-    if (RoundConfigDataList.empty()) throw std::invalid_argument("Derby \"" + Id + "\" has no rounds");
+    if (RoundConfigDataList.empty())
+        throw std::invalid_argument("Derby \"" + Id + "\" has no rounds");
     RewardDataList = RoundConfigDataList.back()->RewardDataList;
     long long total = 0;
-    for (const auto& round : RoundConfigDataList) total += round->RaceDistance;
+    for (const auto& round : RoundConfigDataList)
+        total += round->RaceDistance;
     if (total > std::numeric_limits<int>::max() || total < std::numeric_limits<int>::min())
         throw std::invalid_argument("Derby \"" + Id + "\": the total race distance is out of range");
     TotalRaceDistance = static_cast<int>(total);
 }
 
 void DerbyConfigData::ToJson(Json& j) const {
-    if (!j.is_object()) j = Json::object();
+    if (!j.is_object())
+        j = Json::object();
     j["Id"] = Id;
     j["GameMode"] = ZJson::ByName(GameMode);
     j["DerbyMode"] = ZJson::ByName(DerbyMode);
@@ -46,15 +50,15 @@ void DerbyConfigData::ToJson(Json& j) const {
     j["RacerStartConfigDataList"] = ConfigJson::WriteAll(RacerStartConfigDataList);
 }
 
-void to_json(Json& j, const DerbyConfigData& derby) { derby.ToJson(j); }
+void to_json(Json& j, const DerbyConfigData& derby) {
+    derby.ToJson(j);
+}
 
-NormalModeDerbyConfigData::NormalModeDerbyConfigData(std::string id, ::DerbyMode derbyMode,
-                                                     ::EnvironmentType environmentType,
-                                                     std::vector<RacerStartConfigDataPtr> racerStartConfigDataList,
-                                                     int requiredOverallHorseRating,
-                                                     std::vector<HorseClass> allowedHorseClassList,
-                                                     std::vector<RoundConfigDataPtr> roundConfigDataList,
-                                                     std::string boardId)
+NormalModeDerbyConfigData::NormalModeDerbyConfigData(
+    std::string id, ::DerbyMode derbyMode, ::EnvironmentType environmentType,
+    std::vector<RacerStartConfigDataPtr> racerStartConfigDataList, int requiredOverallHorseRating,
+    std::vector<HorseClass> allowedHorseClassList, std::vector<RoundConfigDataPtr> roundConfigDataList,
+    std::string boardId)
     : DerbyConfigData(std::move(id), ::GameMode::Normal, derbyMode, environmentType,
                       std::move(racerStartConfigDataList), requiredOverallHorseRating,
                       std::move(allowedHorseClassList), std::move(roundConfigDataList)),

@@ -59,9 +59,10 @@ public:
 
 protected:
     // Derives the rewards and the total distance; a derby without rounds cannot be built (throws).
-    DerbyConfigData(std::string id, ::GameMode gameMode, ::DerbyMode derbyMode, ::EnvironmentType environmentType,
-                    std::vector<RacerStartConfigDataPtr> racerStartConfigDataList, int requiredOverallHorseRating,
-                    std::vector<HorseClass> allowedHorseClassList,
+    DerbyConfigData(std::string id, ::GameMode gameMode, ::DerbyMode derbyMode,
+                    ::EnvironmentType environmentType,
+                    std::vector<RacerStartConfigDataPtr> racerStartConfigDataList,
+                    int requiredOverallHorseRating, std::vector<HorseClass> allowedHorseClassList,
                     std::vector<RoundConfigDataPtr> roundConfigDataList);
 };
 

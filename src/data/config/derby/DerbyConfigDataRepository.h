@@ -44,9 +44,11 @@ public:
     // The first derby of that id, or none.
     std::shared_ptr<const DerbyConfigData> GetDerbyConfigData(const std::string& id) const;
     // The first scripted mix of that id, or none.
-    std::shared_ptr<const DerbyDifficultyAIConfigData> GetDerbyDifficultyAIConfigData(const std::string& id) const;
+    std::shared_ptr<const DerbyDifficultyAIConfigData> GetDerbyDifficultyAIConfigData(
+        const std::string& id) const;
     // A uniformly random mix of that mode's list (the shared generator); none when the list is empty.
-    std::shared_ptr<const DerbyDifficultyAIConfigData> GetRandomDerbyDifficultyAIConfigData(DerbyMode derbyMode) const;
+    std::shared_ptr<const DerbyDifficultyAIConfigData> GetRandomDerbyDifficultyAIConfigData(
+        DerbyMode derbyMode) const;
     // None when the text had no table.
     std::shared_ptr<const TrophyRewardConfigMap> GetTrophyRewardConfig() const;
 

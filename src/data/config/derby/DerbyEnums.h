@@ -14,13 +14,17 @@ enum class Difficulty { VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3, VeryHard =
 
 inline constexpr framework::EnumEntry<GameMode> kGameModeNames[] = {{GameMode::Normal, "Normal"},
                                                                     {GameMode::Rush, "Rush"}};
-constexpr framework::EnumTable<GameMode> EnumTableOf(GameMode) { return {"GameMode", kGameModeNames}; }
+constexpr framework::EnumTable<GameMode> EnumTableOf(GameMode) {
+    return {"GameMode", kGameModeNames};
+}
 
 inline constexpr framework::EnumEntry<DerbyMode> kDerbyModeNames[] = {{DerbyMode::Sprint, "Sprint"},
                                                                       {DerbyMode::GrandPrix, "GrandPrix"},
                                                                       {DerbyMode::Stake, "Stake"},
                                                                       {DerbyMode::Furlong, "Furlong"}};
-constexpr framework::EnumTable<DerbyMode> EnumTableOf(DerbyMode) { return {"DerbyMode", kDerbyModeNames}; }
+constexpr framework::EnumTable<DerbyMode> EnumTableOf(DerbyMode) {
+    return {"DerbyMode", kDerbyModeNames};
+}
 
 inline constexpr framework::EnumEntry<EnvironmentType> kEnvironmentTypeNames[] = {
     {EnvironmentType::Day, "Day"},
@@ -33,12 +37,15 @@ constexpr framework::EnumTable<EnvironmentType> EnumTableOf(EnvironmentType) {
 
 inline constexpr framework::EnumEntry<RacerType> kRacerTypeNames[] = {{RacerType::Player, "Player"},
                                                                       {RacerType::AI, "AI"}};
-constexpr framework::EnumTable<RacerType> EnumTableOf(RacerType) { return {"RacerType", kRacerTypeNames}; }
+constexpr framework::EnumTable<RacerType> EnumTableOf(RacerType) {
+    return {"RacerType", kRacerTypeNames};
+}
 
-inline constexpr framework::EnumEntry<RoundType> kRoundTypeNames[] = {{RoundType::Default, "Default"},
-                                                                      {RoundType::Elimination, "Elimination"},
-                                                                      {RoundType::Sprint, "Sprint"}};
-constexpr framework::EnumTable<RoundType> EnumTableOf(RoundType) { return {"RoundType", kRoundTypeNames}; }
+inline constexpr framework::EnumEntry<RoundType> kRoundTypeNames[] = {
+    {RoundType::Default, "Default"}, {RoundType::Elimination, "Elimination"}, {RoundType::Sprint, "Sprint"}};
+constexpr framework::EnumTable<RoundType> EnumTableOf(RoundType) {
+    return {"RoundType", kRoundTypeNames};
+}
 
 inline constexpr framework::EnumEntry<PlayLimitType> kPlayLimitTypeNames[] = {{PlayLimitType::Move, "Move"},
                                                                               {PlayLimitType::Time, "Time"}};
@@ -57,4 +64,6 @@ inline constexpr framework::EnumEntry<Difficulty> kDifficultyNames[] = {{Difficu
                                                                         {Difficulty::Normal, "Normal"},
                                                                         {Difficulty::Hard, "Hard"},
                                                                         {Difficulty::VeryHard, "VeryHard"}};
-constexpr framework::EnumTable<Difficulty> EnumTableOf(Difficulty) { return {"Difficulty", kDifficultyNames}; }
+constexpr framework::EnumTable<Difficulty> EnumTableOf(Difficulty) {
+    return {"Difficulty", kDifficultyNames};
+}

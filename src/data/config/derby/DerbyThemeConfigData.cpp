@@ -6,9 +6,11 @@ using framework::Json;
 using framework::ZJson;
 
 DerbyThemeColorData::DerbyThemeColorData(std::string baseColorCode, std::string tileBackgroundDarkColorCode,
-                                         std::string tileBackgroundLightColorCode, std::string overlayColorCode,
+                                         std::string tileBackgroundLightColorCode,
+                                         std::string overlayColorCode,
                                          std::string liveStandingBackgroundColorCode,
-                                         std::string liveStandingArrowColorCode, std::string primaryTextColorCode)
+                                         std::string liveStandingArrowColorCode,
+                                         std::string primaryTextColorCode)
     : BaseColorCode(std::move(baseColorCode)),
       TileBackgroundDarkColorCode(std::move(tileBackgroundDarkColorCode)),
       TileBackgroundLightColorCode(std::move(tileBackgroundLightColorCode)),

@@ -6,14 +6,18 @@ using framework::Json;
 using framework::ZJson;
 
 void PlayLimitConfigData::ToJson(Json& j) const {
-    if (!j.is_object()) j = Json::object();
+    if (!j.is_object())
+        j = Json::object();
     j["PlayLimitType"] = ZJson::ByName(PlayLimitType);
     j["IsActive"] = IsActive;
 }
 
-void to_json(Json& j, const PlayLimitConfigData& limit) { limit.ToJson(j); }
+void to_json(Json& j, const PlayLimitConfigData& limit) {
+    limit.ToJson(j);
+}
 
-MovePlayLimitConfigData::MovePlayLimitConfigData(::PlayLimitType /*playLimitType*/, bool isActive, int moveCount)
+MovePlayLimitConfigData::MovePlayLimitConfigData(::PlayLimitType /*playLimitType*/, bool isActive,
+                                                 int moveCount)
     : PlayLimitConfigData(::PlayLimitType::Move, isActive), MoveCount(moveCount) {}
 
 void MovePlayLimitConfigData::ToJson(Json& j) const {

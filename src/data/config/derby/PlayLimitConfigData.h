@@ -36,8 +36,8 @@ public:
 class TimePlayLimitConfigData final : public PlayLimitConfigData {
 public:
     // The kind is always Time, whatever playLimitType says.
-    TimePlayLimitConfigData(::PlayLimitType playLimitType, bool isActive, ::TimePlayLimitType timePlayLimitType,
-                            int duration);
+    TimePlayLimitConfigData(::PlayLimitType playLimitType, bool isActive,
+                            ::TimePlayLimitType timePlayLimitType, int duration);
 
     // Written as a number.
     ::TimePlayLimitType TimePlayLimitType = ::TimePlayLimitType::Default;

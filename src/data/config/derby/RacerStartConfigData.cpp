@@ -32,9 +32,9 @@ void from_json(const Json& j, RacerStartConfigData& start) {
     ZJson::RequireObject(j, "RacerStartConfigData");
     std::shared_ptr<BoosterData> booster;
     ConfigJson::ReadRecord(j, "BoosterData", booster);
-    start = RacerStartConfigData(ZJson::ReadOr(j, "RacerType", RacerType::Player), ZJson::ReadOr(j, "HorseStamina", 0.0f),
-                                 ZJson::ReadOr(j, "StartingBoxPosition", 0),
-                                 ZJson::ReadOr(j, "TotalDistanceTravelled", 0.0f),
-                                 ZJson::ReadOr(j, "TotalElapsedDuration", 0.0f), std::move(booster),
-                                 ZJson::ReadOr(j, "AllowedMoveCountInARound", 0));
+    start = RacerStartConfigData(
+        ZJson::ReadOr(j, "RacerType", RacerType::Player), ZJson::ReadOr(j, "HorseStamina", 0.0f),
+        ZJson::ReadOr(j, "StartingBoxPosition", 0), ZJson::ReadOr(j, "TotalDistanceTravelled", 0.0f),
+        ZJson::ReadOr(j, "TotalElapsedDuration", 0.0f), std::move(booster),
+        ZJson::ReadOr(j, "AllowedMoveCountInARound", 0));
 }

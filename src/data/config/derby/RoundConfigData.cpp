@@ -46,7 +46,8 @@ void RoundConfigData::ReadSettable(const Json& j) {
 }
 
 void RoundConfigData::ToJson(Json& j) const {
-    if (!j.is_object()) j = Json::object();
+    if (!j.is_object())
+        j = Json::object();
     j["Id"] = Id;
     j["RoundType"] = ZJson::ByName(RoundType);
     j["WaitDurationForRoundStart"] = WaitDurationForRoundStart;
@@ -64,15 +65,15 @@ std::shared_ptr<RoundConfigData> RoundConfigData::FromJson(const Json& j) {
     return round;
 }
 
-void to_json(Json& j, const RoundConfigData& round) { round.ToJson(j); }
+void to_json(Json& j, const RoundConfigData& round) {
+    round.ToJson(j);
+}
 
-EliminationRoundConfigData::EliminationRoundConfigData(std::string id, ::RoundType /*roundType*/,
-                                                       float waitDurationForRoundStart, int racerCount,
-                                                       int raceDistance,
-                                                       std::vector<PlayLimitConfigDataPtr> playLimitConfigDataList,
-                                                       int qualifiedRacerCount)
-    : RoundConfigData(std::move(id), ::RoundType::Elimination, waitDurationForRoundStart, racerCount, raceDistance,
-                      std::move(playLimitConfigDataList)),
+EliminationRoundConfigData::EliminationRoundConfigData(
+    std::string id, ::RoundType /*roundType*/, float waitDurationForRoundStart, int racerCount,
+    int raceDistance, std::vector<PlayLimitConfigDataPtr> playLimitConfigDataList, int qualifiedRacerCount)
+    : RoundConfigData(std::move(id), ::RoundType::Elimination, waitDurationForRoundStart, racerCount,
+                      raceDistance, std::move(playLimitConfigDataList)),
       QualifiedRacerCount(qualifiedRacerCount) {}
 
 void EliminationRoundConfigData::ToJson(Json& j) const {
@@ -82,15 +83,16 @@ void EliminationRoundConfigData::ToJson(Json& j) const {
 
 std::shared_ptr<EliminationRoundConfigData> EliminationRoundConfigData::FromJson(const Json& j) {
     RoundArgs a = ReadArgs(j, "EliminationRoundConfigData");
-    auto round = std::make_shared<EliminationRoundConfigData>(std::move(a.id), a.roundType, a.wait, a.racerCount,
-                                                              a.raceDistance, std::move(a.limits),
-                                                              ZJson::ReadOr(j, "QualifiedRacerCount", 0));
+    auto round = std::make_shared<EliminationRoundConfigData>(
+        std::move(a.id), a.roundType, a.wait, a.racerCount, a.raceDistance, std::move(a.limits),
+        ZJson::ReadOr(j, "QualifiedRacerCount", 0));
     round->ReadSettable(j);
     return round;
 }
 
 SprintRoundConfigData::SprintRoundConfigData(std::string id, ::RoundType /*roundType*/,
-                                             float waitDurationForRoundStart, int racerCount, int raceDistance,
+                                             float waitDurationForRoundStart, int racerCount,
+                                             int raceDistance,
                                              std::vector<PlayLimitConfigDataPtr> playLimitConfigDataList,
                                              int lastChanceDuration)
     : RoundConfigData(std::move(id), ::RoundType::Sprint, waitDurationForRoundStart, racerCount, raceDistance,

@@ -35,7 +35,8 @@ public:
     template <class T>
     std::shared_ptr<const T> GetPlayLimitConfigData(::PlayLimitType type) const {
         for (const auto& limit : PlayLimitConfigDataList)
-            if (limit && limit->PlayLimitType == type) return std::dynamic_pointer_cast<const T>(limit);
+            if (limit && limit->PlayLimitType == type)
+                return std::dynamic_pointer_cast<const T>(limit);
         return nullptr;
     }
 
@@ -53,7 +54,8 @@ public:
     // The kind is always Elimination, whatever roundType says.
     EliminationRoundConfigData(std::string id, ::RoundType roundType, float waitDurationForRoundStart,
                                int racerCount, int raceDistance,
-                               std::vector<PlayLimitConfigDataPtr> playLimitConfigDataList, int qualifiedRacerCount);
+                               std::vector<PlayLimitConfigDataPtr> playLimitConfigDataList,
+                               int qualifiedRacerCount);
 
     // Racers whose standing is at most this go on to the next round.
     int QualifiedRacerCount = 0;
@@ -65,8 +67,9 @@ public:
 class SprintRoundConfigData final : public RoundConfigData {
 public:
     // The kind is always Sprint, whatever roundType says.
-    SprintRoundConfigData(std::string id, ::RoundType roundType, float waitDurationForRoundStart, int racerCount,
-                          int raceDistance, std::vector<PlayLimitConfigDataPtr> playLimitConfigDataList,
+    SprintRoundConfigData(std::string id, ::RoundType roundType, float waitDurationForRoundStart,
+                          int racerCount, int raceDistance,
+                          std::vector<PlayLimitConfigDataPtr> playLimitConfigDataList,
                           int lastChanceDuration);
 
     int LastChanceDuration = 0;

@@ -14,13 +14,15 @@ void from_json(const Json& j, CurrencyConfigDataRepositoryCollection& c) {
     ConfigJson::ReadRecords(j, "CurrencyConfigDataList", c.CurrencyConfigDataList);
 }
 
-const std::vector<std::shared_ptr<CurrencyConfigData>>& CurrencyConfigDataRepository::GetCurrencyConfigDataList() const {
+const std::vector<std::shared_ptr<CurrencyConfigData>>&
+CurrencyConfigDataRepository::GetCurrencyConfigDataList() const {
     return DataCollection()->CurrencyConfigDataList;
 }
 
 std::shared_ptr<const CurrencyConfigData> CurrencyConfigDataRepository::GetCurrencyConfigData(
     CurrencyType currencyType) const {
     for (const auto& entry : DataCollection()->CurrencyConfigDataList)
-        if (entry->Type == currencyType) return entry;
+        if (entry->Type == currencyType)
+            return entry;
     return nullptr;
 }

@@ -16,7 +16,8 @@ public:
 void to_json(framework::Json& j, const CurrencyConfigDataRepositoryCollection& c);
 void from_json(const framework::Json& j, CurrencyConfigDataRepositoryCollection& c);
 
-class CurrencyConfigDataRepository : public framework::ZRepositorySingle<CurrencyConfigDataRepositoryCollection> {
+class CurrencyConfigDataRepository
+    : public framework::ZRepositorySingle<CurrencyConfigDataRepositoryCollection> {
 public:
     using ZRepositorySingle::ZRepositorySingle;
 

@@ -8,10 +8,14 @@ enum class EnergyType { Slot = 0 };
 enum class SlotResultType { HorseCondition = 0, Energy = 1, SoftCurrency = 2, Lose = 3 };
 
 inline constexpr framework::EnumEntry<CurrencyType> kCurrencyTypeNames[] = {{CurrencyType::Gold, "Gold"}};
-constexpr framework::EnumTable<CurrencyType> EnumTableOf(CurrencyType) { return {"CurrencyType", kCurrencyTypeNames}; }
+constexpr framework::EnumTable<CurrencyType> EnumTableOf(CurrencyType) {
+    return {"CurrencyType", kCurrencyTypeNames};
+}
 
 inline constexpr framework::EnumEntry<EnergyType> kEnergyTypeNames[] = {{EnergyType::Slot, "Slot"}};
-constexpr framework::EnumTable<EnergyType> EnumTableOf(EnergyType) { return {"EnergyType", kEnergyTypeNames}; }
+constexpr framework::EnumTable<EnergyType> EnumTableOf(EnergyType) {
+    return {"EnergyType", kEnergyTypeNames};
+}
 
 inline constexpr framework::EnumEntry<SlotResultType> kSlotResultTypeNames[] = {
     {SlotResultType::HorseCondition, "HorseCondition"},

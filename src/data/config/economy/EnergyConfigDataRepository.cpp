@@ -14,12 +14,15 @@ void from_json(const Json& j, EnergyConfigDataRepositoryCollection& c) {
     ConfigJson::ReadRecords(j, "EnergyConfigDataList", c.EnergyConfigDataList);
 }
 
-const std::vector<std::shared_ptr<EnergyConfigData>>& EnergyConfigDataRepository::GetEnergyConfigDataList() const {
+const std::vector<std::shared_ptr<EnergyConfigData>>& EnergyConfigDataRepository::GetEnergyConfigDataList()
+    const {
     return DataCollection()->EnergyConfigDataList;
 }
 
-std::shared_ptr<const EnergyConfigData> EnergyConfigDataRepository::GetEnergyConfigData(EnergyType energyType) const {
+std::shared_ptr<const EnergyConfigData> EnergyConfigDataRepository::GetEnergyConfigData(
+    EnergyType energyType) const {
     for (const auto& entry : DataCollection()->EnergyConfigDataList)
-        if (entry->Type == energyType) return entry;
+        if (entry->Type == energyType)
+            return entry;
     return nullptr;
 }

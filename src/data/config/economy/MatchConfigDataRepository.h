@@ -19,7 +19,9 @@ class MatchConfigDataRepository : public framework::ZRepositorySingle<MatchConfi
 public:
     using ZRepositorySingle::ZRepositorySingle;
 
-    std::shared_ptr<const MatchConfigData> GetMatchConfigData() const { return DataCollection()->MatchConfigData; }
+    std::shared_ptr<const MatchConfigData> GetMatchConfigData() const {
+        return DataCollection()->MatchConfigData;
+    }
 
 protected:
     std::string OnGetPath() override { return "Data/Config/Serializable/"; }

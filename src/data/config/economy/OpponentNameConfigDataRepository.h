@@ -15,7 +15,8 @@ public:
 void to_json(framework::Json& j, const OpponentNameConfigDataCollection& c);
 void from_json(const framework::Json& j, OpponentNameConfigDataCollection& c);
 
-class OpponentNameConfigDataRepository : public framework::ZRepositorySingle<OpponentNameConfigDataCollection> {
+class OpponentNameConfigDataRepository
+    : public framework::ZRepositorySingle<OpponentNameConfigDataCollection> {
 public:
     using ZRepositorySingle::ZRepositorySingle;
 

@@ -38,6 +38,7 @@ void from_json(const Json& j, ProfileConfigData& profile) {
     ZJson::RequireObject(j, "ProfileConfigData");
     ZJson::Read(j, "PlayerNameUpdateLimit", profile.PlayerNameUpdateLimit);
     ConfigJson::ReadRecord(j, "LevelConfigData", profile.LevelConfigData);
-    if (!profile.LevelConfigData) profile.LevelConfigData = std::make_shared<LevelConfigData>();
+    if (!profile.LevelConfigData)
+        profile.LevelConfigData = std::make_shared<LevelConfigData>();
     ConfigJson::ReadRecords(j, "AvatarSetConfigDataList", profile.AvatarSetConfigDataList);
 }

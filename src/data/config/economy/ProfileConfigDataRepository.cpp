@@ -29,18 +29,22 @@ std::shared_ptr<const LevelConfigData> ProfileConfigDataRepository::GetLevelConf
 std::shared_ptr<const AvatarSetConfigData> ProfileConfigDataRepository::GetAvatarSetConfigData(
     const std::string& avatarSetId) const {
     const auto& profile = DataCollection()->ProfileConfigData;
-    if (!profile) return nullptr;
+    if (!profile)
+        return nullptr;
     for (const auto& set : profile->AvatarSetConfigDataList)
-        if (set->Id == avatarSetId) return set;
+        if (set->Id == avatarSetId)
+            return set;
     return nullptr;
 }
 
 void ProfileConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
     ConfigValidation check(TypeName());
     const auto* avatars = ScriptableConfigRepositoryContainer::Instance().AvatarScriptableConfig();
-    if (!collection->ProfileConfigData || !avatars) return;
+    if (!collection->ProfileConfigData || !avatars)
+        return;
     for (const auto& set : collection->ProfileConfigData->AvatarSetConfigDataList) {
-        if (set->AvatarIdList.empty()) check.Problem("Avatar set", set->Id, "it holds no avatar");
+        if (set->AvatarIdList.empty())
+            check.Problem("Avatar set", set->Id, "it holds no avatar");
         for (const auto& id : set->AvatarIdList)
             if (!avatars->GetAvatarConfigData(id))
                 check.Problem("Avatar set", set->Id, "the avatar \"" + id + "\" is not an authored avatar");

@@ -15,7 +15,8 @@ public:
 void to_json(framework::Json& j, const ProfileConfigDataRepositoryCollection& c);
 void from_json(const framework::Json& j, ProfileConfigDataRepositoryCollection& c);
 
-class ProfileConfigDataRepository : public framework::ZRepositorySingle<ProfileConfigDataRepositoryCollection> {
+class ProfileConfigDataRepository
+    : public framework::ZRepositorySingle<ProfileConfigDataRepositoryCollection> {
 public:
     using ZRepositorySingle::ZRepositorySingle;
 

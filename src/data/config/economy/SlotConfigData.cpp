@@ -59,7 +59,8 @@ void to_json(Json& j, const SlotConfigData& slot) {
     j = Json::object();
     j["SlotSpentEnergyRewardMultiplierConfigDataList"] =
         ConfigJson::WriteAll(slot.SlotSpentEnergyRewardMultiplierConfigDataList);
-    j["StatusBasedSlotResultRatioConfigDataList"] = ConfigJson::WriteAll(slot.StatusBasedSlotResultRatioConfigDataList);
+    j["StatusBasedSlotResultRatioConfigDataList"] =
+        ConfigJson::WriteAll(slot.StatusBasedSlotResultRatioConfigDataList);
     j["SlotResultValueConfigDataList"] = ConfigJson::WriteAll(slot.SlotResultValueConfigDataList);
 }
 

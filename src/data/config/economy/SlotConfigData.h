@@ -35,16 +35,19 @@ public:
     int Value = 0;
 };
 
-using SlotSpentEnergyRewardMultiplierConfigDataPtr = std::shared_ptr<SlotSpentEnergyRewardMultiplierConfigData>;
+using SlotSpentEnergyRewardMultiplierConfigDataPtr =
+    std::shared_ptr<SlotSpentEnergyRewardMultiplierConfigData>;
 using StatusBasedSlotResultRatioConfigDataPtr = std::shared_ptr<StatusBasedSlotResultRatioConfigData>;
 using SlotResultValueConfigDataPtr = std::shared_ptr<SlotResultValueConfigData>;
 
 class SlotConfigData {
 public:
     SlotConfigData() = default;
-    SlotConfigData(std::vector<SlotSpentEnergyRewardMultiplierConfigDataPtr> slotSpentEnergyRewardMultiplierConfigDataList,
-                   std::vector<StatusBasedSlotResultRatioConfigDataPtr> statusBasedSlotResultRatioConfigDataList,
-                   std::vector<SlotResultValueConfigDataPtr> slotResultValueConfigDataList);
+    SlotConfigData(
+        std::vector<SlotSpentEnergyRewardMultiplierConfigDataPtr>
+            slotSpentEnergyRewardMultiplierConfigDataList,
+        std::vector<StatusBasedSlotResultRatioConfigDataPtr> statusBasedSlotResultRatioConfigDataList,
+        std::vector<SlotResultValueConfigDataPtr> slotResultValueConfigDataList);
 
     // In the order the slot offers the stakes.
     std::vector<SlotSpentEnergyRewardMultiplierConfigDataPtr> SlotSpentEnergyRewardMultiplierConfigDataList;

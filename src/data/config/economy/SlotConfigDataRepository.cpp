@@ -9,7 +9,8 @@ namespace {
 template <class T, class Match>
 std::shared_ptr<const T> FirstOrFirstEntry(const std::vector<std::shared_ptr<T>>& list, Match match) {
     for (const auto& entry : list)
-        if (match(*entry)) return entry;
+        if (match(*entry))
+            return entry;
     return list.empty() ? nullptr : list.front();
 }
 }  // namespace
@@ -31,15 +32,17 @@ std::shared_ptr<const SlotConfigData> SlotConfigDataRepository::GetSlotConfigDat
 std::shared_ptr<const SlotSpentEnergyRewardMultiplierConfigData>
 SlotConfigDataRepository::GetSlotSpentEnergyRewardMultiplierConfigData(int spentEnergy) const {
     const auto& slot = DataCollection()->SlotConfigData;
-    if (!slot) return nullptr;
+    if (!slot)
+        return nullptr;
     return FirstOrFirstEntry(slot->SlotSpentEnergyRewardMultiplierConfigDataList,
                              [&](const auto& e) { return e.SpentEnergyValue == spentEnergy; });
 }
 
-std::shared_ptr<const StatusBasedSlotResultRatioConfigData> SlotConfigDataRepository::GetStatusBasedSlotResultRatioConfigData(
-    HorseStatusType horseStatusType) const {
+std::shared_ptr<const StatusBasedSlotResultRatioConfigData>
+SlotConfigDataRepository::GetStatusBasedSlotResultRatioConfigData(HorseStatusType horseStatusType) const {
     const auto& slot = DataCollection()->SlotConfigData;
-    if (!slot) return nullptr;
+    if (!slot)
+        return nullptr;
     return FirstOrFirstEntry(slot->StatusBasedSlotResultRatioConfigDataList,
                              [&](const auto& e) { return e.HorseStatusType == horseStatusType; });
 }
@@ -47,7 +50,8 @@ std::shared_ptr<const StatusBasedSlotResultRatioConfigData> SlotConfigDataReposi
 std::shared_ptr<const SlotResultValueConfigData> SlotConfigDataRepository::GetSlotResultValueConfigData(
     SlotResultType slotResultType) const {
     const auto& slot = DataCollection()->SlotConfigData;
-    if (!slot) return nullptr;
+    if (!slot)
+        return nullptr;
     return FirstOrFirstEntry(slot->SlotResultValueConfigDataList,
                              [&](const auto& e) { return e.SlotResultType == slotResultType; });
 }
@@ -60,9 +64,11 @@ void SlotConfigDataRepository::OnInjectDataCollection(const CollectionPtr& colle
         check.Reject("Collection", collection->FileName, "SlotConfigData is missing");
     } else {
         if (slot->SlotSpentEnergyRewardMultiplierConfigDataList.empty())
-            check.Reject("Collection", collection->FileName, "SlotSpentEnergyRewardMultiplierConfigDataList is empty");
+            check.Reject("Collection", collection->FileName,
+                         "SlotSpentEnergyRewardMultiplierConfigDataList is empty");
         if (slot->StatusBasedSlotResultRatioConfigDataList.empty())
-            check.Reject("Collection", collection->FileName, "StatusBasedSlotResultRatioConfigDataList is empty");
+            check.Reject("Collection", collection->FileName,
+                         "StatusBasedSlotResultRatioConfigDataList is empty");
         if (slot->SlotResultValueConfigDataList.empty())
             check.Reject("Collection", collection->FileName, "SlotResultValueConfigDataList is empty");
     }

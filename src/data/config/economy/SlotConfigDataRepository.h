@@ -22,13 +22,14 @@ public:
 
     std::shared_ptr<const SlotConfigData> GetSlotConfigData() const;
     // The first stake of that energy; when none, the first stake.
-    std::shared_ptr<const SlotSpentEnergyRewardMultiplierConfigData> GetSlotSpentEnergyRewardMultiplierConfigData(
-        int spentEnergy) const;
+    std::shared_ptr<const SlotSpentEnergyRewardMultiplierConfigData>
+    GetSlotSpentEnergyRewardMultiplierConfigData(int spentEnergy) const;
     // The first weights of that form; when none, the first weights.
     std::shared_ptr<const StatusBasedSlotResultRatioConfigData> GetStatusBasedSlotResultRatioConfigData(
         HorseStatusType horseStatusType) const;
     // The first prize of that outcome; when none, the first prize.
-    std::shared_ptr<const SlotResultValueConfigData> GetSlotResultValueConfigData(SlotResultType slotResultType) const;
+    std::shared_ptr<const SlotResultValueConfigData> GetSlotResultValueConfigData(
+        SlotResultType slotResultType) const;
 
 protected:
     std::string OnGetPath() override { return "Data/Config/Serializable/"; }

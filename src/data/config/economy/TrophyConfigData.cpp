@@ -7,9 +7,11 @@
 using framework::Json;
 using framework::ZJson;
 
-std::shared_ptr<const TrophyLevelConfigData> TrophyConfigData::GetTrophyLevelConfigData(const std::string& id) const {
+std::shared_ptr<const TrophyLevelConfigData> TrophyConfigData::GetTrophyLevelConfigData(
+    const std::string& id) const {
     for (const auto& level : TrophyLevelConfigDataList)
-        if (level->Id == id) return level;
+        if (level->Id == id)
+            return level;
     return nullptr;
 }
 
@@ -24,7 +26,8 @@ void from_json(const Json& j, TrophyLevelConfigData& level) {
     ZJson::RequireObject(j, "TrophyLevelConfigData");
     std::vector<RewardDataPtr> rewards;
     JsonSubtypeHelper::RewardDataConverter().ReadList(j, "RewardDataList", rewards);
-    level = TrophyLevelConfigData(ZJson::ReadOr(j, "Id", std::string()), ZJson::ReadOr(j, "RequiredTotalTrophyCount", 0),
+    level = TrophyLevelConfigData(ZJson::ReadOr(j, "Id", std::string()),
+                                  ZJson::ReadOr(j, "RequiredTotalTrophyCount", 0),
                                   ZJson::ReadOr(j, "RequiredTrophyCount", 0), std::move(rewards));
 }
 

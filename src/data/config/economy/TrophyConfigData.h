@@ -34,7 +34,8 @@ class TrophyConfigData {
 public:
     TrophyConfigData() = default;
     TrophyConfigData(int totalTrophyCount, std::vector<TrophyLevelConfigDataPtr> trophyLevelConfigDataList)
-        : TrophyLevelConfigDataList(std::move(trophyLevelConfigDataList)), TotalTrophyCount(totalTrophyCount) {}
+        : TrophyLevelConfigDataList(std::move(trophyLevelConfigDataList)),
+          TotalTrophyCount(totalTrophyCount) {}
 
     void SetTotalTrophyCount(int value) { TotalTrophyCount = value; }
     // The first level of that id, or none.

@@ -19,7 +19,8 @@ void from_json(const Json& j, TrophyConfigDataRepositoryCollection& c) {
 
 void TrophyConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
     ConfigValidation check(TypeName());
-    if (!collection->TrophyConfigData) check.Reject("Collection", collection->FileName, "TrophyConfigData is missing");
+    if (!collection->TrophyConfigData)
+        check.Reject("Collection", collection->FileName, "TrophyConfigData is missing");
     check.ThrowIfRejected();
     long long total = 0;
     for (const auto& level : collection->TrophyConfigData->TrophyLevelConfigDataList) {

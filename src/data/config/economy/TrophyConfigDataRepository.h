@@ -20,7 +20,9 @@ class TrophyConfigDataRepository : public framework::ZRepositorySingle<TrophyCon
 public:
     using ZRepositorySingle::ZRepositorySingle;
 
-    std::shared_ptr<const TrophyConfigData> GetTrophyConfigData() const { return DataCollection()->TrophyConfigData; }
+    std::shared_ptr<const TrophyConfigData> GetTrophyConfigData() const {
+        return DataCollection()->TrophyConfigData;
+    }
 
 protected:
     std::string OnGetPath() override { return "Data/Config/Serializable/"; }

@@ -5,17 +5,21 @@
 
 HorseStatusType HorseCalculator::CalculateHorseStatus(float stamina) {
     const auto* repository = ConfigRepositoryContainer::Instance().HorseConfig();
-    if (!repository) return HorseStatusType::VeryGood;
+    if (!repository)
+        return HorseStatusType::VeryGood;
     return CalculateHorseStatus(stamina, *repository->GetHorseStatusConfigData());
 }
 
-HorseStatusType HorseCalculator::CalculateHorseStatus(float stamina, const HorseStatusConfigData& statusConfig) {
+HorseStatusType HorseCalculator::CalculateHorseStatus(float stamina,
+                                                      const HorseStatusConfigData& statusConfig) {
     for (const auto& [status, band] : statusConfig.HorseStatusCalculationConfig)
-        if (band.Min <= stamina && stamina < band.Max) return status;
+        if (band.Min <= stamina && stamina < band.Max)
+            return status;
     return HorseStatusType::VeryGood;
 }
 
-HorseStatusType HorseCalculator::CalculateHorseStatus(const std::vector<HorseConditionData>& horseConditionDataList) {
+HorseStatusType HorseCalculator::CalculateHorseStatus(
+    const std::vector<HorseConditionData>& horseConditionDataList) {
     return CalculateHorseStatus(CalculateHorseStamina(horseConditionDataList));
 }
 
@@ -25,12 +29,14 @@ HorseStatusType HorseCalculator::CalculateHorseStatus(const HorseConditionData& 
 
 float HorseCalculator::CalculateHorseStamina(const std::vector<HorseConditionData>& horseConditionDataList) {
     for (const auto& condition : horseConditionDataList)
-        if (condition.Condition == HorseConditionType::Carrot) return static_cast<float>(condition.Value);
+        if (condition.Condition == HorseConditionType::Carrot)
+            return static_cast<float>(condition.Value);
     return 0;
 }
 
 float HorseCalculator::CalculateHorseStaminaDecreaseOverDistance(float horseStaminaDecreaseOverTheRace,
-                                                                 float totalRaceDistance, float lastMovedDistance,
+                                                                 float totalRaceDistance,
+                                                                 float lastMovedDistance,
                                                                  float horseDurabilityMultiplier) {
     float result = horseStaminaDecreaseOverTheRace * lastMovedDistance;
     result = result * horseDurabilityMultiplier;

@@ -13,7 +13,8 @@ struct HorseCalculator {
     // The same with the given bands.
     static HorseStatusType CalculateHorseStatus(float stamina, const HorseStatusConfigData& statusConfig);
     // The form of the first Carrot condition's value.
-    static HorseStatusType CalculateHorseStatus(const std::vector<HorseConditionData>& horseConditionDataList);
+    static HorseStatusType CalculateHorseStatus(
+        const std::vector<HorseConditionData>& horseConditionDataList);
     static HorseStatusType CalculateHorseStatus(const HorseConditionData& horseConditionData);
     // The value of the first Carrot condition; 0 when the list has none.
     static float CalculateHorseStamina(const std::vector<HorseConditionData>& horseConditionDataList);

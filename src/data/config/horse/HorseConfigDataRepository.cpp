@@ -10,9 +10,11 @@ using framework::ZJson;
 
 void to_json(Json& j, const HorseConfigDataRepositoryCollection& c) {
     framework::ZRepositoryDataCollection::WriteBase(j, c);
-    j["DefaultHorseInitialConditionDataList"] = ConfigJson::WriteValues(c.DefaultHorseInitialConditionDataList);
+    j["DefaultHorseInitialConditionDataList"] =
+        ConfigJson::WriteValues(c.DefaultHorseInitialConditionDataList);
     j["HorseInitialConditionDataDict"] = ZJson::WriteMap(
-        c.HorseInitialConditionDataDict, [](const std::vector<HorseConditionData>& list) { return ConfigJson::WriteValues(list); });
+        c.HorseInitialConditionDataDict,
+        [](const std::vector<HorseConditionData>& list) { return ConfigJson::WriteValues(list); });
     j["HorseStatusConfigData"] = ConfigJson::Write(c.HorseStatusConfigData);
 }
 
@@ -27,16 +29,20 @@ void from_json(const Json& j, HorseConfigDataRepositoryCollection& c) {
         }
     }
     ConfigJson::ReadRecord(j, "HorseStatusConfigData", c.HorseStatusConfigData);
-    if (!c.HorseStatusConfigData) c.HorseStatusConfigData = std::make_shared<HorseStatusConfigData>();
+    if (!c.HorseStatusConfigData)
+        c.HorseStatusConfigData = std::make_shared<HorseStatusConfigData>();
 }
 
-const std::vector<HorseConditionData>& HorseConfigDataRepository::GetDefaultHorseInitialConditionDataList() const {
+const std::vector<HorseConditionData>& HorseConfigDataRepository::GetDefaultHorseInitialConditionDataList()
+    const {
     return DataCollection()->DefaultHorseInitialConditionDataList;
 }
 
-const std::vector<HorseConditionData>* HorseConfigDataRepository::GetHorseInitialConditionDataList(Rarity rarity) const {
+const std::vector<HorseConditionData>* HorseConfigDataRepository::GetHorseInitialConditionDataList(
+    Rarity rarity) const {
     for (const auto& [key, list] : DataCollection()->HorseInitialConditionDataDict)
-        if (key == rarity) return &list;
+        if (key == rarity)
+            return &list;
     return nullptr;
 }
 
@@ -45,7 +51,8 @@ std::shared_ptr<const HorseStatusConfigData> HorseConfigDataRepository::GetHorse
 }
 
 namespace {
-void CheckConditions(ConfigValidation& check, const std::string& id, const std::vector<HorseConditionData>& list) {
+void CheckConditions(ConfigValidation& check, const std::string& id,
+                     const std::vector<HorseConditionData>& list) {
     bool hasCarrot = false;
     for (const auto& condition : list) {
         hasCarrot = hasCarrot || condition.Condition == HorseConditionType::Carrot;
@@ -53,7 +60,8 @@ void CheckConditions(ConfigValidation& check, const std::string& id, const std::
                          "the ValueLimit of " + std::string(framework::EnumCodec::Name(condition.Condition)),
                          condition.ValueLimit);
     }
-    if (!hasCarrot) check.Problem("Initial conditions", id, "there is no Carrot condition, so no stamina");
+    if (!hasCarrot)
+        check.Problem("Initial conditions", id, "there is no Carrot condition, so no stamina");
 }
 }  // namespace
 
@@ -67,9 +75,11 @@ void HorseConfigDataRepository::OnInjectDataCollection(const CollectionPtr& coll
     // Every authored horse that is not the starting one takes its conditions by rarity.
     if (const auto* horses = ScriptableConfigRepositoryContainer::Instance().HorseScriptableConfig()) {
         for (const auto& horse : horses->GetHorseConfigDataList()) {
-            if (horse->IsDefault) continue;
+            if (horse->IsDefault)
+                continue;
             bool found = false;
-            for (const auto& entry : collection->HorseInitialConditionDataDict) found = found || entry.first == horse->Rarity;
+            for (const auto& entry : collection->HorseInitialConditionDataDict)
+                found = found || entry.first == horse->Rarity;
             if (!found)
                 check.Problem("Horse", horse->Id,
                               "no initial conditions are configured for its rarity " +

@@ -20,7 +20,8 @@ public:
     std::vector<HorseConditionData> DefaultHorseInitialConditionDataList;
     // What any other new horse gets, by its rarity (keys by name).
     HorseInitialConditionDataMap HorseInitialConditionDataDict;
-    std::shared_ptr<::HorseStatusConfigData> HorseStatusConfigData = std::make_shared<::HorseStatusConfigData>();
+    std::shared_ptr<::HorseStatusConfigData> HorseStatusConfigData =
+        std::make_shared<::HorseStatusConfigData>();
 };
 
 void to_json(framework::Json& j, const HorseConfigDataRepositoryCollection& c);

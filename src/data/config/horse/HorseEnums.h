@@ -13,11 +13,17 @@ inline constexpr framework::EnumEntry<HorseClass> kHorseClassNames[] = {{HorseCl
                                                                         {HorseClass::Class2, "Class2"},
                                                                         {HorseClass::Class3, "Class3"},
                                                                         {HorseClass::Class4, "Class4"}};
-constexpr framework::EnumTable<HorseClass> EnumTableOf(HorseClass) { return {"HorseClass", kHorseClassNames}; }
+constexpr framework::EnumTable<HorseClass> EnumTableOf(HorseClass) {
+    return {"HorseClass", kHorseClassNames};
+}
 
-inline constexpr framework::EnumEntry<Rarity> kRarityNames[] = {
-    {Rarity::Common, "Common"}, {Rarity::Rare, "Rare"}, {Rarity::Epic, "Epic"}, {Rarity::Legendary, "Legendary"}};
-constexpr framework::EnumTable<Rarity> EnumTableOf(Rarity) { return {"Rarity", kRarityNames}; }
+inline constexpr framework::EnumEntry<Rarity> kRarityNames[] = {{Rarity::Common, "Common"},
+                                                                {Rarity::Rare, "Rare"},
+                                                                {Rarity::Epic, "Epic"},
+                                                                {Rarity::Legendary, "Legendary"}};
+constexpr framework::EnumTable<Rarity> EnumTableOf(Rarity) {
+    return {"Rarity", kRarityNames};
+}
 
 inline constexpr framework::EnumEntry<HorseStatType> kHorseStatTypeNames[] = {
     {HorseStatType::Speed, "Speed"},
@@ -28,8 +34,10 @@ constexpr framework::EnumTable<HorseStatType> EnumTableOf(HorseStatType) {
 }
 
 inline constexpr framework::EnumEntry<HorseStatusType> kHorseStatusTypeNames[] = {
-    {HorseStatusType::VeryGood, "VeryGood"}, {HorseStatusType::Good, "Good"},
-    {HorseStatusType::Normal, "Normal"},     {HorseStatusType::Bad, "Bad"},
+    {HorseStatusType::VeryGood, "VeryGood"},
+    {HorseStatusType::Good, "Good"},
+    {HorseStatusType::Normal, "Normal"},
+    {HorseStatusType::Bad, "Bad"},
     {HorseStatusType::VeryBad, "VeryBad"}};
 constexpr framework::EnumTable<HorseStatusType> EnumTableOf(HorseStatusType) {
     return {"HorseStatusType", kHorseStatusTypeNames};

@@ -7,8 +7,8 @@ using framework::ZJson;
 
 void to_json(Json& j, const HorseStatusConfigData& status) {
     j = Json::object();
-    j["HorseStatusCalculationConfig"] =
-        ZJson::WriteMap(status.HorseStatusCalculationConfig, [](const MinMaxComponent& band) { return Json(band); });
+    j["HorseStatusCalculationConfig"] = ZJson::WriteMap(
+        status.HorseStatusCalculationConfig, [](const MinMaxComponent& band) { return Json(band); });
 }
 
 void from_json(const Json& j, HorseStatusConfigData& status) {

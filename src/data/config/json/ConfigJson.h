@@ -11,17 +11,21 @@ struct ConfigJson {
     // The array member `name` as records held by shared pointers; false (out untouched) when absent or
     // null. A null entry fails the read: every lookup over the list would have to step over it.
     template <class T>
-    static bool ReadRecords(const framework::Json& object, std::string_view name, std::vector<std::shared_ptr<T>>& out) {
+    static bool ReadRecords(const framework::Json& object, std::string_view name,
+                            std::vector<std::shared_ptr<T>>& out) {
         const framework::Json* m = framework::ZJson::Find(object, name);
-        if (!m || m->is_null()) return false;
+        if (!m || m->is_null())
+            return false;
         try {
-            if (!m->is_array()) framework::ZJson::Fail("expected an array, found " + framework::ZJson::Describe(*m));
+            if (!m->is_array())
+                framework::ZJson::Fail("expected an array, found " + framework::ZJson::Describe(*m));
             std::vector<std::shared_ptr<T>> list;
             list.reserve(m->size());
             std::size_t i = 0;
             for (const auto& item : *m) {
                 try {
-                    if (item.is_null()) framework::ZJson::Fail("the entry is null");
+                    if (item.is_null())
+                        framework::ZJson::Fail("the entry is null");
                     auto record = std::make_shared<T>();
                     from_json(item, *record);
                     list.push_back(std::move(record));
@@ -41,7 +45,8 @@ struct ConfigJson {
     template <class T>
     static bool ReadRecord(const framework::Json& object, std::string_view name, std::shared_ptr<T>& out) {
         const framework::Json* m = framework::ZJson::Find(object, name);
-        if (!m) return false;
+        if (!m)
+            return false;
         if (m->is_null()) {
             out = nullptr;
             return true;
@@ -59,7 +64,8 @@ struct ConfigJson {
     // A record or null.
     template <class T>
     static framework::Json Write(const std::shared_ptr<T>& record) {
-        if (!record) return nullptr;
+        if (!record)
+            return nullptr;
         framework::Json j;
         to_json(j, *record);
         return j;
@@ -68,7 +74,8 @@ struct ConfigJson {
     template <class T>
     static framework::Json WriteAll(const std::vector<std::shared_ptr<T>>& records) {
         framework::Json a = framework::Json::array();
-        for (const auto& r : records) a.push_back(Write(r));
+        for (const auto& r : records)
+            a.push_back(Write(r));
         return a;
     }
 

@@ -42,7 +42,8 @@ public:
     // Adds or replaces the reader of one value; answers the reader it replaced (empty when none).
     Reader Register(TEnum value, Reader read) {
         for (auto& e : _table)
-            if (e.value == value) return std::exchange(e.read, std::move(read));
+            if (e.value == value)
+                return std::exchange(e.read, std::move(read));
         _table.push_back({value, std::move(read)});
         return {};
     }
@@ -52,7 +53,8 @@ public:
     }
     bool Has(TEnum value) const {
         for (const auto& e : _table)
-            if (e.value == value && e.read) return true;
+            if (e.value == value && e.read)
+                return true;
         return false;
     }
 
@@ -67,10 +69,12 @@ public:
                     framework::ZJson::Fail("\"" + _discriminator + "\": " + e.what());
                 }
                 for (const auto& entry : _table)
-                    if (entry.value == value && entry.read) return entry.read(j);
+                    if (entry.value == value && entry.read)
+                        return entry.read(j);
                 if (!_baseReader)
                     framework::ZJson::Fail(_baseName + " cannot be built: \"" + _discriminator + "\" " +
-                                           framework::EnumCodec::NameOrNumber(value) + " names no record type");
+                                           framework::EnumCodec::NameOrNumber(value) +
+                                           " names no record type");
             }
         }
         if (!_baseReader)
@@ -80,17 +84,21 @@ public:
 
     // The array member `name` of object into out, every entry read as above; false (out untouched)
     // when the member is absent or null. A null entry fails the read: no lookup could answer it.
-    bool ReadList(const framework::Json& object, std::string_view name, std::vector<std::shared_ptr<TBase>>& out) const {
+    bool ReadList(const framework::Json& object, std::string_view name,
+                  std::vector<std::shared_ptr<TBase>>& out) const {
         const framework::Json* m = framework::ZJson::Find(object, name);
-        if (!m || m->is_null()) return false;
+        if (!m || m->is_null())
+            return false;
         try {
-            if (!m->is_array()) framework::ZJson::Fail("expected an array, found " + framework::ZJson::Describe(*m));
+            if (!m->is_array())
+                framework::ZJson::Fail("expected an array, found " + framework::ZJson::Describe(*m));
             std::vector<std::shared_ptr<TBase>> list;
             list.reserve(m->size());
             std::size_t i = 0;
             for (const auto& item : *m) {
                 try {
-                    if (item.is_null()) framework::ZJson::Fail("the entry is null");
+                    if (item.is_null())
+                        framework::ZJson::Fail("the entry is null");
                     list.push_back(Read(item));
                 } catch (const std::exception& e) {
                     framework::ZJson::Fail("[" + std::to_string(i) + "]: " + e.what());

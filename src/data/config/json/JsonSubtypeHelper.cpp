@@ -14,9 +14,12 @@ JsonSubtypeConverter<RoundConfigData, RoundType>& JsonSubtypeHelper::RoundConfig
         "RoundConfigData", "RoundType", [](const Json& j) { return RoundConfigData::FromJson(j); },
         {{RoundType::Default, [](const Json& j) { return RoundConfigData::FromJson(j); }},
          {RoundType::Elimination,
-          [](const Json& j) -> std::shared_ptr<RoundConfigData> { return EliminationRoundConfigData::FromJson(j); }},
-         {RoundType::Sprint,
-          [](const Json& j) -> std::shared_ptr<RoundConfigData> { return SprintRoundConfigData::FromJson(j); }}});
+          [](const Json& j) -> std::shared_ptr<RoundConfigData> {
+              return EliminationRoundConfigData::FromJson(j);
+          }},
+         {RoundType::Sprint, [](const Json& j) -> std::shared_ptr<RoundConfigData> {
+              return SprintRoundConfigData::FromJson(j);
+          }}});
     return converter;
 }
 
@@ -24,25 +27,30 @@ JsonSubtypeConverter<PlayLimitConfigData, PlayLimitType>& JsonSubtypeHelper::Pla
     static JsonSubtypeConverter<PlayLimitConfigData, PlayLimitType> converter(
         "PlayLimitConfigData", "PlayLimitType", nullptr,
         {{PlayLimitType::Move,
-          [](const Json& j) -> std::shared_ptr<PlayLimitConfigData> { return MovePlayLimitConfigData::FromJson(j); }},
-         {PlayLimitType::Time,
-          [](const Json& j) -> std::shared_ptr<PlayLimitConfigData> { return TimePlayLimitConfigData::FromJson(j); }}});
+          [](const Json& j) -> std::shared_ptr<PlayLimitConfigData> {
+              return MovePlayLimitConfigData::FromJson(j);
+          }},
+         {PlayLimitType::Time, [](const Json& j) -> std::shared_ptr<PlayLimitConfigData> {
+              return TimePlayLimitConfigData::FromJson(j);
+          }}});
     return converter;
 }
 
 JsonSubtypeConverter<AIConfigData, GameMode>& JsonSubtypeHelper::AIConfigDataConverter() {
     static JsonSubtypeConverter<AIConfigData, GameMode> converter(
         "AIConfigData", "GameMode", nullptr,
-        {{GameMode::Normal,
-          [](const Json& j) -> std::shared_ptr<AIConfigData> { return AINormalModeConfigData::FromJson(j); }}});
+        {{GameMode::Normal, [](const Json& j) -> std::shared_ptr<AIConfigData> {
+              return AINormalModeConfigData::FromJson(j);
+          }}});
     return converter;
 }
 
 JsonSubtypeConverter<DerbyConfigData, GameMode>& JsonSubtypeHelper::DerbyConfigDataConverter() {
     static JsonSubtypeConverter<DerbyConfigData, GameMode> converter(
         "DerbyConfigData", "GameMode", nullptr,
-        {{GameMode::Normal,
-          [](const Json& j) -> std::shared_ptr<DerbyConfigData> { return NormalModeDerbyConfigData::FromJson(j); }}});
+        {{GameMode::Normal, [](const Json& j) -> std::shared_ptr<DerbyConfigData> {
+              return NormalModeDerbyConfigData::FromJson(j);
+          }}});
     return converter;
 }
 

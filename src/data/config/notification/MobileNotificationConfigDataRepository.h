@@ -1,7 +1,7 @@
 #pragma once
-// The local notification configuration. Its records are not built yet: the collection keeps only its version, so the
-// configuration container loads and reports the key in its place; its notifications, lookups, serializer
-// settings and completion step join here.
+// The local notification configuration. Its records are not built yet: the collection keeps only its version,
+// so the configuration container loads and reports the key in its place; its notifications, lookups,
+// serializer settings and completion step join here.
 #include <string>
 
 #include "framework/data/ZJsonFwd.h"
@@ -13,7 +13,8 @@ class MobileNotificationConfigDataRepositoryCollection : public framework::ZRepo
 void to_json(framework::Json& j, const MobileNotificationConfigDataRepositoryCollection& c);
 void from_json(const framework::Json& j, MobileNotificationConfigDataRepositoryCollection& c);
 
-class MobileNotificationConfigDataRepository : public framework::ZRepositorySingle<MobileNotificationConfigDataRepositoryCollection> {
+class MobileNotificationConfigDataRepository
+    : public framework::ZRepositorySingle<MobileNotificationConfigDataRepositoryCollection> {
 public:
     using ZRepositorySingle::ZRepositorySingle;
 

@@ -34,7 +34,9 @@ inline constexpr framework::EnumEntry<RewardType> kRewardTypeNames[] = {
     {RewardType::Feature, "Feature"},
     {RewardType::AvatarSet, "AvatarSet"},
 };
-constexpr framework::EnumTable<RewardType> EnumTableOf(RewardType) { return {"RewardType", kRewardTypeNames}; }
+constexpr framework::EnumTable<RewardType> EnumTableOf(RewardType) {
+    return {"RewardType", kRewardTypeNames};
+}
 
 class RewardData {
 public:

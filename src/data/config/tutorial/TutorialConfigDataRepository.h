@@ -13,7 +13,8 @@ class TutorialConfigDataRepositoryCollection : public framework::ZRepositoryData
 void to_json(framework::Json& j, const TutorialConfigDataRepositoryCollection& c);
 void from_json(const framework::Json& j, TutorialConfigDataRepositoryCollection& c);
 
-class TutorialConfigDataRepository : public framework::ZRepositorySingle<TutorialConfigDataRepositoryCollection> {
+class TutorialConfigDataRepository
+    : public framework::ZRepositorySingle<TutorialConfigDataRepositoryCollection> {
 public:
     using ZRepositorySingle::ZRepositorySingle;
 

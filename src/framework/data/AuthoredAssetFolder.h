@@ -28,10 +28,12 @@ struct AuthoredAssetFolder {
     // The folder's listing in manifest order. A folder without a manifest holds no assets; a manifest
     // that cannot be read, or that names a file outside its folder, throws std::runtime_error.
     // An empty root means the packaged resources root.
-    static std::vector<AuthoredAssetEntry> ReadManifest(const std::string& folder, const std::string& root = {});
+    static std::vector<AuthoredAssetEntry> ReadManifest(const std::string& folder,
+                                                        const std::string& root = {});
 
     // The text of one listed asset; throws std::runtime_error when it is missing.
-    static std::string ReadAsset(const std::string& folder, const std::string& name, const std::string& root = {});
+    static std::string ReadAsset(const std::string& folder, const std::string& name,
+                                 const std::string& root = {});
 
     // Every asset of the given record type, in manifest order. A listed file that is missing or is not
     // the record's JSON throws std::runtime_error naming the file.
@@ -41,15 +43,18 @@ struct AuthoredAssetFolder {
         std::vector<std::shared_ptr<TRecord>> out;
         ZDataConverterJson converter;
         for (const auto& entry : ReadManifest(folder, root)) {
-            if (entry.Type != type) continue;
+            if (entry.Type != type)
+                continue;
             std::string text = ReadAsset(folder, entry.Name, root);
             std::shared_ptr<TRecord> record;
             try {
                 record = converter.Deserialize<TRecord>(text);
             } catch (const DataConvertDeSerializeFailException& e) {
-                throw std::runtime_error(AssetLabel(folder, entry.Name) + ": " + e.what() + " (" + e.Detail() + ")");
+                throw std::runtime_error(AssetLabel(folder, entry.Name) + ": " + e.what() + " (" +
+                                         e.Detail() + ")");
             }
-            if (!record) throw std::runtime_error(AssetLabel(folder, entry.Name) + ": the asset is empty");
+            if (!record)
+                throw std::runtime_error(AssetLabel(folder, entry.Name) + ": the asset is empty");
             out.push_back(std::move(record));
         }
         return out;

@@ -10,15 +10,21 @@ constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 
 constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
     std::array<std::int8_t, 256> table{};
-    for (auto& v : table) v = -1;
-    for (int i = 0; i < 64; ++i) table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+    for (auto& v : table)
+        v = -1;
+    for (int i = 0; i < 64; ++i)
+        table[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
     return table;
 }
 constexpr auto kDecode = MakeDecodeTable();
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-[[noreturn]] void Fail(const std::string& what) { throw Base64FormatException("Text is not valid Base64: " + what); }
+[[noreturn]] void Fail(const std::string& what) {
+    throw Base64FormatException("Text is not valid Base64: " + what);
+}
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
@@ -60,20 +66,26 @@ std::string Base64::Decode(std::string_view text) {
     bool finished = false;  // a group with padding was read: only white space may follow
     for (std::size_t pos = 0; pos < text.size(); ++pos) {
         char c = text[pos];
-        if (IsSpace(c)) continue;
-        if (finished) Fail("characters after the padding at offset " + std::to_string(pos));
+        if (IsSpace(c))
+            continue;
+        if (finished)
+            Fail("characters after the padding at offset " + std::to_string(pos));
         if (c == '=') {
             // Padding only fills the last one or two places of a group.
-            if (filled < 2) Fail("misplaced padding at offset " + std::to_string(pos));
+            if (filled < 2)
+                Fail("misplaced padding at offset " + std::to_string(pos));
             ++padding;
             quad[filled++] = 0;
         } else {
             std::int8_t v = kDecode[static_cast<unsigned char>(c)];
-            if (v < 0) Fail("character outside the alphabet at offset " + std::to_string(pos));
-            if (padding > 0) Fail("data after padding at offset " + std::to_string(pos));
+            if (v < 0)
+                Fail("character outside the alphabet at offset " + std::to_string(pos));
+            if (padding > 0)
+                Fail("data after padding at offset " + std::to_string(pos));
             quad[filled++] = static_cast<std::uint32_t>(v);
         }
-        if (filled < 4) continue;
+        if (filled < 4)
+            continue;
         std::uint32_t n = (quad[0] << 18) | (quad[1] << 12) | (quad[2] << 6) | quad[3];
         if (padding == 0) {
             out += static_cast<char>((n >> 16) & 0xFF);
@@ -84,13 +96,15 @@ std::string Base64::Decode(std::string_view text) {
             if ((padding == 1 && (n & 0xFF) != 0) || (padding == 2 && (n & 0xFFFF) != 0))
                 Fail("non-zero bits under the padding");
             out += static_cast<char>((n >> 16) & 0xFF);
-            if (padding == 1) out += static_cast<char>((n >> 8) & 0xFF);
+            if (padding == 1)
+                out += static_cast<char>((n >> 8) & 0xFF);
             finished = true;
         }
         filled = 0;
         padding = 0;
     }
-    if (filled != 0) Fail("length is not a multiple of four");
+    if (filled != 0)
+        Fail("length is not a multiple of four");
     return out;
 }
 

@@ -3,13 +3,14 @@
 // macro of the JSON library maps an unknown name or number to the first value without a word; here an
 // unknown name or number is an error, so a broken collection fails its load instead of being misread.
 //
-// Declare the table next to the enumeration, in the same namespace (found by argument-dependent lookup):
+// The names come from the enumeration's ZEnumTable (framework/core/ZEnum.h), declared once per
+// enumeration in namespace framework:
 //
-//     enum class DerbyMode { Sprint = 0, GrandPrix = 1, Stake = 2, Furlong = 3 };
-//     inline constexpr framework::EnumEntry<DerbyMode> kDerbyModeNames[] = {
-//         {DerbyMode::Sprint, "Sprint"}, {DerbyMode::GrandPrix, "GrandPrix"},
-//         {DerbyMode::Stake, "Stake"}, {DerbyMode::Furlong, "Furlong"}};
-//     constexpr framework::EnumTable<DerbyMode> EnumTableOf(DerbyMode) { return {"DerbyMode", kDerbyModeNames}; }
+//     template <> struct framework::ZEnumTable<DerbyMode> {
+//         static constexpr ZEnumEntry<DerbyMode> entries[] = {
+//             {DerbyMode::Sprint, "Sprint"}, {DerbyMode::GrandPrix, "GrandPrix"},
+//             {DerbyMode::Stake, "Stake"}, {DerbyMode::Furlong, "Furlong"}};
+//     };
 //
 // JSON reading and writing by name or by number: framework::ZJson (ZJson.h).
 #include <charconv>
@@ -23,24 +24,13 @@
 #include <type_traits>
 #include <vector>
 
+#include "framework/core/ZEnum.h"
+#include "framework/core/ZTypeName.h"
+
 namespace framework {
 
 template <class E>
-struct EnumEntry {
-    E value;
-    std::string_view name;
-};
-
-template <class E>
-struct EnumTable {
-    std::string_view typeName;
-    std::span<const EnumEntry<E>> entries;
-};
-
-template <class E>
-concept HasEnumTable = std::is_enum_v<E> && requires(E e) {
-    { EnumTableOf(e) } -> std::same_as<EnumTable<E>>;
-};
+concept HasEnumTable = ZEnumWithTable<E>;
 
 // An enumeration name or number that is not declared.
 class EnumFormatException : public std::invalid_argument {
@@ -50,8 +40,15 @@ public:
 
 struct EnumCodec {
     template <HasEnumTable E>
-    static EnumTable<E> Table() {
-        return EnumTableOf(E{});
+    static const auto& Entries() {
+        return ZEnumTable<E>::entries;
+    }
+    // The enumeration's name in messages ("DerbyMode").
+    template <HasEnumTable E>
+    static std::string TypeName() {
+        std::string name = ZTypeName<E>();
+        auto cut = name.rfind("::");
+        return cut == std::string::npos ? name : name.substr(cut + 2);
     }
 
     template <HasEnumTable E>
@@ -62,8 +59,9 @@ struct EnumCodec {
     // The declared name; empty for a value the enumeration does not declare.
     template <HasEnumTable E>
     static std::string_view Name(E value) {
-        for (const auto& e : Table<E>().entries)
-            if (e.value == value) return e.name;
+        for (const auto& e : Entries<E>())
+            if (e.value == value)
+                return e.name;
         return {};
     }
 
@@ -79,66 +77,70 @@ struct EnumCodec {
         return !Name(value).empty();
     }
 
-    // Declared values in table order.
-    template <HasEnumTable E>
-    static std::vector<E> Values() {
-        std::vector<E> out;
-        for (const auto& e : Table<E>().entries) out.push_back(e.value);
-        return out;
-    }
-
     // The exact name first; failing that, a name that differs only in ASCII letter case.
     template <HasEnumTable E>
     static std::optional<E> FromName(std::string_view name) {
-        const auto entries = Table<E>().entries;
+        const auto& entries = Entries<E>();
         for (const auto& e : entries)
-            if (e.name == name) return e.value;
+            if (e.name == name)
+                return e.value;
         for (const auto& e : entries)
-            if (EqualsIgnoreCase(e.name, name)) return e.value;
+            if (EqualsIgnoreCase(e.name, name))
+                return e.value;
         return std::nullopt;
     }
 
     // Only declared numbers.
     template <HasEnumTable E>
     static std::optional<E> FromNumber(std::int64_t number) {
-        for (const auto& e : Table<E>().entries)
-            if (static_cast<std::int64_t>(Number(e.value)) == number) return e.value;
+        for (const auto& e : Entries<E>())
+            if (static_cast<std::int64_t>(Number(e.value)) == number)
+                return e.value;
         return std::nullopt;
     }
 
     // A declared name, or the decimal text of a declared number ("2", "-1").
     template <HasEnumTable E>
     static std::optional<E> FromText(std::string_view text) {
-        if (auto byName = FromName<E>(text)) return byName;
+        if (auto byName = FromName<E>(text))
+            return byName;
         std::int64_t n = 0;
         const char* first = text.data();
         const char* last = text.data() + text.size();
-        if (text.empty() || (text[0] != '-' && (text[0] < '0' || text[0] > '9'))) return std::nullopt;
+        if (text.empty() || (text[0] != '-' && (text[0] < '0' || text[0] > '9')))
+            return std::nullopt;
         auto [ptr, ec] = std::from_chars(first, last, n);
-        if (ec != std::errc() || ptr != last) return std::nullopt;
+        if (ec != std::errc() || ptr != last)
+            return std::nullopt;
         return FromNumber<E>(n);
     }
 
     // As FromText, throwing EnumFormatException that names the enumeration and the text.
     template <HasEnumTable E>
     static E ParseText(std::string_view text) {
-        if (auto v = FromText<E>(text)) return *v;
-        throw EnumFormatException("\"" + std::string(text) + "\" is not a " + std::string(Table<E>().typeName));
+        if (auto v = FromText<E>(text))
+            return *v;
+        throw EnumFormatException("\"" + std::string(text) + "\" is not a " + TypeName<E>());
     }
 
     template <HasEnumTable E>
     static E ParseNumber(std::int64_t number) {
-        if (auto v = FromNumber<E>(number)) return *v;
-        throw EnumFormatException(std::to_string(number) + " is not a " + std::string(Table<E>().typeName));
+        if (auto v = FromNumber<E>(number))
+            return *v;
+        throw EnumFormatException(std::to_string(number) + " is not a " + TypeName<E>());
     }
 
     static bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) return false;
+        if (a.size() != b.size())
+            return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
             char x = a[i], y = b[i];
-            if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-            if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-            if (x != y) return false;
+            if (x >= 'A' && x <= 'Z')
+                x = static_cast<char>(x - 'A' + 'a');
+            if (y >= 'A' && y <= 'Z')
+                y = static_cast<char>(y - 'A' + 'a');
+            if (x != y)
+                return false;
         }
         return true;
     }

@@ -13,11 +13,13 @@ std::string ScriptableConfigDataRepositorySupport::ShortTypeName(const std::type
     return ZRepositorySupport::ShortTypeName(type);
 }
 
-void ScriptableConfigDataRepositorySupport::LogLoadStart(const std::string& typeName, const std::string& path) {
+void ScriptableConfigDataRepositorySupport::LogLoadStart(const std::string& typeName,
+                                                         const std::string& path) {
     ZLogger::Log("[" + typeName + "] - LoadDataCollection: (Path: " + path + ")", kChannel, LogLevel::Log);
 }
 
-void ScriptableConfigDataRepositorySupport::LogLoadError(const std::string& typeName, const std::string& path) {
+void ScriptableConfigDataRepositorySupport::LogLoadError(const std::string& typeName,
+                                                         const std::string& path) {
     ZLogger::Log("[" + typeName + "] - LoadProcess: Error! (Path: " + path +
                      ") - Message: " + ZRepositorySupport::CurrentMessage(),
                  kChannel, LogLevel::Error);

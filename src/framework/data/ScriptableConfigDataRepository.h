@@ -40,7 +40,9 @@ public:
     // The collection in use: a fresh empty one until a load succeeds.
     const CollectionPtr& DataCollection() const { return _dataCollection; }
 
-    virtual std::string TypeName() const { return ScriptableConfigDataRepositorySupport::ShortTypeName(typeid(*this)); }
+    virtual std::string TypeName() const {
+        return ScriptableConfigDataRepositorySupport::ShortTypeName(typeid(*this));
+    }
 
     void Load() final {
         _dataCollection = std::make_shared<TDataCollection>();
@@ -49,7 +51,8 @@ public:
         bool isSuccess = false;
         try {
             CollectionPtr filled = OnLoadDataCollection(_path);
-            if (!filled) throw std::runtime_error("No collection was filled");
+            if (!filled)
+                throw std::runtime_error("No collection was filled");
             _dataCollection = std::move(filled);
             isSuccess = true;
         } catch (...) {

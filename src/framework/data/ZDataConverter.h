@@ -42,7 +42,8 @@ public:
     template <class T>
     std::shared_ptr<T> Deserialize(const std::string& text) {
         auto out = std::make_shared<T>();
-        if (!DeserializeRecord(text, out.get(), &ReadRecord<T>)) return nullptr;
+        if (!DeserializeRecord(text, out.get(), &ReadRecord<T>))
+            return nullptr;
         return out;
     }
     virtual std::string GetExtension() = 0;
@@ -67,7 +68,9 @@ private:
 class ZDataConverter : public IZDataConverter {
 public:
     std::string GetExtension() final { return OnGetExtension(); }
-    std::string SerializeRecord(const void* record, RecordWriter write) final { return OnSerialize(record, write); }
+    std::string SerializeRecord(const void* record, RecordWriter write) final {
+        return OnSerialize(record, write);
+    }
     bool DeserializeRecord(const std::string& text, void* record, RecordReader read) final {
         return OnDeserialize(text, record, read);
     }

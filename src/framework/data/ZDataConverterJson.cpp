@@ -12,7 +12,8 @@ bool AllFinite(const Json& j) {
         case Json::value_t::array:
         case Json::value_t::object:
             for (const auto& v : j)
-                if (!AllFinite(v)) return false;
+                if (!AllFinite(v))
+                    return false;
             return true;
         default:
             return true;
@@ -28,7 +29,8 @@ std::string ZDataConverterJson::OnSerialize(const void* record, RecordWriter wri
     try {
         Json j;
         write(j, record);
-        if (!AllFinite(j)) throw std::domain_error("a number is not finite");
+        if (!AllFinite(j))
+            throw std::domain_error("a number is not finite");
         return _formatting == JsonFormatting::Indented ? j.dump(2) : j.dump();
     } catch (const std::exception& e) {
         throw DataConvertSerializeFailException(e.what());
@@ -38,10 +40,12 @@ std::string ZDataConverterJson::OnSerialize(const void* record, RecordWriter wri
 }
 
 bool ZDataConverterJson::OnDeserialize(const std::string& text, void* record, RecordReader read) {
-    if (IsBlank(text)) return false;
+    if (IsBlank(text))
+        return false;
     try {
         Json j = Json::parse(text);
-        if (j.is_null()) return false;
+        if (j.is_null())
+            return false;
         ZJsonSerializerSettings::Scope scope(Settings());
         read(j, record);
         return true;

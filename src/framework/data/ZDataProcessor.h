@@ -12,14 +12,16 @@ namespace framework {
 
 class ZDataProcessor {
 public:
-    ZDataProcessor(std::shared_ptr<IZDataProvider> dataProvider, std::shared_ptr<IZDataConverter> dataConverter)
+    ZDataProcessor(std::shared_ptr<IZDataProvider> dataProvider,
+                   std::shared_ptr<IZDataConverter> dataConverter)
         : _dataProvider(std::move(dataProvider)), _dataConverter(std::move(dataConverter)) {}
 
     // None when the read failed or found nothing.
     template <class T>
     std::shared_ptr<T> Load(const std::string& key) {
         ZDataProviderReadResult result = _dataProvider->Read(key, _dataConverter->GetExtension());
-        if (result.State != ZDataProviderReadState::Success || result.Data.empty()) return nullptr;
+        if (result.State != ZDataProviderReadState::Success || result.Data.empty())
+            return nullptr;
         return _dataConverter->Deserialize<T>(result.Data);
     }
 

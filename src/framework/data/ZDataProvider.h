@@ -34,8 +34,10 @@ public:
     virtual std::optional<std::string> ReadRaw(const std::string& /*key*/, const std::string& /*extension*/) {
         return std::nullopt;
     }
-    virtual std::optional<std::string> StoreRawAside(const std::string& /*key*/, const std::string& /*extension*/,
-                                                     const std::string& /*suffix*/, const std::string& /*raw*/) {
+    virtual std::optional<std::string> StoreRawAside(const std::string& /*key*/,
+                                                     const std::string& /*extension*/,
+                                                     const std::string& /*suffix*/,
+                                                     const std::string& /*raw*/) {
         return std::nullopt;
     }
 };

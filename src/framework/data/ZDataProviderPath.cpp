@@ -21,9 +21,11 @@ std::string ZDataProviderPath::ReportedKey(const std::string& entry) const {
 std::optional<std::string> ZDataProviderPath::Stored(const std::string& entry) const {
     // Inside WriteTogether the newest pending value is what a read must see.
     for (auto it = _pending.rbegin(); it != _pending.rend(); ++it)
-        if (it->first == entry) return it->second;
+        if (it->first == entry)
+            return it->second;
     auto& store = Store();
-    if (!store.HasKey(entry)) return std::nullopt;
+    if (!store.HasKey(entry))
+        return std::nullopt;
     return store.GetString(entry, "");
 }
 
@@ -41,10 +43,12 @@ ZDataProviderReadResult ZDataProviderPath::OnRead(const std::string& key, const 
     result.Key = ReportedKey(entry);
     result.State = ZDataProviderReadState::Success;
     std::string stored = Stored(entry).value_or("");
-    if (stored.empty()) return result;
+    if (stored.empty())
+        return result;
     std::string text = Base64::Decode(stored);
     if (auto bad = Utf8::FirstInvalidOffset(text))
-        throw Base64FormatException("Saved text is not UTF-8 (byte " + std::to_string(*bad) + " of the decoded text)");
+        throw Base64FormatException("Saved text is not UTF-8 (byte " + std::to_string(*bad) +
+                                    " of the decoded text)");
     result.Data = std::move(text);
     return result;
 }
@@ -70,11 +74,14 @@ std::optional<std::string> ZDataProviderPath::ReadRaw(const std::string& key, co
     return Stored(key + extension);
 }
 
-std::optional<std::string> ZDataProviderPath::StoreRawAside(const std::string& key, const std::string& extension,
-                                                            const std::string& suffix, const std::string& raw) {
+std::optional<std::string> ZDataProviderPath::StoreRawAside(const std::string& key,
+                                                            const std::string& extension,
+                                                            const std::string& suffix,
+                                                            const std::string& raw) {
     const std::string entry = key + extension + suffix;
     // Written at once, even inside a batch: the copy must exist before anything can replace the entry.
-    if (!Store().SetString(entry, raw)) return std::nullopt;
+    if (!Store().SetString(entry, raw))
+        return std::nullopt;
     return entry;
 }
 
@@ -94,11 +101,14 @@ bool ZDataProviderPath::WriteTogether(const std::function<void()>& saves) {
     _batchDepth = 0;
     auto pending = std::move(_pending);
     _pending.clear();
-    if (pending.empty()) return true;
+    if (pending.empty())
+        return true;
     bool ok = Store().WriteBatch([&](engine::PreferencesStore::Batch& batch) {
-        for (const auto& [entry, value] : pending) batch.SetString(entry, value);
+        for (const auto& [entry, value] : pending)
+            batch.SetString(entry, value);
     });
-    if (!ok) engine::Console::Error("[ZDataProviderPath]: WriteTogether - the saved collections were not written");
+    if (!ok)
+        engine::Console::Error("[ZDataProviderPath]: WriteTogether - the saved collections were not written");
     return ok;
 }
 

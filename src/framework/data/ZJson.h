@@ -47,11 +47,14 @@ struct ZJson {
 
     // The member called name (exact, else ignoring ASCII case); null when absent or value is no object.
     static const Json* Find(const Json& object, std::string_view name) {
-        if (!object.is_object()) return nullptr;
+        if (!object.is_object())
+            return nullptr;
         auto it = object.find(name);
-        if (it != object.end()) return &*it;
+        if (it != object.end())
+            return &*it;
         for (auto i = object.begin(); i != object.end(); ++i)
-            if (EnumCodec::EqualsIgnoreCase(i.key(), name)) return &*i;
+            if (EnumCodec::EqualsIgnoreCase(i.key(), name))
+                return &*i;
         return nullptr;
     }
 
@@ -68,21 +71,25 @@ struct ZJson {
         if constexpr (std::is_same_v<T, Json>) {
             return v;
         } else if constexpr (std::is_same_v<T, bool>) {
-            if (!v.is_boolean()) Fail("expected true or false, found " + Describe(v));
+            if (!v.is_boolean())
+                Fail("expected true or false, found " + Describe(v));
             return v.get<bool>();
         } else if constexpr (std::is_enum_v<T>) {
-            static_assert(HasEnumTable<T>, "declare EnumTableOf for this enumeration");
-            if (v.is_string()) return EnumCodec::ParseText<T>(v.get_ref<const std::string&>());
+            static_assert(HasEnumTable<T>, "declare a ZEnumTable for this enumeration");
+            if (v.is_string())
+                return EnumCodec::ParseText<T>(v.get_ref<const std::string&>());
             if (v.is_number_integer()) {
-                if (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
+                if (v.is_number_unsigned() &&
+                    v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max()))
                     return EnumCodec::ParseText<T>(v.dump());
                 return EnumCodec::ParseNumber<T>(v.get<std::int64_t>());
             }
-            Fail("expected a " + std::string(EnumCodec::Table<T>().typeName) + " name or number, found " + Describe(v));
+            Fail("expected a " + EnumCodec::TypeName<T>() + " name or number, found " + Describe(v));
         } else if constexpr (std::is_integral_v<T>) {
             if (v.is_number_unsigned()) {
                 auto u = v.get<std::uint64_t>();
-                if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) Fail("integer out of range: " + v.dump());
+                if (u > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                    Fail("integer out of range: " + v.dump());
                 return static_cast<T>(u);
             }
             if (v.is_number_integer()) {
@@ -92,31 +99,37 @@ struct ZJson {
                         s > static_cast<std::int64_t>(std::numeric_limits<T>::max()))
                         Fail("integer out of range: " + v.dump());
                 } else {
-                    if (s < 0 || static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                    if (s < 0 || static_cast<std::uint64_t>(s) >
+                                     static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
                         Fail("integer out of range: " + v.dump());
                 }
                 return static_cast<T>(s);
             }
             Fail("expected an integer, found " + Describe(v));
         } else if constexpr (std::is_floating_point_v<T>) {
-            if (!v.is_number()) Fail("expected a number, found " + Describe(v));
+            if (!v.is_number())
+                Fail("expected a number, found " + Describe(v));
             double d = v.get<double>();
             if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
                 Fail("number out of range: " + v.dump());
             return static_cast<T>(d);
         } else if constexpr (std::is_same_v<T, std::string>) {
-            if (!v.is_string()) Fail("expected text, found " + Describe(v));
+            if (!v.is_string())
+                Fail("expected text, found " + Describe(v));
             return v.get<std::string>();
         } else if constexpr (IsOptional<T>::value) {
-            if (v.is_null()) return std::nullopt;
+            if (v.is_null())
+                return std::nullopt;
             return T(As<typename T::value_type>(v));
         } else if constexpr (IsSharedPtr<T>::value) {
-            if (v.is_null()) return nullptr;
+            if (v.is_null())
+                return nullptr;
             auto p = std::make_shared<typename T::element_type>();
             from_json(v, *p);
             return p;
         } else if constexpr (IsVector<T>::value) {
-            if (!v.is_array()) Fail("expected an array, found " + Describe(v));
+            if (!v.is_array())
+                Fail("expected an array, found " + Describe(v));
             T out;
             out.reserve(v.size());
             std::size_t i = 0;
@@ -140,7 +153,8 @@ struct ZJson {
     template <class T>
     static bool Read(const Json& object, std::string_view name, T& out) {
         const Json* m = Find(object, name);
-        if (!m) return false;
+        if (!m)
+            return false;
         try {
             out = As<T>(*m);
         } catch (const std::exception& e) {
@@ -158,7 +172,8 @@ struct ZJson {
     template <class T>
     static T Require(const Json& object, std::string_view name) {
         T out{};
-        if (!Read(object, name, out)) Fail("\"" + std::string(name) + "\" is missing");
+        if (!Read(object, name, out))
+            Fail("\"" + std::string(name) + "\" is missing");
         return out;
     }
 
@@ -166,7 +181,8 @@ struct ZJson {
     template <HasEnumTable E>
     static Json ByName(E value) {
         auto name = EnumCodec::Name(value);
-        if (name.empty()) return Json(EnumCodec::Number(value));
+        if (name.empty())
+            return Json(EnumCodec::Number(value));
         return Json(std::string(name));
     }
     template <HasEnumTable E>
@@ -176,13 +192,15 @@ struct ZJson {
     template <HasEnumTable E>
     static Json ByName(const std::vector<E>& values) {
         Json a = Json::array();
-        for (E v : values) a.push_back(ByName(v));
+        for (E v : values)
+            a.push_back(ByName(v));
         return a;
     }
     template <HasEnumTable E>
     static Json ByNumber(const std::vector<E>& values) {
         Json a = Json::array();
-        for (E v : values) a.push_back(ByNumber(v));
+        for (E v : values)
+            a.push_back(ByNumber(v));
         return a;
     }
 
@@ -216,13 +234,15 @@ struct ZJson {
     // A JSON object as key-value pairs in member order. Two members naming the same key are an error.
     template <class K, class V>
     static std::vector<std::pair<K, V>> ReadMap(const Json& object) {
-        if (!object.is_object()) Fail("expected an object, found " + Describe(object));
+        if (!object.is_object())
+            Fail("expected an object, found " + Describe(object));
         std::vector<std::pair<K, V>> out;
         for (auto it = object.begin(); it != object.end(); ++it) {
             try {
                 K k = KeyAs<K>(it.key());
                 for (const auto& [existing, unused] : out)
-                    if (existing == k) Fail("the key appears twice");
+                    if (existing == k)
+                        Fail("the key appears twice");
                 out.emplace_back(std::move(k), As<V>(*it));
             } catch (const std::exception& e) {
                 Fail("\"" + it.key() + "\": " + e.what());
@@ -233,7 +253,8 @@ struct ZJson {
     template <class K, class V, class WriteValue>
     static Json WriteMap(const std::vector<std::pair<K, V>>& map, WriteValue write) {
         Json o = Json::object();
-        for (const auto& [k, v] : map) o[Key(k)] = write(v);
+        for (const auto& [k, v] : map)
+            o[Key(k)] = write(v);
         return o;
     }
     template <class K, class V>
@@ -244,7 +265,8 @@ struct ZJson {
     static std::string Describe(const Json& v) {
         if (v.is_string() || v.is_number() || v.is_boolean() || v.is_null()) {
             std::string text = v.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
-            if (text.size() > 40) text = text.substr(0, 40) + "...";
+            if (text.size() > 40)
+                text = text.substr(0, 40) + "...";
             return std::string(v.type_name()) + " " + text;
         }
         return v.type_name();

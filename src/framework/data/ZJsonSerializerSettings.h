@@ -19,7 +19,8 @@ public:
         return Add(std::type_index(typeid(TBase)));
     }
     ZJsonSerializerSettings& Add(std::type_index family) {
-        if (!Has(family)) _families.push_back(family);
+        if (!Has(family))
+            _families.push_back(family);
         return *this;
     }
     template <class TBase>
@@ -42,7 +43,9 @@ public:
     // Makes settings current for its lifetime (the converter does this around each read).
     class Scope {
     public:
-        explicit Scope(const ZJsonSerializerSettings* settings) : _previous(CurrentSlot()) { CurrentSlot() = settings; }
+        explicit Scope(const ZJsonSerializerSettings* settings) : _previous(CurrentSlot()) {
+            CurrentSlot() = settings;
+        }
         ~Scope() { CurrentSlot() = _previous; }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;

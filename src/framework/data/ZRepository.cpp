@@ -9,7 +9,8 @@ std::string ZRepositorySupport::ShortTypeName(const std::type_info& type) {
     // Drop the namespaces of the outer name; template arguments stay as they are.
     std::size_t end = name.find('<');
     std::size_t cut = name.rfind("::", end == std::string::npos ? std::string::npos : end);
-    if (cut != std::string::npos && (end == std::string::npos || cut < end)) name = name.substr(cut + 2);
+    if (cut != std::string::npos && (end == std::string::npos || cut < end))
+        name = name.substr(cut + 2);
     return name;
 }
 
@@ -41,13 +42,14 @@ void ZRepositorySupport::LogLoadStart(const std::string& typeName, const std::st
 
 void ZRepositorySupport::LogLoadError(const std::string& typeName, const std::string& key,
                                       const std::string& message) {
-    engine::Console::Error("[" + typeName + "] - LoadProcess: Error! (Key: " + key + ") - Message: " + message);
+    engine::Console::Error("[" + typeName + "] - LoadProcess: Error! (Key: " + key +
+                           ") - Message: " + message);
 }
 
-void ZRepositorySupport::LogRecovered(const std::string& typeName, const std::string& key, const std::string& message,
-                                      const std::string& asideEntry) {
-    engine::Console::Error("[" + typeName + "] - LoadProcess: Error! (Key: " + key + ") - Message: " + message +
-                           " - The saved copy could not be used: it is kept under \"" + asideEntry +
+void ZRepositorySupport::LogRecovered(const std::string& typeName, const std::string& key,
+                                      const std::string& message, const std::string& asideEntry) {
+    engine::Console::Error("[" + typeName + "] - LoadProcess: Error! (Key: " + key + ") - Message: " +
+                           message + " - The saved copy could not be used: it is kept under \"" + asideEntry +
                            "\" and the packaged default is loaded instead.");
 }
 

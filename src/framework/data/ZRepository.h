@@ -49,7 +49,8 @@ public:
     using Collection = TDataCollection;
     using CollectionPtr = std::shared_ptr<TDataCollection>;
 
-    ZRepository(ZDataProcessor dataProcessorLocal, ZDataProcessor dataProcessorPersistent, ZRepositoryConfig config)
+    ZRepository(ZDataProcessor dataProcessorLocal, ZDataProcessor dataProcessorPersistent,
+                ZRepositoryConfig config)
         : _dataProcessorLocal(std::move(dataProcessorLocal)),
           _dataProcessorPersistent(std::move(dataProcessorPersistent)),
           _config(std::move(config)),
@@ -91,7 +92,8 @@ public:
     }
 
     void Save() final {
-        if (!_config.Savable()) return;
+        if (!_config.Savable())
+            return;
         _isDirty = true;
         OnSave();
     }
@@ -135,11 +137,13 @@ protected:
                     chosen = saved;
                 } else {
                     chosen = OnUpdateDataCollection(local, saved);
-                    if (!chosen) throw std::runtime_error("The version upgrade gave no collection");
+                    if (!chosen)
+                        throw std::runtime_error("The version upgrade gave no collection");
                 }
                 OnMergeDataCollection(local, chosen);
             } catch (...) {
-                if (!fromSaved || !raw || !KeepSavedTextAside(typeName, key, *raw)) throw;
+                if (!fromSaved || !raw || !KeepSavedTextAside(typeName, key, *raw))
+                    throw;
                 local = LoadPackagedDefault(key);
                 chosen = local;
                 fromSaved = false;
@@ -171,7 +175,8 @@ protected:
 private:
     CollectionPtr LoadPackagedDefault(const std::string& key) {
         CollectionPtr local = _dataProcessorLocal.template Load<TDataCollection>(key);
-        if (!local) throw std::runtime_error("The packaged default is missing");
+        if (!local)
+            throw std::runtime_error("The packaged default is missing");
         return local;
     }
 
@@ -180,7 +185,8 @@ private:
     bool KeepSavedTextAside(const std::string& typeName, const std::string& key, const std::string& raw) {
         std::string message = ZRepositorySupport::CurrentMessageWithDetail();
         auto aside = _dataProcessorPersistent.StoreRawAside(key, ZRepositorySupport::kCorruptSuffix, raw);
-        if (!aside) return false;
+        if (!aside)
+            return false;
         ZRepositorySupport::LogRecovered(typeName, key, message, *aside);
         return true;
     }

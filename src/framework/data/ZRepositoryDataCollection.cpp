@@ -5,7 +5,8 @@
 namespace framework {
 
 void ZRepositoryDataCollection::WriteBase(Json& j, const ZRepositoryDataCollection& collection) {
-    if (!j.is_object()) j = Json::object();
+    if (!j.is_object())
+        j = Json::object();
     j["Version"] = collection.Version ? Json(*collection.Version) : Json(nullptr);
 }
 

@@ -18,11 +18,13 @@ protected:
 
     bool OnLoad() override {
         for (const auto& path : OnGetPathList())
-            if (!this->LoadDataCollection(path)) return false;
+            if (!this->LoadDataCollection(path))
+                return false;
         return true;
     }
     void OnSave() override {
-        for (const auto& collection : this->_dataCollectionList) this->SaveDataCollection(*collection);
+        for (const auto& collection : this->_dataCollectionList)
+            this->SaveDataCollection(*collection);
     }
 };
 

@@ -19,7 +19,9 @@ protected:
 
     bool OnLoad() override { return this->LoadDataCollection(OnGetPath()); }
     void OnSave() override { this->SaveDataCollection(*this->_dataCollection); }
-    void OnLoadDataCollection(const CollectionPtr& dataCollection) override { this->_dataCollection = dataCollection; }
+    void OnLoadDataCollection(const CollectionPtr& dataCollection) override {
+        this->_dataCollection = dataCollection;
+    }
 };
 
 }  // namespace framework

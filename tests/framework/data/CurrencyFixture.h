@@ -15,9 +15,15 @@
 namespace datatest {
 
 enum class CurrencyType { Gold = 0, Gem = 1 };
-inline constexpr framework::EnumEntry<CurrencyType> kCurrencyTypeNames[] = {{CurrencyType::Gold, "Gold"},
-                                                                           {CurrencyType::Gem, "Gem"}};
-constexpr framework::EnumTable<CurrencyType> EnumTableOf(CurrencyType) { return {"CurrencyType", kCurrencyTypeNames}; }
+}  // namespace datatest
+
+template <>
+struct framework::ZEnumTable<datatest::CurrencyType> {
+    static constexpr ZEnumEntry<datatest::CurrencyType> entries[] = {{datatest::CurrencyType::Gold, "Gold"},
+                                                                     {datatest::CurrencyType::Gem, "Gem"}};
+};
+
+namespace datatest {
 
 struct CurrencyData {
     CurrencyType Type = CurrencyType::Gold;
@@ -49,10 +55,13 @@ protected:
             saved->Version = local->Version;
             return saved;
         }
-        if (saved->Version == "0") throw std::runtime_error("no upgrade from version 0");
+        if (saved->Version == "0")
+            throw std::runtime_error("no upgrade from version 0");
         return ZRepositorySingle::OnUpdateDataCollection(local, saved);
     }
-    void OnMergeDataCollection(const CollectionPtr&, const CollectionPtr&) override { calls.push_back("merge"); }
+    void OnMergeDataCollection(const CollectionPtr&, const CollectionPtr&) override {
+        calls.push_back("merge");
+    }
     void OnLoadDataCollection(const CollectionPtr& c) override {
         ZRepositorySingle::OnLoadDataCollection(c);
         calls.push_back("load");
@@ -61,7 +70,8 @@ protected:
         calls.push_back("inject");
         ++c->InjectCount;
         for (const auto& d : c->CurrencyDataList)
-            if (d.Value < 0) throw std::runtime_error("a balance below zero");
+            if (d.Value < 0)
+                throw std::runtime_error("a balance below zero");
     }
     void OnLoadComplete(bool ok) override { completions.push_back(ok); }
 };

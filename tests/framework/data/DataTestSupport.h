@@ -15,7 +15,8 @@ class ScratchFolder {
 public:
     ScratchFolder() {
         std::random_device rd;
-        _path = std::filesystem::temp_directory_path() / ("stridemix-test-" + std::to_string(rd()) + std::to_string(rd()));
+        _path = std::filesystem::temp_directory_path() /
+                ("stridemix-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(_path);
     }
     ~ScratchFolder() {

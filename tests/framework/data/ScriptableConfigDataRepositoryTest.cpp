@@ -51,13 +51,16 @@ protected:
     void SetUp() override {
         ZLogger::ResetForTests();
         ZLogger logger;
-        for (auto config : LoggerFactory::ShippedConfigs()) logger.RegisterLogConfig(config);
+        for (auto config : LoggerFactory::ShippedConfigs())
+            logger.RegisterLogConfig(config);
         world.resources.Write("Data/Config/Scriptable/Horse/Manifest.json", R"({"Assets":[
             {"Name":"Zebra","Type":"HorseScriptableConfigData"},
             {"Name":"Avatars/Crown","Type":"AvatarScriptableConfigData"},
             {"Name":"Apple","Type":"HorseScriptableConfigData"}]})");
-        world.resources.Write("Data/Config/Scriptable/Horse/Zebra.json", R"({"Id":"zebra","HorseOverallRating":7})");
-        world.resources.Write("Data/Config/Scriptable/Horse/Apple.json", R"({"Id":"apple","HorseOverallRating":3})");
+        world.resources.Write("Data/Config/Scriptable/Horse/Zebra.json",
+                              R"({"Id":"zebra","HorseOverallRating":7})");
+        world.resources.Write("Data/Config/Scriptable/Horse/Apple.json",
+                              R"({"Id":"apple","HorseOverallRating":3})");
     }
     void TearDown() override { ZLogger::ResetForTests(); }
     void EnableRepositoryLog() {
@@ -66,7 +69,8 @@ protected:
     }
     std::vector<std::string> Ids(const HorseScriptableConfigDataRepository& r) {
         std::vector<std::string> ids;
-        for (const auto& h : r.DataCollection()->Horses) ids.push_back(h->Id);
+        for (const auto& h : r.DataCollection()->Horses)
+            ids.push_back(h->Id);
         return ids;
     }
 };
@@ -83,8 +87,8 @@ TEST_F(AuthoredRepositoryTest, LoadsTheAssetsOfItsTypeInManifestOrder) {
     EXPECT_EQ(Ids(repo), (std::vector<std::string>{"zebra", "apple"}));
     EXPECT_EQ(repo.State(), ZRepositoryState::Loading);  // the container's to change
     ASSERT_EQ(ZLogger::KeptLines().size(), 1u);
-    EXPECT_NE(ZLogger::KeptLines()[0].find(
-                  "[HorseScriptableConfigDataRepository] - LoadDataCollection: (Path: Data/Config/Scriptable/Horse)"),
+    EXPECT_NE(ZLogger::KeptLines()[0].find("[HorseScriptableConfigDataRepository] - LoadDataCollection: "
+                                           "(Path: Data/Config/Scriptable/Horse)"),
               std::string::npos);
 
     // Loading again replaces the collection.
@@ -106,7 +110,8 @@ TEST_F(AuthoredRepositoryTest, BrokenAssetFailsTheLoadAndLeavesAnEmptyCollection
     const std::pair<const char*, const char*> broken[] = {
         {"Data/Config/Scriptable/Horse/Apple.json", R"({"Id":7})"},
         {"Data/Config/Scriptable/Horse/Manifest.json", R"({"Assets":[{"Name":"../../../../secret"}]})"},
-        {"Data/Config/Scriptable/Horse/Manifest.json", R"({"Assets":[{"Name":"Gone","Type":"HorseScriptableConfigData"}]})"},
+        {"Data/Config/Scriptable/Horse/Manifest.json",
+         R"({"Assets":[{"Name":"Gone","Type":"HorseScriptableConfigData"}]})"},
     };
     for (auto [file, text] : broken) {
         SetUp();
@@ -120,9 +125,10 @@ TEST_F(AuthoredRepositoryTest, BrokenAssetFailsTheLoadAndLeavesAnEmptyCollection
         EXPECT_EQ(repo.completed, std::vector<bool>{false});
         EXPECT_TRUE(repo.DataCollection()->Horses.empty());
         ASSERT_EQ(ZLogger::KeptLines().size(), 2u);
-        EXPECT_NE(ZLogger::KeptLines()[1].find("[HorseScriptableConfigDataRepository] - LoadProcess: Error! (Path: "
-                                               "Data/Config/Scriptable/Horse) - Message: "),
-                  std::string::npos);
+        EXPECT_NE(
+            ZLogger::KeptLines()[1].find("[HorseScriptableConfigDataRepository] - LoadProcess: Error! (Path: "
+                                         "Data/Config/Scriptable/Horse) - Message: "),
+            std::string::npos);
     }
 }
 
@@ -133,9 +139,10 @@ TEST_F(AuthoredRepositoryTest, ShippedChannelsSilenceTheseLinesButNotTheJsonRepo
     HorseScriptableConfigDataRepository horses(world.resources.str());
     horses.Load();
     auto converter = std::make_shared<ZDataConverterJson>();
-    datatest::CurrencyDataRepository gold(datatest::LocalProcessor(world.resources.str(), converter),
-                                          ZDataProcessor(std::make_shared<ZDataProviderPath>(world.store.get()), converter),
-                                          ZRepositoryConfig("Currency", true));
+    datatest::CurrencyDataRepository gold(
+        datatest::LocalProcessor(world.resources.str(), converter),
+        ZDataProcessor(std::make_shared<ZDataProviderPath>(world.store.get()), converter),
+        ZRepositoryConfig("Currency", true));
     gold.Load();
     EXPECT_EQ(horses.completed, std::vector<bool>{false});
     EXPECT_FALSE(console.Contains("HorseScriptableConfigDataRepository"));

@@ -50,13 +50,15 @@ TEST(UtcDateTime, ReadsWithOrWithoutFractionAndZone) {
                          "0000-12-31T10:00:00Z",
                          "0001-01-01T00:00:00+01:00",  // before year 1 once made UTC
                          "9999-12-31T23:00:00-01:00"};
-    for (const char* text : bad) EXPECT_FALSE(UtcDateTime::TryParseIso8601(text)) << text;
+    for (const char* text : bad)
+        EXPECT_FALSE(UtcDateTime::TryParseIso8601(text)) << text;
 }
 
 TEST(UtcDateTime, ArithmeticAndClock) {
     auto t = UtcDateTime::FromUnixMilliseconds(1'700'000'000'123);
     EXPECT_EQ(t.ToUnixMilliseconds(), 1'700'000'000'123);
-    EXPECT_EQ(UtcDateTime::FromDate(2024, 12, 31, 23, 59, 45).AddSeconds(90).ToIso8601(), "2025-01-01T00:01:15Z");
+    EXPECT_EQ(UtcDateTime::FromDate(2024, 12, 31, 23, 59, 45).AddSeconds(90).ToIso8601(),
+              "2025-01-01T00:01:15Z");
     EXPECT_EQ((t.AddSeconds(1.5) - t).count(), 15'000'000);
     // The ends of the range hold instead of throwing.
     EXPECT_EQ(UtcDateTime::MinValue().AddSeconds(-10), UtcDateTime::MinValue());

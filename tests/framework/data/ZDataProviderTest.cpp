@@ -57,7 +57,8 @@ TEST(DataProviderResource, MissingKeyWarnsAndWritesAndDeletesAreRefused) {
 
     ASSERT_GE(console.Lines().size(), 4u);
     EXPECT_EQ(console.Lines()[0].level, engine::ConsoleLevel::Warning);
-    EXPECT_EQ(console.Lines()[0].text, "[ZDataProviderResource]: OnRead - Wrong key! (Key: Data/User/Nothing)");
+    EXPECT_EQ(console.Lines()[0].text,
+              "[ZDataProviderResource]: OnRead - Wrong key! (Key: Data/User/Nothing)");
     EXPECT_EQ(console.Lines()[2].level, engine::ConsoleLevel::Error);
     EXPECT_EQ(console.Lines()[2].text, "[ZDataProviderResource]: OnWrite - This function NotSupported");
     EXPECT_EQ(console.Lines()[3].level, engine::ConsoleLevel::Error);
@@ -119,7 +120,8 @@ struct Probe {
     bool sawSettings = false;
 };
 void to_json(Json& j, const Probe& p) {
-    if (p.explode) throw std::logic_error("cannot write");
+    if (p.explode)
+        throw std::logic_error("cannot write");
     j = Json::object();
     j["number"] = p.number;
     j["text"] = p.text;

@@ -11,12 +11,15 @@ using framework::ZJson;
 
 namespace sample {
 enum class DerbyMode { Sprint = 0, GrandPrix = 1, Stake = 2, Furlong = 3 };
-inline constexpr framework::EnumEntry<DerbyMode> kDerbyModeNames[] = {{DerbyMode::Sprint, "Sprint"},
-                                                                     {DerbyMode::GrandPrix, "GrandPrix"},
-                                                                     {DerbyMode::Stake, "Stake"},
-                                                                     {DerbyMode::Furlong, "Furlong"}};
-constexpr framework::EnumTable<DerbyMode> EnumTableOf(DerbyMode) { return {"DerbyMode", kDerbyModeNames}; }
 }  // namespace sample
+
+template <>
+struct framework::ZEnumTable<sample::DerbyMode> {
+    static constexpr ZEnumEntry<sample::DerbyMode> entries[] = {{sample::DerbyMode::Sprint, "Sprint"},
+                                                                {sample::DerbyMode::GrandPrix, "GrandPrix"},
+                                                                {sample::DerbyMode::Stake, "Stake"},
+                                                                {sample::DerbyMode::Furlong, "Furlong"}};
+};
 using sample::DerbyMode;
 
 TEST(EnumCodec, ReadsDeclaredNamesAndNumbersOnly) {
@@ -25,11 +28,11 @@ TEST(EnumCodec, ReadsDeclaredNamesAndNumbersOnly) {
         std::optional<DerbyMode> expected;  // none: the read fails
     };
     const Case cases[] = {
-        {"Stake", DerbyMode::Stake},  {2, DerbyMode::Stake},    {"2", DerbyMode::Stake},
-        {"stake", DerbyMode::Stake},  {0, DerbyMode::Sprint},   {"Rush", std::nullopt},
-        {4, std::nullopt},            {-1, std::nullopt},       {"", std::nullopt},
-        {2.0, std::nullopt},          {true, std::nullopt},     {nullptr, std::nullopt},
-        {" 2", std::nullopt},         {"2x", std::nullopt},     {Json(18446744073709551615ull), std::nullopt},
+        {"Stake", DerbyMode::Stake}, {2, DerbyMode::Stake},  {"2", DerbyMode::Stake},
+        {"stake", DerbyMode::Stake}, {0, DerbyMode::Sprint}, {"Rush", std::nullopt},
+        {4, std::nullopt},           {-1, std::nullopt},     {"", std::nullopt},
+        {2.0, std::nullopt},         {true, std::nullopt},   {nullptr, std::nullopt},
+        {" 2", std::nullopt},        {"2x", std::nullopt},   {Json(18446744073709551615ull), std::nullopt},
     };
     for (const auto& c : cases) {
         if (c.expected) {
@@ -48,7 +51,8 @@ TEST(EnumCodec, ReadsDeclaredNamesAndNumbersOnly) {
 TEST(EnumCodec, WritesByNameOrByNumberAsTheRecordChooses) {
     EXPECT_EQ(ZJson::ByName(DerbyMode::Furlong), Json("Furlong"));
     EXPECT_EQ(ZJson::ByNumber(DerbyMode::Furlong), Json(3));
-    EXPECT_EQ(ZJson::ByName(std::vector{DerbyMode::Sprint, DerbyMode::Stake}).dump(), R"(["Sprint","Stake"])");
+    EXPECT_EQ(ZJson::ByName(std::vector{DerbyMode::Sprint, DerbyMode::Stake}).dump(),
+              R"(["Sprint","Stake"])");
     EXPECT_EQ(ZJson::ByName(static_cast<DerbyMode>(9)), Json(9));
     EXPECT_EQ(EnumCodec::NameOrNumber(static_cast<DerbyMode>(9)), "9");
 }
@@ -94,8 +98,10 @@ TEST(ZJson, DictionariesKeepMemberOrderAndRefuseUnknownKeys) {
     EXPECT_EQ(map[2], std::pair(DerbyMode::GrandPrix, 2));
     EXPECT_EQ(ZJson::WriteMap(map).dump(), R"({"Stake":3,"Sprint":1,"GrandPrix":2})");
 
-    EXPECT_THROW((ZJson::ReadMap<DerbyMode, int>(Json::parse(R"({"Rush":1})"))), framework::JsonFormatException);
-    EXPECT_THROW((ZJson::ReadMap<DerbyMode, int>(Json::parse(R"({"Stake":1,"2":1})"))), framework::JsonFormatException);
+    EXPECT_THROW((ZJson::ReadMap<DerbyMode, int>(Json::parse(R"({"Rush":1})"))),
+                 framework::JsonFormatException);
+    EXPECT_THROW((ZJson::ReadMap<DerbyMode, int>(Json::parse(R"({"Stake":1,"2":1})"))),
+                 framework::JsonFormatException);
     auto ints = ZJson::ReadMap<int, int>(Json::parse(R"({"10":1,"-2":3})"));
     EXPECT_EQ(ints[1].first, -2);
     EXPECT_THROW((ZJson::ReadMap<int, int>(Json::parse(R"({"1.5":1})"))), framework::JsonFormatException);

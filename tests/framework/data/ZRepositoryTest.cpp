@@ -21,7 +21,8 @@ constexpr const char* kDefault = R"({"Version":"2","CurrencyDataList":[{"Type":"
 class RepositoryTest : public ::testing::Test {
 protected:
     DataWorld world;
-    std::shared_ptr<framework::ZDataConverterJson> converter = std::make_shared<framework::ZDataConverterJson>();
+    std::shared_ptr<framework::ZDataConverterJson> converter =
+        std::make_shared<framework::ZDataConverterJson>();
     std::shared_ptr<framework::ZDataProviderPath> saved =
         std::make_shared<framework::ZDataProviderPath>(world.store.get());
 
@@ -65,13 +66,16 @@ struct LoadCase {
     std::vector<std::string> calls;     // hooks in order
 };
 
-std::string B64(const std::string& s) { return Base64::Encode(s); }
+std::string B64(const std::string& s) {
+    return Base64::Encode(s);
+}
 
 class LoadDecisionTest : public RepositoryTest, public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(LoadDecisionTest, ChoosesTheCollectionAndKeepsBrokenSavedText) {
     const LoadCase& c = GetParam();
-    if (c.stored) world.store->SetString(kEntry, *c.stored);
+    if (c.stored)
+        world.store->SetString(kEntry, *c.stored);
     engine::ConsoleCapture console;
     auto repo = Make();
     int successes = 0, failures = 0;
@@ -92,7 +96,8 @@ TEST_P(LoadDecisionTest, ChoosesTheCollectionAndKeepsBrokenSavedText) {
     EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Log,
                                  "[CurrencyDataRepository] - LoadDataCollection: (Key: Data/User/Currency)"));
     const bool errorLogged =
-        console.Contains(engine::ConsoleLevel::Error, "[CurrencyDataRepository] - LoadProcess: Error! (Key: Data/User/Currency)");
+        console.Contains(engine::ConsoleLevel::Error,
+                         "[CurrencyDataRepository] - LoadProcess: Error! (Key: Data/User/Currency)");
     EXPECT_EQ(errorLogged, c.broken);
     if (c.broken) {
         EXPECT_EQ(world.store->GetString(kCorrupt), *c.stored);
@@ -113,25 +118,40 @@ INSTANTIATE_TEST_SUITE_P(
     Table, LoadDecisionTest,
     ::testing::Values(
         LoadCase{"NoSavedCopy", std::nullopt, 100, false, kPlain},
-        LoadCase{"SameVersion", B64(R"({"Version":"2","CurrencyDataList":[{"Type":"Gold","Value":250}]})"), 250,
-                 false, kPlain},
-        LoadCase{"OlderVersionUpgraded", B64(R"({"Version":"1","CurrencyDataList":[{"Type":"Gold","Value":40}]})"),
-                 40, false, {"update 1", "merge", "load", "inject"}},
+        LoadCase{"SameVersion", B64(R"({"Version":"2","CurrencyDataList":[{"Type":"Gold","Value":250}]})"),
+                 250, false, kPlain},
+        LoadCase{"OlderVersionUpgraded",
+                 B64(R"({"Version":"1","CurrencyDataList":[{"Type":"Gold","Value":40}]})"),
+                 40,
+                 false,
+                 {"update 1", "merge", "load", "inject"}},
         LoadCase{"NewerVersionReplacedByDefault",
-                 B64(R"({"Version":"3","CurrencyDataList":[{"Type":"Gold","Value":999}]})"), 100, false,
+                 B64(R"({"Version":"3","CurrencyDataList":[{"Type":"Gold","Value":999}]})"),
+                 100,
+                 false,
                  {"update 3", "merge", "load", "inject"}},
         LoadCase{"VersionSpelledDifferently",
-                 B64(R"({"Version":"2.0","CurrencyDataList":[{"Type":"Gold","Value":999}]})"), 100, false,
+                 B64(R"({"Version":"2.0","CurrencyDataList":[{"Type":"Gold","Value":999}]})"),
+                 100,
+                 false,
                  {"update 2.0", "merge", "load", "inject"}},
         LoadCase{"EmptyText", std::string(), 100, false, kPlain},
         LoadCase{"NotBase64", std::string("eyJWZXJzaW9uIjoiMiJ9*"), 100, true, kPlain},
-        LoadCase{"Base64OfTextThatIsNotJson", B64(R"({"Version":"2","CurrencyDataList":[)"), 100, true, kPlain},
+        LoadCase{"Base64OfTextThatIsNotJson", B64(R"({"Version":"2","CurrencyDataList":[)"), 100, true,
+                 kPlain},
         LoadCase{"JsonThatIsNotTheCollection",
-                 B64(R"({"Version":"2","CurrencyDataList":[{"Type":"Silver","Value":5}]})"), 100, true, kPlain},
+                 B64(R"({"Version":"2","CurrencyDataList":[{"Type":"Silver","Value":5}]})"), 100, true,
+                 kPlain},
         LoadCase{"Base64OfBytesThatAreNotUtf8", B64("{\"Version\":\"\xff\"}"), 100, true, kPlain},
-        LoadCase{"UpgradeFails", B64(R"({"Version":"0","CurrencyDataList":[{"Type":"Gold","Value":5}]})"), 100, true,
+        LoadCase{"UpgradeFails",
+                 B64(R"({"Version":"0","CurrencyDataList":[{"Type":"Gold","Value":5}]})"),
+                 100,
+                 true,
                  {"update 0", "merge", "load", "inject"}},
-        LoadCase{"InjectFails", B64(R"({"Version":"2","CurrencyDataList":[{"Type":"Gold","Value":-5}]})"), 100, true,
+        LoadCase{"InjectFails",
+                 B64(R"({"Version":"2","CurrencyDataList":[{"Type":"Gold","Value":-5}]})"),
+                 100,
+                 true,
                  {"merge", "load", "inject", "merge", "load", "inject"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -159,8 +179,9 @@ TEST_F(RepositoryTest, MissingPackagedDefaultFailsTheLoadAndLeavesTheSavedCopyAl
     EXPECT_EQ(repo->DataCollection()->Path, "");
     EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Warning,
                                  "[ZDataProviderResource]: OnRead - Wrong key! (Key: Data/User/Gems)"));
-    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error,
-                                 "[CurrencyDataRepository] - LoadProcess: Error! (Key: Data/User/Gems) - Message: "));
+    EXPECT_TRUE(
+        console.Contains(engine::ConsoleLevel::Error,
+                         "[CurrencyDataRepository] - LoadProcess: Error! (Key: Data/User/Gems) - Message: "));
     EXPECT_FALSE(world.store->HasKey("Data/User/Gems.json.corrupt"));
     EXPECT_EQ(world.store->GetString("Data/User/Gems.json"), savedText);
     // A save of the empty collection lands under the bare key, not over the player's entry.
@@ -255,7 +276,8 @@ protected:
 TEST_F(RepositoryTest, ListFormLoadsEachFolderInOrderAndStopsAtTheFirstFailure) {
     world.resources.Write("A/Currency.json", R"({"Version":"1","CurrencyDataList":[{"Value":1}]})");
     world.resources.Write("C/Currency.json", R"({"Version":"1","CurrencyDataList":[{"Value":3}]})");
-    CurrencyMulti repo(LocalProcessor(world.resources.str(), converter), framework::ZDataProcessor(saved, converter),
+    CurrencyMulti repo(LocalProcessor(world.resources.str(), converter),
+                       framework::ZDataProcessor(saved, converter),
                        framework::ZRepositoryConfig("Currency", true));
     repo.paths = {"A/", "B/", "C/"};
     bool failed = false;

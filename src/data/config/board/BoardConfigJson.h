@@ -9,12 +9,13 @@
 
 #include "data/config/board/BoardScriptableConfigDataObject.h"
 
-std::shared_ptr<BoardTileScriptableConfigData> ReadBoardTileConfigData(std::string_view text, std::string* error);
+std::shared_ptr<BoardTileScriptableConfigData> ReadBoardTileConfigData(std::string_view text,
+                                                                       std::string* error);
 std::string WriteBoardTileConfigData(const BoardTileScriptableConfigData& kind);
 
 // Layout slots are resolved through `tiles`. A board made at run time may leave its layout empty; an
 // authored layout must be complete (every column and slot present).
 std::shared_ptr<BoardScriptableConfigDataObject> ReadBoardConfigData(std::string_view text,
-                                                                    const IBoardTileConfigDataLookup& tiles,
-                                                                    std::string* error);
+                                                                     const IBoardTileConfigDataLookup& tiles,
+                                                                     std::string* error);
 std::string WriteBoardConfigData(const BoardScriptableConfigDataObject& board);

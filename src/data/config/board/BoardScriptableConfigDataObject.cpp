@@ -9,8 +9,10 @@ void BoardRowConfigData::CreateRow(int size) {
 }
 
 void BoardRowConfigData::ClearRow() {
-    auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, Size)), BoardTileConfigDataArray.size());
-    for (std::size_t i = 0; i < n; ++i) BoardTileConfigDataArray[i] = nullptr;
+    auto n =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(0, Size)), BoardTileConfigDataArray.size());
+    for (std::size_t i = 0; i < n; ++i)
+        BoardTileConfigDataArray[i] = nullptr;
 }
 
 BoardScriptableConfigDataObject::BoardScriptableConfigDataObject()
@@ -20,18 +22,21 @@ BoardScriptableConfigDataObject::BoardScriptableConfigDataObject()
 
 void BoardScriptableConfigDataObject::CreateNewBoard() {
     BoardRowConfigDataArray.clear();
-    for (int c = 0; c < DimensionsData.ColumnCount; ++c) BoardRowConfigDataArray.emplace_back(DimensionsData.RowCount);
+    for (int c = 0; c < DimensionsData.ColumnCount; ++c)
+        BoardRowConfigDataArray.emplace_back(DimensionsData.RowCount);
 }
 
 void BoardScriptableConfigDataObject::Clear() {
     auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, DimensionsData.ColumnCount)),
                                    BoardRowConfigDataArray.size());
-    for (std::size_t c = 0; c < n; ++c) BoardRowConfigDataArray[c].ClearRow();
+    for (std::size_t c = 0; c < n; ++c)
+        BoardRowConfigDataArray[c].ClearRow();
 }
 
 bool BoardScriptableConfigDataObject::IsLayoutComplete(std::string* problem) const {
     auto fail = [&](std::string text) {
-        if (problem) *problem = std::move(text);
+        if (problem)
+            *problem = std::move(text);
         return false;
     };
     const int columns = DimensionsData.ColumnCount, rows = DimensionsData.RowCount;
@@ -43,8 +48,8 @@ bool BoardScriptableConfigDataObject::IsLayoutComplete(std::string* problem) con
     for (int c = 0; c < columns; ++c) {
         const auto& slots = BoardRowConfigDataArray[static_cast<std::size_t>(c)].BoardTileConfigDataArray;
         if (static_cast<int>(slots.size()) < rows)
-            return fail("column " + std::to_string(c) + " has " + std::to_string(slots.size()) + " slots of " +
-                        std::to_string(rows));
+            return fail("column " + std::to_string(c) + " has " + std::to_string(slots.size()) +
+                        " slots of " + std::to_string(rows));
         for (int r = 0; r < rows; ++r)
             if (!slots[static_cast<std::size_t>(r)])
                 return fail("the slot at column " + std::to_string(c) + ", row " + std::to_string(r) +

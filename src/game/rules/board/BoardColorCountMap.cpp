@@ -6,12 +6,14 @@ void BoardColorCountMap::Set(BoardTileColorType color, int value) {
         _entries[static_cast<std::size_t>(i)].Value = value;
         return;
     }
-    if (_count < static_cast<int>(_entries.size())) _entries[static_cast<std::size_t>(_count++)] = {color, value};
+    if (_count < static_cast<int>(_entries.size()))
+        _entries[static_cast<std::size_t>(_count++)] = {color, value};
 }
 
 int BoardColorCountMap::IndexOf(BoardTileColorType color) const {
     for (int i = 0; i < _count; ++i)
-        if (_entries[static_cast<std::size_t>(i)].Color == color) return i;
+        if (_entries[static_cast<std::size_t>(i)].Color == color)
+            return i;
     return -1;
 }
 
@@ -22,6 +24,7 @@ const int* BoardColorCountMap::Find(BoardTileColorType color) const {
 
 int BoardColorCountMap::Sum() const {
     int sum = 0;
-    for (int i = 0; i < _count; ++i) sum += _entries[static_cast<std::size_t>(i)].Value;
+    for (int i = 0; i < _count; ++i)
+        sum += _entries[static_cast<std::size_t>(i)].Value;
     return sum;
 }

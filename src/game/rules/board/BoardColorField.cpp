@@ -17,7 +17,8 @@ void BoardColorField::Reset(int columnCount, int rowCount) {
         _data = _large.data();
     }
     std::memset(_data, kOffBoard, size);
-    for (int c = 0; c < _columns; ++c) std::memset(_data + Index(c, 0), kNoColor, static_cast<std::size_t>(_rows));
+    for (int c = 0; c < _columns; ++c)
+        std::memset(_data + Index(c, 0), kNoColor, static_cast<std::size_t>(_rows));
 }
 
 void BoardColorField::Load(const BoardTileGrid& grid) {
@@ -28,7 +29,8 @@ void BoardColorField::Load(const BoardTileGrid& grid) {
         std::uint8_t* column = _data + Index(c, 0);
         for (int r = 0; r < _rows; ++r, ++i) {
             const BoardTileData* tile = cells[i];
-            if (tile && tile->ConfigData) column[r] = static_cast<std::uint8_t>(tile->ConfigData->TileColorType);
+            if (tile && tile->ConfigData)
+                column[r] = static_cast<std::uint8_t>(tile->ConfigData->TileColorType);
         }
     }
 }
@@ -51,10 +53,13 @@ bool BoardColorField::FindFirstMove(BoardTileIndexData& from, BoardTileIndexData
         const std::uint8_t* x = _data + Index(c, 0);
         for (int r = 0; r < _rows; ++r, ++x) {
             const std::uint8_t k = *x;
-            if (k >= kNoColor) continue;
+            if (k >= kNoColor)
+                continue;
             for (int dir = 0; dir < 4; ++dir) {
                 const std::uint8_t* d = x + steps[dir];
-                if (*d == kOffBoard || *d == k) continue;
+                // An empty neighbour is nothing to swap with.
+                if (*d >= kNoColor || *d == k)
+                    continue;
                 if (MakesLine(d, steps[dir], across[dir], k)) {
                     from = {c, r};
                     const int off = steps[dir];

@@ -36,6 +36,17 @@ public:
         return (p[-_stride] == color && p[-2 * _stride] == color) || (p[-1] == color && p[-2] == color);
     }
 
+    // The same test for every colour at once: bit k is set when colour k would complete a line.
+    unsigned LineColors(int column, int row) const {
+        const std::uint8_t* p = _data + Index(column, row);
+        unsigned mask = 0;
+        if (p[-_stride] == p[-2 * _stride] && p[-_stride] < kNoColor)
+            mask |= 1u << p[-_stride];
+        if (p[-1] == p[-2] && p[-1] < kNoColor)
+            mask |= 1u << p[-1];
+        return mask;
+    }
+
     // The first swap, in scan order (column by column, row by row; right, left, up, down), that makes a line
     // of three for the moved tile. Only colours count.
     bool FindFirstMove(BoardTileIndexData& from, BoardTileIndexData& to) const;

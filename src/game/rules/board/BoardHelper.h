@@ -10,10 +10,11 @@ struct BoardHelper {
     // The first swap that makes a line, as (tile, neighbour it moves onto), or two nones. Tiles are tried
     // column by column, row by row, and each one right, left, up, down. Only colours count, so two special
     // tiles side by side are no move here.
-    static std::pair<BoardTileData*, BoardTileData*> FindValidSelectedAndSwitchedTiles(const BoardTileGrid& grid);
+    static std::pair<BoardTileData*, BoardTileData*> FindValidSelectedAndSwitchedTiles(
+        const BoardTileGrid& grid);
 
-    // For each colour share p, in order, ceil(p x cells / 100); each plain tile of `grid` (when given) that is
-    // not empty takes one off its colour.
+    // For each colour share p, in order, ceil(p x cells / 100); each plain tile of `grid` (when given) that
+    // is not empty takes one off its colour.
     static BoardColorCountMap GetRemainingTileTypeCountMap(const BoardScriptableConfigDataObject& asset,
                                                            const BoardTileGrid* grid);
 

@@ -1,15 +1,13 @@
 #include "game/rules/board/BoardRandom.h"
 
-#include <chrono>
+#include "framework/core/ZExtensions.h"
 
-engine::RandomSource& BoardRandom::SharedSource() {
-    static engine::RandomSource source(
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return source;
+int SharedBoardRandomSource::Range(int lo, int hi) {
+    return framework::ZExtensions::Rng().Range(lo, hi);
 }
 
 BoardRandom BoardRandom::Default() {
     static EngineBoardRandomSource engineRange(engine::Random::Source());
-    static EngineBoardRandomSource shared(SharedSource());
+    static SharedBoardRandomSource shared;
     return {engineRange, shared};
 }

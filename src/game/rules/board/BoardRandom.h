@@ -10,6 +10,12 @@ public:
     virtual int Range(int lo, int hi) = 0;
 };
 
+// Draws from the framework's shared generator, whichever one it holds at the time of the draw.
+class SharedBoardRandomSource final : public BoardRandomSource {
+public:
+    int Range(int lo, int hi) override;
+};
+
 // Draws from an engine random source.
 class EngineBoardRandomSource final : public BoardRandomSource {
 public:
@@ -27,8 +33,6 @@ struct BoardRandom {
     // count is Range(0, count).
     BoardRandomSource& SharedPick;
 
-    // The engine-wide source and the process-wide shared generator.
+    // The engine-wide source and the framework's shared generator.
     static BoardRandom Default();
-    // The shared generator (seeded from the clock on first use, like the framework's own).
-    static engine::RandomSource& SharedSource();
 };

@@ -20,22 +20,30 @@ BoardTileConfigDataSet BoardTileConfigDataSet::EveryKind() {
 }
 
 void BoardTileConfigDataSet::Add(BoardTileConfigDataPtr kind) {
-    if (!kind) return;
+    if (!kind)
+        return;
     switch (kind->TileType) {
-        case BoardTileType::Default: _default.push_back(std::move(kind)); break;
+        case BoardTileType::Default:
+            _default.push_back(std::move(kind));
+            break;
         case BoardTileType::Arrow:
             (AsArrow(kind.get())->ArrowType == BoardTileArrowType::Vertical ? _vertical : _horizontal)
                 .push_back(std::move(kind));
             break;
-        case BoardTileType::Bomb: _bomb.push_back(std::move(kind)); break;
-        case BoardTileType::Thunder: _thunder.push_back(std::move(kind)); break;
+        case BoardTileType::Bomb:
+            _bomb.push_back(std::move(kind));
+            break;
+        case BoardTileType::Thunder:
+            _thunder.push_back(std::move(kind));
+            break;
     }
 }
 
 BoardTileConfigDataPtr BoardTileConfigDataSet::First(const std::vector<BoardTileConfigDataPtr>& list,
                                                      BoardTileColorType color) {
     for (const auto& kind : list)
-        if (kind->TileColorType == color) return kind;
+        if (kind->TileColorType == color)
+            return kind;
     return nullptr;
 }
 

@@ -21,7 +21,8 @@ public:
     BoardTileConfigDataPtr GetThunderTileConfigData(BoardTileColorType colorType) const override;
 
 private:
-    static BoardTileConfigDataPtr First(const std::vector<BoardTileConfigDataPtr>& list, BoardTileColorType color);
+    static BoardTileConfigDataPtr First(const std::vector<BoardTileConfigDataPtr>& list,
+                                        BoardTileColorType color);
 
     std::vector<BoardTileConfigDataPtr> _default, _horizontal, _vertical, _bomb, _thunder;
 };

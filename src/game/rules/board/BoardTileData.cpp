@@ -1,6 +1,6 @@
 #include "game/rules/board/BoardTileData.h"
 
-#include "game/rules/board/RulesLog.h"
+#include "framework/core/ZExtensions.h"
 
 BoardTileData::BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
                              BoardTileState state)
@@ -26,7 +26,8 @@ BoardTileData::BoardTileData(const BoardTileData& other)
       _handle(other._handle) {}
 
 BoardTileData& BoardTileData::operator=(const BoardTileData& other) {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     Id = other.Id;
     IndexData = other.IndexData;
     Scale = other.Scale;
@@ -39,7 +40,8 @@ BoardTileData& BoardTileData::operator=(const BoardTileData& other) {
 }
 
 BoardTileData& BoardTileData::operator=(BoardTileData&& other) noexcept {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     Id = std::move(other.Id);
     IndexData = other.IndexData;
     Scale = other.Scale;
@@ -53,9 +55,5 @@ BoardTileData& BoardTileData::operator=(BoardTileData&& other) noexcept {
 
 void BoardTileData::SetState(BoardTileState state) {
     State = state;
-    if (StateChangedEvent.Empty()) {
-        RulesLog("Handler is NULL: (Sender: BoardTileData)", "DefaultLog", RulesLogLevel::Warning);
-        return;
-    }
-    StateChangedEvent.Emit(*this);
+    framework::ZExtensions::Raise(StateChangedEvent, this, framework::ZEventArgs{});
 }

@@ -6,9 +6,13 @@
 
 #include "data/config/board/IBoardTileConfigDataLookup.h"
 #include "engine/core/Math.h"
-#include "engine/core/Signal.h"
+#include "framework/core/ZEvent.h"
 #include "game/rules/board/BoardTileIndexData.h"
 #include "game/rules/board/BoardTileState.h"
+
+namespace framework {
+struct ZEventArgs;
+}
 
 class BoardTileData {
 public:
@@ -20,14 +24,13 @@ public:
                   engine::Vec2 position, engine::Vec3 scale, BoardTileState state);
     // A copy has its own index record and no subscriber.
     BoardTileData(const BoardTileData& other);
-    BoardTileData(BoardTileData&& other) noexcept = default;
     // Assignment takes the other tile's data and keeps this object's own subscribers.
     BoardTileData& operator=(const BoardTileData& other);
     BoardTileData& operator=(BoardTileData&& other) noexcept;
     ~BoardTileData() = default;
 
     // Raised by every SetState, with the tile as sender.
-    engine::Signal<BoardTileData&> StateChangedEvent;
+    framework::ZEvent<BoardTileData*, const framework::ZEventArgs&> StateChangedEvent;
     std::string Id;
     BoardTileIndexData IndexData;
     engine::Vec3 Scale;

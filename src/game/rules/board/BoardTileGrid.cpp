@@ -22,7 +22,8 @@ void BoardTileGrid::Store::Clear() {
 BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
     : _columns(std::max(0, columnCount)),
       _rows(std::max(0, rowCount)),
-      _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr) {}
+      _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr),
+      _cellOfHandle(_cells.size(), -1) {}
 
 BoardTileGrid::Store& BoardTileGrid::OwnStore() {
     if (!_ownsFirstStore) {
@@ -33,19 +34,24 @@ BoardTileGrid::Store& BoardTileGrid::OwnStore() {
 }
 
 void BoardTileGrid::NoteHandle(const BoardTileData* tile, int cell) {
-    if (!tile || tile->_handle == BoardTileData::kNoHandle) return;
+    if (!tile || tile->_handle == BoardTileData::kNoHandle)
+        return;
     // A handle far beyond this grid's size came from elsewhere; such tiles are found by the scan instead.
     const std::size_t limit = _cells.size() * 4 + 64;
-    if (tile->_handle >= limit) return;
-    if (tile->_handle >= _cellOfHandle.size()) _cellOfHandle.resize(tile->_handle + 1, -1);
+    if (tile->_handle >= limit)
+        return;
+    if (tile->_handle >= _cellOfHandle.size())
+        _cellOfHandle.resize(tile->_handle + 1, -1);
     _cellOfHandle[tile->_handle] = cell;
 }
 
 void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
-    if (tile._handle == BoardTileData::kNoHandle) tile._handle = _nextHandle;
+    if (tile._handle == BoardTileData::kNoHandle)
+        tile._handle = _nextHandle;
     _nextHandle = std::max(_nextHandle, tile._handle + 1);
     assert(Contains(column, row));
-    if (!Contains(column, row)) return;
+    if (!Contains(column, row))
+        return;
     int cell = CellIndex(column, row);
     _cells[static_cast<std::size_t>(cell)] = &tile;
     NoteHandle(&tile, cell);
@@ -53,7 +59,8 @@ void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
 
 void BoardTileGrid::Set(int column, int row, BoardTileData* tile) {
     assert(Contains(column, row));
-    if (!Contains(column, row)) return;
+    if (!Contains(column, row))
+        return;
     int cell = CellIndex(column, row);
     _cells[static_cast<std::size_t>(cell)] = tile;
     NoteHandle(tile, cell);
@@ -61,7 +68,8 @@ void BoardTileGrid::Set(int column, int row, BoardTileData* tile) {
 
 void BoardTileGrid::Swap(const BoardTileIndexData& a, const BoardTileIndexData& b) {
     assert(Contains(a.ColumnIndex, a.RowIndex) && Contains(b.ColumnIndex, b.RowIndex));
-    if (!Contains(a.ColumnIndex, a.RowIndex) || !Contains(b.ColumnIndex, b.RowIndex)) return;
+    if (!Contains(a.ColumnIndex, a.RowIndex) || !Contains(b.ColumnIndex, b.RowIndex))
+        return;
     int ca = CellIndex(a.ColumnIndex, a.RowIndex), cb = CellIndex(b.ColumnIndex, b.RowIndex);
     std::swap(_cells[static_cast<std::size_t>(ca)], _cells[static_cast<std::size_t>(cb)]);
     NoteHandle(_cells[static_cast<std::size_t>(ca)], ca);
@@ -81,7 +89,8 @@ BoardTileGrid BoardTileGrid::ShallowCopy() const {
 }
 
 void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
-    if (&source == this) return;
+    if (&source == this)
+        return;
     // Reuse our own tiles' memory when nobody else holds it.
     bool reuse = _ownsFirstStore && _stores.size() == 1 && _stores.front().use_count() == 1;
     _columns = source._columns;
@@ -97,7 +106,8 @@ void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     _nextHandle = 0;
     for (std::size_t i = 0; i < source._cells.size(); ++i) {
         const BoardTileData* tile = source._cells[i];
-        if (!tile) continue;
+        if (!tile)
+            continue;
         Emplace(static_cast<int>(i) / _rows, static_cast<int>(i) % _rows, *tile);
     }
 }
@@ -107,10 +117,12 @@ BoardTileData* BoardTileGrid::FindById(std::string_view id, std::uint32_t handle
         std::int32_t cell = _cellOfHandle[handleHint];
         if (cell >= 0) {
             BoardTileData* tile = _cells[static_cast<std::size_t>(cell)];
-            if (tile && tile->Id == id) return tile;
+            if (tile && tile->Id == id)
+                return tile;
         }
     }
     for (BoardTileData* tile : _cells)
-        if (tile && tile->Id == id) return tile;
+        if (tile && tile->Id == id)
+            return tile;
     return nullptr;
 }

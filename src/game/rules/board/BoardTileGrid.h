@@ -68,7 +68,8 @@ private:
         explicit Store(std::size_t capacity);
         template <class... Args>
         BoardTileData& Add(Args&&... args) {
-            if (_blocks.back().size() == _blocks.back().capacity()) Grow();
+            if (_blocks.back().size() == _blocks.back().capacity())
+                Grow();
             return _blocks.back().emplace_back(std::forward<Args>(args)...);
         }
         void Clear();

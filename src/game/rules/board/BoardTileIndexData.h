@@ -6,7 +6,8 @@ struct BoardTileIndexData {
     int RowIndex = 0;
 
     constexpr BoardTileIndexData() = default;
-    constexpr BoardTileIndexData(int columnIndex, int rowIndex) : ColumnIndex(columnIndex), RowIndex(rowIndex) {}
+    constexpr BoardTileIndexData(int columnIndex, int rowIndex)
+        : ColumnIndex(columnIndex), RowIndex(rowIndex) {}
 
     constexpr bool IsEqual(const BoardTileIndexData& other) const {
         return ColumnIndex == other.ColumnIndex && RowIndex == other.RowIndex;

@@ -12,7 +12,8 @@
 
 struct BlastedTileData {
     // Copies the tile.
-    BlastedTileData(const ::BoardTileData& boardTileData, float delay) : BoardTileData(boardTileData), Delay(delay) {}
+    BlastedTileData(const ::BoardTileData& boardTileData, float delay)
+        : BoardTileData(boardTileData), Delay(delay) {}
 
     ::BoardTileData BoardTileData;
     // The tile's own delay within its group, in seconds.

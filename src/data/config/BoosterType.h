@@ -1,7 +1,7 @@
 #pragma once
 // The twelve gameplay boosters. Shared by the booster configuration, the computer racers' allowed
 // boosters and the board rules.
-#include "framework/data/EnumCodec.h"
+#include "framework/core/ZEnum.h"
 
 enum class BoosterType {
     Firecrackers = 0,
@@ -18,20 +18,20 @@ enum class BoosterType {
     Kraken = 11,
 };
 
-inline constexpr framework::EnumEntry<BoosterType> kBoosterTypeNames[] = {
-    {BoosterType::Firecrackers, "Firecrackers"},
-    {BoosterType::Duck, "Duck"},
-    {BoosterType::ColorHaze, "ColorHaze"},
-    {BoosterType::Bomb, "Bomb"},
-    {BoosterType::FantasyFour, "FantasyFour"},
-    {BoosterType::TNT, "TNT"},
-    {BoosterType::Storm, "Storm"},
-    {BoosterType::Arsenal, "Arsenal"},
-    {BoosterType::BuffaloRush, "BuffaloRush"},
-    {BoosterType::Paintball, "Paintball"},
-    {BoosterType::DiceKing, "DiceKing"},
-    {BoosterType::Kraken, "Kraken"},
+template <>
+struct framework::ZEnumTable<BoosterType> {
+    static constexpr ZEnumEntry<BoosterType> entries[] = {
+        {BoosterType::Firecrackers, "Firecrackers"},
+        {BoosterType::Duck, "Duck"},
+        {BoosterType::ColorHaze, "ColorHaze"},
+        {BoosterType::Bomb, "Bomb"},
+        {BoosterType::FantasyFour, "FantasyFour"},
+        {BoosterType::TNT, "TNT"},
+        {BoosterType::Storm, "Storm"},
+        {BoosterType::Arsenal, "Arsenal"},
+        {BoosterType::BuffaloRush, "BuffaloRush"},
+        {BoosterType::Paintball, "Paintball"},
+        {BoosterType::DiceKing, "DiceKing"},
+        {BoosterType::Kraken, "Kraken"},
+    };
 };
-constexpr framework::EnumTable<BoosterType> EnumTableOf(BoosterType) {
-    return {"BoosterType", kBoosterTypeNames};
-}

@@ -1,6 +1,6 @@
 #pragma once
 // Enumerations of the derby and computer-racer configuration, with the name tables their JSON uses.
-#include "framework/data/EnumCodec.h"
+#include "framework/core/ZEnum.h"
 
 enum class GameMode { Normal = 0, Rush = 1 };
 enum class DerbyMode { Sprint = 0, GrandPrix = 1, Stake = 2, Furlong = 3 };
@@ -12,58 +12,57 @@ enum class PlayLimitType { Move = 0, Time = 1 };
 enum class TimePlayLimitType { Default = 0, LastChance = 1 };
 enum class Difficulty { VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3, VeryHard = 4 };
 
-inline constexpr framework::EnumEntry<GameMode> kGameModeNames[] = {{GameMode::Normal, "Normal"},
-                                                                    {GameMode::Rush, "Rush"}};
-constexpr framework::EnumTable<GameMode> EnumTableOf(GameMode) {
-    return {"GameMode", kGameModeNames};
-}
+template <>
+struct framework::ZEnumTable<GameMode> {
+    static constexpr ZEnumEntry<GameMode> entries[] = {{GameMode::Normal, "Normal"},
+                                                       {GameMode::Rush, "Rush"}};
+};
 
-inline constexpr framework::EnumEntry<DerbyMode> kDerbyModeNames[] = {{DerbyMode::Sprint, "Sprint"},
-                                                                      {DerbyMode::GrandPrix, "GrandPrix"},
-                                                                      {DerbyMode::Stake, "Stake"},
-                                                                      {DerbyMode::Furlong, "Furlong"}};
-constexpr framework::EnumTable<DerbyMode> EnumTableOf(DerbyMode) {
-    return {"DerbyMode", kDerbyModeNames};
-}
+template <>
+struct framework::ZEnumTable<DerbyMode> {
+    static constexpr ZEnumEntry<DerbyMode> entries[] = {{DerbyMode::Sprint, "Sprint"},
+                                                        {DerbyMode::GrandPrix, "GrandPrix"},
+                                                        {DerbyMode::Stake, "Stake"},
+                                                        {DerbyMode::Furlong, "Furlong"}};
+};
 
-inline constexpr framework::EnumEntry<EnvironmentType> kEnvironmentTypeNames[] = {
-    {EnvironmentType::Day, "Day"},
-    {EnvironmentType::Sand, "Sand"},
-    {EnvironmentType::Dawn, "Dawn"},
-    {EnvironmentType::Night, "Night"}};
-constexpr framework::EnumTable<EnvironmentType> EnumTableOf(EnvironmentType) {
-    return {"EnvironmentType", kEnvironmentTypeNames};
-}
+template <>
+struct framework::ZEnumTable<EnvironmentType> {
+    static constexpr ZEnumEntry<EnvironmentType> entries[] = {{EnvironmentType::Day, "Day"},
+                                                              {EnvironmentType::Sand, "Sand"},
+                                                              {EnvironmentType::Dawn, "Dawn"},
+                                                              {EnvironmentType::Night, "Night"}};
+};
 
-inline constexpr framework::EnumEntry<RacerType> kRacerTypeNames[] = {{RacerType::Player, "Player"},
-                                                                      {RacerType::AI, "AI"}};
-constexpr framework::EnumTable<RacerType> EnumTableOf(RacerType) {
-    return {"RacerType", kRacerTypeNames};
-}
+template <>
+struct framework::ZEnumTable<RacerType> {
+    static constexpr ZEnumEntry<RacerType> entries[] = {{RacerType::Player, "Player"}, {RacerType::AI, "AI"}};
+};
 
-inline constexpr framework::EnumEntry<RoundType> kRoundTypeNames[] = {
-    {RoundType::Default, "Default"}, {RoundType::Elimination, "Elimination"}, {RoundType::Sprint, "Sprint"}};
-constexpr framework::EnumTable<RoundType> EnumTableOf(RoundType) {
-    return {"RoundType", kRoundTypeNames};
-}
+template <>
+struct framework::ZEnumTable<RoundType> {
+    static constexpr ZEnumEntry<RoundType> entries[] = {{RoundType::Default, "Default"},
+                                                        {RoundType::Elimination, "Elimination"},
+                                                        {RoundType::Sprint, "Sprint"}};
+};
 
-inline constexpr framework::EnumEntry<PlayLimitType> kPlayLimitTypeNames[] = {{PlayLimitType::Move, "Move"},
-                                                                              {PlayLimitType::Time, "Time"}};
-constexpr framework::EnumTable<PlayLimitType> EnumTableOf(PlayLimitType) {
-    return {"PlayLimitType", kPlayLimitTypeNames};
-}
+template <>
+struct framework::ZEnumTable<PlayLimitType> {
+    static constexpr ZEnumEntry<PlayLimitType> entries[] = {{PlayLimitType::Move, "Move"},
+                                                            {PlayLimitType::Time, "Time"}};
+};
 
-inline constexpr framework::EnumEntry<TimePlayLimitType> kTimePlayLimitTypeNames[] = {
-    {TimePlayLimitType::Default, "Default"}, {TimePlayLimitType::LastChance, "LastChance"}};
-constexpr framework::EnumTable<TimePlayLimitType> EnumTableOf(TimePlayLimitType) {
-    return {"TimePlayLimitType", kTimePlayLimitTypeNames};
-}
+template <>
+struct framework::ZEnumTable<TimePlayLimitType> {
+    static constexpr ZEnumEntry<TimePlayLimitType> entries[] = {
+        {TimePlayLimitType::Default, "Default"}, {TimePlayLimitType::LastChance, "LastChance"}};
+};
 
-inline constexpr framework::EnumEntry<Difficulty> kDifficultyNames[] = {{Difficulty::VeryEasy, "VeryEasy"},
-                                                                        {Difficulty::Easy, "Easy"},
-                                                                        {Difficulty::Normal, "Normal"},
-                                                                        {Difficulty::Hard, "Hard"},
-                                                                        {Difficulty::VeryHard, "VeryHard"}};
-constexpr framework::EnumTable<Difficulty> EnumTableOf(Difficulty) {
-    return {"Difficulty", kDifficultyNames};
-}
+template <>
+struct framework::ZEnumTable<Difficulty> {
+    static constexpr ZEnumEntry<Difficulty> entries[] = {{Difficulty::VeryEasy, "VeryEasy"},
+                                                         {Difficulty::Easy, "Easy"},
+                                                         {Difficulty::Normal, "Normal"},
+                                                         {Difficulty::Hard, "Hard"},
+                                                         {Difficulty::VeryHard, "VeryHard"}};
+};

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/data/EnumCodec.h"
+#include "framework/core/ZEnum.h"
 #include "framework/data/ZJsonFwd.h"
 
 enum class RewardType {
@@ -22,21 +22,21 @@ enum class RewardType {
     AvatarSet = 9,
 };
 
-inline constexpr framework::EnumEntry<RewardType> kRewardTypeNames[] = {
-    {RewardType::Currency, "Currency"},
-    {RewardType::Energy, "Energy"},
-    {RewardType::Horse, "Horse"},
-    {RewardType::HorsePurchase, "HorsePurchase"},
-    {RewardType::HorseCondition, "HorseCondition"},
-    {RewardType::GameplayBooster, "GameplayBooster"},
-    {RewardType::BoosterItem, "BoosterItem"},
-    {RewardType::DerbyMode, "DerbyMode"},
-    {RewardType::Feature, "Feature"},
-    {RewardType::AvatarSet, "AvatarSet"},
+template <>
+struct framework::ZEnumTable<RewardType> {
+    static constexpr ZEnumEntry<RewardType> entries[] = {
+        {RewardType::Currency, "Currency"},
+        {RewardType::Energy, "Energy"},
+        {RewardType::Horse, "Horse"},
+        {RewardType::HorsePurchase, "HorsePurchase"},
+        {RewardType::HorseCondition, "HorseCondition"},
+        {RewardType::GameplayBooster, "GameplayBooster"},
+        {RewardType::BoosterItem, "BoosterItem"},
+        {RewardType::DerbyMode, "DerbyMode"},
+        {RewardType::Feature, "Feature"},
+        {RewardType::AvatarSet, "AvatarSet"},
+    };
 };
-constexpr framework::EnumTable<RewardType> EnumTableOf(RewardType) {
-    return {"RewardType", kRewardTypeNames};
-}
 
 class RewardData {
 public:

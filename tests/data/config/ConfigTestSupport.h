@@ -47,6 +47,8 @@ public:
                 ("stridemix-config-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(_root);
         engine::Paths::SetResourcesRoot(_root.string());
+        // The player's folder too, so no test touches the real one.
+        engine::Paths::SetPersistentDataPath((_root / "player").string());
         engine::Preferences::Use(_store.get());
         framework::ZLogger::ResetForTests();
         framework::ZLogger().RegisterLogConfig({"RepositoryLog", framework::ZLogState::Enable, {}});

@@ -4,6 +4,9 @@
 
 #include "ConfigTestSupport.h"
 #include "TestRewardData.h"
+#include "data/config/economy/MatchConfigDataRepository.h"
+#include "data/config/economy/OpponentNameConfigDataRepository.h"
+#include "data/config/economy/ProfileConfigDataRepository.h"
 #include "data/config/economy/SlotConfigDataRepository.h"
 #include "data/config/economy/TrophyConfigDataRepository.h"
 #include "data/config/json/ConfigRepositoryHelper.h"
@@ -77,12 +80,48 @@ TEST_F(EconomyConfigTest, TrophyLevelsCountTheirTrophiesFromTheStartOfTheRoad) {
     }
 }
 
-TEST_F(EconomyConfigTest, ATrophyRoadIsRequired) {
-    bool ok = true;
-    Load<TrophyConfigDataRepository>("TrophyConfig", {{"Version", "1"}}, &ok,
-                                     ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings());
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(world.ErrorsContaining("TrophyConfigData is missing"), 1);
+TEST_F(EconomyConfigTest, ACollectionWithoutItsOneRecordDoesNotLoad) {
+    const Json empty = {{"Version", "1"}};
+    struct Case {
+        const char* record;
+        std::function<bool()> load;
+    } cases[] = {
+        {"TrophyConfigData",
+         [&] {
+             bool ok = true;
+             Load<TrophyConfigDataRepository>("TrophyConfig", empty, &ok,
+                                              ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings());
+             return ok;
+         }},
+        {"SlotConfigData",
+         [&] {
+             bool ok = true;
+             Load<SlotConfigDataRepository>("SlotConfig", empty, &ok);
+             return ok;
+         }},
+        {"MatchConfigData",
+         [&] {
+             bool ok = true;
+             Load<MatchConfigDataRepository>("MatchConfig", empty, &ok);
+             return ok;
+         }},
+        {"ProfileConfigData",
+         [&] {
+             bool ok = true;
+             Load<ProfileConfigDataRepository>("ProfileConfig", empty, &ok);
+             return ok;
+         }},
+        {"OpponentHorseNameConfigData",
+         [&] {
+             bool ok = true;
+             Load<OpponentNameConfigDataRepository>("OpponentNameConfig", empty, &ok);
+             return ok;
+         }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(c.load()) << c.record;
+        EXPECT_EQ(world.ErrorsContaining(std::string(c.record) + " is missing"), 1) << c.record;
+    }
 }
 
 TEST_F(EconomyConfigTest, SlotLookupsFallBackToTheFirstEntry) {
@@ -117,9 +156,6 @@ TEST_F(EconomyConfigTest, ASlotListWithoutEntriesStopsTheLoad) {
         EXPECT_FALSE(ok);
         EXPECT_EQ(world.ErrorsContaining(std::string(list) + " is empty"), 1);
     }
-    bool ok = true;
-    Load<SlotConfigDataRepository>("SlotConfig", Json{{"Version", "1"}}, &ok);
-    EXPECT_FALSE(ok);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "data/config/economy/MatchConfigDataRepository.h"
 
+#include "data/config/ConfigValidation.h"
 #include "data/config/json/ConfigJson.h"
 
 using framework::Json;
@@ -12,4 +13,11 @@ void to_json(Json& j, const MatchConfigDataRepositoryCollection& c) {
 void from_json(const Json& j, MatchConfigDataRepositoryCollection& c) {
     framework::ZRepositoryDataCollection::ReadBase(j, c);
     ConfigJson::ReadRecord(j, "MatchConfigData", c.MatchConfigData);
+}
+
+void MatchConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
+    ConfigValidation check(TypeName());
+    if (!collection->MatchConfigData)
+        check.Reject("Collection", collection->FileName, "MatchConfigData is missing");
+    check.ThrowIfRejected();
 }

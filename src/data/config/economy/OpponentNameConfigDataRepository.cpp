@@ -1,5 +1,6 @@
 #include "data/config/economy/OpponentNameConfigDataRepository.h"
 
+#include "data/config/ConfigValidation.h"
 #include "data/config/json/ConfigJson.h"
 
 using framework::Json;
@@ -12,4 +13,11 @@ void to_json(Json& j, const OpponentNameConfigDataCollection& c) {
 void from_json(const Json& j, OpponentNameConfigDataCollection& c) {
     framework::ZRepositoryDataCollection::ReadBase(j, c);
     ConfigJson::ReadRecord(j, "OpponentHorseNameConfigData", c.OpponentHorseNameConfigData);
+}
+
+void OpponentNameConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
+    ConfigValidation check(TypeName());
+    if (!collection->OpponentHorseNameConfigData)
+        check.Reject("Collection", collection->FileName, "OpponentHorseNameConfigData is missing");
+    check.ThrowIfRejected();
 }

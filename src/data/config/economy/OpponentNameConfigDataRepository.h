@@ -26,4 +26,6 @@ public:
 
 protected:
     std::string OnGetPath() override { return "Data/Config/Serializable/"; }
+    // Its readers take the record as given: a collection without it does not load.
+    void OnInjectDataCollection(const CollectionPtr& collection) override;
 };

@@ -39,8 +39,11 @@ std::shared_ptr<const AvatarSetConfigData> ProfileConfigDataRepository::GetAvata
 
 void ProfileConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
     ConfigValidation check(TypeName());
+    if (!collection->ProfileConfigData)
+        check.Reject("Collection", collection->FileName, "ProfileConfigData is missing");
+    check.ThrowIfRejected();
     const auto* avatars = ScriptableConfigRepositoryContainer::Instance().AvatarScriptableConfig();
-    if (!collection->ProfileConfigData || !avatars)
+    if (!avatars)
         return;
     for (const auto& set : collection->ProfileConfigData->AvatarSetConfigDataList) {
         if (set->AvatarIdList.empty())

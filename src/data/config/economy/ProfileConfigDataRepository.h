@@ -27,6 +27,6 @@ public:
 
 protected:
     std::string OnGetPath() override { return "Data/Config/Serializable/"; }
-    // Logs avatar sets that name avatars the game does not have.
+    // Requires the profile record; logs avatar sets that name avatars the game does not have.
     void OnInjectDataCollection(const CollectionPtr& collection) override;
 };

@@ -187,6 +187,7 @@ void GroupWriter::AddAudio(const std::string& name, const std::vector<unsigned c
     e.seconds = seconds;
     e.loop = loop;
     e.mixerGroup = mixerGroup;
+    e.location.labels = {mixerGroup};
     _manifest.entries.push_back(std::move(e));
 }
 

@@ -30,6 +30,7 @@ public:
                      std::vector<std::pair<std::string, engine::MaterialAsset::Value>> properties);
     void AddData(const std::string& name, const std::string& type, const std::string& json);
     void AddText(const std::string& name, const std::string& text);
+    // Audio clips carry their mixer group as a label too ("Music", "SFX", "EnvironmentSFX").
     void AddAudio(const std::string& name, const std::vector<unsigned char>& wav, double seconds, bool loop,
                   const std::string& mixerGroup);
     void AddFont(const std::string& name, const std::string& sourcePath);

@@ -233,7 +233,7 @@ int main(int argc, char** argv) {
 
     {
         GroupWriter w(groups + "/Local_Common", "Local_Common");
-        w.AddAtlas("Atlas_Local_Ui", RunJobs(UiKitJobs(), threads));
+        w.AddAtlas("Atlas_Local_Ui", RunJobs(UiKitJobs(), threads), {"Ui"});
         const std::string fonts = "/usr/share/fonts/truetype/dejavu";
         w.AddFont("DejaVuSans", fonts + "/DejaVuSans.ttf");
         w.AddFont("DejaVuSans-Bold", fonts + "/DejaVuSans-Bold.ttf");
@@ -253,9 +253,9 @@ int main(int argc, char** argv) {
     }
     {
         GroupWriter w(server + "/Remote_Common", "Remote_Common");
-        w.AddAtlas("Atlas_Remote_Boosters", RunJobs(BoosterJobs(), threads));
-        w.AddAtlas("Atlas_Remote_Horses", RunJobs(Concat({HorsePortraitJobs(), HorseInfoJobs()}), threads));
-        w.AddAtlas("Atlas_Remote_Common", RunJobs(Concat({SmallTileJobs(), CommonIconJobs(), AvatarJobs(), StoreButtonsAndLogos()}), threads));
+        w.AddAtlas("Atlas_Remote_Boosters", RunJobs(BoosterJobs(), threads), {"Boosters"});
+        w.AddAtlas("Atlas_Remote_Horses", RunJobs(Concat({HorsePortraitJobs(), HorseInfoJobs()}), threads), {"Horses"});
+        w.AddAtlas("Atlas_Remote_Common", RunJobs(Concat({SmallTileJobs(), CommonIconJobs(), AvatarJobs(), StoreButtonsAndLogos()}), threads), {"Icons"});
         for (auto& preset : kHapticPresets) w.AddData("HapticClip_" + preset, "HapticClip", HapticJson(preset));
         w.AddData("TextGradient_Standing_Gold", "TextGradient", GradientJson("#FFF6A0", "#FFB000"));
         w.AddData("TextGradient_Standing_Silver", "TextGradient", GradientJson("#FFFFFF", "#A8B4C8"));
@@ -265,23 +265,23 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Init", "Init");
         singles(w, "Init");
-        w.AddAtlas("Atlas_Init", RunJobs(InitJobs(), threads));
+        w.AddAtlas("Atlas_Init", RunJobs(InitJobs(), threads), {"Ui"});
         finish(w);
     }
     {
         GroupWriter w(groups + "/Lobby", "Lobby");
         singles(w, "Lobby");
-        w.AddAtlas("Atlas_Lobby", RunJobs(LobbyJobs(), threads));
+        w.AddAtlas("Atlas_Lobby", RunJobs(LobbyJobs(), threads), {"Ui"});
         w.AddMaterial("ReelItemBlurMaterial", "ReelBlur", {{"_BlurAmount", 0.0f}});
         finish(w);
     }
     {
         GroupWriter w(groups + "/Game", "Game");
         singles(w, "Game");
-        w.AddAtlas("Atlas_Game_Board", RunJobs(BoardTileJobs(), threads));
-        w.AddAtlas("Atlas_Game_Hud", RunJobs(GameHudJobs(), threads));
-        w.AddAtlas("Atlas_Game_Race", RunJobs(RaceJobs(), threads));
-        w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads));
+        w.AddAtlas("Atlas_Game_Board", RunJobs(BoardTileJobs(), threads), {"Board"});
+        w.AddAtlas("Atlas_Game_Hud", RunJobs(GameHudJobs(), threads), {"Ui"});
+        w.AddAtlas("Atlas_Game_Race", RunJobs(RaceJobs(), threads), {"Race"});
+        w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
         using V = engine::MaterialAsset::Vector;
         w.AddMaterial("BoardTileSelectionMaterial", "BoardTileSelection",
                       {{"_TileSize", V{1.28f, 1.28f, 0, 0}}, {"_TileOffset", V{0, 0, 0, 0}},

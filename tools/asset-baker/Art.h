@@ -22,13 +22,13 @@ extern const std::vector<std::string> kEnvironments;  // Day, Sand, Dawn, Night
 Color TileColor(const std::string& name);
 
 // Board (group "Game" and the small tiles of "Remote_Common").
-Jobs BoardTileJobs();        // medium default and special tiles, cell backgrounds, selection, board frame
-Jobs SmallTileJobs();        // "Image_BoardTile_Default_{c}_Small"
+Jobs BoardTileJobs();  // medium default and special tiles, cell backgrounds, selection, board frame
+Jobs SmallTileJobs();  // "Image_BoardTile_Default_{c}_Small"
 // Boosters ("Remote_Common").
 Jobs BoosterJobs();
 // Icons of the common group ("Remote_Common").
 Jobs CommonIconJobs();
-Jobs HorseInfoJobs();        // status faces, rating, class badges, condition icon
+Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon
 Jobs AvatarJobs();
 // Interface kit ("Local_Common"), lobby and game screens.
 Jobs UiKitJobs();
@@ -36,11 +36,11 @@ Jobs InitJobs();
 Jobs LobbyJobs();
 Jobs GameHudJobs();
 // Horses.
-Jobs HorsePortraitJobs();    // "Image_Horse_{Name}_Small/_Large", "Image_Horse_Head_{Name}"
-Jobs HorsePartJobs();        // skeleton parts per skin, group "Game"
+Jobs HorsePortraitJobs();  // "Image_Horse_{Name}_Small/_Large", "Image_Horse_Head_{Name}"
+Jobs HorsePartJobs();      // skeleton parts per skin, group "Game"
 std::string HorseRigJson();
 // Scenery.
-Jobs RaceJobs();             // tracks, starting boxes, scenery pieces
+Jobs RaceJobs();                                                  // tracks, starting boxes, scenery pieces
 std::vector<SpriteJob> BackgroundJobs(const std::string& group);  // full-screen single sprites
 
 // Runs jobs on `threads` threads; results in job order.

@@ -1,5 +1,5 @@
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -8,9 +8,9 @@
 
 namespace bake {
 
-const std::vector<std::string> kHorseNames{"Horsie", "Prince",  "Beauty", "Silver",   "Trigger",
-                                           "Zenyatta", "Fury",  "Midnight", "Kelso",  "Eclipse",
-                                           "Mustang", "Stallion", "King",  "Equinox", "Secretariat"};
+const std::vector<std::string> kHorseNames{"Horsie",   "Prince",   "Beauty",   "Silver",  "Trigger",
+                                           "Zenyatta", "Fury",     "Midnight", "Kelso",   "Eclipse",
+                                           "Mustang",  "Stallion", "King",     "Equinox", "Secretariat"};
 
 namespace {
 
@@ -40,7 +40,9 @@ Look LookOf(const std::string& name) {
     return looks.at(name);
 }
 
-float Outline(const Pen& p) { return std::max(1.5f, p.L(2.6f)); }
+float Outline(const Pen& p) {
+    return std::max(1.5f, p.L(2.6f));
+}
 
 // A leg from the hip or shoulder at `top`, bent by `angle` (radians from straight down).
 void Leg(const Pen& p, const Look& look, V2 top, float angle, bool front, bool far) {
@@ -54,9 +56,17 @@ void Leg(const Pen& p, const Look& look, V2 top, float angle, bool front, bool f
     auto lower = [&](V2 q) { return sdf::Segment(q, k, f, 5.0f * L); };
     auto leg = [&](V2 q) { return sdf::SmoothUnion(upper(q), lower(q), 4 * L); };
     Toon(p.c, bb, leg, coat, Outline(p), 0.3f);
-    if (look.socks) p.c.Fill(bb, [&](V2 q) { return sdf::Intersect(lower(q), -sdf::Circle(q, k, 12 * L)); }, far ? Hex("#D8D4D0") : Hex("#FFFFFF"));
+    if (look.socks)
+        p.c.Fill(
+            bb, [&](V2 q) { return sdf::Intersect(lower(q), -sdf::Circle(q, k, 12 * L)); },
+            far ? Hex("#D8D4D0") : Hex("#FFFFFF"));
     V2 hoof = f + V2{1.5f * L, 3 * L};
-    Toon(p.c, bb, [&](V2 q) { return sdf::Box(q, hoof, {7 * L, 4.5f * L}, 2 * L); }, Hex("#3A2A22"), Outline(p), 0);
+    Toon(
+        p.c, bb,
+        [&](V2 q) {
+            return sdf::Box(q, hoof, {7 * L, 4.5f * L}, 2 * L);
+        },
+        Hex("#3A2A22"), Outline(p), 0);
 }
 
 void Tail(const Pen& p, const Look& look, float swing) {
@@ -68,7 +78,8 @@ void Tail(const Pen& p, const Look& look, float swing) {
     }
     auto shape = [&](V2 q) {
         float d = 1e9f;
-        for (std::size_t k = 1; k < pts.size(); ++k) d = std::min(d, sdf::Segment(q, pts[k - 1], pts[k], (7.0f + 4 * std::sin(k / 10.0f * 3.1f)) * L));
+        for (std::size_t k = 1; k < pts.size(); ++k)
+            d = std::min(d, sdf::Segment(q, pts[k - 1], pts[k], (7.0f + 4 * std::sin(k / 10.0f * 3.1f)) * L));
         return d;
     };
     Toon(p.c, Grow(PolygonBox(pts), 14 * L), shape, look.mane, Outline(p), 0.4f);
@@ -90,13 +101,20 @@ void Body(const Pen& p, const Look& look) {
     // Belly shade.
     float L = p.s;
     auto body = BodyShape(p);
-    p.c.Fill(p.B(24, 40, 160, 110), [&](V2 q) { return sdf::Intersect(body(q) + 2 * L, sdf::Ellipse(q, p.P(92, 104), {40 * L, 12 * L})); }, Alpha(Shade(look.coat, -0.4f), 0.5f));
+    p.c.Fill(
+        p.B(24, 40, 160, 110),
+        [&](V2 q) {
+            return sdf::Intersect(body(q) + 2 * L, sdf::Ellipse(q, p.P(92, 104), {40 * L, 12 * L}));
+        },
+        Alpha(Shade(look.coat, -0.4f), 0.5f));
 }
 
 void Saddle(const Pen& p, const Look& look, int number) {
     float L = p.s;
     V2 cloth = p.P(90, 66);
-    auto clothShape = [&](V2 q) { return sdf::Intersect(sdf::Box(q, cloth, {22 * L, 18 * L}, 6 * L), BodyShape(p)(q) + 1 * L); };
+    auto clothShape = [&](V2 q) {
+        return sdf::Intersect(sdf::Box(q, cloth, {22 * L, 18 * L}, 6 * L), BodyShape(p)(q) + 1 * L);
+    };
     Toon(p.c, p.B(60, 40, 120, 90), clothShape, look.cloth, 0, 0.5f);
     p.c.Stroke(p.B(60, 40, 120, 90), clothShape, 2 * L, look.trim);
     TextStyle t;
@@ -107,7 +125,12 @@ void Saddle(const Pen& p, const Look& look, int number) {
     t.outlinePx = std::max(1, static_cast<int>(1.5f * L));
     p.c.Text(std::to_string(number), cloth.x, cloth.y + 4 * L, t);
     V2 seat = p.P(92, 50);
-    Toon(p.c, p.B(66, 40, 118, 60), [&](V2 q) { return sdf::Box(q, seat, {18 * L, 6 * L}, 5 * L); }, Hex("#5A3018"), Outline(p), 0.4f);
+    Toon(
+        p.c, p.B(66, 40, 118, 60),
+        [&](V2 q) {
+            return sdf::Box(q, seat, {18 * L, 6 * L}, 5 * L);
+        },
+        Hex("#5A3018"), Outline(p), 0.4f);
 }
 
 auto NeckShape(const Pen& p) {
@@ -128,28 +151,55 @@ void HeadNeck(const Pen& p, const Look& look) {
     // Ears behind the head.
     for (float dx : {0.0f, 5.0f}) {
         auto ear = p.Pts({{150 + dx, 20}, {154 + dx, 0}, {162 + dx, 18}});
-        Toon(p.c, PolygonBox(ear), [&](V2 q) { return sdf::Polygon(q, ear) - 1.5f * L; }, dx == 0 ? Shade(look.coat, -0.2f) : look.coat, Outline(p), 0);
+        Toon(
+            p.c, PolygonBox(ear), [&](V2 q) { return sdf::Polygon(q, ear) - 1.5f * L; },
+            dx == 0 ? Shade(look.coat, -0.2f) : look.coat, Outline(p), 0);
     }
     auto shape = NeckShape(p);
     Toon(p.c, p.B(110, 8, 200, 96), shape, look.coat, Outline(p), 0.6f);
     V2 muzzle = p.P(184, 50);
-    p.c.Fill(p.B(168, 36, 200, 64), [&](V2 q) { return sdf::Intersect(shape(q) + 1.5f * L, sdf::Circle(q, muzzle + V2{3 * L, 2 * L}, 10 * L)); }, Alpha(Shade(look.coat, -0.25f), 0.6f));
+    p.c.Fill(
+        p.B(168, 36, 200, 64),
+        [&](V2 q) {
+            return sdf::Intersect(shape(q) + 1.5f * L, sdf::Circle(q, muzzle + V2{3 * L, 2 * L}, 10 * L));
+        },
+        Alpha(Shade(look.coat, -0.25f), 0.6f));
     if (look.blaze) {
         auto blaze = p.Pts({{160, 22}, {166, 20}, {188, 44}, {184, 48}});
-        p.c.Fill(PolygonBox(blaze), [&](V2 q) { return sdf::Intersect(sdf::Polygon(q, blaze) - 2 * L, shape(q) + 1 * L); }, Hex("#FFFFFF"));
+        p.c.Fill(
+            PolygonBox(blaze),
+            [&](V2 q) { return sdf::Intersect(sdf::Polygon(q, blaze) - 2 * L, shape(q) + 1 * L); },
+            Hex("#FFFFFF"));
     }
     if (look.star) {
         auto star = StarPoints(p.P(165, 25), 5 * L, 2.2f * L, 4);
-        p.c.Fill(PolygonBox(star), [&](V2 q) { return sdf::Polygon(q, star); }, Hex("#FFFFFF"));
+        p.c.Fill(
+            PolygonBox(star), [&](V2 q) { return sdf::Polygon(q, star); }, Hex("#FFFFFF"));
     }
     // Eye with a glint, nostril, mouth line.
     V2 eye = p.P(166, 30);
-    p.c.Fill(p.B(158, 22, 174, 38), [&](V2 q) { return sdf::Ellipse(q, eye, {4 * L, 4.6f * L}); }, Hex("#1A1030"));
-    p.c.Fill(p.B(158, 22, 174, 38), [&](V2 q) { return sdf::Circle(q, eye + V2{-1.2f * L, -1.6f * L}, 1.5f * L); }, Hex("#FFFFFF"));
+    p.c.Fill(
+        p.B(158, 22, 174, 38),
+        [&](V2 q) {
+            return sdf::Ellipse(q, eye, {4 * L, 4.6f * L});
+        },
+        Hex("#1A1030"));
+    p.c.Fill(
+        p.B(158, 22, 174, 38),
+        [&](V2 q) {
+            return sdf::Circle(q, eye + V2{-1.2f * L, -1.6f * L}, 1.5f * L);
+        },
+        Hex("#FFFFFF"));
     V2 nostril = p.P(189, 46);
-    p.c.Fill(p.B(182, 40, 196, 52), [&](V2 q) { return sdf::Ellipse(q, nostril, {2.4f * L, 1.8f * L}); }, Shade(look.coat, -0.6f));
+    p.c.Fill(
+        p.B(182, 40, 196, 52),
+        [&](V2 q) {
+            return sdf::Ellipse(q, nostril, {2.4f * L, 1.8f * L});
+        },
+        Shade(look.coat, -0.6f));
     V2 m0 = p.P(180, 57), m1 = p.P(190, 55);
-    p.c.Fill(p.B(176, 50, 196, 62), [&](V2 q) { return sdf::Segment(q, m0, m1, 1 * L); }, Shade(look.coat, -0.6f));
+    p.c.Fill(
+        p.B(176, 50, 196, 62), [&](V2 q) { return sdf::Segment(q, m0, m1, 1 * L); }, Shade(look.coat, -0.6f));
     // Mane: one flowing lock along the top of the neck, with a forelock.
     std::vector<std::pair<V2, float>> tufts;
     for (int i = 0; i < 9; ++i) {
@@ -158,39 +208,88 @@ void HeadNeck(const Pen& p, const Look& look) {
     }
     auto mane = [&](V2 q) {
         float d = 1e9f;
-        for (auto& [c, r] : tufts) d = sdf::SmoothUnion(d, sdf::Ellipse(q, c + V2{-r * 0.45f, 0}, {r * 1.05f, r}), 5 * L);
+        for (auto& [c, r] : tufts)
+            d = sdf::SmoothUnion(d, sdf::Ellipse(q, c + V2{-r * 0.45f, 0}, {r * 1.05f, r}), 5 * L);
         return d;
     };
     Toon(p.c, p.B(104, 4, 166, 74), mane, look.mane, Outline(p), 0.5f);
     // Strands.
     for (int i = 1; i < 8; i += 2) {
         V2 a = tufts[static_cast<std::size_t>(i)].first + V2{-6 * L, -2 * L}, b = a + V2{-4 * L, 8 * L};
-        p.c.Fill(Grow(PolygonBox({a, b}), 3 * L), [&](V2 q) { return sdf::Intersect(sdf::Segment(q, a, b, 1.0f * L), mane(q)); }, Shade(look.mane, -0.3f));
+        p.c.Fill(
+            Grow(PolygonBox({a, b}), 3 * L),
+            [&](V2 q) { return sdf::Intersect(sdf::Segment(q, a, b, 1.0f * L), mane(q)); },
+            Shade(look.mane, -0.3f));
     }
     V2 fore = p.P(158, 18);
-    Toon(p.c, p.B(148, 8, 168, 28), [&](V2 q) { return sdf::Ellipse(q, fore, {6 * L, 5 * L}); }, look.mane, Outline(p), 0.3f);
+    Toon(
+        p.c, p.B(148, 8, 168, 28),
+        [&](V2 q) {
+            return sdf::Ellipse(q, fore, {6 * L, 5 * L});
+        },
+        look.mane, Outline(p), 0.3f);
     // Bridle.
     V2 b0 = p.P(160, 26), b1 = p.P(180, 58), b2 = p.P(176, 38);
     Color strap = Hex("#5A3018");
-    p.c.Fill(p.B(150, 18, 196, 64), [&](V2 q) { return sdf::Intersect(sdf::Union(sdf::Segment(q, b0, b1, 1.4f * L), sdf::Segment(q, b2, p.P(188, 42), 1.4f * L)), shape(q)); }, strap);
+    p.c.Fill(
+        p.B(150, 18, 196, 64),
+        [&](V2 q) {
+            return sdf::Intersect(
+                sdf::Union(sdf::Segment(q, b0, b1, 1.4f * L), sdf::Segment(q, b2, p.P(188, 42), 1.4f * L)),
+                shape(q));
+        },
+        strap);
 }
 
 void Jockey(const Pen& p, const Look& look) {
     float L = p.s;
     // Crouched rider: leg along the flank, body leaning forward, helmet in the racing colours.
     V2 hip = p.P(86, 46), knee = p.P(104, 58), boot = p.P(96, 78);
-    Toon(p.c, p.B(70, 36, 116, 90), [&](V2 q) { return sdf::SmoothUnion(sdf::Segment(q, hip, knee, 7 * L), sdf::Segment(q, knee, boot, 5.5f * L), 3 * L); }, Hex("#FFFFFF"), Outline(p), 0.3f);
-    Toon(p.c, p.B(88, 70, 108, 86), [&](V2 q) { return sdf::Box(q, boot + V2{3 * L, 2 * L}, {7 * L, 4 * L}, 2 * L); }, Hex("#2A1A10"), Outline(p), 0);
+    Toon(
+        p.c, p.B(70, 36, 116, 90),
+        [&](V2 q) {
+            return sdf::SmoothUnion(sdf::Segment(q, hip, knee, 7 * L), sdf::Segment(q, knee, boot, 5.5f * L),
+                                    3 * L);
+        },
+        Hex("#FFFFFF"), Outline(p), 0.3f);
+    Toon(
+        p.c, p.B(88, 70, 108, 86),
+        [&](V2 q) {
+            return sdf::Box(q, boot + V2{3 * L, 2 * L}, {7 * L, 4 * L}, 2 * L);
+        },
+        Hex("#2A1A10"), Outline(p), 0);
     V2 shoulder = p.P(110, 22);
-    Toon(p.c, p.B(74, 8, 126, 58), [&](V2 q) { return sdf::Segment(q, hip, shoulder, 12 * L); }, look.cloth, Outline(p), 0.6f);
-    p.c.Fill(p.B(74, 8, 126, 58), [&](V2 q) { return sdf::Intersect(sdf::Segment(q, hip, shoulder, 12 * L), std::fabs(q.x - q.y * 0.6f - (hip.x - hip.y * 0.6f) - 10 * L) - 3 * L); }, look.trim);
+    Toon(
+        p.c, p.B(74, 8, 126, 58), [&](V2 q) { return sdf::Segment(q, hip, shoulder, 12 * L); }, look.cloth,
+        Outline(p), 0.6f);
+    p.c.Fill(
+        p.B(74, 8, 126, 58),
+        [&](V2 q) {
+            return sdf::Intersect(sdf::Segment(q, hip, shoulder, 12 * L),
+                                  std::fabs(q.x - q.y * 0.6f - (hip.x - hip.y * 0.6f) - 10 * L) - 3 * L);
+        },
+        look.trim);
     V2 hand = p.P(130, 40);
-    Toon(p.c, p.B(100, 14, 140, 50), [&](V2 q) { return sdf::Segment(q, shoulder, hand, 4.5f * L); }, look.cloth, Outline(p), 0.3f);
+    Toon(
+        p.c, p.B(100, 14, 140, 50), [&](V2 q) { return sdf::Segment(q, shoulder, hand, 4.5f * L); },
+        look.cloth, Outline(p), 0.3f);
     V2 head = p.P(120, 10);
-    Toon(p.c, p.B(106, -4, 134, 24), [&](V2 q) { return sdf::Circle(q, head, 9 * L); }, Hex("#F1C7A1"), Outline(p), 0.3f);
-    Toon(p.c, p.B(104, -6, 136, 14), [&](V2 q) { return sdf::Intersect(sdf::Circle(q, head + V2{-1 * L, -2 * L}, 10.5f * L), q.y - head.y); }, look.cloth, Outline(p), 0.7f);
+    Toon(
+        p.c, p.B(106, -4, 134, 24), [&](V2 q) { return sdf::Circle(q, head, 9 * L); }, Hex("#F1C7A1"),
+        Outline(p), 0.3f);
+    Toon(
+        p.c, p.B(104, -6, 136, 14),
+        [&](V2 q) {
+            return sdf::Intersect(sdf::Circle(q, head + V2{-1 * L, -2 * L}, 10.5f * L), q.y - head.y);
+        },
+        look.cloth, Outline(p), 0.7f);
     V2 peak = head + V2{8 * L, -1 * L};
-    p.c.Fill(p.B(120, 2, 140, 14), [&](V2 q) { return sdf::Box(q, peak, {6 * L, 1.8f * L}, 1.5f * L); }, Shade(look.cloth, -0.4f));
+    p.c.Fill(
+        p.B(120, 2, 140, 14),
+        [&](V2 q) {
+            return sdf::Box(q, peak, {6 * L, 1.8f * L}, 1.5f * L);
+        },
+        Shade(look.cloth, -0.4f));
 }
 
 enum class Pose { Stand, Gallop };
@@ -205,22 +304,32 @@ void WholeHorse(const Pen& p, const Look& look, Pose pose, bool rider, int numbe
     Leg(p, look, {122, 92}, 0.45f * f - 0.02f, true, false);
     Leg(p, look, {56, 92}, -0.5f * f + 0.06f, false, false);
     HeadNeck(p, look);
-    if (rider) Jockey(p, look);
+    if (rider)
+        Jockey(p, look);
 }
 
 BakedSprite Portrait(const std::string& name, const std::string& size, int px) {
     Canvas c(px, px);
     Look look = LookOf(name);
-    int number = 1 + static_cast<int>(std::find(kHorseNames.begin(), kHorseNames.end(), name) - kHorseNames.begin());
-    Shadowed(c, [&](Canvas& l) {
-        float s = px / 214.0f;
-        Pen p{l, {px * 0.02f, px * 0.12f}, s};
-        WholeHorse(p, look, Pose::Stand, false, number);
-    }, {0, px * 0.02f}, px * 0.02f, 0.3f);
+    int number =
+        1 + static_cast<int>(std::find(kHorseNames.begin(), kHorseNames.end(), name) - kHorseNames.begin());
+    Shadowed(
+        c,
+        [&](Canvas& l) {
+            float s = px / 214.0f;
+            Pen p{l, {px * 0.02f, px * 0.12f}, s};
+            WholeHorse(p, look, Pose::Stand, false, number);
+        },
+        {0, px * 0.02f}, px * 0.02f, 0.3f);
     // Ground shadow.
     Canvas out(px, px);
     V2 g{px * 0.46f, px * 0.86f};
-    out.Fill(out.bounds(), [&](V2 q) { return sdf::Ellipse(q, g, {px * 0.36f, px * 0.05f}); }, Radial{g, px * 0.36f, {{0, Hex("#1A0F2E", 0.35f)}, {1, Hex("#1A0F2E", 0)}}});
+    out.Fill(
+        out.bounds(),
+        [&](V2 q) {
+            return sdf::Ellipse(q, g, {px * 0.36f, px * 0.05f});
+        },
+        Radial{g, px * 0.36f, {{0, Hex("#1A0F2E", 0.35f)}, {1, Hex("#1A0F2E", 0)}}});
     out.Draw(c, 0, 0);
     return {"Image_Horse_" + name + "_" + size, std::move(out)};
 }
@@ -229,11 +338,14 @@ BakedSprite HeadPortrait(const std::string& name) {
     const int px = 128;
     Canvas c(px, px);
     Look look = LookOf(name);
-    Shadowed(c, [&](Canvas& l) {
-        float s = px / 96.0f;
-        Pen p{l, {-108 * s, 4 * s}, s};
-        HeadNeck(p, look);
-    }, {0, 3}, 3, 0.3f);
+    Shadowed(
+        c,
+        [&](Canvas& l) {
+            float s = px / 96.0f;
+            Pen p{l, {-108 * s, 4 * s}, s};
+            HeadNeck(p, look);
+        },
+        {0, 3}, 3, 0.3f);
     return {"Image_Horse_Head_" + name, std::move(c)};
 }
 
@@ -246,12 +358,9 @@ struct Part {
 };
 const std::vector<Part>& Parts() {
     static const std::vector<Part> parts{
-        {"Body", {20, 36, 164, 112}, {92, 78}},
-        {"Head", {104, -6, 202, 100}, {128, 74}},
-        {"Tail", {8, 56, 62, 132}, {44, 68}},
-        {"LegFront", {108, 80, 146, 158}, {125, 91}},
-        {"LegBack", {38, 78, 80, 158}, {59, 91}},
-        {"Jockey", {68, -8, 144, 92}, {88, 48}},
+        {"Body", {20, 36, 164, 112}, {92, 78}},   {"Head", {104, -6, 202, 100}, {128, 74}},
+        {"Tail", {8, 56, 62, 132}, {44, 68}},     {"LegFront", {108, 80, 146, 158}, {125, 91}},
+        {"LegBack", {38, 78, 80, 158}, {59, 91}}, {"Jockey", {68, -8, 144, 92}, {88, 48}},
     };
     return parts;
 }
@@ -259,11 +368,13 @@ constexpr float kPartScale = 1.2f;
 
 BakedSprite PartSprite(const std::string& skin, const Part& part) {
     Look look = LookOf(skin);
-    int w = static_cast<int>((part.box.x1 - part.box.x0) * kPartScale), h = static_cast<int>((part.box.y1 - part.box.y0) * kPartScale);
+    int w = static_cast<int>((part.box.x1 - part.box.x0) * kPartScale),
+        h = static_cast<int>((part.box.y1 - part.box.y0) * kPartScale);
     Canvas c(w, h);
     Pen p{c, {-part.box.x0 * kPartScale, -part.box.y0 * kPartScale}, kPartScale};
     std::string n = part.name;
-    int number = 1 + static_cast<int>(std::find(kHorseNames.begin(), kHorseNames.end(), skin) - kHorseNames.begin());
+    int number =
+        1 + static_cast<int>(std::find(kHorseNames.begin(), kHorseNames.end(), skin) - kHorseNames.begin());
     if (n == "Body") {
         Body(p, look);
         Saddle(p, look, number);
@@ -279,7 +390,8 @@ BakedSprite PartSprite(const std::string& skin, const Part& part) {
         Jockey(p, look);
     }
     BakedSprite s{"Horse_" + skin + "_" + n, std::move(c)};
-    s.pivot = {(part.pivot.x - part.box.x0) / (part.box.x1 - part.box.x0), (part.box.y1 - part.pivot.y) / (part.box.y1 - part.box.y0)};
+    s.pivot = {(part.pivot.x - part.box.x0) / (part.box.x1 - part.box.x0),
+               (part.box.y1 - part.pivot.y) / (part.box.y1 - part.box.y0)};
     return s;
 }
 
@@ -298,7 +410,8 @@ Jobs HorsePortraitJobs() {
 Jobs HorsePartJobs() {
     Jobs jobs;
     for (auto& skin : kHorseNames)
-        for (auto& part : Parts()) jobs.push_back([skin, part] { return PartSprite(skin, part); });
+        for (auto& part : Parts())
+            jobs.push_back([skin, part] { return PartSprite(skin, part); });
     return jobs;
 }
 
@@ -306,19 +419,24 @@ std::string HorseRigJson() {
     // Where each part's pivot sits relative to the body's pivot, in world units (100 px = 1 unit),
     // y up, and the drawing order from back to front (legs appear twice: far and near).
     std::string out = "{\"skins\": [";
-    for (std::size_t i = 0; i < kHorseNames.size(); ++i) out += (i ? ", \"" : "\"") + kHorseNames[i] + "\"";
+    for (std::size_t i = 0; i < kHorseNames.size(); ++i)
+        out += (i ? ", \"" : "\"") + kHorseNames[i] + "\"";
     out += "], \"parts\": [";
     const V2 body = Parts()[0].pivot;
     bool first = true;
     for (auto& part : Parts()) {
         char buf[160];
-        std::snprintf(buf, sizeof buf, "%s{\"name\": \"%s\", \"x\": %.3f, \"y\": %.3f}", first ? "" : ", ", part.name,
-                      (part.pivot.x - body.x) * kPartScale / 100, (body.y - part.pivot.y) * kPartScale / 100);
+        std::snprintf(buf, sizeof buf, "%s{\"name\": \"%s\", \"x\": %.3f, \"y\": %.3f}", first ? "" : ", ",
+                      part.name, (part.pivot.x - body.x) * kPartScale / 100,
+                      (body.y - part.pivot.y) * kPartScale / 100);
         out += buf;
         first = false;
     }
-    out += "], \"order\": [\"LegFront:far\", \"LegBack:far\", \"Tail\", \"Body\", \"LegFront\", \"LegBack\", \"Head\", \"Jockey\"],"
-           " \"animations\": [\"Idle\", \"IdleStand\", \"Running\", \"Run\", \"Appear\", \"Fire\", \"LogoAppear\"]}";
+    out +=
+        "], \"order\": [\"LegFront:far\", \"LegBack:far\", \"Tail\", \"Body\", \"LegFront\", \"LegBack\", "
+        "\"Head\", \"Jockey\"],"
+        " \"animations\": [\"Idle\", \"IdleStand\", \"Running\", \"Run\", \"Appear\", \"Fire\", "
+        "\"LogoAppear\"]}";
     return out;
 }
 

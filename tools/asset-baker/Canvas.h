@@ -21,8 +21,12 @@ struct V2 {
     constexpr V2 operator*(float s) const { return {x * s, y * s}; }
     constexpr V2 operator/(float s) const { return {x / s, y / s}; }
 };
-inline float Dot(V2 a, V2 b) { return a.x * b.x + a.y * b.y; }
-inline float Len(V2 a) { return std::sqrt(Dot(a, a)); }
+inline float Dot(V2 a, V2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+inline float Len(V2 a) {
+    return std::sqrt(Dot(a, a));
+}
 inline V2 Rotate(V2 p, float radians) {
     float c = std::cos(radians), s = std::sin(radians);
     return {p.x * c - p.y * s, p.x * s + p.y * c};
@@ -40,14 +44,17 @@ inline Color Shade(Color c, float k) {
     Color t = k > 0 ? Color{1, 1, 1, c.a} : Color{0, 0, 0, c.a};
     return Mix(c, t, std::fabs(k));
 }
-inline Color Alpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
+inline Color Alpha(Color c, float a) {
+    return {c.r, c.g, c.b, c.a * a};
+}
 
 // Colour stops at positions 0..1.
 struct Stops {
     std::vector<std::pair<float, Color>> s;
     Stops(std::initializer_list<std::pair<float, Color>> l) : s(l) {}
     Color At(float t) const {
-        if (t <= s.front().first) return s.front().second;
+        if (t <= s.front().first)
+            return s.front().second;
         for (std::size_t i = 1; i < s.size(); ++i)
             if (t <= s[i].first) {
                 float span = s[i].first - s[i - 1].first;
@@ -79,7 +86,9 @@ struct Radial {
 
 // Signed distances.
 namespace sdf {
-inline float Circle(V2 p, V2 c, float r) { return Len(p - c) - r; }
+inline float Circle(V2 p, V2 c, float r) {
+    return Len(p - c) - r;
+}
 inline float Box(V2 p, V2 c, V2 half, float radius = 0) {
     radius = std::min({radius, half.x, half.y});
     V2 q{std::fabs(p.x - c.x) - half.x + radius, std::fabs(p.y - c.y) - half.y + radius};
@@ -97,9 +106,15 @@ inline float Segment(V2 p, V2 a, V2 b, float r) {
     return Len(pa - ba * h) - r;
 }
 float Polygon(V2 p, const std::vector<V2>& v);
-inline float Union(float a, float b) { return std::min(a, b); }
-inline float Intersect(float a, float b) { return std::max(a, b); }
-inline float Subtract(float a, float b) { return std::max(a, -b); }
+inline float Union(float a, float b) {
+    return std::min(a, b);
+}
+inline float Intersect(float a, float b) {
+    return std::max(a, b);
+}
+inline float Subtract(float a, float b) {
+    return std::max(a, -b);
+}
 // Smooth union, for blobby organic shapes.
 inline float SmoothUnion(float a, float b, float k) {
     float h = std::clamp(0.5f + 0.5f * (b - a) / k, 0.0f, 1.0f);
@@ -145,7 +160,8 @@ public:
                 V2 p{x + 0.5f, y + 0.5f};
                 float d = shape(p);
                 float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-                if (cover <= 0) continue;
+                if (cover <= 0)
+                    continue;
                 Blend(x, y, paint(p), cover);
             }
     }
@@ -157,7 +173,8 @@ public:
     template <class Sdf, class Paint>
     void Stroke(const Box& box, Sdf&& shape, float width, Paint&& paint) {
         Box grown{box.x0 - width, box.y0 - width, box.x1 + width, box.y1 + width};
-        Fill(grown, [&](V2 p) { return std::fabs(shape(p)) - width * 0.5f; }, std::forward<Paint>(paint));
+        Fill(
+            grown, [&](V2 p) { return std::fabs(shape(p)) - width * 0.5f; }, std::forward<Paint>(paint));
     }
     template <class Sdf>
     void Stroke(const Box& box, Sdf&& shape, float width, Color c) {
@@ -167,12 +184,14 @@ public:
     template <class Sdf>
     void Outline(const Box& box, Sdf&& shape, float width, Color c) {
         Box grown{box.x0 - width, box.y0 - width, box.x1 + width, box.y1 + width};
-        Fill(grown, [&](V2 p) { return shape(p) - width; }, Solid{c});
+        Fill(
+            grown, [&](V2 p) { return shape(p) - width; }, Solid{c});
     }
 
     void Blend(int x, int y, Color c, float cover) {
         float a = c.a * cover;
-        if (a <= 0) return;
+        if (a <= 0)
+            return;
         float* d = &_px[(static_cast<std::size_t>(y) * _w + x) * 4];
         float k = 1 - a;
         d[0] = c.r * a + d[0] * k;

@@ -21,7 +21,8 @@ struct Placed {
 };
 }  // namespace
 
-GroupWriter::GroupWriter(std::string folder, std::string group) : _folder(std::move(folder)), _group(std::move(group)) {
+GroupWriter::GroupWriter(std::string folder, std::string group)
+    : _folder(std::move(folder)), _group(std::move(group)) {
     _manifest.group = _group;
     std::error_code ec;
     fs::remove_all(_folder, ec);
@@ -46,7 +47,8 @@ bool GroupWriter::WritePng(const std::string& relative, const Canvas& c, engine:
     fs::create_directories(p.parent_path(), ec);
     SDL_Surface* s = c.ToSurface();
     bool ok = s && IMG_SavePNG(s, p.string().c_str()) == 0;
-    if (s) SDL_FreeSurface(s);
+    if (s)
+        SDL_FreeSurface(s);
     if (!ok) {
         _errors.push_back("cannot write " + p.string() + ": " + IMG_GetError());
         return false;
@@ -68,9 +70,11 @@ void GroupWriter::AddAtlas(const std::string& atlasName, std::vector<BakedSprite
                            std::vector<std::string> labels) {
     // Tallest first (names break ties), packed on shelves; a page that is full starts the next.
     std::vector<std::size_t> order(sprites.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (sprites[a].image.h() != sprites[b].image.h()) return sprites[a].image.h() > sprites[b].image.h();
+        if (sprites[a].image.h() != sprites[b].image.h())
+            return sprites[a].image.h() > sprites[b].image.h();
         return sprites[a].name < sprites[b].name;
     });
     std::vector<std::vector<Placed>> pages(1);
@@ -105,14 +109,16 @@ void GroupWriter::AddAtlas(const std::string& atlasName, std::vector<BakedSprite
         e.location.labels = labels;
         // Manifest order follows the order the sprites were given, not the packing order.
         std::vector<Placed> byInput = pages[page];
-        std::sort(byInput.begin(), byInput.end(), [](const Placed& a, const Placed& b) { return a.index < b.index; });
+        std::sort(byInput.begin(), byInput.end(),
+                  [](const Placed& a, const Placed& b) { return a.index < b.index; });
         for (auto& pl : byInput) {
             const Canvas& img = sprites[pl.index].image;
             atlas.Draw(img, pl.x, pl.y);
             // Repeat the edge pixels into the padding so filtering at the border never pulls in a neighbour.
             for (int yy = -1; yy <= img.h(); ++yy)
                 for (int xx = -1; xx <= img.w(); ++xx) {
-                    if (xx >= 0 && xx < img.w() && yy >= 0 && yy < img.h()) continue;
+                    if (xx >= 0 && xx < img.w() && yy >= 0 && yy < img.h())
+                        continue;
                     int sx = std::clamp(xx, 0, img.w() - 1), sy = std::clamp(yy, 0, img.h() - 1);
                     const float* s = img.pixel(sx, sy);
                     float* d = atlas.pixel(pl.x + xx, pl.y + yy);
@@ -126,7 +132,8 @@ void GroupWriter::AddAtlas(const std::string& atlasName, std::vector<BakedSprite
             e.sprites.push_back(ms);
             ++_sprites;
         }
-        if (WritePng("Atlases/" + e.location.name + ".png", atlas, e)) _manifest.entries.push_back(std::move(e));
+        if (WritePng("Atlases/" + e.location.name + ".png", atlas, e))
+            _manifest.entries.push_back(std::move(e));
     }
 }
 
@@ -167,20 +174,22 @@ void GroupWriter::AddText(const std::string& name, const std::string& text) {
     e.location.name = name;
     e.location.kind = engine::AssetKind::TextAsset;
     const std::string rel = "Texts/" + name + ".txt";
-    if (!WriteFile(rel, text.data(), text.size())) return;
+    if (!WriteFile(rel, text.data(), text.size()))
+        return;
     e.location.file = rel;
     e.location.bytes = static_cast<std::int64_t>(text.size());
     e.location.hash = engine::HashBytes(text.data(), text.size());
     _manifest.entries.push_back(std::move(e));
 }
 
-void GroupWriter::AddAudio(const std::string& name, const std::vector<unsigned char>& wav, double seconds, bool loop,
-                           const std::string& mixerGroup) {
+void GroupWriter::AddAudio(const std::string& name, const std::vector<unsigned char>& wav, double seconds,
+                           bool loop, const std::string& mixerGroup) {
     engine::ManifestEntry e;
     e.location.name = name;
     e.location.kind = engine::AssetKind::AudioClip;
     const std::string rel = "Audio/" + name + ".wav";
-    if (!WriteFile(rel, wav.data(), wav.size())) return;
+    if (!WriteFile(rel, wav.data(), wav.size()))
+        return;
     e.location.file = rel;
     e.location.bytes = static_cast<std::int64_t>(wav.size());
     e.location.hash = engine::HashBytes(wav.data(), wav.size());
@@ -199,7 +208,8 @@ void GroupWriter::AddFont(const std::string& name, const std::string& sourcePath
         return;
     }
     const std::string rel = "Fonts/" + fs::path(sourcePath).filename().string();
-    if (!WriteFile(rel, bytes.data(), bytes.size())) return;
+    if (!WriteFile(rel, bytes.data(), bytes.size()))
+        return;
     engine::ManifestEntry e;
     e.location.name = name;
     e.location.kind = engine::AssetKind::Font;
@@ -211,10 +221,13 @@ void GroupWriter::AddFont(const std::string& name, const std::string& sourcePath
 
 bool GroupWriter::Finish(std::string* error) {
     std::string why;
-    if (_errors.empty() && !_manifest.Write((fs::path(_folder) / engine::AssetManifest::kFileName).string(), &why))
+    if (_errors.empty() &&
+        !_manifest.Write((fs::path(_folder) / engine::AssetManifest::kFileName).string(), &why))
         _errors.push_back(why);
-    if (_errors.empty()) return true;
-    if (error) *error = _errors.front();
+    if (_errors.empty())
+        return true;
+    if (error)
+        *error = _errors.front();
     return false;
 }
 

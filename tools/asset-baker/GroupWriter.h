@@ -24,7 +24,8 @@ public:
     const std::string& group() const { return _group; }
 
     // Packs the sprites into one or more images named atlasName (then atlasName_2, ...).
-    void AddAtlas(const std::string& atlasName, std::vector<BakedSprite> sprites, std::vector<std::string> labels = {});
+    void AddAtlas(const std::string& atlasName, std::vector<BakedSprite> sprites,
+                  std::vector<std::string> labels = {});
     void AddSprite(const BakedSprite& sprite, std::vector<std::string> labels = {});
     void AddMaterial(const std::string& name, const std::string& shader,
                      std::vector<std::pair<std::string, engine::MaterialAsset::Value>> properties);

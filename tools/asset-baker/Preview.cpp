@@ -35,10 +35,12 @@ bool WritePreview(const std::vector<BakedSprite>& sprites, const std::string& pa
             p[2] = v * 1.1f;
             p[3] = 1;
         }
-    for (auto& sp : spots) sheet.Draw(sp.s->image, sp.x, sp.y);
+    for (auto& sp : spots)
+        sheet.Draw(sp.s->image, sp.x, sp.y);
     SDL_Surface* surf = sheet.ToSurface();
     bool ok = surf && IMG_SavePNG(surf, path.c_str()) == 0;
-    if (surf) SDL_FreeSurface(surf);
+    if (surf)
+        SDL_FreeSurface(surf);
     return ok;
 }
 

@@ -36,11 +36,11 @@ struct Noise {
 };
 
 // A tone whose pitch slides from f0 to f1 (exponentially), with attack and an exponential decay.
-Sound Tone(double seconds, double f0, double f1, Wave wave, double attack = 0.005, double decay = 4, float gain = 0.5f,
-           double vibratoHz = 0, double vibratoDepth = 0);
+Sound Tone(double seconds, double f0, double f1, Wave wave, double attack = 0.005, double decay = 4,
+           float gain = 0.5f, double vibratoHz = 0, double vibratoDepth = 0);
 // Noise through a one-pole low-pass whose cut-off slides from c0 to c1 Hz.
-Sound NoiseBurst(double seconds, double c0, double c1, double attack, double decay, float gain, std::uint32_t seed,
-                 bool highpass = false);
+Sound NoiseBurst(double seconds, double c0, double c1, double attack, double decay, float gain,
+                 std::uint32_t seed, bool highpass = false);
 // A bell: inharmonic partials with long decays.
 Sound Bell(double seconds, double f, float gain = 0.4f);
 // A plucked string (Karplus-Strong).

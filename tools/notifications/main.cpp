@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (file.empty()) {
-        if (dataDir.empty()) dataDir = engine::Paths::DefaultPersistentDataPath();
+        if (dataDir.empty())
+            dataDir = engine::Paths::DefaultPersistentDataPath();
         if (dataDir.empty()) {
             std::fprintf(stderr, "notifications: no data folder; pass --data-dir DIR\n");
             return 2;
@@ -53,12 +54,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("Channels:");
-    for (auto& c : channels) std::printf(" %s (importance %d)", c.id.c_str(), c.importance);
-    std::printf("\n%-4s %-16s %-10s %-23s %s\n", "Id", "Channel", "Status", "Fires at (local)", "Title / text");
+    for (auto& c : channels)
+        std::printf(" %s (importance %d)", c.id.c_str(), c.importance);
+    std::printf("\n%-4s %-16s %-10s %-23s %s\n", "Id", "Channel", "Status", "Fires at (local)",
+                "Title / text");
     for (auto& n : list)
         std::printf("%-4d %-16s %-10s %-23s %s / %s\n", n.id, n.channel.c_str(),
                     engine::FileLocalNotifications::StatusName(n.status),
-                    engine::IsoTime::Format(n.content.fireTime, false).c_str(), n.content.title.c_str(), n.content.text.c_str());
+                    engine::IsoTime::Format(n.content.fireTime, false).c_str(), n.content.title.c_str(),
+                    n.content.text.c_str());
     std::printf("%zu notification(s)\n", list.size());
     return 0;
 }

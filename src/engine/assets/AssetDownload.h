@@ -40,8 +40,8 @@ private:
     DownloadStatus _status;
     std::vector<File> _files;
     std::size_t _current = 0;
-    double _budget = 0;           // bytes allowed but not yet moved
-    double _sinceProgress = 0;    // seconds without a byte arriving
+    double _budget = 0;         // bytes allowed but not yet moved
+    double _sinceProgress = 0;  // seconds without a byte arriving
 };
 
 }  // namespace engine

@@ -14,7 +14,8 @@ bool AssetGroup::Init(std::string* error) {
         std::string why;
         auto found = _store.LoadResourceLocations(_key, k, &why);
         if (!why.empty()) {
-            if (error) *error = why;
+            if (error)
+                *error = why;
             return false;
         }
         // Only the group's own entries: a label shared with other groups does not pull theirs in.
@@ -30,18 +31,21 @@ const std::vector<AssetLocation>& AssetGroup::Locations(AssetKind kind) const {
 
 std::int64_t AssetGroup::DownloadSize() {
     std::int64_t total = 0;
-    for (auto& l : _locations) total += _store.GetDownloadSize(l);
+    for (auto& l : _locations)
+        total += _store.GetDownloadSize(l);
     return total;
 }
 
 std::shared_ptr<const AssetDownload> AssetGroup::Download() {
     std::vector<AssetLocation> all;
-    for (auto& l : _locations) all.insert(all.end(), l.begin(), l.end());
+    for (auto& l : _locations)
+        all.insert(all.end(), l.begin(), l.end());
     return _store.DownloadDependencies(all);
 }
 
 bool AssetGroup::Load() {
-    if (_loaded) return true;
+    if (_loaded)
+        return true;
     bool ok = true;
     for (auto& l : _locations) {
         auto loaded = _store.LoadAssets(l);
@@ -62,10 +66,12 @@ void AssetGroup::Release() {
 }
 
 SpritePtr AssetGroup::FindSprite(const std::string& name) const {
-    if (auto s = Find<SpriteAsset>(name)) return s;
+    if (auto s = Find<SpriteAsset>(name))
+        return s;
     for (auto& a : _assets)
         if (auto atlas = std::dynamic_pointer_cast<const SpriteAtlasAsset>(a))
-            if (auto s = atlas->GetSprite(name)) return s;
+            if (auto s = atlas->GetSprite(name))
+                return s;
     return nullptr;
 }
 

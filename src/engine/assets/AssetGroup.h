@@ -32,7 +32,8 @@ public:
     std::shared_ptr<const T> Find(const std::string& name) const {
         for (auto& a : _assets)
             if (a->name() == name)
-                if (auto t = std::dynamic_pointer_cast<const T>(a)) return t;
+                if (auto t = std::dynamic_pointer_cast<const T>(a))
+                    return t;
         return nullptr;
     }
     // A single sprite of that name, else a sprite packed in one of the group's atlases.

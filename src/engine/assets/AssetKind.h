@@ -8,18 +8,27 @@
 
 namespace engine {
 
-enum class AssetKind { SpriteAtlas, Sprite, GameObject, Material, TextAsset, ScriptableObject, AudioClip, Font };
+enum class AssetKind {
+    SpriteAtlas,
+    Sprite,
+    GameObject,
+    Material,
+    TextAsset,
+    ScriptableObject,
+    AudioClip,
+    Font
+};
 
-inline constexpr std::array<AssetKind, 6> kGroupItemKinds{AssetKind::SpriteAtlas, AssetKind::Sprite,
-                                                          AssetKind::GameObject,  AssetKind::Material,
-                                                          AssetKind::TextAsset,   AssetKind::ScriptableObject};
+inline constexpr std::array<AssetKind, 6> kGroupItemKinds{
+    AssetKind::SpriteAtlas, AssetKind::Sprite,    AssetKind::GameObject,
+    AssetKind::Material,    AssetKind::TextAsset, AssetKind::ScriptableObject};
 
 // The name used in manifests and log lines ("SpriteAtlas", "Sprite", ...).
 std::string_view AssetKindName(AssetKind kind);
 std::optional<AssetKind> ParseAssetKind(std::string_view name);
 
 // The five groups the game delivers its assets in, in registration order.
-inline constexpr std::array<std::string_view, 5> kAssetGroupKeys{"Local_Common", "Remote_Common", "Init", "Lobby",
-                                                                 "Game"};
+inline constexpr std::array<std::string_view, 5> kAssetGroupKeys{"Local_Common", "Remote_Common", "Init",
+                                                                 "Lobby", "Game"};
 
 }  // namespace engine

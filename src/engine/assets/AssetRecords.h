@@ -26,7 +26,7 @@ struct AssetLocation {
     std::int64_t bytes = 0;  // size of the file
     std::string hash;        // content hash of the file (lower-case hex), checked after a download
     std::vector<std::string> labels;
-    std::size_t entry = 0;   // index in the group's manifest
+    std::size_t entry = 0;  // index in the group's manifest
 };
 
 class Asset {
@@ -55,7 +55,8 @@ struct RectInt {
 // A PNG on disk that one or more sprites cut their pixels from.
 class ImageFile {
 public:
-    ImageFile(std::string path, int width, int height) : _path(std::move(path)), _width(width), _height(height) {}
+    ImageFile(std::string path, int width, int height)
+        : _path(std::move(path)), _width(width), _height(height) {}
     const std::string& path() const { return _path; }
     int width() const { return _width; }
     int height() const { return _height; }
@@ -73,10 +74,14 @@ private:
 
 class SpriteAsset : public Asset {
 public:
-    SpriteAsset(std::string name, std::string group, std::shared_ptr<const ImageFile> image, RectInt rect, Vec2 pivot,
-                std::array<int, 4> border = {0, 0, 0, 0}, float pixelsPerUnit = 100.0f)
+    SpriteAsset(std::string name, std::string group, std::shared_ptr<const ImageFile> image, RectInt rect,
+                Vec2 pivot, std::array<int, 4> border = {0, 0, 0, 0}, float pixelsPerUnit = 100.0f)
         : Asset(std::move(name), AssetKind::Sprite, std::move(group)),
-          _image(std::move(image)), _rect(rect), _pivot(pivot), _border(border), _pixelsPerUnit(pixelsPerUnit) {}
+          _image(std::move(image)),
+          _rect(rect),
+          _pivot(pivot),
+          _border(border),
+          _pixelsPerUnit(pixelsPerUnit) {}
     const std::shared_ptr<const ImageFile>& image() const { return _image; }
     // Pixels of the image this sprite shows; x, y from the image's top-left corner.
     RectInt rect() const { return _rect; }
@@ -105,7 +110,8 @@ public:
     SpriteAtlasAsset(std::string name, std::string group, std::shared_ptr<const ImageFile> image,
                      std::vector<SpritePtr> sprites)
         : Asset(std::move(name), AssetKind::SpriteAtlas, std::move(group)),
-          _image(std::move(image)), _sprites(std::move(sprites)) {}
+          _image(std::move(image)),
+          _sprites(std::move(sprites)) {}
     const std::shared_ptr<const ImageFile>& image() const { return _image; }
     int spriteCount() const { return static_cast<int>(_sprites.size()); }
     // Copies of the packed sprites, each named "<name>(Clone)", in packing order (what the game's
@@ -128,7 +134,8 @@ public:
     MaterialAsset(std::string name, std::string group, std::string shader,
                   std::vector<std::pair<std::string, Value>> properties)
         : Asset(std::move(name), AssetKind::Material, std::move(group)),
-          _shader(std::move(shader)), _properties(std::move(properties)) {}
+          _shader(std::move(shader)),
+          _properties(std::move(properties)) {}
     const std::string& shader() const { return _shader; }
     // In manifest order.
     const std::vector<std::pair<std::string, Value>>& properties() const { return _properties; }
@@ -154,7 +161,8 @@ class ScriptableAsset : public Asset {
 public:
     ScriptableAsset(std::string name, std::string group, std::string type, std::string json)
         : Asset(std::move(name), AssetKind::ScriptableObject, std::move(group)),
-          _type(std::move(type)), _json(std::move(json)) {}
+          _type(std::move(type)),
+          _json(std::move(json)) {}
     const std::string& type() const { return _type; }
     const std::string& json() const { return _json; }
 
@@ -167,8 +175,11 @@ class AudioClipAsset : public Asset {
 public:
     AudioClipAsset(std::string name, std::string group, std::string path, double seconds, bool loop,
                    std::string mixerGroup)
-        : Asset(std::move(name), AssetKind::AudioClip, std::move(group)), _path(std::move(path)),
-          _seconds(seconds), _loop(loop), _mixerGroup(std::move(mixerGroup)) {}
+        : Asset(std::move(name), AssetKind::AudioClip, std::move(group)),
+          _path(std::move(path)),
+          _seconds(seconds),
+          _loop(loop),
+          _mixerGroup(std::move(mixerGroup)) {}
     const std::string& path() const { return _path; }  // a WAV file
     double lengthSeconds() const { return _seconds; }
     bool loop() const { return _loop; }

@@ -34,7 +34,9 @@ AssetStore* g_main = nullptr;
 constexpr const char* kIndexFile = "index.json";
 constexpr std::int64_t kMaxChunk = 1 << 20;
 
-bool ReadAll(const std::string& path, std::string& out) { return Paths::ReadTextFile(path, out); }
+bool ReadAll(const std::string& path, std::string& out) {
+    return Paths::ReadTextFile(path, out);
+}
 
 std::int64_t FileSize(const std::string& path) {
     std::error_code ec;
@@ -50,12 +52,14 @@ bool HasLabel(const AssetLocation& l, const std::string& label) {
 AssetStore::AssetStore(AssetStoreSettings settings) : _settings(std::move(settings)) {
     // Before the platform stand-ins' completions and the main-thread queue, so a routine that polls a
     // download after the updates sees this frame's bytes.
-    _hook = Application::AddHook(FramePhase::Input, [this] { Tick(); }, 50);
+    _hook = Application::AddHook(
+        FramePhase::Input, [this] { Tick(); }, 50);
 }
 
 AssetStore::~AssetStore() {
     Application::RemoveHook(_hook);
-    if (g_main == this) g_main = nullptr;
+    if (g_main == this)
+        g_main = nullptr;
 }
 
 AssetStoreSettings AssetStore::DefaultSettings() {
@@ -71,20 +75,27 @@ AssetStoreSettings AssetStore::DefaultSettings() {
     return s;
 }
 
-void AssetStore::Use(AssetStore* store) { g_main = store; }
-AssetStore* AssetStore::Main() { return g_main; }
+void AssetStore::Use(AssetStore* store) {
+    g_main = store;
+}
+AssetStore* AssetStore::Main() {
+    return g_main;
+}
 
 AssetStore::Group* AssetStore::Find(const std::string& name) {
     for (auto& g : _groups)
-        if (g->name == name) return g.get();
+        if (g->name == name)
+            return g.get();
     return nullptr;
 }
 
 AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* error) {
     Group* known = Find(name);
-    if (known && (!known->remote || known->fromServer)) return known;
+    if (known && (!known->remote || known->fromServer))
+        return known;
     if (!IsSafeRelativePath(name) || name.find('/') != std::string::npos) {
-        if (error) *error = "'" + name + "' is not a group name";
+        if (error)
+            *error = "'" + name + "' is not a group name";
         return nullptr;
     }
     auto fresh = std::make_unique<Group>();
@@ -108,7 +119,8 @@ AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* err
             // Keep the catalogue with the cache, so a later start without the server still knows it.
             fs::create_directories(cache, ec);
             if (ec || !manifest->Write(cache + "/" + AssetManifest::kFileName, &why)) {
-                if (ec) why = "cannot create the cache folder '" + cache + "': " + ec.message();
+                if (ec)
+                    why = "cannot create the cache folder '" + cache + "': " + ec.message();
                 manifest.reset();
             }
         }
@@ -126,7 +138,8 @@ AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* err
     }
     if (!manifest) {
         Console::Error("Asset group '" + name + "': " + why);
-        if (error) *error = why;
+        if (error)
+            *error = why;
         return known;  // an earlier cache-only view stays usable
     }
     fresh->entries = std::move(manifest->entries);
@@ -136,7 +149,8 @@ AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* err
             auto j = nlohmann::json::parse(text, nullptr, false);
             if (j.is_object())
                 for (auto it = j.begin(); it != j.end(); ++it)
-                    if (it->is_string() && IsSafeRelativePath(it.key())) fresh->index.emplace_back(it.key(), *it);
+                    if (it->is_string() && IsSafeRelativePath(it.key()))
+                        fresh->index.emplace_back(it.key(), *it);
         }
     }
     if (known) {
@@ -147,7 +161,9 @@ AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* err
     return _groups.back().get();
 }
 
-bool AssetStore::HasGroup(const std::string& group) { return Resolve(group, nullptr) != nullptr; }
+bool AssetStore::HasGroup(const std::string& group) {
+    return Resolve(group, nullptr) != nullptr;
+}
 
 bool AssetStore::IsRemote(const std::string& group) {
     Group* g = Resolve(group, nullptr);
@@ -159,23 +175,30 @@ std::vector<AssetLocation> AssetStore::LoadResourceLocations(const std::string& 
     return LoadResourceLocations(std::vector<std::string>{label}, kind, error);
 }
 
-std::vector<AssetLocation> AssetStore::LoadResourceLocations(const std::vector<std::string>& labels, AssetKind kind,
-                                                             std::string* error) {
+std::vector<AssetLocation> AssetStore::LoadResourceLocations(const std::vector<std::string>& labels,
+                                                             AssetKind kind, std::string* error) {
     std::vector<AssetLocation> out;
-    if (labels.empty()) return out;
+    if (labels.empty())
+        return out;
     // A label that names a group brings that group in (and must be readable).
     for (auto& label : labels) {
-        bool looksLikeGroup = (_settings.localRoot.size() && fs::exists(_settings.localRoot + "/" + label)) ||
-                              (_settings.serverRoot.size() && fs::exists(_settings.serverRoot + "/" + label)) ||
-                              (_settings.cacheRoot.size() && fs::exists(_settings.cacheRoot + "/" + label));
-        bool isKey = std::find(kAssetGroupKeys.begin(), kAssetGroupKeys.end(), label) != kAssetGroupKeys.end();
-        if ((looksLikeGroup || isKey) && !Resolve(label, error)) return out;
+        bool looksLikeGroup =
+            (_settings.localRoot.size() && fs::exists(_settings.localRoot + "/" + label)) ||
+            (_settings.serverRoot.size() && fs::exists(_settings.serverRoot + "/" + label)) ||
+            (_settings.cacheRoot.size() && fs::exists(_settings.cacheRoot + "/" + label));
+        bool isKey =
+            std::find(kAssetGroupKeys.begin(), kAssetGroupKeys.end(), label) != kAssetGroupKeys.end();
+        if ((looksLikeGroup || isKey) && !Resolve(label, error))
+            return out;
     }
     for (auto& g : _groups) {
         for (auto& e : g->entries) {
-            if (e.location.kind != kind) continue;
-            bool all = std::all_of(labels.begin(), labels.end(), [&](auto& l) { return HasLabel(e.location, l); });
-            if (all) out.push_back(e.location);
+            if (e.location.kind != kind)
+                continue;
+            bool all =
+                std::all_of(labels.begin(), labels.end(), [&](auto& l) { return HasLabel(e.location, l); });
+            if (all)
+                out.push_back(e.location);
         }
         if (kind == AssetKind::GameObject) {
             // Templates are code: the ones registered for the group join the listed ones.
@@ -187,8 +210,10 @@ std::vector<AssetLocation> AssetStore::LoadResourceLocations(const std::vector<s
                 l.name = t->name();
                 l.kind = AssetKind::GameObject;
                 l.entry = g->entries.size();
-                bool all = std::all_of(labels.begin(), labels.end(), [&](auto& lab) { return HasLabel(l, lab); });
-                if (!listed && all) out.push_back(std::move(l));
+                bool all =
+                    std::all_of(labels.begin(), labels.end(), [&](auto& lab) { return HasLabel(l, lab); });
+                if (!listed && all)
+                    out.push_back(std::move(l));
             }
         }
     }
@@ -196,37 +221,48 @@ std::vector<AssetLocation> AssetStore::LoadResourceLocations(const std::vector<s
 }
 
 bool AssetStore::IsCached(const Group& g, const AssetLocation& l) const {
-    if (!g.remote || l.file.empty()) return true;
+    if (!g.remote || l.file.empty())
+        return true;
     auto it = std::find_if(g.index.begin(), g.index.end(), [&](auto& p) { return p.first == l.file; });
-    if (it == g.index.end() || it->second != l.hash) return false;
+    if (it == g.index.end() || it->second != l.hash)
+        return false;
     return FileSize(g.folder + "/" + l.file) == l.bytes;
 }
 
-std::string AssetStore::PathOf(const Group& g, const AssetLocation& l) const { return g.folder + "/" + l.file; }
+std::string AssetStore::PathOf(const Group& g, const AssetLocation& l) const {
+    return g.folder + "/" + l.file;
+}
 
 std::int64_t AssetStore::GetDownloadSize(const std::vector<AssetLocation>& locations) {
     std::int64_t total = 0;
     std::vector<std::string> seen;
     for (auto& l : locations) {
         Group* g = Resolve(l.group, nullptr);
-        if (!g || !g->remote || l.file.empty()) continue;
+        if (!g || !g->remote || l.file.empty())
+            continue;
         std::string key = l.group + "/" + l.file;
-        if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
+        if (std::find(seen.begin(), seen.end(), key) != seen.end())
+            continue;
         seen.push_back(key);
-        if (!IsCached(*g, l)) total += l.bytes;
+        if (!IsCached(*g, l))
+            total += l.bytes;
     }
     return total;
 }
 
-std::shared_ptr<const AssetDownload> AssetStore::DownloadDependencies(const std::vector<AssetLocation>& locations) {
+std::shared_ptr<const AssetDownload> AssetStore::DownloadDependencies(
+    const std::vector<AssetLocation>& locations) {
     auto d = std::make_shared<AssetDownload>();
-    if (!locations.empty()) d->_group = locations.front().group;
+    if (!locations.empty())
+        d->_group = locations.front().group;
     for (auto& l : locations) {
         Group* g = Resolve(l.group, nullptr);
-        if (!g || !g->remote || l.file.empty() || IsCached(*g, l)) continue;
+        if (!g || !g->remote || l.file.empty() || IsCached(*g, l))
+            continue;
         bool dup = std::any_of(d->_files.begin(), d->_files.end(),
                                [&](auto& f) { return f.group == l.group && f.file == l.file; });
-        if (dup) continue;
+        if (dup)
+            continue;
         d->_files.push_back({l.group, l.file, l.bytes, l.hash, 0, false});
         d->_status.totalBytes += l.bytes;
     }
@@ -239,15 +275,18 @@ std::shared_ptr<const AssetDownload> AssetStore::DownloadDependencies(const std:
 }
 
 void AssetStore::Tick() {
-    if (_downloads.empty()) return;
+    if (_downloads.empty())
+        return;
     const double dt = Time::unscaledDeltaTime();
     auto running = _downloads;  // a step may finish a download
-    for (auto& d : running) Step(*d, dt);
+    for (auto& d : running)
+        Step(*d, dt);
     std::erase_if(_downloads, [](auto& d) { return d->IsDone(); });
 }
 
 void AssetStore::Step(AssetDownload& d, double dt) {
-    if (d.IsDone()) return;
+    if (d.IsDone())
+        return;
     const SimulatedFault fault = Simulation::FaultOf(simulated::Download);
     const std::int64_t halfway = d._status.totalBytes / 2;
     const bool unlimited = _settings.bytesPerSecond <= 0;
@@ -284,11 +323,15 @@ void AssetStore::Step(AssetDownload& d, double dt) {
         }
         std::int64_t room = f.bytes - f.done;
         std::int64_t allowed = static_cast<std::int64_t>(std::min(d._budget, 9.0e18));
-        if (fault != SimulatedFault::None) allowed = std::min(allowed, halfway - d._status.downloadedBytes);
+        if (fault != SimulatedFault::None)
+            allowed = std::min(allowed, halfway - d._status.downloadedBytes);
         std::int64_t n = std::min({room, allowed, kMaxChunk});
-        if (room > 0 && n <= 0) break;  // out of budget this frame
-        if (n > 0 && !MoveBytes(d, f, n)) return;
-        if (!unlimited) d._budget -= static_cast<double>(n);
+        if (room > 0 && n <= 0)
+            break;  // out of budget this frame
+        if (n > 0 && !MoveBytes(d, f, n))
+            return;
+        if (!unlimited)
+            d._budget -= static_cast<double>(n);
         if (f.done >= f.bytes) {
             std::string why;
             if (!FinishFile(f, why)) {
@@ -330,15 +373,18 @@ bool AssetStore::MoveBytes(AssetDownload& d, AssetDownload::File& f, std::int64_
         return false;
     };
     std::ifstream in(from, std::ios::binary);
-    if (!in) return fail("cannot fetch '" + f.file + "' from the content server");
+    if (!in)
+        return fail("cannot fetch '" + f.file + "' from the content server");
     in.seekg(f.done);
     std::string chunk(static_cast<std::size_t>(n), '\0');
     in.read(chunk.data(), n);
-    if (in.gcount() != n) return fail("the content server sent less of '" + f.file + "' than its size");
+    if (in.gcount() != n)
+        return fail("the content server sent less of '" + f.file + "' than its size");
     std::error_code ec;
     fs::create_directories(fs::path(part).parent_path(), ec);
     std::ofstream out(part, std::ios::binary | (f.done == 0 ? std::ios::trunc : std::ios::app));
-    if (!out || !out.write(chunk.data(), n)) return fail("cannot write '" + part + "'");
+    if (!out || !out.write(chunk.data(), n))
+        return fail("cannot write '" + part + "'");
     f.done += n;
     d._status.downloadedBytes += n;
     return true;
@@ -373,7 +419,8 @@ bool AssetStore::FinishFile(AssetDownload::File& f, std::string& error) {
 
 void AssetStore::SaveIndex(const Group& g) {
     nlohmann::ordered_json j = nlohmann::ordered_json::object();
-    for (auto& [file, hash] : g.index) j[file] = hash;
+    for (auto& [file, hash] : g.index)
+        j[file] = hash;
     // Written aside and renamed, so a crash never leaves half an index.
     const std::string path = g.folder + "/" + kIndexFile;
     {
@@ -382,7 +429,8 @@ void AssetStore::SaveIndex(const Group& g) {
     }
     std::error_code ec;
     fs::rename(path + ".tmp", path, ec);
-    if (ec) Console::Warning("Cannot write the cache index '" + path + "': " + ec.message());
+    if (ec)
+        Console::Warning("Cannot write the cache index '" + path + "': " + ec.message());
 }
 
 std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<AssetLocation>& locations) {
@@ -404,7 +452,8 @@ std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<As
         }
         if (!l.file.empty()) {
             if (!IsCached(*g, l)) {
-                Console::Error("Cannot load '" + l.name + "' of '" + l.group + "': it has not been downloaded");
+                Console::Error("Cannot load '" + l.name + "' of '" + l.group +
+                               "': it has not been downloaded");
                 return std::nullopt;
             }
             if (FileSize(PathOf(*g, l)) < 0) {
@@ -418,14 +467,15 @@ std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<As
                 auto image = std::make_shared<ImageFile>(PathOf(*g, l), e->width, e->height);
                 std::vector<SpritePtr> sprites;
                 for (auto& s : e->sprites)
-                    sprites.push_back(std::make_shared<SpriteAsset>(s.name, l.group, image, s.rect, s.pivot, s.border));
+                    sprites.push_back(
+                        std::make_shared<SpriteAsset>(s.name, l.group, image, s.rect, s.pivot, s.border));
                 asset = std::make_shared<SpriteAtlasAsset>(l.name, l.group, image, std::move(sprites));
                 break;
             }
             case AssetKind::Sprite: {
                 auto image = std::make_shared<ImageFile>(PathOf(*g, l), e->width, e->height);
-                asset = std::make_shared<SpriteAsset>(l.name, l.group, image, RectInt{0, 0, e->width, e->height},
-                                                      e->pivot, e->border);
+                asset = std::make_shared<SpriteAsset>(
+                    l.name, l.group, image, RectInt{0, 0, e->width, e->height}, e->pivot, e->border);
                 break;
             }
             case AssetKind::GameObject: {
@@ -456,7 +506,9 @@ std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<As
                 asset = std::make_shared<AudioClipAsset>(l.name, l.group, PathOf(*g, l), e->seconds, e->loop,
                                                          e->mixerGroup);
                 break;
-            case AssetKind::Font: asset = std::make_shared<FontAsset>(l.name, l.group, PathOf(*g, l)); break;
+            case AssetKind::Font:
+                asset = std::make_shared<FontAsset>(l.name, l.group, PathOf(*g, l));
+                break;
         }
         out.push_back(asset);
     }
@@ -470,7 +522,8 @@ std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<As
 void AssetStore::Release(const std::vector<AssetPtr>& assets) {
     for (auto& a : assets) {
         auto it = std::find(_held.begin(), _held.end(), a);
-        if (it != _held.end()) _held.erase(it);
+        if (it != _held.end())
+            _held.erase(it);
     }
 }
 
@@ -482,7 +535,8 @@ std::size_t AssetStore::LiveAssetCount() {
 void AssetStore::ClearCache(const std::vector<AssetLocation>& locations) {
     for (auto& l : locations) {
         Group* g = Resolve(l.group, nullptr);
-        if (!g || !g->remote || l.file.empty()) continue;
+        if (!g || !g->remote || l.file.empty())
+            continue;
         std::error_code ec;
         fs::remove(PathOf(*g, l), ec);
         std::erase_if(g->index, [&](auto& p) { return p.first == l.file; });
@@ -492,9 +546,11 @@ void AssetStore::ClearCache(const std::vector<AssetLocation>& locations) {
 
 void AssetStore::ClearCache() {
     std::error_code ec;
-    if (!_settings.cacheRoot.empty()) fs::remove_all(_settings.cacheRoot, ec);
+    if (!_settings.cacheRoot.empty())
+        fs::remove_all(_settings.cacheRoot, ec);
     for (auto& g : _groups)
-        if (g->remote) g->index.clear();
+        if (g->remote)
+            g->index.clear();
 }
 
 }  // namespace engine

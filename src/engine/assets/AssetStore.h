@@ -23,9 +23,9 @@ namespace engine {
 struct AssetManifest;
 
 struct AssetStoreSettings {
-    std::string localRoot;   // groups that ship with the build
-    std::string serverRoot;  // the content server's groups
-    std::string cacheRoot;   // where downloaded groups are kept
+    std::string localRoot;                      // groups that ship with the build
+    std::string serverRoot;                     // the content server's groups
+    std::string cacheRoot;                      // where downloaded groups are kept
     double bytesPerSecond = 4.0 * 1024 * 1024;  // per download; 0 or less: as fast as the disk goes
     double stallTimeoutSeconds = 10.0;
 };

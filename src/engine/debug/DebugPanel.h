@@ -50,7 +50,8 @@ struct DebugPanel {
     static Id Bind(const std::string& category, const std::string& name, bool& v, int sort = kDefaultSort);
     static Id Bind(const std::string& category, const std::string& name, int& v, int sort = kDefaultSort);
     static Id Bind(const std::string& category, const std::string& name, float& v, int sort = kDefaultSort);
-    static Id Bind(const std::string& category, const std::string& name, std::string& v, int sort = kDefaultSort);
+    static Id Bind(const std::string& category, const std::string& name, std::string& v,
+                   int sort = kDefaultSort);
 
     static void Remove(Id id);
     static void Clear();

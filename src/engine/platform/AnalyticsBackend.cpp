@@ -36,24 +36,31 @@ LocalAnalyticsBackend::LocalAnalyticsBackend(std::string recordFile, double answ
 
 void LocalAnalyticsBackend::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     const SimulatedFault fault = Simulation::FaultOf(simulated::AppBackend);
-    if (fault == SimulatedFault::Hang) return;
+    if (fault == SimulatedFault::Hang)
+        return;
     _tasks.After(_delay, [fault, done = std::move(done)] {
-        if (done) done(fault == SimulatedFault::Fail ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
+        if (done)
+            done(fault == SimulatedFault::Fail ? DependencyStatus::UnavailableOther
+                                               : DependencyStatus::Available);
     });
 }
 
-void LocalAnalyticsBackend::SetAnalyticsCollectionEnabled(bool enabled) { _enabled = enabled; }
+void LocalAnalyticsBackend::SetAnalyticsCollectionEnabled(bool enabled) {
+    _enabled = enabled;
+}
 
 void LocalAnalyticsBackend::Append(const std::string& jsonLine) {
     if (Simulation::FaultOf(simulated::Analytics) != SimulatedFault::None) {
         Console::Warning("Analytics back end is unreachable; a record was dropped");
         return;
     }
-    if (!Paths::AppendTextFile(_file, jsonLine + "\n")) Console::Warning("Cannot append to '" + _file + "'");
+    if (!Paths::AppendTextFile(_file, jsonLine + "\n"))
+        Console::Warning("Cannot append to '" + _file + "'");
 }
 
 void LocalAnalyticsBackend::SetUserProperty(const std::string& name, const std::string& value) {
-    if (!_enabled) return;
+    if (!_enabled)
+        return;
     auto j = Record("user_property");
     j["name"] = name;
     j["value"] = value;
@@ -62,7 +69,8 @@ void LocalAnalyticsBackend::SetUserProperty(const std::string& name, const std::
 
 void LocalAnalyticsBackend::SetUserId(const std::string& id) {
     _userId = id;
-    if (!_enabled) return;
+    if (!_enabled)
+        return;
     auto j = Record("user_id");
     j["user_id"] = id;
     Append(j.dump(-1, ' ', false, ordered_json::error_handler_t::replace));
@@ -76,17 +84,22 @@ void LocalAnalyticsBackend::GetAnalyticsInstanceId(std::function<void(std::strin
         id = NewGuid();
         DataFile::WriteAtomically(idFile, id);
     }
-    if (Simulation::Hangs(simulated::AppBackend)) return;
+    if (Simulation::Hangs(simulated::AppBackend))
+        return;
     _tasks.After(_delay, [id, done = std::move(done)] {
-        if (done) done(id);
+        if (done)
+            done(id);
     });
 }
 
-void LocalAnalyticsBackend::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
-    if (!_enabled) return;
+void LocalAnalyticsBackend::LogEvent(const std::string& name,
+                                     const std::vector<AnalyticsParameter>& parameters) {
+    if (!_enabled)
+        return;
     auto j = Record("event");
     j["name"] = name;
-    if (!_userId.empty()) j["user_id"] = _userId;
+    if (!_userId.empty())
+        j["user_id"] = _userId;
     ordered_json params = ordered_json::object();
     for (auto& p : parameters)
         std::visit([&](auto& v) { params[p.name] = v; }, p.value);

@@ -12,7 +12,12 @@
 
 namespace engine {
 
-enum class DependencyStatus { Available = 0, UnavailableDisabled = 1, UnavailableMissing = 2, UnavailableOther = 3 };
+enum class DependencyStatus {
+    Available = 0,
+    UnavailableDisabled = 1,
+    UnavailableMissing = 2,
+    UnavailableOther = 3
+};
 
 struct AnalyticsParameter {
     std::string name;

@@ -10,19 +10,23 @@ void LocalAttribution::Initialize(const AttributionConfig& config, std::function
     Console::Log("[Attribution] Initializing (environment: " + config.environment +
                  (config.appToken.empty() ? ", no app token)" : ")"));
     const SimulatedFault fault = Simulation::FaultOf(simulated::Attribution);
-    if (fault == SimulatedFault::Hang) return;
+    if (fault == SimulatedFault::Hang)
+        return;
     if (fault == SimulatedFault::Fail || config.appToken.empty()) {
-        std::string why = fault == SimulatedFault::Fail ? "the attribution service cannot be reached" : "no app token";
+        std::string why =
+            fault == SimulatedFault::Fail ? "the attribution service cannot be reached" : "no app token";
         Console::Warning("[Attribution] Initialization failed: " + why);
         _tasks.After(0, [why, onFailure = std::move(onFailure)] {
-            if (onFailure) onFailure(why);
+            if (onFailure)
+                onFailure(why);
         });
         return;
     }
     _initialized = true;
     _environment = config.environment;
     _tasks.After(0, [onSuccess = std::move(onSuccess)] {
-        if (onSuccess) onSuccess();
+        if (onSuccess)
+            onSuccess();
     });
 }
 

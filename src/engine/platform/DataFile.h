@@ -6,7 +6,8 @@
 namespace engine {
 
 struct DataFile {
-    static bool WriteAtomically(const std::string& path, const std::string& text, std::string* error = nullptr);
+    static bool WriteAtomically(const std::string& path, const std::string& text,
+                                std::string* error = nullptr);
     static bool Read(const std::string& path, std::string& out);
 };
 

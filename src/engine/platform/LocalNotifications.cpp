@@ -14,10 +14,14 @@ using nlohmann::ordered_json;
 
 const char* FileLocalNotifications::StatusName(NotificationStatus status) {
     switch (status) {
-        case NotificationStatus::Unknown: return "Unknown";
-        case NotificationStatus::Scheduled: return "Scheduled";
-        case NotificationStatus::Delivered: return "Delivered";
-        case NotificationStatus::Unavailable: return "Unavailable";
+        case NotificationStatus::Unknown:
+            return "Unknown";
+        case NotificationStatus::Scheduled:
+            return "Scheduled";
+        case NotificationStatus::Delivered:
+            return "Delivered";
+        case NotificationStatus::Unavailable:
+            return "Unavailable";
     }
     return "Unknown";
 }
@@ -25,19 +29,24 @@ const char* FileLocalNotifications::StatusName(NotificationStatus status) {
 FileLocalNotifications::FileLocalNotifications(std::string file) : _file(std::move(file)) {
     Load();
     DeliverDue(false);
-    _hook = Application::AddHook(FramePhase::Timers, [this] { DeliverDue(true); }, 100);
+    _hook = Application::AddHook(
+        FramePhase::Timers, [this] { DeliverDue(true); }, 100);
 }
 
-FileLocalNotifications::~FileLocalNotifications() { Application::RemoveHook(_hook); }
+FileLocalNotifications::~FileLocalNotifications() {
+    Application::RemoveHook(_hook);
+}
 
 bool FileLocalNotifications::loadedCleanly(std::string* error) const {
-    if (error) *error = _loadError;
+    if (error)
+        *error = _loadError;
     return _loadError.empty();
 }
 
 void FileLocalNotifications::Load() {
     std::error_code ec;
-    if (!std::filesystem::exists(_file, ec)) return;
+    if (!std::filesystem::exists(_file, ec))
+        return;
     std::string text;
     auto j = DataFile::Read(_file, text) ? ordered_json::parse(text, nullptr, false) : ordered_json();
     if (!j.is_object()) {
@@ -63,9 +72,11 @@ void FileLocalNotifications::Load() {
             c.largeIcon = n.value("largeIcon", std::string());
             c.intentData = n.value("intentData", std::string());
             c.color = n.value("color", std::string());
-            c.style = n.value("style", std::string()) == "BigText" ? NotificationStyle::BigText : NotificationStyle::None;
+            c.style = n.value("style", std::string()) == "BigText" ? NotificationStyle::BigText
+                                                                   : NotificationStyle::None;
             auto when = IsoTime::Parse(n.value("fireTime", std::string()));
-            if (!when) throw std::runtime_error("notification " + std::to_string(r.id) + " has no valid fire time");
+            if (!when)
+                throw std::runtime_error("notification " + std::to_string(r.id) + " has no valid fire time");
             c.fireTime = *when;
             _records.push_back(std::move(r));
             _nextId = std::max(_nextId, _records.back().id + 1);
@@ -84,7 +95,8 @@ void FileLocalNotifications::Save() {
     j["nextId"] = _nextId;
     ordered_json channels = ordered_json::array();
     for (auto& c : _channels)
-        channels.push_back({{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
+        channels.push_back(
+            {{"id", c.id}, {"name", c.name}, {"description", c.description}, {"importance", c.importance}});
     j["channels"] = std::move(channels);
     ordered_json list = ordered_json::array();
     for (auto& r : _records) {
@@ -98,13 +110,16 @@ void FileLocalNotifications::Save() {
         n["smallIcon"] = r.content.smallIcon;
         n["largeIcon"] = r.content.largeIcon;
         n["intentData"] = r.content.intentData;
-        if (!r.content.color.empty()) n["color"] = r.content.color;
-        if (r.content.style == NotificationStyle::BigText) n["style"] = "BigText";
+        if (!r.content.color.empty())
+            n["color"] = r.content.color;
+        if (r.content.style == NotificationStyle::BigText)
+            n["style"] = "BigText";
         list.push_back(std::move(n));
     }
     j["notifications"] = std::move(list);
     std::string error;
-    if (!DataFile::WriteAtomically(_file, j.dump(1, '\t', false, ordered_json::error_handler_t::replace) + "\n", &error))
+    if (!DataFile::WriteAtomically(
+            _file, j.dump(1, '\t', false, ordered_json::error_handler_t::replace) + "\n", &error))
         Console::Warning(error);
 }
 
@@ -114,8 +129,10 @@ bool FileLocalNotifications::HasChannel(const std::string& id) const {
 
 void FileLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     auto it = std::find_if(_channels.begin(), _channels.end(), [&](auto& c) { return c.id == channel.id; });
-    if (it != _channels.end()) *it = channel;
-    else _channels.push_back(channel);
+    if (it != _channels.end())
+        *it = channel;
+    else
+        _channels.push_back(channel);
     Save();
 }
 
@@ -137,8 +154,10 @@ int FileLocalNotifications::Schedule(const LocalNotification& notification, cons
     return _records.back().id;
 }
 
-bool FileLocalNotifications::UpdateScheduled(int id, const LocalNotification& notification, const std::string& channel) {
-    if (Simulation::FaultOf(simulated::Notifications) != SimulatedFault::None || !HasChannel(channel)) return false;
+bool FileLocalNotifications::UpdateScheduled(int id, const LocalNotification& notification,
+                                             const std::string& channel) {
+    if (Simulation::FaultOf(simulated::Notifications) != SimulatedFault::None || !HasChannel(channel))
+        return false;
     for (auto& r : _records)
         if (r.id == id && r.status == NotificationStatus::Scheduled) {
             r.content = notification;
@@ -150,24 +169,29 @@ bool FileLocalNotifications::UpdateScheduled(int id, const LocalNotification& no
 }
 
 NotificationStatus FileLocalNotifications::CheckStatus(int id) const {
-    if (Simulation::FaultOf(simulated::Notifications) != SimulatedFault::None) return NotificationStatus::Unavailable;
+    if (Simulation::FaultOf(simulated::Notifications) != SimulatedFault::None)
+        return NotificationStatus::Unavailable;
     for (auto& r : _records)
-        if (r.id == id) return r.status;
+        if (r.id == id)
+            return r.status;
     return NotificationStatus::Unknown;
 }
 
 void FileLocalNotifications::CancelScheduled(int id) {
-    if (std::erase_if(_records, [&](auto& r) { return r.id == id && r.status == NotificationStatus::Scheduled; }))
+    if (std::erase_if(_records,
+                      [&](auto& r) { return r.id == id && r.status == NotificationStatus::Scheduled; }))
         Save();
 }
 
 void FileLocalNotifications::CancelDisplayed(int id) {
-    if (std::erase_if(_records, [&](auto& r) { return r.id == id && r.status == NotificationStatus::Delivered; }))
+    if (std::erase_if(_records,
+                      [&](auto& r) { return r.id == id && r.status == NotificationStatus::Delivered; }))
         Save();
 }
 
 void FileLocalNotifications::CancelAll() {
-    if (_records.empty()) return;
+    if (_records.empty())
+        return;
     _records.clear();
     Save();
 }
@@ -180,10 +204,12 @@ void FileLocalNotifications::DeliverDue(bool raise) {
             r.status = NotificationStatus::Delivered;
             delivered.push_back(r);
         }
-    if (delivered.empty()) return;
+    if (delivered.empty())
+        return;
     Save();
     if (raise)
-        for (auto& r : delivered) notificationReceived.Emit(r);
+        for (auto& r : delivered)
+            notificationReceived.Emit(r);
 }
 
 }  // namespace engine

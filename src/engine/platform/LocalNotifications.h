@@ -47,7 +47,8 @@ public:
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     // The id of the new notification, or -1 when it was refused (unknown channel, service down).
     virtual int Schedule(const LocalNotification& notification, const std::string& channel) = 0;
-    virtual bool UpdateScheduled(int id, const LocalNotification& notification, const std::string& channel) = 0;
+    virtual bool UpdateScheduled(int id, const LocalNotification& notification,
+                                 const std::string& channel) = 0;
     virtual NotificationStatus CheckStatus(int id) const = 0;
     virtual void CancelScheduled(int id) = 0;
     virtual void CancelDisplayed(int id) = 0;

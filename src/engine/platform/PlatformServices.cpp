@@ -21,7 +21,11 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateLocal(const std::strin
     return p;
 }
 
-void PlatformServices::Use(PlatformServices* services) { g_services = services; }
-PlatformServices* PlatformServices::Get() { return g_services; }
+void PlatformServices::Use(PlatformServices* services) {
+    g_services = services;
+}
+PlatformServices* PlatformServices::Get() {
+    return g_services;
+}
 
 }  // namespace engine

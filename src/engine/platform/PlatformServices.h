@@ -31,7 +31,8 @@ struct PlatformServices {
 
     // Files of the player in dataDir: "analytics.jsonl", "permissions.json", "notifications.json".
     // The remote configuration is served from serverDir/"RemoteConfig.json".
-    static std::unique_ptr<PlatformServices> CreateLocal(const std::string& dataDir, const std::string& serverDir);
+    static std::unique_ptr<PlatformServices> CreateLocal(const std::string& dataDir,
+                                                         const std::string& serverDir);
     static void Use(PlatformServices* services);
     static PlatformServices* Get();
 };

@@ -6,7 +6,8 @@ namespace engine {
 
 PlatformTasks::PlatformTasks() : _alive(std::make_shared<bool>(true)) {
     // After the window's event poll, before the main-thread queue is drained in the same frame.
-    _hook = Application::AddHook(FramePhase::Input, [this] { Tick(); }, 100);
+    _hook = Application::AddHook(
+        FramePhase::Input, [this] { Tick(); }, 100);
 }
 
 PlatformTasks::~PlatformTasks() {
@@ -39,7 +40,8 @@ void PlatformTasks::Tick() {
     std::weak_ptr<bool> alive = _alive;
     for (auto& fn : due)
         Application::PostToMainThread([alive, fn = std::move(fn)] {
-            if (!alive.expired()) fn();
+            if (!alive.expired())
+                fn();
         });
 }
 

@@ -14,23 +14,28 @@ void LocalPushNotifications::Initialize(const std::string& appId, std::function<
                                         std::function<void(const std::string&)> onFailure) {
     Console::Log("[Push] Initializing");
     const SimulatedFault fault = Simulation::FaultOf(simulated::Push);
-    if (fault == SimulatedFault::Hang) return;
+    if (fault == SimulatedFault::Hang)
+        return;
     if (fault == SimulatedFault::Fail || appId.empty()) {
         std::string why = appId.empty() ? "no app id" : "the push service cannot be reached";
         Console::Warning("[Push] Initialization failed: " + why);
         _tasks.After(0, [why, onFailure = std::move(onFailure)] {
-            if (onFailure) onFailure(why);
+            if (onFailure)
+                onFailure(why);
         });
         return;
     }
     _initialized = true;
     _subscription.id = "local-push-subscription";
     _tasks.After(0, [onSuccess = std::move(onSuccess)] {
-        if (onSuccess) onSuccess();
+        if (onSuccess)
+            onSuccess();
     });
 }
 
-void LocalPushNotifications::SetupLiveActivities() { Console::Debug("[Push] Live activities set up"); }
+void LocalPushNotifications::SetupLiveActivities() {
+    Console::Debug("[Push] Live activities set up");
+}
 
 void LocalPushNotifications::SetConsentRequired(bool required) {
     _consentRequired = required;
@@ -46,7 +51,8 @@ void LocalPushNotifications::Publish() {
     // Subscribed when started and either consent is not needed or it was given.
     PushSubscriptionState now = _subscription;
     now.optedIn = _initialized && (!_consentRequired || _consentGiven);
-    if (now.optedIn == _subscription.optedIn) return;
+    if (now.optedIn == _subscription.optedIn)
+        return;
     PushSubscriptionState before = _subscription;
     _subscription = now;
     pushSubscriptionChanged.Emit(before, now);

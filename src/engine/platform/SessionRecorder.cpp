@@ -13,18 +13,21 @@ void LocalSessionRecorder::Setup(const std::string& apiKey, std::function<void()
                                  std::function<void(const std::string&)> onFailure) {
     Console::Log("[SessionRecorder] Setting up");
     const SimulatedFault fault = Simulation::FaultOf(simulated::SessionRecording);
-    if (fault == SimulatedFault::Hang) return;
+    if (fault == SimulatedFault::Hang)
+        return;
     if (fault == SimulatedFault::Fail || apiKey.empty()) {
         std::string why = apiKey.empty() ? "no API key" : "the recording service cannot be reached";
         Console::Warning("[SessionRecorder] Setup failed: " + why);
         _tasks.After(0, [why, onFailure = std::move(onFailure)] {
-            if (onFailure) onFailure(why);
+            if (onFailure)
+                onFailure(why);
         });
         return;
     }
     _setUp = true;
     _tasks.After(0, [onSuccess = std::move(onSuccess)] {
-        if (onSuccess) onSuccess();
+        if (onSuccess)
+            onSuccess();
     });
 }
 
@@ -33,7 +36,8 @@ void LocalSessionRecorder::StartRecording() {
         Console::Warning("[SessionRecorder] StartRecording before setup; ignored");
         return;
     }
-    if (_recording) return;
+    if (_recording)
+        return;
     _recording = true;
     _startedAt = Clock::UnixMilliseconds();
     // A source of its own: a session id must not shift the game's seeded random sequence.
@@ -45,13 +49,15 @@ void LocalSessionRecorder::StartRecording() {
 }
 
 void LocalSessionRecorder::StopRecording() {
-    if (!_recording) return;
+    if (!_recording)
+        return;
     _recording = false;
     Console::Log("[SessionRecorder] Recording stopped");
 }
 
 std::string LocalSessionRecorder::GetSessionUrl() const {
-    if (_session.empty()) return {};
+    if (_session.empty())
+        return {};
     return "session-recording://local/" + _session + "?t=" + std::to_string(_startedAt);
 }
 

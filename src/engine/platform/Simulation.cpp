@@ -7,16 +7,15 @@ namespace engine {
 namespace {
 
 constexpr std::array<std::string_view, 13> kServices{
-    simulated::RemoteConfig, simulated::AppBackend,       simulated::Analytics, simulated::GamingServices,
-    simulated::Social,       simulated::Attribution,      simulated::SessionRecording, simulated::Push,
-    simulated::Permissions,  simulated::Notifications,    simulated::Haptics,   simulated::Download,
+    simulated::RemoteConfig, simulated::AppBackend,    simulated::Analytics,        simulated::GamingServices,
+    simulated::Social,       simulated::Attribution,   simulated::SessionRecording, simulated::Push,
+    simulated::Permissions,  simulated::Notifications, simulated::Haptics,          simulated::Download,
     simulated::OpenUrl};
 
 // The services that talk to a server; "offline" fails all of them at once.
-constexpr std::array<std::string_view, 8> kNetworked{simulated::RemoteConfig, simulated::AppBackend,
-                                                     simulated::Analytics,    simulated::GamingServices,
-                                                     simulated::Social,       simulated::Attribution,
-                                                     simulated::Push,         simulated::Download};
+constexpr std::array<std::string_view, 8> kNetworked{
+    simulated::RemoteConfig, simulated::AppBackend,  simulated::Analytics, simulated::GamingServices,
+    simulated::Social,       simulated::Attribution, simulated::Push,      simulated::Download};
 
 std::vector<std::string>& Active() {
     static std::vector<std::string> active;
@@ -25,9 +24,12 @@ std::vector<std::string>& Active() {
 
 // Friendlier spellings people type.
 std::string_view Canonical(std::string_view name) {
-    if (name == "no-remote-config") return "remote-config-fail";
-    if (name == "no-backend") return "backend-fail";
-    if (name == "download-hang") return "download-stall";
+    if (name == "no-remote-config")
+        return "remote-config-fail";
+    if (name == "no-backend")
+        return "backend-fail";
+    if (name == "download-hang")
+        return "download-stall";
     return name;
 }
 
@@ -53,27 +55,37 @@ bool Simulation::Enable(std::string_view name, std::string* error) {
     if (std::find(known.begin(), known.end(), canonical) == known.end()) {
         if (error) {
             *error = "unknown simulation switch '" + std::string(name) + "'; known:";
-            for (auto& k : known) *error += " " + k;
+            for (auto& k : known)
+                *error += " " + k;
         }
         return false;
     }
-    if (!IsOn(canonical)) Active().emplace_back(canonical);
+    if (!IsOn(canonical))
+        Active().emplace_back(canonical);
     return true;
 }
 
-void Simulation::Disable(std::string_view name) { std::erase(Active(), std::string(Canonical(name))); }
+void Simulation::Disable(std::string_view name) {
+    std::erase(Active(), std::string(Canonical(name)));
+}
 
-void Simulation::Reset() { Active().clear(); }
+void Simulation::Reset() {
+    Active().clear();
+}
 
 SimulatedFault Simulation::FaultOf(std::string_view service) {
     std::string s(service);
-    if (IsOn(s + "-hang") || IsOn(s + "-stall")) return SimulatedFault::Hang;
-    if (IsOn(s + "-fail")) return SimulatedFault::Fail;
+    if (IsOn(s + "-hang") || IsOn(s + "-stall"))
+        return SimulatedFault::Hang;
+    if (IsOn(s + "-fail"))
+        return SimulatedFault::Fail;
     if (IsOn("offline") && std::find(kNetworked.begin(), kNetworked.end(), service) != kNetworked.end())
         return SimulatedFault::Fail;
     return SimulatedFault::None;
 }
 
-std::vector<std::string> Simulation::ActiveSwitches() { return Active(); }
+std::vector<std::string> Simulation::ActiveSwitches() {
+    return Active();
+}
 
 }  // namespace engine

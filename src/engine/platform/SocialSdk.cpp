@@ -9,11 +9,13 @@ void LocalSocialSdk::Initialize(std::function<void()> onInitComplete, std::funct
     Console::Log("[SocialSdk] Initializing");
     _onHideApp = std::move(onHideApp);
     const SimulatedFault fault = Simulation::FaultOf(simulated::Social);
-    if (fault == SimulatedFault::Hang) return;
+    if (fault == SimulatedFault::Hang)
+        return;
     _tasks.After(_delay, [this, fault, done = std::move(onInitComplete)] {
         _initialized = fault != SimulatedFault::Fail;
         Console::Log(_initialized ? "[SocialSdk] Initialized" : "[SocialSdk] Initialization failed");
-        if (done) done();
+        if (done)
+            done();
     });
 }
 
@@ -23,7 +25,8 @@ void LocalSocialSdk::ActivateApp() {
 }
 
 void LocalSocialSdk::ShowOverlay(bool covering) {
-    if (_onHideApp) _onHideApp(!covering);
+    if (_onHideApp)
+        _onHideApp(!covering);
 }
 
 }  // namespace engine

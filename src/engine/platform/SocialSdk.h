@@ -11,7 +11,8 @@ class ISocialSdk {
 public:
     virtual ~ISocialSdk() = default;
     virtual bool isInitialized() const = 0;
-    virtual void Initialize(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideApp) = 0;
+    virtual void Initialize(std::function<void()> onInitComplete,
+                            std::function<void(bool isGameShown)> onHideApp) = 0;
     virtual void ActivateApp() = 0;
 };
 
@@ -19,7 +20,8 @@ class LocalSocialSdk final : public ISocialSdk {
 public:
     explicit LocalSocialSdk(double answerDelaySeconds = 0.1) : _delay(answerDelaySeconds) {}
     bool isInitialized() const override { return _initialized; }
-    void Initialize(std::function<void()> onInitComplete, std::function<void(bool isGameShown)> onHideApp) override;
+    void Initialize(std::function<void()> onInitComplete,
+                    std::function<void(bool isGameShown)> onHideApp) override;
     void ActivateApp() override;
     int activations() const { return _activations; }
     // What the SDK's own screens would report (tests, tools).

@@ -20,7 +20,8 @@ namespace {
 
 std::string Bytes(std::size_t n, char seed) {
     std::string s(n, '\0');
-    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(seed + static_cast<char>(i * 7));
+    for (std::size_t i = 0; i < n; ++i)
+        s[i] = static_cast<char>(seed + static_cast<char>(i * 7));
     return s;
 }
 
@@ -29,8 +30,8 @@ void WriteFile(const fs::path& p, const std::string& bytes) {
     std::ofstream(p, std::ios::binary) << bytes;
 }
 
-ManifestEntry FileEntry(const fs::path& groupDir, const std::string& name, AssetKind kind, const std::string& file,
-                        const std::string& bytes) {
+ManifestEntry FileEntry(const fs::path& groupDir, const std::string& name, AssetKind kind,
+                        const std::string& file, const std::string& bytes) {
     WriteFile(groupDir / file, bytes);
     ManifestEntry e;
     e.location.name = name;
@@ -63,7 +64,8 @@ protected:
         AssetManifest local;
         local.group = "Local_Common";
         const fs::path l = root / "local" / "Local_Common";
-        auto atlas = FileEntry(l, "Atlas_Ui", AssetKind::SpriteAtlas, "Atlases/Atlas_Ui.png", Bytes(300, 'a'));
+        auto atlas =
+            FileEntry(l, "Atlas_Ui", AssetKind::SpriteAtlas, "Atlases/Atlas_Ui.png", Bytes(300, 'a'));
         atlas.sprites = {{"Image_Button", {0, 0, 32, 32}, {0.5f, 0.5f}, {4, 4, 4, 4}},
                          {"Image_Star", {32, 0, 32, 32}, {0.5f, 0.0f}, {0, 0, 0, 0}}};
         atlas.location.labels = {"Ui"};
@@ -85,7 +87,8 @@ protected:
         remote.entries.push_back(
             FileEntry(r, "Atlas_Icons", AssetKind::SpriteAtlas, "Atlases/Atlas_Icons.png", Bytes(1000, 'c')));
         remote.entries.back().sprites = {{"Image_Trophy_Small", {0, 0, 16, 16}, {0.5f, 0.5f}, {0, 0, 0, 0}}};
-        remote.entries.push_back(FileEntry(r, "Welcome", AssetKind::TextAsset, "Texts/Welcome.txt", Bytes(500, 'd')));
+        remote.entries.push_back(
+            FileEntry(r, "Welcome", AssetKind::TextAsset, "Texts/Welcome.txt", Bytes(500, 'd')));
         ASSERT_TRUE(remote.Write((r / AssetManifest::kFileName).string()));
     }
     void TearDown() override {
@@ -137,7 +140,8 @@ TEST_F(AssetStoreTest, RemoteDownloadReportsGrowingBytesAndLandsInTheCache) {
     }
     ASSERT_EQ(download->GetDownloadStatus().state, DownloadState::Succeeded);
     EXPECT_EQ(seen.size(), 15u);
-    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], static_cast<std::int64_t>(100 * (i + 1)));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], static_cast<std::int64_t>(100 * (i + 1)));
 
     const fs::path cache = root / "data" / "AssetCache" / "Remote_Common";
     EXPECT_EQ(ReadFile(cache / "Atlases/Atlas_Icons.png"), Bytes(1000, 'c'));
@@ -196,8 +200,8 @@ TEST_F(AssetStoreTest, FailureAndStallSwitchesEndTheDownloadWithAnError) {
         int framesToEnd;  // 100 bytes a frame: 750 bytes by frame 8, then it ends
     };
     ConsoleCapture quiet;
-    for (const Case& c : {Case{"download-fail", "cannot be reached", 8},
-                          Case{"download-stall", "stalled", 8 + 20}}) {
+    for (const Case& c :
+         {Case{"download-fail", "cannot be reached", 8}, Case{"download-stall", "stalled", 8 + 20}}) {
         SCOPED_TRACE(c.sw);
         fs::remove_all(root / "data");
         Simulation::Reset();
@@ -214,7 +218,8 @@ TEST_F(AssetStoreTest, FailureAndStallSwitchesEndTheDownloadWithAnError) {
             last = d->GetDownloadStatus().downloadedBytes;
         }
         EXPECT_EQ(d->GetDownloadStatus().state, DownloadState::Failed);
-        EXPECT_NE(d->GetDownloadStatus().error.find(c.error), std::string::npos) << d->GetDownloadStatus().error;
+        EXPECT_NE(d->GetDownloadStatus().error.find(c.error), std::string::npos)
+            << d->GetDownloadStatus().error;
         EXPECT_EQ(frames, c.framesToEnd);
         EXPECT_EQ(d->GetDownloadStatus().downloadedBytes, 750);
         // The half-fetched file is not taken for a finished one.
@@ -233,7 +238,8 @@ TEST_F(AssetStoreTest, FailureAndStallSwitchesEndTheDownloadWithAnError) {
 }
 
 TEST_F(AssetStoreTest, ADamagedFileFailsTheDownloadAndIsNotCached) {
-    WriteFile(root / "server" / "Remote_Common" / "Texts/Welcome.txt", Bytes(500, 'x'));  // same size, other bytes
+    WriteFile(root / "server" / "Remote_Common" / "Texts/Welcome.txt",
+              Bytes(500, 'x'));  // same size, other bytes
     AssetStore store(Settings(0));
     auto locations = RemoteAll(store);
     auto d = store.DownloadDependencies(locations);
@@ -258,7 +264,8 @@ TEST_F(AssetStoreTest, ShippedGroupListsByKindAndLabelAndLoadsRecords) {
 
     // Labels: "Ui" is on both images, "Big" only on the single sprite; several labels intersect.
     EXPECT_EQ(store.LoadResourceLocations("Ui", AssetKind::SpriteAtlas).size(), 1u);
-    EXPECT_EQ(store.LoadResourceLocations(std::vector<std::string>{"Ui", "Big"}, AssetKind::Sprite).size(), 1u);
+    EXPECT_EQ(store.LoadResourceLocations(std::vector<std::string>{"Ui", "Big"}, AssetKind::Sprite).size(),
+              1u);
     EXPECT_TRUE(
         store.LoadResourceLocations(std::vector<std::string>{"Ui", "Big"}, AssetKind::SpriteAtlas).empty());
 
@@ -330,7 +337,8 @@ TEST(AssetManifestTest, RefusesEntriesThatAreBrokenOrLeaveTheGroupFolder) {
         {R"({"name":"a","kind":"TextAsset","file":"a.txt"})", "size in 'bytes'"},
         {R"({"kind":"TextAsset","text":"x"})", "has no name"},
         {R"({"name":"a","kind":"SpriteAtlas","file":"a.png","bytes":1,"width":8,"height":8,
-            "sprites":[{"name":"s","rect":[4,4,8,8]}]})", "outside the atlas"},
+            "sprites":[{"name":"s","rect":[4,4,8,8]}]})",
+         "outside the atlas"},
     };
     for (const Case& c : cases) {
         std::string text = std::string(R"({"group":"Game","assets":[)") + c.entry + "]}";
@@ -338,7 +346,8 @@ TEST(AssetManifestTest, RefusesEntriesThatAreBrokenOrLeaveTheGroupFolder) {
         EXPECT_FALSE(AssetManifest::Parse(text, &error)) << c.entry;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
     }
-    EXPECT_TRUE(AssetManifest::Parse(R"({"group":"Game","assets":[{"name":"a","kind":"TextAsset","text":"hi"}]})"));
+    EXPECT_TRUE(
+        AssetManifest::Parse(R"({"group":"Game","assets":[{"name":"a","kind":"TextAsset","text":"hi"}]})"));
 }
 
 }  // namespace

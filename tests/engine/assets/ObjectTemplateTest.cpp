@@ -85,7 +85,8 @@ TEST_F(ObjectTemplateTest, RegistryRefusesDuplicatesAndTheStoreLoadsRegisteredTe
     ConsoleCapture capture;
     EXPECT_FALSE(ObjectTemplates::Register("Game", "RacerCard", [] { return GameObject::Create("Other"); }));
     EXPECT_TRUE(capture.Contains(ConsoleLevel::Error, "already registered"));
-    EXPECT_TRUE(ObjectTemplates::Register("Lobby", "RacerCard", [] { return GameObject::Create("LobbyCard"); }));
+    EXPECT_TRUE(
+        ObjectTemplates::Register("Lobby", "RacerCard", [] { return GameObject::Create("LobbyCard"); }));
     EXPECT_FALSE(ObjectTemplates::Find("Init", "RacerCard"));
 
     // A group folder with a manifest that also names a template whose builder nobody registered.

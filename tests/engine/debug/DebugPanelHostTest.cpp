@@ -24,11 +24,14 @@ protected:
         std::string error;
         ASSERT_TRUE(Display::Open(o, &error)) << error;
         ASSERT_TRUE(DebugPanelHost::Open(Display::window(), Display::renderer(), &error)) << error;
-        background = Application::AddHook(FramePhase::Draw, [] {
-            SDL_Renderer* r = Display::renderer();
-            SDL_SetRenderDrawColor(r, 24, 74, 46, 255);
-            SDL_RenderClear(r);
-        }, -1000);
+        background = Application::AddHook(
+            FramePhase::Draw,
+            [] {
+                SDL_Renderer* r = Display::renderer();
+                SDL_SetRenderDrawColor(r, 24, 74, 46, 255);
+                SDL_RenderClear(r);
+            },
+            -1000);
         DebugPanelHost::SetInputHook([this] {
             ImGuiIO& io = ImGui::GetIO();
             io.MousePos = ImVec2(mouse.x, mouse.y);
@@ -73,19 +76,25 @@ TEST_F(DebugPanelHostTest, RendersHeadlessWithItsEntriesAndRunsWhatIsClicked) {
     DebugPanel::AddAction("Application", "Reset Game", [&] { ran.push_back("Reset Game"); });
     DebugPanel::AddAction("Application", "GameSpeed: X10", [&] { ran.push_back("GameSpeed: X10"); });
     DebugPanel::Bind("Application", "Show FPS", fps);
-    DebugPanel::AddEnum("Currency", "CurrencyType", {{"Gold", 0}}, [&] { return currency; },
-                        [&](int v) { currency = v; }, -2);
+    DebugPanel::AddEnum(
+        "Currency", "CurrencyType", {{"Gold", 0}}, [&] { return currency; }, [&](int v) { currency = v; },
+        -2);
     DebugPanel::Bind("Currency", "CurrencyAmount", amount, -1);
     DebugPanel::AddAction("Currency", "Currency: Increase", [&] { ran.push_back("Currency: Increase"); });
     DebugPanel::Bind("Horse", "HorseId", horse, -3);
-    DebugPanel::AddAction("Trophy", "Increase", [&] { ran.push_back("Increase"); }, 0);
-    DebugPanel::AddAction("Trophy", "Get: BoosterUnlock Trophy", [] {}, 4);
-    DebugPanel::AddEnum("Trophy", "UnlockTrophyBoosterType", {{"Firecrackers", 0}, {"Duck", 1}, {"ColorHaze", 2}},
-                        [&] { return booster; }, [&](int v) { booster = v; }, 3);
+    DebugPanel::AddAction(
+        "Trophy", "Increase", [&] { ran.push_back("Increase"); }, 0);
+    DebugPanel::AddAction(
+        "Trophy", "Get: BoosterUnlock Trophy", [] {}, 4);
+    DebugPanel::AddEnum(
+        "Trophy", "UnlockTrophyBoosterType", {{"Firecrackers", 0}, {"Duck", 1}, {"ColorHaze", 2}},
+        [&] { return booster; }, [&](int v) { booster = v; }, 3);
     DebugPanel::Bind("Trophy", "TrophyValue", trophies, -1);
-    DebugPanel::AddEnum("Haptic", "HapticPreset", {{"LightImpact", 4}, {"SoftImpact", 8}}, [&] { return haptic; },
-                        [&](int v) { haptic = v; }, -2);
-    DebugPanel::AddAction("Haptic", "Play Advanced Haptic", [] {}, 0);
+    DebugPanel::AddEnum(
+        "Haptic", "HapticPreset", {{"LightImpact", 4}, {"SoftImpact", 8}}, [&] { return haptic; },
+        [&](int v) { haptic = v; }, -2);
+    DebugPanel::AddAction(
+        "Haptic", "Play Advanced Haptic", [] {}, 0);
 
     // Hidden until F1.
     Frame();
@@ -99,7 +108,8 @@ TEST_F(DebugPanelHostTest, RendersHeadlessWithItsEntriesAndRunsWhatIsClicked) {
     Frame();  // a second frame settles the layout
 
     // Every entry is drawn, each category in order, sorted within by its key.
-    for (const char* trophy : {"TrophyValue", "Increase", "UnlockTrophyBoosterType", "Get: BoosterUnlock Trophy"})
+    for (const char* trophy :
+         {"TrophyValue", "Increase", "UnlockTrophyBoosterType", "Get: BoosterUnlock Trophy"})
         ASSERT_TRUE(DebugPanelHost::LastRect("Trophy", trophy)) << trophy;
     auto y = [](const char* c, const char* n) { return DebugPanelHost::LastRect(c, n)->y; };
     EXPECT_LT(y("Application", "Show FPS"), y("Currency", "CurrencyType"));

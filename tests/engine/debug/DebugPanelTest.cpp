@@ -8,7 +8,8 @@ namespace {
 
 std::vector<std::string> Names(const std::string& category) {
     std::vector<std::string> out;
-    for (auto* e : DebugPanel::EntriesOf(category)) out.push_back(e->name);
+    for (auto* e : DebugPanel::EntriesOf(category))
+        out.push_back(e->name);
     return out;
 }
 
@@ -16,19 +17,25 @@ TEST(DebugPanelTest, ListsCategoriesInFirstUseOrderAndEntriesBySortKeyThenRegist
     DebugPanel::Clear();
     int trophies = 0, unlockBooster = 0;
     DebugPanel::AddAction("Application", "Reset Game", [] {});
-    DebugPanel::AddAction("Trophy", "Increase", [] {}, 0);
-    DebugPanel::AddAction("Trophy", "Get: BoosterUnlock Trophy", [] {}, 4);
-    DebugPanel::AddEnum("Trophy", "UnlockTrophyBoosterType", {{"Firecrackers", 0}, {"Duck", 1}},
-                        [&] { return unlockBooster; }, [&](int v) { unlockBooster = v; }, 3);
+    DebugPanel::AddAction(
+        "Trophy", "Increase", [] {}, 0);
+    DebugPanel::AddAction(
+        "Trophy", "Get: BoosterUnlock Trophy", [] {}, 4);
+    DebugPanel::AddEnum(
+        "Trophy", "UnlockTrophyBoosterType", {{"Firecrackers", 0}, {"Duck", 1}},
+        [&] { return unlockBooster; }, [&](int v) { unlockBooster = v; }, 3);
     DebugPanel::Bind("Trophy", "TrophyValue", trophies, -1);
-    DebugPanel::AddAction("Trophy", "Decrease", [] {}, 1);
+    DebugPanel::AddAction(
+        "Trophy", "Decrease", [] {}, 1);
     DebugPanel::AddAction("Application", "GameSpeed: X1", [] {});
-    DebugPanel::AddAction("Trophy", "Update", [] {}, 2);
+    DebugPanel::AddAction(
+        "Trophy", "Update", [] {}, 2);
 
     EXPECT_EQ(DebugPanel::Categories(), (std::vector<std::string>{"Application", "Trophy"}));
     EXPECT_EQ(Names("Application"), (std::vector<std::string>{"Reset Game", "GameSpeed: X1"}));
-    EXPECT_EQ(Names("Trophy"), (std::vector<std::string>{"TrophyValue", "Increase", "Decrease", "Update",
-                                                          "UnlockTrophyBoosterType", "Get: BoosterUnlock Trophy"}));
+    EXPECT_EQ(Names("Trophy"),
+              (std::vector<std::string>{"TrophyValue", "Increase", "Decrease", "Update",
+                                        "UnlockTrophyBoosterType", "Get: BoosterUnlock Trophy"}));
     DebugPanel::Clear();
 }
 
@@ -42,8 +49,9 @@ TEST(DebugPanelTest, ValuesReadAndWriteThroughTheirBindingsAndActionsRunByName) 
     DebugPanel::Bind("Currency", "CurrencyAmount", amount, -1);
     DebugPanel::Bind("Horse", "HorseId", horse, -3);
     DebugPanel::Bind("Application", "Show FPS", fps);
-    auto currencyId = DebugPanel::AddEnum("Currency", "CurrencyType", {{"Gold", 0}}, [&] { return currency; },
-                                          [&](int v) { currency = v; }, -2);
+    auto currencyId = DebugPanel::AddEnum(
+        "Currency", "CurrencyType", {{"Gold", 0}}, [&] { return currency; }, [&](int v) { currency = v; },
+        -2);
     DebugPanel::AddAction("Currency", "Currency: Increase", [&] { increases += amount; });
 
     DebugPanel::Find("Currency", "CurrencyAmount")->set(500);

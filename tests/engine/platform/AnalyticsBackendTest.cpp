@@ -32,7 +32,8 @@ protected:
     std::vector<nlohmann::ordered_json> Lines() const {
         std::vector<nlohmann::ordered_json> out;
         std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::ordered_json::parse(line));
+        for (std::string line; std::getline(in, line);)
+            out.push_back(nlohmann::ordered_json::parse(line));
         return out;
     }
     fs::path dir;
@@ -60,8 +61,10 @@ TEST_F(AnalyticsBackendTest, RecordsEventsAsJsonLinesOnlyWhileCollectionIsOn) {
     EXPECT_EQ(e["name"], "Derby_Round_Stats");
     EXPECT_EQ(e["user_id"], "4f0c3b7e-1111-4222-8333-944455556666");
     std::vector<std::string> order;
-    for (auto it = e["parameters"].begin(); it != e["parameters"].end(); ++it) order.push_back(it.key());
-    EXPECT_EQ(order, (std::vector<std::string>{"Analytic_Id", "Elapsed_Duration", "Booster_Id", "Player_Id"}));
+    for (auto it = e["parameters"].begin(); it != e["parameters"].end(); ++it)
+        order.push_back(it.key());
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Analytic_Id", "Elapsed_Duration", "Booster_Id", "Player_Id"}));
     EXPECT_TRUE(e["parameters"]["Analytic_Id"].is_number_integer());
     EXPECT_DOUBLE_EQ(e["parameters"]["Elapsed_Duration"].get<double>(), 12.5);
     EXPECT_EQ(e["parameters"]["Player_Id"], "p \"1\"");

@@ -34,7 +34,8 @@ TEST(AttributionTest, EnablesOnlyWhenStartedAndNeverLogsTheToken) {
     Application::Step(1, 0.1);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(failing.isEnabled());
-    for (auto& line : console.Lines()) EXPECT_EQ(line.text.find(config.appToken), std::string::npos) << line.text;
+    for (auto& line : console.Lines())
+        EXPECT_EQ(line.text.find(config.appToken), std::string::npos) << line.text;
     Simulation::Reset();
     Application::ResetWorld();
 }

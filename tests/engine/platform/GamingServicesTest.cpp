@@ -26,7 +26,8 @@ TEST(GamingServicesTest, AnswersWithExactlyOneCallbackLaterOrNeverWhenHanging) {
         }
         LocalGamingServices services(0.1);
         int ok = 0, failed = 0;
-        services.Initialize("test", [&] { ++ok; }, [&](const std::string&) { ++failed; });
+        services.Initialize(
+            "test", [&] { ++ok; }, [&](const std::string&) { ++failed; });
         EXPECT_EQ(ok + failed, 0);  // never before the call returns
         Application::Step(30, 0.1);
         EXPECT_EQ(ok, c.successes);

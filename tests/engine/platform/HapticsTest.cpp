@@ -18,7 +18,8 @@ TEST(HapticsTest, RecordsWhatWouldPlayAndNothingWhileDisabled) {
     ASSERT_TRUE(h.Initialize());
     h.PlayPreset(HapticsPreset::SoftImpact);
     h.PlayPreset(HapticsPreset::None);  // the library plays nothing for None
-    auto clip = HapticClip::FromJson("HapticClip_StormBooster", R"({"times":[0,0.1,0.25],"amplitudes":[1,0.5,0.2]})");
+    auto clip =
+        HapticClip::FromJson("HapticClip_StormBooster", R"({"times":[0,0.1,0.25],"amplitudes":[1,0.5,0.2]})");
     ASSERT_TRUE(clip);
     h.PlayClip(*clip);
     h.PlayMaximumAmplitudePattern({0, 0.1f, 0.2f});

@@ -17,8 +17,9 @@ TEST(PushNotificationsTest, SubscriptionFollowsConsentAndTheAppIdStaysOutOfTheLo
     const std::string appId = "6a1f1c4e-2b3d-4e5f-8a9b-0c1d2e3f4a5b";
     LocalPushNotifications push;
     std::vector<bool> optedIn;
-    push.pushSubscriptionChanged.Connect(
-        [&](const PushSubscriptionState&, const PushSubscriptionState& now) { optedIn.push_back(now.optedIn); });
+    push.pushSubscriptionChanged.Connect([&](const PushSubscriptionState&, const PushSubscriptionState& now) {
+        optedIn.push_back(now.optedIn);
+    });
     push.SetLogLevel(PushLogLevel::Verbose, PushLogLevel::Fatal);
     push.SetConsentRequired(true);
     int ok = 0;
@@ -37,7 +38,8 @@ TEST(PushNotificationsTest, SubscriptionFollowsConsentAndTheAppIdStaysOutOfTheLo
     Application::Step(1, 0.1);
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(failing.isInitialized());
-    for (auto& line : console.Lines()) EXPECT_EQ(line.text.find(appId), std::string::npos) << line.text;
+    for (auto& line : console.Lines())
+        EXPECT_EQ(line.text.find(appId), std::string::npos) << line.text;
     Simulation::Reset();
     Application::ResetWorld();
 }

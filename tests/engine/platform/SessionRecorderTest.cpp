@@ -38,7 +38,8 @@ TEST(SessionRecorderTest, RecordsOnlyAfterSetupKeepsTheKeyOutOfTheLogAndLeavesTh
     failing.Setup(key, {}, [&](const std::string& e) { why = e; });
     Application::Step(1, 0.1);
     EXPECT_FALSE(why.empty());
-    for (auto& line : console.Lines()) EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
+    for (auto& line : console.Lines())
+        EXPECT_EQ(line.text.find(key), std::string::npos) << line.text;
     Simulation::Reset();
     Application::ResetWorld();
 }

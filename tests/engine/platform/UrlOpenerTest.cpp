@@ -62,7 +62,8 @@ TEST(UrlOpenerTest, OnlyHttpsAndMailtoLinksAreHandedOn) {
 }
 
 TEST(UrlOpenerTest, TheLinkIsOneArgumentOfXdgOpenAndNeverReachesAShell) {
-    const std::string sneaky = "https://stridemix.example/?q=$(touch${IFS}pwned);touch${IFS}pwned2&x=`id`|cat";
+    const std::string sneaky =
+        "https://stridemix.example/?q=$(touch${IFS}pwned);touch${IFS}pwned2&x=`id`|cat";
     {
         Recorder rec;
         ASSERT_TRUE(UrlOpener::Open(sneaky));
@@ -74,7 +75,8 @@ TEST(UrlOpenerTest, TheLinkIsOneArgumentOfXdgOpenAndNeverReachesAShell) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path script = dir / "xdg-open";
-    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << (dir / "args.txt").string() << "\"\n";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > \"" << (dir / "args.txt").string()
+                          << "\"\n";
     fs::permissions(script, fs::perms::owner_all);
     const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);

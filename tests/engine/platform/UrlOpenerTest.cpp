@@ -84,10 +84,10 @@ TEST(UrlOpenerTest, TheLinkIsOneArgumentOfXdgOpenAndNeverReachesAShell) {
     fs::current_path(dir);
     int pid = UrlOpener::Launch({"xdg-open", sneaky});
     setenv("PATH", oldPath.c_str(), 1);
+    fs::current_path(cwd);  // the child keeps the folder it started in
     ASSERT_GT(pid, 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    fs::current_path(cwd);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     std::ifstream in(dir / "args.txt");
     std::string count, arg;

@@ -4,7 +4,7 @@ PACKAGES := cmake ninja-build pkg-config g++ ccache libsdl2-dev libsdl2-ttf-dev 
             uuid-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
 FUZZ_PACKAGES := clang libclang-rt-dev
 
-JOBS ?= $(shell nproc)
+JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 FUZZ_SECONDS ?= 60
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1

@@ -33,6 +33,7 @@ struct AppState {
     int targetFps = 60;
     Signal<bool> focus;
     Signal<bool> pause;
+    Signal<> reset;
 };
 AppState& A() {
     static AppState a;
@@ -107,7 +108,9 @@ void Application::RemoveHook(HookId id) {
 }
 
 void Application::AtEndOfFrame(std::function<void()> fn, LifetimeToken owner) {
-    bool owned = !owner.expired();
+    // An owner that is already gone still counts as an owner: its call must not run.
+    const LifetimeToken none;
+    bool owned = owner.owner_before(none) || none.owner_before(owner);
     A().endOfFrame.push_back({std::move(fn), std::move(owner), owned});
 }
 
@@ -137,7 +140,10 @@ void Application::SetPaused(bool paused) {
 int Application::targetFrameRate() { return A().targetFps; }
 void Application::SetTargetFrameRate(int fps) { A().targetFps = fps; }
 
+Signal<>& Application::worldReset() { return A().reset; }
+
 void Application::ResetWorld() {
+    A().reset.Emit();
     World::Get().DestroyEverything();
     SceneManager::Reset();
     A().endOfFrame.clear();

@@ -45,6 +45,9 @@ struct Application {
 
     // Destroys every object, routine and pending call and rewinds time (tests, shutdown).
     static void ResetWorld();
+    // Raised first thing in ResetWorld, for systems that hold work outside the world (tweens). Its
+    // handlers stay connected across resets.
+    static Signal<>& worldReset();
 };
 
 }  // namespace engine

@@ -60,7 +60,11 @@ public:
 
     // Active objects only, first in creation order.
     static GameObject* Find(const std::string& name);
+    // The same, optionally also looking at inactive objects.
+    static GameObject* Find(const std::string& name, bool includeInactive);
     static std::vector<GameObject*> FindAll(bool includeInactive);
+    // Roots of the trees kept across scene loads, in creation order (the reset scene clears them).
+    static std::vector<GameObject*> PersistentRoots();
     template <class T>
     static T* FindObjectOfType(bool includeInactive = false);
     template <class T>

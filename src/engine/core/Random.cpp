@@ -45,9 +45,9 @@ int RandomSource::Range(int lo, int hi) {
 }
 
 float RandomSource::Range(float lo, float hi) {
-    // 24 random bits over [0, 2^24] inclusive, so both ends can come out.
-    std::uint32_t bits = NextU32() >> 7;  // 25 bits: 0 .. 2^25-1
-    double t = std::min(1.0, static_cast<double>(bits) / static_cast<double>((1u << 25) - 1));
+    // 25 random bits spread over [0, 1] with both ends reachable.
+    std::uint32_t bits = NextU32() >> 7;  // 0 .. 2^25-1
+    double t = static_cast<double>(bits) / static_cast<double>((1u << 25) - 1);
     return static_cast<float>(lo + (static_cast<double>(hi) - lo) * t);
 }
 

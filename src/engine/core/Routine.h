@@ -7,9 +7,17 @@
 //
 // Capturing lambdas that are coroutines are safe only through Component::StartCoroutine(std::function),
 // which keeps the lambda alive as long as the routine.
+//
+// g++ 12 destroys twice a lambda (and a braced aggregate) that is created inside a co_await
+// expression. The waits below are built so that this cannot hurt them, and a predicate lambda that
+// owns something (captures a string or shared_ptr by value) is refused at compile time: name it first,
+//   auto ready = [name] { return Loaded(name); };
+//   co_await engine::WaitUntil{ready};
+// Lambdas that capture only references, pointers or `this` may be written in place.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -82,6 +90,9 @@ struct WaitAwaiter {
     }
     void await_resume() const noexcept {}
 };
+// Spelled out for compilers without class template argument deduction for aggregates (clang 14).
+template <class Fill>
+WaitAwaiter(Fill) -> WaitAwaiter<Fill>;
 }  // namespace detail
 
 // Resumes in a later frame (n frames on).
@@ -127,8 +138,19 @@ struct WaitForEndOfFrame {
     }
 };
 
+namespace detail {
+template <class F>
+constexpr bool kSafeInAwait =
+    std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>;
+}  // namespace detail
+
 // Checked once per frame, from the next frame on.
 struct WaitUntil {
+    template <class F>
+    WaitUntil(F&& f) : predicate(std::forward<F>(f)) {  // NOLINT: implicit, so `WaitUntil{pred}` reads well
+        static_assert(detail::kSafeInAwait<F>,
+                      "a predicate that owns captures must be a named variable (see Routine.h)");
+    }
     std::function<bool()> predicate;
     auto operator co_await() const {
         auto p = predicate;
@@ -139,7 +161,13 @@ struct WaitUntil {
     }
 };
 
+// Goes on once the predicate no longer holds (checked from the next frame on).
 struct WaitWhile {
+    template <class F>
+    WaitWhile(F&& f) : predicate(std::forward<F>(f)) {  // NOLINT
+        static_assert(detail::kSafeInAwait<F>,
+                      "a predicate that owns captures must be a named variable (see Routine.h)");
+    }
     std::function<bool()> predicate;
     auto operator co_await() const {
         auto p = predicate;

@@ -112,13 +112,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Quat worldRot = rotation();
     Vec3 worldScale = lossyScale();
     bool wasActive = gameObject().activeInHierarchy();
+    // A subtree that becomes a root stays in the scene it was in (kept-across-loads included), so
+    // the next scene load still finds it.
+    int formerScene = gameObject().scene();
     if (_parent) {
         auto& s = _parent->_children;
         s.erase(std::remove(s.begin(), s.end(), this), s.end());
         ++_parent->_version;
     }
     _parent = parent;
-    if (parent) parent->_children.push_back(this);
+    if (parent)
+        parent->_children.push_back(this);
+    else
+        gameObject()._scene = formerScene;
     if (worldPositionStays) {
         _localPosition = parent ? parent->InverseTransformPoint(worldPos) : worldPos;
         _localRotation = parent ? (parent->rotation().Inverse() * worldRot).Normalized() : worldRot;

@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
@@ -8,7 +9,10 @@
 namespace engine {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-6;  // fixed deltas summed as doubles must still meet their due times
+// Due times come from float seconds (off by up to half a float step) and frame times are sums of
+// deltas, so a due time is met within a small absolute and a float-sized relative margin; otherwise
+// a wait of a minute could end one frame late.
+bool Reached(double now, double due) { return now + 1e-6 + std::fabs(due) * 1.2e-7 >= due; }
 }
 
 World& World::Get() {
@@ -106,10 +110,22 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     t->gameObject()._scene = kPersistentScene;
 }
 
-GameObject* GameObject::Find(const std::string& name) {
+GameObject* GameObject::Find(const std::string& name) { return Find(name, false); }
+
+GameObject* GameObject::Find(const std::string& name, bool includeInactive) {
     for (auto& go : World::Get()._objects)
-        if (go && !go->IsDestroyRequested() && go->_name == name && go->activeInHierarchy()) return go.get();
+        if (go && !go->IsDestroyRequested() && go->_name == name &&
+            (includeInactive || go->activeInHierarchy()))
+            return go.get();
     return nullptr;
+}
+
+std::vector<GameObject*> GameObject::PersistentRoots() {
+    std::vector<GameObject*> out;
+    for (auto& go : World::Get()._objects)
+        if (go && !go->IsDestroyRequested() && !go->transform().parent() && go->_scene == kPersistentScene)
+            out.push_back(go.get());
+    return out;
 }
 
 std::vector<GameObject*> GameObject::FindAll(bool includeInactive) {
@@ -180,11 +196,12 @@ void World::Disable(Component& c) {
 }
 
 namespace {
-// Objects of a subtree that are active by their own flag, parents first.
-void CollectActiveSubtree(GameObject& go, std::vector<GameObject*>& out) {
-    if (!go.activeSelf()) return;
-    out.push_back(&go);
-    for (Transform* child : go.transform().children()) CollectActiveSubtree(child->gameObject(), out);
+// The root and the objects under it that are active by their own flag, parents first. The root's
+// own flag is not asked: it may just have been cleared (SetActive(false)).
+void CollectActiveSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children())
+        if (child->gameObject().activeSelf()) CollectActiveSubtree(child->gameObject(), out);
 }
 void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
@@ -208,8 +225,9 @@ void World::ActivateTree(GameObject& root) {
 }
 
 void World::DeactivateTree(GameObject& root) {
-    std::vector<GameObject*> objects;
-    CollectActiveSubtree(root, objects);
+    // The root's own flag is already off when it is the one being switched off: take it regardless.
+    std::vector<GameObject*> objects{&root};
+    for (Transform* child : root.transform().children()) CollectActiveSubtree(child->gameObject(), objects);
     std::vector<LifetimeToken> tokens;
     for (auto* go : objects) tokens.push_back(go->Lifetime());
     for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -342,8 +360,8 @@ void World::DestroyNow(GameObject* root) {
         go->transform()._children.clear();
         _objects[idx].reset();
     }
+    // Compaction waits for the end of the pass: compacting after every object made mass teardown quadratic.
     _needsCompact = true;
-    Compact();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -365,13 +383,19 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyScene(int scene) {
-    std::vector<GameObject*> roots;
-    for (auto& go : _objects)
-        if (go && !go->transform().parent() && go->_scene == scene) roots.push_back(go.get());
-    std::vector<LifetimeToken> tokens;
-    for (auto* r : roots) tokens.push_back(r->Lifetime());
-    for (std::size_t i = 0; i < roots.size(); ++i)
-        if (!tokens[i].expired()) DestroyNow(roots[i]);
+    // Destroy hooks may create objects in the dying scene; sweep until none is left.
+    for (;;) {
+        std::vector<GameObject*> roots;
+        for (auto& go : _objects)
+            if (go && !go->_destroying && !go->transform().parent() && go->_scene == scene)
+                roots.push_back(go.get());
+        if (roots.empty()) break;
+        std::vector<LifetimeToken> tokens;
+        for (auto* r : roots) tokens.push_back(r->Lifetime());
+        for (std::size_t i = 0; i < roots.size(); ++i)
+            if (!tokens[i].expired()) DestroyNow(roots[i]);
+    }
+    Compact();
 }
 
 void World::DestroyEverything() {
@@ -530,9 +554,9 @@ bool World::StepRoutine(RoutineEntry& e, bool endOfFrame) {
     bool ready = false;
     switch (w.kind) {
         case RoutineWait::Kind::Frames: ready = !endOfFrame && frame >= w.setFrame + w.frames; break;
-        case RoutineWait::Kind::Seconds: ready = !endOfFrame && later && Time::time() + kTimeEpsilon >= w.due; break;
+        case RoutineWait::Kind::Seconds: ready = !endOfFrame && later && Reached(Time::time(), w.due); break;
         case RoutineWait::Kind::RealSeconds:
-            ready = !endOfFrame && later && Time::unscaledTime() + kTimeEpsilon >= w.due;
+            ready = !endOfFrame && later && Reached(Time::unscaledTime(), w.due);
             break;
         case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
         case RoutineWait::Kind::Until: ready = !endOfFrame && later && w.predicate && w.predicate(); break;
@@ -560,7 +584,8 @@ void World::RunRoutinesAndInvokes() {
     std::vector<std::pair<double, std::uint64_t>> due;
     std::int64_t frame = Time::frameCount();
     for (auto& inv : _invokes)
-        if (inv.id && frame > inv.setFrame && Time::time() + kTimeEpsilon >= inv.due) due.push_back({inv.due, inv.id});
+        if (inv.id && frame > inv.setFrame && Reached(Time::time(), inv.due))
+            due.push_back({inv.due, inv.id});
     std::sort(due.begin(), due.end());
     for (auto& [when, id] : due) {
         for (auto& inv : _invokes) {

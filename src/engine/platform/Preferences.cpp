@@ -28,6 +28,14 @@ std::string StampNow() {
     return buf;
 }
 
+// The caller that asks for the reason reports it itself (the executable prints one line and stops).
+void Report(const std::string& message, std::string* error) {
+    if (error)
+        *error = message;
+    else
+        Console::Error(message);
+}
+
 bool IsNotADatabase(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
@@ -43,14 +51,18 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
         // Keep the player's file for inspection; start over beside it.
         store.reset(new PreferencesStore());
         store->_path = path;
-        std::string aside = path + ".unreadable-" + StampNow();
+        // rename() replaces its target: never let a second bad file in the same second take the
+        // place of the first one.
+        std::string stamp = path + ".unreadable-" + StampNow();
+        std::string aside = stamp;
         std::error_code ec;
+        for (int n = 2; fs::exists(aside, ec) || fs::exists(aside + "-wal", ec); ++n)
+            aside = stamp + "-" + std::to_string(n);
         fs::rename(path, aside, ec);
         if (ec) {
-            std::string msg = "preferences store '" + path + "' is not a database and cannot be moved aside: " +
-                              ec.message();
-            Console::Error(msg);
-            if (error) *error = msg;
+            Report("preferences store '" + path + "' is not a database and cannot be moved aside: " +
+                       ec.message(),
+                   error);
             return nullptr;
         }
         for (const char* suffix : {"-wal", "-shm"}) {
@@ -62,9 +74,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
         store->_movedAside = aside;
         if (store->Init(&why)) return store;
     }
-    std::string msg = "cannot open preferences store '" + path + "': " + why;
-    Console::Error(msg);
-    if (error) *error = msg;
+    Report("cannot open preferences store '" + path + "': " + why, error);
     return nullptr;
 }
 
@@ -219,6 +229,9 @@ bool PreferencesStore::WriteBatch(const std::function<void(Batch&)>& fill) {
         fill(batch);
     } catch (const std::exception& e) {
         Console::Error("Preferences store '" + _path + "': batch abandoned: " + e.what());
+        return false;
+    } catch (...) {
+        Console::Error("Preferences store '" + _path + "': batch abandoned.");
         return false;
     }
     if (!Exec("BEGIN IMMEDIATE;")) return false;

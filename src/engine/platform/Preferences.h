@@ -13,9 +13,9 @@ namespace engine {
 
 class PreferencesStore {
 public:
-    // Opens (or creates) the store at path. A file that is not a database is renamed aside and a fresh
-    // store started; an error (a console line naming the path) is returned only when no store can be
-    // opened at all.
+    // Opens (or creates) the store at path. A file that is not a database is renamed aside (a console
+    // error names both paths) and a fresh store started. Null only when no store can be opened at all;
+    // the reason, naming the path, goes to *error when given, else to the console.
     static std::unique_ptr<PreferencesStore> Open(const std::string& path, std::string* error = nullptr);
     // An in-memory store (tests).
     static std::unique_ptr<PreferencesStore> OpenInMemory();

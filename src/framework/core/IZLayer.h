@@ -1,0 +1,12 @@
+#pragma once
+
+namespace framework {
+
+class IZLayer {
+public:
+    virtual ~IZLayer() = default;
+    virtual void Init() = 0;
+    virtual void DeInit() = 0;
+};
+
+}  // namespace framework

@@ -1,0 +1,38 @@
+#pragma once
+// The random sources the board rules draw from. Each rule names its source, and the order of draws decides
+// which board and which hint come out, so both are injected: tests script them, `--seed` runs repeat.
+#include "engine/core/Random.h"
+
+class BoardRandomSource {
+public:
+    virtual ~BoardRandomSource() = default;
+    // Integer in [lo, hi); equal bounds (or hi < lo) give lo and draw nothing.
+    virtual int Range(int lo, int hi) = 0;
+};
+
+// Draws from the framework's shared generator, whichever one it holds at the time of the draw.
+class SharedBoardRandomSource final : public BoardRandomSource {
+public:
+    int Range(int lo, int hi) override;
+};
+
+// Draws from an engine random source.
+class EngineBoardRandomSource final : public BoardRandomSource {
+public:
+    explicit EngineBoardRandomSource(engine::RandomSource& source) : _source(source) {}
+    int Range(int lo, int hi) override { return _source.Range(lo, hi); }
+
+private:
+    engine::RandomSource& _source;
+};
+
+struct BoardRandom {
+    // The engine's integer range.
+    BoardRandomSource& EngineRange;
+    // The one generator the framework's extensions share process-wide; a uniform pick of an index below a
+    // count is Range(0, count).
+    BoardRandomSource& SharedPick;
+
+    // The engine-wide source and the framework's shared generator.
+    static BoardRandom Default();
+};

@@ -1,0 +1,64 @@
+#pragma once
+// One tile of a board. Grids refer to tile objects; records (blast groups, snapshots) hold copies, and a
+// copy keeps the Id of the tile it was made from, which is how tiles are found again across grids.
+#include <cstdint>
+#include <string>
+
+#include "data/config/board/IBoardTileConfigDataLookup.h"
+#include "engine/core/Math.h"
+#include "framework/core/ZEvent.h"
+#include "game/rules/board/BoardTileIndexData.h"
+#include "game/rules/board/BoardTileState.h"
+
+namespace framework {
+struct ZEventArgs;
+}
+
+class BoardTileData {
+public:
+    static constexpr std::uint32_t kNoHandle = 0xFFFFFFFFu;
+
+    BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
+                  BoardTileState state);
+    BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
+                  engine::Vec2 position, engine::Vec3 scale, BoardTileState state);
+    // A copy has its own index record and no subscriber.
+    BoardTileData(const BoardTileData& other);
+    // Assignment takes the other tile's data and keeps this object's own subscribers.
+    BoardTileData& operator=(const BoardTileData& other);
+    BoardTileData& operator=(BoardTileData&& other) noexcept;
+    ~BoardTileData() = default;
+
+    // Raised by every SetState, with the tile as sender.
+    framework::ZEvent<BoardTileData*, const framework::ZEventArgs&> StateChangedEvent;
+    std::string Id;
+    BoardTileIndexData IndexData;
+    engine::Vec3 Scale;
+    engine::Vec2 Position;
+    // Assigning the field directly raises nothing; SetState does.
+    BoardTileState State = BoardTileState::Idle;
+    bool ConvertToSpecialTile = false;
+    BoardTileConfigDataPtr ConfigData;
+
+    void SetIndexData(BoardTileIndexData indexData) { IndexData = indexData; }
+    void SetScale(engine::Vec3 scale) { Scale = scale; }
+    void SetPosition(engine::Vec3 position) { Position = position.xy(); }
+    void SetConvertToSpecialTile(bool value) { ConvertToSpecialTile = value; }
+    void SetConfigData(BoardTileConfigDataPtr configData) { ConfigData = std::move(configData); }
+    // Stores the state and raises StateChangedEvent, also when the state is unchanged.
+    void SetState(BoardTileState state);
+
+    BoardTileType TileType() const { return ConfigData ? ConfigData->TileType : BoardTileType::Default; }
+    BoardTileColorType TileColorType() const {
+        return ConfigData ? ConfigData->TileColorType : BoardTileColorType::Red;
+    }
+    bool IsSpecial() const { return ConfigData && ConfigData->TileType != BoardTileType::Default; }
+
+    // Dense number given by the grid the tile was made in; copies keep it. Only a hint for finding a tile
+    // again quickly: identity is always the Id.
+    std::uint32_t Handle() const { return _handle; }
+
+private:
+    friend class BoardTileGrid;
+    std::uint32_t _handle = kNoHandle;
+};

@@ -1,0 +1,94 @@
+#pragma once
+// A board grid indexed [column, row] (column 0 at the left, row 0 at the bottom). Cells refer to tile
+// objects: a grid owns the tiles made in it, and a shallow copy refers to the same objects and keeps them
+// alive. Tiles never move in memory, so pointers to them stay valid while their owner lives.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/rules/board/BoardTileData.h"
+
+class BoardTileGrid {
+public:
+    BoardTileGrid() = default;
+    // Every cell starts empty.
+    BoardTileGrid(int columnCount, int rowCount);
+    BoardTileGrid(BoardTileGrid&&) noexcept = default;
+    BoardTileGrid& operator=(BoardTileGrid&&) noexcept = default;
+    // Copies are explicit: ShallowCopy() or AssignCopiesOf().
+    BoardTileGrid(const BoardTileGrid&) = delete;
+    BoardTileGrid& operator=(const BoardTileGrid&) = delete;
+
+    int ColumnCount() const { return _columns; }
+    int RowCount() const { return _rows; }
+    int CellCount() const { return _columns * _rows; }
+    bool Contains(int column, int row) const {
+        return column >= 0 && row >= 0 && column < _columns && row < _rows;
+    }
+    // None off the board or for an empty cell.
+    BoardTileData* At(int column, int row) const {
+        return Contains(column, row) ? _cells[CellIndex(column, row)] : nullptr;
+    }
+    BoardTileData* At(const BoardTileIndexData& cell) const { return At(cell.ColumnIndex, cell.RowIndex); }
+
+    // Every cell, column by column from column 0 and row by row from row 0 inside a column.
+    std::span<BoardTileData* const> Cells() const { return _cells; }
+
+    // Makes a tile owned by this grid and puts it into the cell.
+    template <class... Args>
+    BoardTileData& Emplace(int column, int row, Args&&... args) {
+        BoardTileData& tile = OwnStore().Add(std::forward<Args>(args)...);
+        Adopt(tile, column, row);
+        return tile;
+    }
+    // Puts a tile owned elsewhere into the cell; its owner must outlive this grid's use of it.
+    void Set(int column, int row, BoardTileData* tile);
+    // Exchanges what the two cells hold. Tiles' index records are the caller's business.
+    void Swap(const BoardTileIndexData& a, const BoardTileIndexData& b);
+
+    // A grid of the same size holding the same tile objects.
+    BoardTileGrid ShallowCopy() const;
+    // Resizes to `source` and puts a copy (a new object, same Id) of each of its tiles into the same cell.
+    // Tiles this grid made before are rewritten in place.
+    void AssignCopiesOf(const BoardTileGrid& source);
+
+    // The first tile, in cell order, whose Id is `id`; a handle hint makes the usual case O(1).
+    BoardTileData* FindById(std::string_view id, std::uint32_t handleHint = BoardTileData::kNoHandle) const;
+    BoardTileData* Find(const BoardTileData& tile) const { return FindById(tile.Id, tile.Handle()); }
+
+    int CellIndex(int column, int row) const { return column * _rows + row; }
+
+private:
+    // Tiles kept in blocks that never reallocate, so their addresses are stable.
+    class Store {
+    public:
+        explicit Store(std::size_t capacity);
+        template <class... Args>
+        BoardTileData& Add(Args&&... args) {
+            if (_blocks.back().size() == _blocks.back().capacity())
+                Grow();
+            return _blocks.back().emplace_back(std::forward<Args>(args)...);
+        }
+        void Clear();
+
+    private:
+        void Grow();
+        std::vector<std::vector<BoardTileData>> _blocks;
+    };
+
+    Store& OwnStore();
+    void Adopt(BoardTileData& tile, int column, int row);
+    void NoteHandle(const BoardTileData* tile, int cell);
+
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<BoardTileData*> _cells;
+    // The first entry is this grid's own store when _ownsFirstStore; the rest keep borrowed tiles alive.
+    std::vector<std::shared_ptr<Store>> _stores;
+    bool _ownsFirstStore = false;
+    std::vector<std::int32_t> _cellOfHandle;
+    std::uint32_t _nextHandle = 0;
+};

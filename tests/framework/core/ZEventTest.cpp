@@ -1,0 +1,176 @@
+#include "framework/core/ZEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+
+namespace framework {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct Listener {
+    Calls* calls;
+    std::string name;
+    void OnValue(int v) { calls->push_back(name + ":" + std::to_string(v)); }
+    void OnOther(int v) { calls->push_back(name + " other:" + std::to_string(v)); }
+    void OnConst(int v) const { calls->push_back(name + " const:" + std::to_string(v)); }
+};
+
+struct Base {
+    Calls* calls;
+    virtual ~Base() = default;
+    virtual void OnValue(int v) { calls->push_back("base:" + std::to_string(v)); }
+};
+struct Derived : Base {
+    void OnValue(int v) override { calls->push_back("derived:" + std::to_string(v)); }
+};
+
+TEST(ZEventTest, MemberHandlersAreIdentifiedByObjectAndMember) {
+    Calls calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    ZEvent<int> ev;
+
+    // Remove before add is the usual guard against double subscription.
+    ev.Remove(&a, &Listener::OnValue);
+    ev.Add(&a, &Listener::OnValue);
+    ev.Remove(&a, &Listener::OnValue);
+    ev.Add(&a, &Listener::OnValue);
+    ev.Add(&b, &Listener::OnValue);
+    ev.Add(&a, &Listener::OnOther);
+    ev.Add(&a, &Listener::OnConst);
+    EXPECT_EQ(ev.Count(), 4u);
+    ev.Raise(1);
+    EXPECT_EQ(calls, (Calls{"a:1", "b:1", "a other:1", "a const:1"}));
+
+    calls.clear();
+    ev.Remove(&b, &Listener::OnOther);  // not subscribed: nothing happens
+    ev.Remove(&a, &Listener::OnOther);
+    ev.Remove(&a, &Listener::OnConst);
+    ev.Raise(2);
+    EXPECT_EQ(calls, (Calls{"a:2", "b:2"}));
+}
+
+TEST(ZEventTest, DoubleSubscriptionRunsTwiceAndRemoveTakesTheLatest) {
+    Calls calls;
+    Listener a{&calls, "a"}, b{&calls, "b"};
+    ZEvent<int> ev;
+    ev.Add(&a, &Listener::OnValue);
+    ev.Add(&b, &Listener::OnValue);
+    ev.Add(&a, &Listener::OnValue);
+    ev.Raise(1);
+    EXPECT_EQ(calls, (Calls{"a:1", "b:1", "a:1"}));
+
+    calls.clear();
+    ev.Remove(&a, &Listener::OnValue);
+    ev.Raise(2);
+    EXPECT_EQ(calls, (Calls{"a:2", "b:2"}));
+
+    ev.Add(&a, &Listener::OnValue);
+    calls.clear();
+    ev.RemoveFirst(&a, &Listener::OnValue);
+    ev.Raise(3);
+    EXPECT_EQ(calls, (Calls{"b:3", "a:3"}));
+}
+
+TEST(ZEventTest, VirtualMemberThroughDerivedOrBasePointerIsOneSubscription) {
+    Calls calls;
+    Derived d;
+    d.calls = &calls;
+    ZEvent<int> ev;
+    ev.Add(&d, &Base::OnValue);
+    ev.Remove(static_cast<Base*>(&d), &Base::OnValue);
+    EXPECT_FALSE(ev.HasSubscribers());
+    ev.Add(static_cast<Base*>(&d), &Base::OnValue);
+    ev.Raise(5);
+    EXPECT_EQ(calls, (Calls{"derived:5"}));
+}
+
+TEST(ZEventTest, FunctionHandlersAreRemovedByTheirToken) {
+    Calls calls;
+    ZEvent<int> ev;
+    auto first = ev.Add([&](int v) { calls.push_back("first:" + std::to_string(v)); });
+    auto second = ev.Add([&](int v) { calls.push_back("second:" + std::to_string(v)); });
+    EXPECT_NE(first, second);
+    ev.Remove(first);
+    ev.Remove(first);
+    ev.Remove(ZEventToken{});
+    ev.Raise(1);
+    EXPECT_EQ(calls, (Calls{"second:1"}));
+    EXPECT_FALSE(ev.Add(ZEvent<int>::Function{}));  // an empty function subscribes nothing
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+TEST(ZEventTest, RaiseWalksASnapshotAndSkipsHandlersRemovedMeanwhile) {
+    Calls calls;
+    ZEvent<int> ev;
+    ZEventToken late, victim;
+    ev.Add([&](int v) {
+        calls.push_back("adder:" + std::to_string(v));
+        if (!late) late = ev.Add([&](int w) { calls.push_back("late:" + std::to_string(w)); });
+        ev.Remove(victim);
+    });
+    victim = ev.Add([&](int v) { calls.push_back("victim:" + std::to_string(v)); });
+    ev.Raise(1);
+    EXPECT_EQ(calls, (Calls{"adder:1"}));
+    calls.clear();
+    ev.Raise(2);
+    EXPECT_EQ(calls, (Calls{"adder:2", "late:2"}));
+}
+
+TEST(ZEventTest, HandlerMayDestroyTheEventItIsRaisedFrom) {
+    Calls calls;
+    auto ev = std::make_unique<ZEvent<int>>();
+    ev->Add([&](int) {
+        calls.push_back("destroyer");
+        ev.reset();
+    });
+    ev->Add([&](int) { calls.push_back("after"); });
+    ZEvent<int>* raw = ev.get();
+    raw->Raise(1);
+    EXPECT_EQ(calls, (Calls{"destroyer"}));
+}
+
+TEST(ZEventTest, ThrowingHandlerStopsTheRaiseAndReachesTheCaller) {
+    Calls calls;
+    ZEvent<int> ev;
+    ev.Add([&](int) { calls.push_back("one"); });
+    ev.Add([&](int) -> void { throw std::runtime_error("broken"); });
+    ev.Add([&](int) { calls.push_back("three"); });
+    EXPECT_THROW(ev.Raise(1), std::runtime_error);
+    EXPECT_EQ(calls, (Calls{"one"}));
+}
+
+class Counter : public engine::Component {
+public:
+    int hits = 0;
+    void OnValue(int) { ++hits; }
+};
+
+TEST(ZEventTest, HandlersOfDestroyedSceneObjectsAreSkipped) {
+    engine::Application::ResetWorld();
+    auto* go = engine::GameObject::Create("Listener");
+    auto* counter = go->AddComponent<Counter>();
+    Calls calls;
+    ZEvent<int> ev;
+    ev.Add(counter, &Counter::OnValue);
+    ev.Add([&](int) { calls.push_back("owned"); }, go->Lifetime());
+    ev.Raise(1);
+    EXPECT_EQ(counter->hits, 1);
+    EXPECT_EQ(calls.size(), 1u);
+
+    engine::GameObject::Destroy(go);
+    engine::Application::Step(1, 0.016);
+    ev.Raise(2);  // would touch freed memory if the handlers ran
+    EXPECT_EQ(calls.size(), 1u);
+    engine::Application::ResetWorld();
+}
+
+}  // namespace
+}  // namespace framework

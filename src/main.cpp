@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Boot.h"
 #include "engine/core/Application.h"
@@ -14,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Simulation.h"
 #include "engine/render/Display.h"
 
 namespace {
@@ -29,6 +31,7 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::string window = "540x960";
     std::string logLevel = "info";
+    std::vector<std::string> simulate;
 };
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
     cli.add_option("--window", o.window, "Window size WxH in pixels (default 540x960)");
     cli.add_option("--log-level", o.logLevel, "Console detail: error, warning, info or debug")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
+    cli.add_option("--simulate", o.simulate, "Make a platform stand-in fail or hang (repeatable): offline, "
+                                             "no-remote-config, backend-fail, download-stall, ...");
 
     try {
         cli.parse(argc, argv);
@@ -78,6 +83,14 @@ int main(int argc, char** argv) {
     if (o.screenshotAt && o.screenshot.empty()) {
         std::fprintf(stderr, "stridemix: --screenshot-at needs --screenshot FILE\n\n%s", cli.help().c_str());
         return 2;
+    }
+
+    for (const auto& name : o.simulate) {
+        std::string why;
+        if (!engine::Simulation::Enable(name, &why)) {
+            std::fprintf(stderr, "stridemix: --simulate: %s\n", why.c_str());
+            return 2;
+        }
     }
 
     engine::ConsoleLevel level = engine::ConsoleLevel::Log;

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Console.h"
+#include "engine/platform/UrlOpener.h"
 
 #ifndef STRIDEMIX_ASSETS_DIR
 #define STRIDEMIX_ASSETS_DIR ""
@@ -125,13 +126,9 @@ const std::string& AppInfo::Version() { return g_version; }
 void AppInfo::SetVersion(const std::string& version) { g_version = version; }
 
 void AppInfo::OpenURL(const std::string& url) {
-    // Only web and mail links are handed to the desktop; anything else is refused.
+    // Only https and mail links, handed to the desktop without a shell (see UrlOpener).
     g_lastUrl = url;
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0 && url.rfind("mailto:", 0) != 0) {
-        Console::Warning("Refusing to open a link that is not a web or mail address: " + url);
-        return;
-    }
-    if (SDL_OpenURL(url.c_str()) != 0) Console::Warning("Could not open link " + url + ": " + SDL_GetError());
+    UrlOpener::Open(url);
 }
 
 const std::string& AppInfo::LastOpenedURL() { return g_lastUrl; }

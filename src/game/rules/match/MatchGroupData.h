@@ -8,7 +8,7 @@
 
 #include "game/rules/board/BoardTileData.h"
 #include "game/rules/match/BlastType.h"
-#include "game/rules/match/BoosterType.h"
+#include "data/config/BoosterType.h"
 
 struct BlastedTileData {
     // Copies the tile.

@@ -1,0 +1,115 @@
+#pragma once
+// The game's fixed numbers, texts and small tables shared by several parts of the game: the reference
+// screen, the focus-loss thresholds, the tuning ranges of the horse formulas, the transition hints, the
+// booster offer weights, the computer racers' horses and the external links. Nothing changes them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/config/MinMaxComponent.h"
+#include "data/config/StarRank.h"
+#include "data/config/derby/DerbyEnums.h"
+#include "engine/core/Math.h"
+
+// The hint cards of the transition curtain; a value's name is its hint layer's name.
+enum class TransitionHintAnimationType {
+    Race = 0,
+    Booster = 1,
+    Stamina = 2,
+    Rewards = 3,
+    Combo = 4,
+    VerticalThunder = 5,
+    AngularBomb = 6,
+    HorizontalArrow = 7,
+    VerticalArrow = 8,
+    TrophyPassView = 9,
+    BoosterRewardView = 10,
+};
+
+struct Config {
+    // Screen and timing.
+    static constexpr engine::Vec2 REF_RESOLUTION{1080, 1920};
+    // The reference size in world units (100 pixels each).
+    static constexpr engine::Vec2 REF_BOUNDS = REF_RESOLUTION / 100;
+    // Seconds between two updates of the asset download progress.
+    static constexpr float DownloadProgressCalculateTime = 0.1f;
+    // Seconds after which the download speed is measured.
+    static constexpr float DownloadSpeedCalculateTime = 1.0f;
+    // Seconds away after which the application resets.
+    static constexpr int APP_RESET_QUIT_TIME_THRESHOLD = 30;
+    // Seconds away after which the race is fast-forwarded.
+    static constexpr int GAME_FAST_FORWARD_QUIT_TIME_THRESHOLD = 3;
+    // Seconds the game scene shows its syncing overlay after a fast-forward.
+    static constexpr int GAME_FAST_FORWARD_SYNCING_OVERLAY_SHOW_DURATION = 1;
+
+    // The preferences key of the analytics player id.
+    static constexpr const char* PREF_PLAYERID = "PlayerId";
+    static constexpr int HORSE_CONDITION_DECREASE_VALUE = 20;
+    static constexpr float HORSE_CONDITION_MIN_VALUE_FOR_SLOT = 0.1f;
+    static constexpr int SLOT_REEL_COUNT = 3;
+    static constexpr int HORSE_STAT_MAX_VALUE = 100;
+
+    // External links, settings of the deployment; never shown as text.
+    static inline const std::string AppUrlStore = "https://stridemix.example/store";
+    static inline const std::string PRIVACY_POLICY_URL = "https://stridemix.example/privacy";
+    static inline const std::string SUPPORT_MAIL_URL = "mailto:support@stridemix.example";
+
+    // Horse formula ranges: the statistics' input ranges and the multipliers' output ranges.
+    static constexpr MinMaxComponent HorseAccelerationConstants{20, 100};
+    static constexpr MinMaxComponent HorseMatchMultiplierConstants{1, 1.3f};
+    static constexpr MinMaxComponent HorseSpeedConstants{15, 100};
+    static constexpr MinMaxComponent HorsePaceMultiplierConstants{1, 1.2f};
+    static constexpr MinMaxComponent HorseStaminaConstants{0, 100};
+    static constexpr MinMaxComponent HorseDefaultPaceConstants{6, 14};
+
+    // The hints shown when leaving the game scene for the lobby, and when going into a derby.
+    static inline const std::vector<TransitionHintAnimationType> LobbyScenePossibleHintAnimationTypeList = {
+        TransitionHintAnimationType::Stamina, TransitionHintAnimationType::Rewards};
+    static inline const std::vector<TransitionHintAnimationType> GameScenePossibleHintAnimationTypeList = {
+        TransitionHintAnimationType::VerticalThunder,
+        TransitionHintAnimationType::AngularBomb,
+        TransitionHintAnimationType::Combo,
+        TransitionHintAnimationType::VerticalArrow,
+        TransitionHintAnimationType::HorizontalArrow,
+        TransitionHintAnimationType::TrophyPassView,
+        TransitionHintAnimationType::BoosterRewardView};
+
+    // The weight of each star rank in the booster offer draw.
+    static inline const std::vector<std::pair<StarRank, int>> BoosterOfferRandomConfig = {
+        {StarRank::Bronze, 3}, {StarRank::Silver, 3}, {StarRank::Gold, 3}, {StarRank::Diamond, 1}};
+
+    // The horse whose statistics a computer racer of each difficulty uses.
+    static inline const std::vector<std::pair<Difficulty, std::string>> AIDifficultyStatConfig = {
+        {Difficulty::VeryEasy, "id_horse_horsie"},
+        {Difficulty::Easy, "id_horse_beauty"},
+        {Difficulty::Normal, "id_horse_trigger"},
+        {Difficulty::Hard, "id_horse_midnight"},
+        {Difficulty::VeryHard, "id_horse_mustang"}};
+
+    // The horses whose looks a computer racer of each difficulty may take.
+    static inline const std::vector<std::pair<Difficulty, std::vector<std::string>>> AIAppearanceConfig = {
+        {Difficulty::VeryEasy,
+         {"id_horse_horsie", "id_horse_prince", "id_horse_beauty", "id_horse_silver", "id_horse_trigger",
+          "id_horse_zenyatta", "id_horse_fury", "id_horse_midnight", "id_horse_kelso", "id_horse_eclipse",
+          "id_horse_mustang"}},
+        {Difficulty::Easy,
+         {"id_horse_horsie", "id_horse_prince", "id_horse_beauty", "id_horse_silver", "id_horse_trigger",
+          "id_horse_zenyatta", "id_horse_fury", "id_horse_midnight", "id_horse_kelso", "id_horse_eclipse",
+          "id_horse_mustang"}},
+        {Difficulty::Normal,
+         {"id_horse_silver", "id_horse_trigger", "id_horse_zenyatta", "id_horse_fury", "id_horse_midnight",
+          "id_horse_kelso", "id_horse_eclipse", "id_horse_mustang", "id_horse_stallion", "id_horse_king",
+          "id_horse_equinox", "id_horse_secretariat"}},
+        {Difficulty::Hard,
+         {"id_horse_midnight", "id_horse_kelso", "id_horse_eclipse", "id_horse_mustang", "id_horse_stallion",
+          "id_horse_king", "id_horse_equinox", "id_horse_secretariat"}},
+        {Difficulty::VeryHard, {"id_horse_king", "id_horse_equinox", "id_horse_secretariat"}}};
+
+    // Store product id to the sprite asset name of the booster bundle's title image.
+    static inline const std::vector<std::pair<std::string, std::string>> BoosterDailyDealBundleTitleAssetMap =
+        {{"iap_booster_dailydeal_bundle_1", "Image_Store_Bundle_DealOfTheDay"},
+         {"iap_booster_dailydeal_bundle_2", "Image_Store_Bundle_RaceTime"},
+         {"iap_booster_dailydeal_bundle_3", "Image_Store_Bundle_SaddleUp"},
+         {"iap_booster_dailydeal_bundle_4", "Image_Store_Bundle_FastTrack"},
+         {"iap_booster_dailydeal_bundle_5", "Image_Store_Bundle_WinnersPack"}};
+};

@@ -1,0 +1,27 @@
+#include "data/config/json/ConfigRepositoryHelper.h"
+
+#include "data/config/ai/AIConfigData.h"
+#include "data/config/derby/DerbyConfigData.h"
+#include "data/config/derby/PlayLimitConfigData.h"
+#include "data/config/derby/RoundConfigData.h"
+#include "data/config/reward/RewardData.h"
+
+using framework::ZJsonSerializerSettings;
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateDerbyConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<RoundConfigData>().Add<PlayLimitConfigData>().Add<RewardData>().Add<DerbyConfigData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateAIConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<AIConfigData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<RewardData>();
+    return settings;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The serializer settings of the configuration repositories' JSON converters: which polymorphic families
+// a collection's reader resolves by discriminator. Every call gives new settings.
+#include "framework/data/ZJsonSerializerSettings.h"
+
+struct ConfigRepositoryHelper {
+    // "DerbyConfig": rounds, play limits, rewards and derbies.
+    static framework::ZJsonSerializerSettings CreateDerbyConfigSerializerSettings();
+    // "AIConfig": computer racers.
+    static framework::ZJsonSerializerSettings CreateAIConfigSerializerSettings();
+    // "TrophyConfig": rewards.
+    static framework::ZJsonSerializerSettings CreateTrophyConfigSerializerSettings();
+};

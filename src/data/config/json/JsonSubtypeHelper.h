@@ -1,0 +1,32 @@
+#pragma once
+// The polymorphic record families of the configuration, one shared converter each, built on first use.
+// A converter resolves the concrete type only inside a read whose serializer settings list its family
+// (ConfigRepositoryHelper); elsewhere it reads the declared base type.
+//
+// Each family's table of discriminator value to record type is in JsonSubtypeHelper.cpp; a family whose
+// records join later gets its converter here and its table entries there.
+template <class TBase, class TEnum>
+class JsonSubtypeConverter;
+
+class RoundConfigData;
+class PlayLimitConfigData;
+class AIConfigData;
+class DerbyConfigData;
+class RewardData;
+enum class RoundType;
+enum class PlayLimitType;
+enum class GameMode;
+enum class RewardType;
+
+struct JsonSubtypeHelper {
+    // "RoundType": Default 0 (the base itself), Elimination 1, Sprint 2.
+    static JsonSubtypeConverter<RoundConfigData, RoundType>& RoundConfigDataConverter();
+    // "PlayLimitType" (abstract base): Move 0, Time 1.
+    static JsonSubtypeConverter<PlayLimitConfigData, PlayLimitType>& PlayLimitConfigDataConverter();
+    // "GameMode" (abstract base): Normal 0; Rush has no record type.
+    static JsonSubtypeConverter<AIConfigData, GameMode>& AIConfigDataConverter();
+    // "GameMode" (abstract base): Normal 0; Rush has no record type.
+    static JsonSubtypeConverter<DerbyConfigData, GameMode>& DerbyConfigDataConverter();
+    // "Type" (abstract base): the reward kinds, registered as their records are added.
+    static JsonSubtypeConverter<RewardData, RewardType>& RewardDataConverter();
+};

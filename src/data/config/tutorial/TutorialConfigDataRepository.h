@@ -1,0 +1,23 @@
+#pragma once
+// The tutorial configuration. Its records are not built yet: the collection keeps only its version, so the
+// configuration container loads and reports the key in its place; its tutorial parts, lookups, serializer
+// settings and completion step join here.
+#include <string>
+
+#include "framework/data/ZJsonFwd.h"
+#include "framework/data/ZRepositoryDataCollection.h"
+#include "framework/data/ZRepositorySingle.h"
+
+class TutorialConfigDataRepositoryCollection : public framework::ZRepositoryDataCollection {};
+
+void to_json(framework::Json& j, const TutorialConfigDataRepositoryCollection& c);
+void from_json(const framework::Json& j, TutorialConfigDataRepositoryCollection& c);
+
+class TutorialConfigDataRepository
+    : public framework::ZRepositorySingle<TutorialConfigDataRepositoryCollection> {
+public:
+    using ZRepositorySingle::ZRepositorySingle;
+
+protected:
+    std::string OnGetPath() override { return "Data/Config/Serializable/"; }
+};

@@ -1,0 +1,100 @@
+#pragma once
+// Our asset system. Each group is a folder holding a manifest and its files. Groups found under the
+// local root ship with the build; any other group is served by the content server (a local folder
+// standing in for it) and downloaded into the cache under the player's data folder, with real byte
+// counts at a set rate. A start that finds a group complete in the cache downloads nothing.
+//
+// Everything runs on the main thread: downloads move on in the frame loop (before the main-thread
+// queue), loads block until done. The --simulate switches "download-fail" and "download-stall" make
+// transfers fail or stop halfway; a download that receives nothing for the stall time-out fails, so
+// the game can show its no-internet popup instead of waiting forever.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetDownload.h"
+#include "engine/assets/AssetRecords.h"
+#include "engine/core/Application.h"
+
+namespace engine {
+
+struct AssetManifest;
+
+struct AssetStoreSettings {
+    std::string localRoot;                      // groups that ship with the build
+    std::string serverRoot;                     // the content server's groups
+    std::string cacheRoot;                      // where downloaded groups are kept
+    double bytesPerSecond = 4.0 * 1024 * 1024;  // per download; 0 or less: as fast as the disk goes
+    double stallTimeoutSeconds = 10.0;
+};
+
+class AssetStore {
+public:
+    explicit AssetStore(AssetStoreSettings settings);
+    ~AssetStore();
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
+    // The baked groups next to the executable ("AssetGroups", "ContentServer") and the cache
+    // "AssetCache" in the persistent data folder.
+    static AssetStoreSettings DefaultSettings();
+    static void Use(AssetStore* store);
+    static AssetStore* Main();
+
+    const AssetStoreSettings& settings() const { return _settings; }
+    void SetBytesPerSecond(double rate) { _settings.bytesPerSecond = rate; }
+    void SetStallTimeout(double seconds) { _settings.stallTimeoutSeconds = seconds; }
+
+    bool HasGroup(const std::string& group);
+    bool IsRemote(const std::string& group);
+
+    // Locations of one kind under a label, in manifest order: the group of that name, plus entries of
+    // groups already looked up that carry the label. A group that is missing or whose manifest cannot
+    // be read gives an empty list and the reason in error (and on the console).
+    std::vector<AssetLocation> LoadResourceLocations(const std::string& label, AssetKind kind,
+                                                     std::string* error = nullptr);
+    // Entries that carry every one of the labels.
+    std::vector<AssetLocation> LoadResourceLocations(const std::vector<std::string>& labels, AssetKind kind,
+                                                     std::string* error = nullptr);
+
+    // Bytes still to fetch for the locations (0 for shipped groups and for what is cached).
+    std::int64_t GetDownloadSize(const std::vector<AssetLocation>& locations);
+    // Starts fetching what the locations need; with nothing to fetch the download is done at once.
+    std::shared_ptr<const AssetDownload> DownloadDependencies(const std::vector<AssetLocation>& locations);
+
+    // Loads every location (blocking), in order. Null when any of them cannot be loaded (a file that
+    // is missing or not downloaded, a template nobody registered); the reason goes to the console.
+    std::optional<std::vector<AssetPtr>> LoadAssets(const std::vector<AssetLocation>& locations);
+    // Gives loaded assets back; they leave memory once nobody else holds them.
+    void Release(const std::vector<AssetPtr>& assets);
+    std::size_t HeldAssetCount() const { return _held.size(); }
+    // Assets still in memory (held here or elsewhere).
+    std::size_t LiveAssetCount();
+
+    // Forgets downloaded files (of the locations, or of everything).
+    void ClearCache(const std::vector<AssetLocation>& locations);
+    void ClearCache();
+
+private:
+    struct Group;
+    Group* Resolve(const std::string& name, std::string* error);
+    Group* Find(const std::string& name);
+    bool IsCached(const Group& g, const AssetLocation& l) const;
+    std::string PathOf(const Group& g, const AssetLocation& l) const;
+    void Tick();
+    void Step(AssetDownload& d, double dt);
+    bool MoveBytes(AssetDownload& d, AssetDownload::File& f, std::int64_t n);
+    bool FinishFile(AssetDownload::File& f, std::string& error);
+    void SaveIndex(const Group& g);
+
+    AssetStoreSettings _settings;
+    std::vector<std::unique_ptr<Group>> _groups;
+    std::vector<std::shared_ptr<AssetDownload>> _downloads;
+    std::vector<AssetPtr> _held;
+    std::vector<std::weak_ptr<const Asset>> _live;
+    Application::HookId _hook = 0;
+};
+
+}  // namespace engine

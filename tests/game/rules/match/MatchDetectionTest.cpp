@@ -12,18 +12,7 @@ const BoardTileConfigDataSet& Kinds() {
     return kinds;
 }
 
-struct SwitchCase {
-    const char* name;
-    std::vector<std::string_view> rows;
-    BoardTileIndexData selected;
-    InputDirection direction;
-    std::vector<std::string> groups;
-    std::vector<Draw> draws = {};
-};
-
-void PrintTo(const SwitchCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using matchtest::SwitchCase;
 
 class SwitchLines : public testing::TestWithParam<SwitchCase> {
 protected:
@@ -34,15 +23,10 @@ protected:
 // Cells read "column,row"; a group's tiles are listed in the order the line was walked: the moved tile,
 // then right (or up) near to far, then left (or down).
 TEST_P(SwitchLines, FormTheirGroupsAroundTheMovedTiles) {
-    const SwitchCase& c = GetParam();
-    checker.ExpectDraws(c.draws);
-    auto board = matchtest::MakeBoard(c.rows, Kinds());
-    SwitchMatchResultData result = matchtest::Swipe(board, c.selected, c.direction);
-    EXPECT_EQ(matchtest::Describe(result.MatchGroupDataList), c.groups);
+    SwitchMatchResultData result = matchtest::ExpectSwitch(GetParam(), checker);
     EXPECT_EQ(result.MatchResult, MatchResult::DefaultMatch);
     for (const MatchGroupData& group : result.MatchGroupDataList)
         EXPECT_EQ(group.IsInitialMatch, group.BlastType == BlastType::Match);
-    EXPECT_TRUE(checker.Thunder.Done());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                    InputDirection::Down,
                    {"Match 2,0 +0.80: 2,0 1,0 0,0", "Thunder 0,0 +0.80: 0,1 4,2"},
                    {{0, 14, 0}, {0, 13, 12}}}),
-    [](const testing::TestParamInfo<SwitchCase>& info) { return std::string(info.param.name); });
+    matchtest::CaseName);
 
 struct CascadeCase {
     const char* name;

@@ -105,4 +105,22 @@ ScriptedChecker::~ScriptedChecker() {
     MatchChecker::UpdateBoardTileDataArray(nullptr);
 }
 
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string CaseName(const testing::TestParamInfo<SwitchCase>& info) {
+    return info.param.name;
+}
+
+SwitchMatchResultData ExpectSwitch(const SwitchCase& c, ScriptedChecker& checker) {
+    checker.ExpectDraws(c.draws);
+    const BoardTileConfigDataSet kinds = Kinds(c.bombSize);
+    auto board = MakeBoard(c.rows, kinds);
+    SwitchMatchResultData result = Swipe(board, c.selected, c.direction);
+    EXPECT_EQ(Describe(result.MatchGroupDataList), c.groups);
+    EXPECT_TRUE(checker.Thunder.Done());
+    return result;
+}
+
 }  // namespace matchtest

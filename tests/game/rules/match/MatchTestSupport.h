@@ -69,4 +69,21 @@ public:
     ScriptedFloatRandom Delays;
 };
 
+// A swipe on a board and the groups it must form, described as by Describe.
+struct SwitchCase {
+    const char* name;
+    std::vector<std::string_view> rows;
+    BoardTileIndexData selected;
+    InputDirection direction;
+    std::vector<std::string> groups;
+    // The thunder draws as (lower bound, upper bound, value).
+    std::vector<boardtest::ScriptedRandom::Draw> draws = {};
+    int bombSize = 3;
+};
+void PrintTo(const SwitchCase& c, std::ostream* os);
+std::string CaseName(const testing::TestParamInfo<SwitchCase>& info);
+
+// Runs the case and checks its groups and that every scripted draw was made.
+SwitchMatchResultData ExpectSwitch(const SwitchCase& c, ScriptedChecker& checker);
+
 }  // namespace matchtest

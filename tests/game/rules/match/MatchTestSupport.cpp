@@ -116,7 +116,7 @@ std::string CaseName(const testing::TestParamInfo<SwitchCase>& info) {
 SwitchMatchResultData ExpectSwitch(const SwitchCase& c, ScriptedChecker& checker) {
     checker.ExpectDraws(c.draws);
     const BoardTileConfigDataSet kinds = Kinds(c.bombSize);
-    auto board = MakeBoard(c.rows, kinds);
+    auto board = MakeBoard({c.rows.begin(), c.rows.end()}, kinds);
     SwitchMatchResultData result = Swipe(board, c.selected, c.direction);
     EXPECT_EQ(Describe(result.MatchGroupDataList), c.groups);
     EXPECT_TRUE(checker.Thunder.Done());

@@ -72,7 +72,7 @@ public:
 // A swipe on a board and the groups it must form, described as by Describe.
 struct SwitchCase {
     const char* name;
-    std::vector<std::string_view> rows;
+    std::vector<std::string> rows;
     BoardTileIndexData selected;
     InputDirection direction;
     std::vector<std::string> groups;

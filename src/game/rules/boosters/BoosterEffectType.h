@@ -9,8 +9,8 @@ enum class BoosterEffectType { Blast = 0, ColorChange = 1 };
 
 template <>
 struct framework::ZEnumTable<BoosterEffectType> {
-    static constexpr ZEnumEntry<BoosterEffectType> entries[] = {{BoosterEffectType::Blast, "Blast"},
-                                                                {BoosterEffectType::ColorChange, "ColorChange"}};
+    static constexpr ZEnumEntry<BoosterEffectType> entries[] = {
+        {BoosterEffectType::Blast, "Blast"}, {BoosterEffectType::ColorChange, "ColorChange"}};
 };
 
 std::string_view ToString(BoosterEffectType value);

@@ -14,7 +14,8 @@ GameplayBoosterAffectedData::GameplayBoosterAffectedData(::BoosterAffectedDataTy
 
 GameplayBoosterAffectedData::GameplayBoosterAffectedData(::BoosterAffectedDataType type,
                                                          BoardTileDataList affectedTileDataList)
-    : GameplayBoosterAffectedData(type, std::make_shared<BoardTileDataList>(std::move(affectedTileDataList))) {}
+    : GameplayBoosterAffectedData(type,
+                                  std::make_shared<BoardTileDataList>(std::move(affectedTileDataList))) {}
 
 GameplayBoosterAffectedDataWithOrigin::GameplayBoosterAffectedDataWithOrigin(
     SharedBoardTileDataList affectedTileDataList, SharedBoardTileDataList originBoosterTileDataList)

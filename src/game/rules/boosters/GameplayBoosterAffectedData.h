@@ -34,7 +34,9 @@ public:
     GameplayBoosterAffectedDataWithOrigin(BoardTileDataList affectedTileDataList,
                                           BoardTileDataList originBoosterTileDataList);
 
-    void SetOriginBoosterTileDataList(SharedBoardTileDataList list) { OriginBoosterTileDataList = std::move(list); }
+    void SetOriginBoosterTileDataList(SharedBoardTileDataList list) {
+        OriginBoosterTileDataList = std::move(list);
+    }
     // The mean position of the origin tiles; zero when there are none.
     engine::Vec2 GetOriginPosition() const;
 

@@ -33,8 +33,9 @@ SwitchValidationData GameplaySwitchVerifyModule::IsSwitchValid(const BoardTileDa
             ++result.ColumnIndex;
             break;
     }
-    result.IsSwitchValid = Data && Data->BoardData &&
-                           Data->BoardData->CurrentTileDataArray.Contains(result.ColumnIndex, result.RowIndex);
+    result.IsSwitchValid =
+        Data && Data->BoardData &&
+        Data->BoardData->CurrentTileDataArray.Contains(result.ColumnIndex, result.RowIndex);
     return result;
 }
 
@@ -72,13 +73,14 @@ SwitchMatchResultData GameplaySwitchVerifyModule::CheckSwitchMatched() {
     BoardTileData switchedCopy(*switched);
     switchedCopy.SetIndexData(selectedCell);
     switchedCopy.Position = selectedPosition;
-    BoardTileData& trialSelected =
-        _trialBoardTileDataArray.Emplace(switchedCell.ColumnIndex, switchedCell.RowIndex, std::move(selectedCopy));
-    BoardTileData& trialSwitched =
-        _trialBoardTileDataArray.Emplace(selectedCell.ColumnIndex, selectedCell.RowIndex, std::move(switchedCopy));
+    BoardTileData& trialSelected = _trialBoardTileDataArray.Emplace(
+        switchedCell.ColumnIndex, switchedCell.RowIndex, std::move(selectedCopy));
+    BoardTileData& trialSwitched = _trialBoardTileDataArray.Emplace(
+        selectedCell.ColumnIndex, selectedCell.RowIndex, std::move(switchedCopy));
 
     MatchChecker::UpdateBoardTileDataArray(&_trialBoardTileDataArray);
-    result.MatchGroupDataList = MatchChecker::CheckForMatch(trialSelected, trialSwitched, board.TileDataArrayOnBlast);
+    result.MatchGroupDataList =
+        MatchChecker::CheckForMatch(trialSelected, trialSwitched, board.TileDataArrayOnBlast);
 
     if (!result.MatchGroupDataList.empty()) {
         grid.Swap(selectedCell, switchedCell);

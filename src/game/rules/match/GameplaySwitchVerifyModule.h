@@ -19,7 +19,8 @@ public:
     // The tile becomes the board's selected tile.
     void InitiateSwitch(BoardTileData* boardTileData);
     // The neighbour the swipe points to (Up is the row above), and whether it lies on the board.
-    SwitchValidationData IsSwitchValid(const BoardTileData& boardTileData, InputDirection inputDirection) const;
+    SwitchValidationData IsSwitchValid(const BoardTileData& boardTileData,
+                                       InputDirection inputDirection) const;
     // The tile in the validated cell becomes the board's switched tile.
     void SetSwitchedBoardTileData(const SwitchValidationData& switchValidationData);
     // Tries the switch of the board's selected and switched tiles; swaps them in the live board when it

@@ -61,7 +61,8 @@ BoardFloatRandomSource& MatchChecker::EngineFloatRange() {
 
 // ---- Switch lines ----------------------------------------------------------------------------------------
 
-MatchGroupDataList MatchChecker::CheckForMatch(BoardTileData& selectedTileData, BoardTileData& switchedTileData,
+MatchGroupDataList MatchChecker::CheckForMatch(BoardTileData& selectedTileData,
+                                               BoardTileData& switchedTileData,
                                                const BoardTileGrid& boardTileDataArrayBeforeMatch) {
     MatchGroupDataList matchGroupDataList;
     if (!gBoardTileDataArray)
@@ -80,9 +81,11 @@ MatchGroupDataList MatchChecker::CheckForMatch(BoardTileData& selectedTileData, 
     return matchGroupDataList;
 }
 
-void MatchChecker::CheckForMatchAt(const BoardTileData& originTileData, const BoardTileData& /*otherTileData*/,
+void MatchChecker::CheckForMatchAt(const BoardTileData& originTileData,
+                                   const BoardTileData& /*otherTileData*/,
                                    const BoardTileGrid& boardTileDataArrayBeforeMatch,
-                                   MatchGroupDataList& matchGroupDataList, BlastedTileIdList& blastedTileIdList) {
+                                   MatchGroupDataList& matchGroupDataList,
+                                   BlastedTileIdList& blastedTileIdList) {
     if (!gBoardTileDataArray)
         return;
     const BoardTileGrid& board = *gBoardTileDataArray;
@@ -145,8 +148,8 @@ bool MatchChecker::CheckInsertTileToMatchList(const BoardTileGrid& board, int ch
 
 // ---- Recording -------------------------------------------------------------------------------------------
 
-void MatchChecker::ProcessBlastedTileData(const Check& check, int columnIndex, int rowIndex, TileList& matched,
-                                          TileList& matchedBeforeMatch) {
+void MatchChecker::ProcessBlastedTileData(const Check& check, int columnIndex, int rowIndex,
+                                          TileList& matched, TileList& matchedBeforeMatch) {
     if (const BoardTileData* tile = check.Board.At(columnIndex, rowIndex))
         Record(check, *tile, matched, matchedBeforeMatch);
 }
@@ -358,7 +361,7 @@ std::string MatchChecker::GetTileLog(const BoardTileData& boardTileData) {
     return fmt::format(
         "(ColumnIndex: {0} - RowIndex: {1}) - TileType: {2} - TileColor: {3} - State: {4} - "
         "ConvertToSpecialTile: {5}",
-        boardTileData.IndexData.ColumnIndex, boardTileData.IndexData.RowIndex, ToString(boardTileData.TileType()),
-        ToString(boardTileData.TileColorType()), ToString(boardTileData.State),
-        boardTileData.ConvertToSpecialTile ? "True" : "False");
+        boardTileData.IndexData.ColumnIndex, boardTileData.IndexData.RowIndex,
+        ToString(boardTileData.TileType()), ToString(boardTileData.TileColorType()),
+        ToString(boardTileData.State), boardTileData.ConvertToSpecialTile ? "True" : "False");
 }

@@ -69,11 +69,10 @@ struct MatchChecker {
     static MatchGroupDataList FindMatches(const BoardData& boardData);
     // As CheckSpecialTileMatchGroupData, for cascades and boosters: a tile that is the origin of a booster
     // group goes on too.
-    static void CheckSpecialTileMatchGroupDataBoosterAndAuto(const BoardTileData& originTileData,
-                                                             const BoardTileGrid& boardTileDataArrayBeforeMatch,
-                                                             std::size_t originMatchGroupIndex,
-                                                             MatchGroupDataList& matchGroupDataList,
-                                                             BlastedTileIdList& blastedTileIdList);
+    static void CheckSpecialTileMatchGroupDataBoosterAndAuto(
+        const BoardTileData& originTileData, const BoardTileGrid& boardTileDataArrayBeforeMatch,
+        std::size_t originMatchGroupIndex, MatchGroupDataList& matchGroupDataList,
+        BlastedTileIdList& blastedTileIdList);
 
     // One Booster group per affected set, timed by the booster, then the chains of the special tiles they
     // hit; stores the groups in the record. The board's current grid becomes the working board.
@@ -142,11 +141,12 @@ private:
                                std::size_t parentIndex, TileList& tiles, TileList& tilesBeforeMatch);
 
     // The shapes, each visiting its cells in a fixed order.
-    static void WalkLine(const Check& check, BoardTileArrowType arrowType, int column, int row, TileList& tiles,
-                         TileList& tilesBeforeMatch);
-    static void WalkBomb(const Check& check, int column, int row, int horizontalAreaSize, int verticalAreaSize,
+    static void WalkLine(const Check& check, BoardTileArrowType arrowType, int column, int row,
                          TileList& tiles, TileList& tilesBeforeMatch);
-    static void WalkRing(const Check& check, int column, int row, TileList& tiles, TileList& tilesBeforeMatch);
+    static void WalkBomb(const Check& check, int column, int row, int horizontalAreaSize,
+                         int verticalAreaSize, TileList& tiles, TileList& tilesBeforeMatch);
+    static void WalkRing(const Check& check, int column, int row, TileList& tiles,
+                         TileList& tilesBeforeMatch);
     // `count` draws among the candidate cells; a draw on a blasted tile is lost and its cell stays.
     static void DrawThunder(const Check& check, const BoardTileData& thunderTileData,
                             std::vector<int>& candidateCells, int count, TileList& tiles,

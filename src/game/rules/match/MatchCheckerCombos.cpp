@@ -21,8 +21,8 @@ void MatchChecker::CheckSpecialComboMatch(BoardTileData& selectedTileData, Board
                                           BlastedTileIdList& blastedTileIdList) {
     if (!BoardTileDataArray())
         return;
-    const Check check{*BoardTileDataArray(), boardTileDataArrayBeforeMatch, matchGroupDataList, blastedTileIdList,
-                      false};
+    const Check check{*BoardTileDataArray(), boardTileDataArrayBeforeMatch, matchGroupDataList,
+                      blastedTileIdList, false};
     // Both tiles blast from the selected tile's place.
     switchedTileData.Position = selectedTileData.Position;
 
@@ -73,13 +73,14 @@ void MatchChecker::CheckSpecialComboTileMatchGroupData(const Check& check, Blast
     auto line = [&](BoardTileArrowType arrowType, const BoardTileData& origin, float delay) {
         startPart();
         WalkLine(check, arrowType, c, r, *tiles, *before);
-        endPart(arrowType == BoardTileArrowType::Horizontal ? BlastType::HorizontalArrow : BlastType::VerticalArrow,
+        endPart(arrowType == BoardTileArrowType::Horizontal ? BlastType::HorizontalArrow
+                                                            : BlastType::VerticalArrow,
                 origin, delay);
     };
     auto area = [&](const BoardTileData& origin, const BoardTileData& sizes, float delay) {
         startPart();
-        WalkBomb(check, c, r, BombOf(sizes).AffectedHorizontalAreaSize, BombOf(sizes).AffectedVerticalAreaSize,
-                 *tiles, *before);
+        WalkBomb(check, c, r, BombOf(sizes).AffectedHorizontalAreaSize,
+                 BombOf(sizes).AffectedVerticalAreaSize, *tiles, *before);
         endPart(BlastType::Bomb, origin, delay);
     };
     auto thunder = [&](const BoardTileData& origin, int count, float delay) {

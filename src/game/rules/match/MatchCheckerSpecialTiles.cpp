@@ -33,11 +33,10 @@ void MatchChecker::CheckSpecialTileMatchGroupData(const BoardTileData& originTil
     SetOff(check, originTileData, originMatchGroupIndex);
 }
 
-void MatchChecker::CheckSpecialTileMatchGroupDataBoosterAndAuto(const BoardTileData& originTileData,
-                                                                const BoardTileGrid& boardTileDataArrayBeforeMatch,
-                                                                std::size_t originMatchGroupIndex,
-                                                                MatchGroupDataList& matchGroupDataList,
-                                                                BlastedTileIdList& blastedTileIdList) {
+void MatchChecker::CheckSpecialTileMatchGroupDataBoosterAndAuto(
+    const BoardTileData& originTileData, const BoardTileGrid& boardTileDataArrayBeforeMatch,
+    std::size_t originMatchGroupIndex, MatchGroupDataList& matchGroupDataList,
+    BlastedTileIdList& blastedTileIdList) {
     if (!BoardTileDataArray())
         return;
     const Check check{*BoardTileDataArray(), boardTileDataArrayBeforeMatch, matchGroupDataList,
@@ -74,7 +73,8 @@ void MatchChecker::SetOff(const Check& check, const BoardTileData& originTileDat
     }
 }
 
-void MatchChecker::CheckArrowSpecialTileMatchGroupData(const Check& check, const BoardTileData& originTileData,
+void MatchChecker::CheckArrowSpecialTileMatchGroupData(const Check& check,
+                                                       const BoardTileData& originTileData,
                                                        std::size_t parentIndex) {
     const ArrowBoardTileScriptableConfigData* arrow = AsArrow(originTileData.ConfigData.get());
     if (!arrow)
@@ -99,14 +99,16 @@ void MatchChecker::CheckBombSpecialTileMatchGroupData(const Check& check, const 
     AppendAndChain(check, BlastType::Bomb, originTileData, parentIndex, *tiles, *before);
 }
 
-void MatchChecker::CheckThunderSpecialTileMatchGroupData(const Check& check, const BoardTileData& originTileData,
+void MatchChecker::CheckThunderSpecialTileMatchGroupData(const Check& check,
+                                                         const BoardTileData& originTileData,
                                                          std::size_t parentIndex) {
     const ThunderBoardTileScriptableConfigData* thunder = AsThunder(originTileData.ConfigData.get());
     if (!thunder)
         return;
     // Every cell but the thunder's own, in scan order.
     ScratchList<int> candidates;
-    const int own = check.Board.CellIndex(originTileData.IndexData.ColumnIndex, originTileData.IndexData.RowIndex);
+    const int own =
+        check.Board.CellIndex(originTileData.IndexData.ColumnIndex, originTileData.IndexData.RowIndex);
     for (int cell = 0; cell < check.Board.CellCount(); ++cell)
         if (cell != own)
             candidates->push_back(cell);
@@ -115,8 +117,9 @@ void MatchChecker::CheckThunderSpecialTileMatchGroupData(const Check& check, con
     AppendAndChain(check, BlastType::Thunder, originTileData, parentIndex, *tiles, *before);
 }
 
-void MatchChecker::AppendAndChain(const Check& check, BlastType blastType, const BoardTileData& originTileData,
-                                  std::size_t parentIndex, TileList& tiles, TileList& tilesBeforeMatch) {
+void MatchChecker::AppendAndChain(const Check& check, BlastType blastType,
+                                  const BoardTileData& originTileData, std::size_t parentIndex,
+                                  TileList& tiles, TileList& tilesBeforeMatch) {
     // Chained groups start when their parent blasts the tile, so delays add up along a chain.
     const float delay = ParentDelay(check, parentIndex, originTileData.Id);
     // The origin may be a record of a group in the list; it is copied into the new group before the list
@@ -161,8 +164,9 @@ void MatchChecker::WalkBomb(const Check& check, int column, int row, int horizon
     TakeIfFree(check, column - 1, row - 1, tiles, tilesBeforeMatch);
 }
 
-void MatchChecker::WalkRing(const Check& check, int column, int row, TileList& tiles, TileList& tilesBeforeMatch) {
-    static constexpr int kRing[10][2] = {{-2, 0}, {2, 0},  {1, 2},  {-1, 2}, {1, -2},
+void MatchChecker::WalkRing(const Check& check, int column, int row, TileList& tiles,
+                            TileList& tilesBeforeMatch) {
+    static constexpr int kRing[10][2] = {{-2, 0},  {2, 0}, {1, 2},  {-1, 2}, {1, -2},
                                          {-1, -2}, {2, 1}, {-2, 1}, {2, -1}, {-2, -1}};
     for (const auto& step : kRing)
         TakeIfFree(check, column + step[0], row + step[1], tiles, tilesBeforeMatch);
@@ -185,7 +189,8 @@ void MatchChecker::DrawThunder(const Check& check, const BoardTileData& thunderT
         const int pick = random.Range(0, static_cast<int>(candidateCells.size()));
         if (pick < 0 || pick >= static_cast<int>(candidateCells.size()))
             continue;
-        const BoardTileData* tile = cells[static_cast<std::size_t>(candidateCells[static_cast<std::size_t>(pick)])];
+        const BoardTileData* tile =
+            cells[static_cast<std::size_t>(candidateCells[static_cast<std::size_t>(pick)])];
         // A draw on a tile that is blasted already is lost, and the cell may be drawn again.
         if (!tile || check.Blasted.Contains(tile->Id))
             continue;

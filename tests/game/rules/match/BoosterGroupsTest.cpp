@@ -12,7 +12,8 @@ const BoardTileConfigDataSet& Kinds() {
     return kinds;
 }
 
-const std::vector<std::string_view> kPlain = {"B Y B Y B", "P O P O P", "B Y B Y B", "P O P O P", "B Y B Y B"};
+const std::vector<std::string_view> kPlain = {"B Y B Y B", "P O P O P", "B Y B Y B", "P O P O P",
+                                              "B Y B Y B"};
 
 class BoosterGroups : public testing::Test {
 protected:
@@ -23,13 +24,13 @@ protected:
             tiles.push_back(*board->CurrentTileDataArray.At(cell));
         return tiles;
     }
-    BoardTileDataList Row(int row) const {
-        return Tiles({{0, row}, {1, row}, {2, row}, {3, row}, {4, row}});
-    }
+    BoardTileDataList Row(int row) const { return Tiles({{0, row}, {1, row}, {2, row}, {3, row}, {4, row}}); }
     std::shared_ptr<GameplayBoosterAffectedData> Normal(BoardTileDataList tiles) const {
-        return std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal, std::move(tiles));
+        return std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal,
+                                                             std::move(tiles));
     }
-    std::shared_ptr<GameplayBoosterAffectedData> WithOrigin(BoardTileDataList tiles, BoardTileDataList origins) const {
+    std::shared_ptr<GameplayBoosterAffectedData> WithOrigin(BoardTileDataList tiles,
+                                                            BoardTileDataList origins) const {
         return std::make_shared<GameplayBoosterAffectedDataWithOrigin>(std::move(tiles), std::move(origins));
     }
     MatchGroupDataList Check(GameplayBoosterAffectedDataList sets, BoosterType booster) {
@@ -82,6 +83,7 @@ TEST_P(BoosterDelays, FollowTheBooster) {
     EXPECT_TRUE(checker.Delays.Done());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boosters, BoosterDelays,
     testing::Values(
@@ -89,17 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
         DelayCase{"ArsenalOfFour", BoosterType::Arsenal, 4, true, {}, {0.625f, 1.25f, 1.875f, 2.5f}},
         DelayCase{"ArsenalOfTwo", BoosterType::Arsenal, 2, true, {}, {1.125f, 2.25f}},
         // One draw per set, both ends of the range allowed.
-        DelayCase{"BuffaloRush", BoosterType::BuffaloRush, 3, false, {0.05f, 0.3f, 0.17f}, {0.05f, 0.3f, 0.17f}},
+        DelayCase{"BuffaloRush", BoosterType::BuffaloRush, 3, false,
+                  {0.05f, 0.3f, 0.17f}, {0.05f, 0.3f, 0.17f}},
         DelayCase{"Kraken", BoosterType::Kraken, 4, true, {}, {0, 0, 0, 0}},
         DelayCase{"Duck", BoosterType::Duck, 1, false, {}, {0}},
         DelayCase{"TNT", BoosterType::TNT, 1, true, {}, {0}}),
     [](const testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(BoosterGroups, TakeEachSetAsItIsAndSetOffItsSpecialTilesOnce) {
     board = matchtest::MakeBoard({"B Y B Y B", "P O P O P", "B Y Bb Y B", "P O P O P", "B Y B Y B"}, Kinds());
     // The bomb stands in both sets (heading neither), and the first set names a tile twice.
-    MatchGroupDataList groups = Check({Normal(Tiles({{1, 1}, {2, 2}, {1, 1}})), Normal(Tiles({{3, 3}, {2, 2}}))},
-                                      BoosterType::Firecrackers);
+    MatchGroupDataList groups =
+        Check({Normal(Tiles({{1, 1}, {2, 2}, {1, 1}})), Normal(Tiles({{3, 3}, {2, 2}}))},
+              BoosterType::Firecrackers);
     EXPECT_EQ(matchtest::Describe(groups),
               (std::vector<std::string>{"Booster 1,1 +0.00: 1,1 2,2 1,1", "Booster 3,3 +0.00: 3,3 2,2",
                                         "Bomb 2,2 +0.00: 1,2 3,2 2,1 2,3 1,3 3,1"}));
@@ -122,7 +127,8 @@ TEST_F(BoosterGroups, ASpecialTileHitGoesOffWhenItsGroupBlastsIt) {
     board = matchtest::MakeBoard({"B Y B Y B", "P O P O P", "B Y B Y B", "P O P O P", "B Y B Rv B"}, Kinds());
     MatchGroupDataList groups = Check({Normal(Row(0))}, BoosterType::Duck);
     ASSERT_EQ(matchtest::Describe(groups),
-              (std::vector<std::string>{"Booster 0,0 +0.00: 0,0 1,0 2,0 3,0 4,0", "VerticalArrow 3,0 +0.80: 3,1 3,2 3,3 3,4"}));
+              (std::vector<std::string>{"Booster 0,0 +0.00: 0,0 1,0 2,0 3,0 4,0",
+                                        "VerticalArrow 3,0 +0.80: 3,1 3,2 3,3 3,4"}));
     const std::vector<float> sweep{0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
     for (std::size_t i = 0; i < sweep.size(); ++i)
         EXPECT_FLOAT_EQ(groups[0].BlastTileDataList[i].Delay, sweep[i]) << "record " << i;
@@ -139,8 +145,8 @@ TEST(BoosterRecord, HasNoGroupsUntilTheCheckerHasRun) {
     boardtest::LogChannels channels;
     auto board = matchtest::MakeBoard(kPlain, Kinds());
     GameplayBoosterBlastAffectData record(
-        {std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal,
-                                                       BoardTileDataList{*board->CurrentTileDataArray.At(0, 0)})},
+        {std::make_shared<GameplayBoosterAffectedData>(
+            BoosterAffectedDataType::Normal, BoardTileDataList{*board->CurrentTileDataArray.At(0, 0)})},
         std::nullopt, BoosterType::DiceKing);
     EXPECT_FALSE(record.MatchGroupDataList.has_value());
     MatchChecker::CheckBoosterMatchGroupData(record, *board, BoosterType::DiceKing);

@@ -40,6 +40,7 @@ TEST_P(Combos, BlastTheirPartsAroundTheComboCell) {
 
 // Cell numbers for the draws run column by column: (c, r) is 5c + r; the combo cell is 12 and the
 // switched tile's cell 11.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Pairs, Combos,
     testing::Values(
@@ -52,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                "Bomb 2,1 +0.00: 2,3 3,3 1,3 3,1 1,1"}),
         // The second draw falls on the switched tile's cell and is lost.
         Combo("ArrowThunder", "Rv", "Gt",
-              {"ArrowThunder 2,2 +0.80: 2,2 2,1", "VerticalArrow 2,2 +0.80: 2,0 2,3 2,4", "Thunder 2,1 +0.80: 1,0"},
+              {"ArrowThunder 2,2 +0.80: 2,2 2,1", "VerticalArrow 2,2 +0.80: 2,0 2,3 2,4",
+               "Thunder 2,1 +0.80: 1,0"},
               {{0, 24, 5}, {0, 23, 10}}),
         // The selected bomb's square, then the ring around it; (2,0), (2,4) and the corners stay.
         Combo("BombBomb", "Rb", "Gb",
@@ -70,20 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
               {{0, 24, 0}, {0, 23, 6}}),
         // The first set draws among all tiles but the two; the second among those still standing.
         Combo("ThunderThunder", "Rt", "Gt",
-              {"ThunderThunder 2,2 +0.80: 2,2 2,1", "Thunder 2,2 +0.80: 0,0 0,1", "Thunder 2,1 +0.80: 0,2 4,4"},
+              {"ThunderThunder 2,2 +0.80: 2,2 2,1", "Thunder 2,2 +0.80: 0,0 0,1",
+               "Thunder 2,1 +0.80: 0,2 4,4"},
               {{0, 23, 0}, {0, 22, 0}, {0, 21, 0}, {0, 20, 19}})),
     matchtest::CaseName);
+// clang-format on
 
 // A bomb dragged onto an arrow: the combo group (headed by the bomb), the arrow's line through the combo
 // cell, the bomb's area, then the chains of the line's special tiles and then those of the area's.
 TEST_F(Combos, PartsComeFirstThenTheirChainsInPartOrder) {
     SwitchMatchResultData result = matchtest::ExpectSwitch(
         {"BombOntoArrow",
-         {"B Y B Y B",
-          "P O P Oh P",
-          "Bv Y Rh Y B",
-          "P O Gb O P",
-          "B Y B Y B"},
+         {
+             "B Y B Y B",
+             "P O P Oh P",
+             "Bv Y Rh Y B",
+             "P O Gb O P",
+             "B Y B Y B",
+         },
          {2, 1},
          InputDirection::Up,
          {"ArrowBomb 2,2 +0.00: 2,2 2,1", "HorizontalArrow 2,1 +0.00: 0,2 1,2 3,2 4,2",

@@ -29,6 +29,7 @@ TEST_P(SwitchLines, FormTheirGroupsAroundTheMovedTiles) {
         EXPECT_EQ(group.IsInitialMatch, group.BlastType == BlastType::Match);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SwitchLines,
     testing::Values(
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Match 2,0 +0.80: 2,0 1,0 0,0", "Thunder 0,0 +0.80: 0,1 4,2"},
                    {{0, 14, 0}, {0, 13, 12}}}),
     matchtest::CaseName);
+// clang-format on
 
 struct CascadeCase {
     const char* name;
@@ -135,6 +137,7 @@ TEST_P(Cascades, AreFoundInScanOrderWithTheirJunctions) {
     EXPECT_TRUE(checker.Thunder.Done());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boards, Cascades,
     testing::Values(
@@ -178,9 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "B Y B G",
                      "P O P G",
                      "Rt R R Y"},
-                    {"Match 0,0 +0.80: 0,0 1,0 2,0", "Thunder 0,0 +0.80: 0,2", "Match 3,1 +0.00: 3,1 3,2 3,3"},
+                    {"Match 0,0 +0.80: 0,0 1,0 2,0", "Thunder 0,0 +0.80: 0,2",
+                     "Match 3,1 +0.00: 3,1 3,2 3,3"},
                     {{0, 15, 3}, {0, 15, 1}}}),
     [](const testing::TestParamInfo<CascadeCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(MatchChecker, DescribesATileForTheGroupLogs) {
     auto board = matchtest::MakeBoard({"R Gv"}, Kinds());

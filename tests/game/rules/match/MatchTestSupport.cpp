@@ -71,7 +71,8 @@ std::string Describe(const MatchGroupData& group) {
     auto cell = [](const BoardTileData& tile) {
         return fmt::format("{},{}", tile.IndexData.ColumnIndex, tile.IndexData.RowIndex);
     };
-    std::string text = fmt::format("{} {} +{:.2f}:", ToString(group.BlastType), cell(group.OriginTileData), group.Delay);
+    std::string text =
+        fmt::format("{} {} +{:.2f}:", ToString(group.BlastType), cell(group.OriginTileData), group.Delay);
     for (const BlastedTileData& record : group.BlastTileDataList)
         text += " " + cell(record.BoardTileData);
     return text;

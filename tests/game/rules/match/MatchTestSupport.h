@@ -42,7 +42,9 @@ public:
     struct Draw {
         float Lo, Hi, Value;
     };
-    void Expect(std::initializer_list<Draw> draws) { _draws.insert(_draws.end(), draws.begin(), draws.end()); }
+    void Expect(std::initializer_list<Draw> draws) {
+        _draws.insert(_draws.end(), draws.begin(), draws.end());
+    }
     float Range(float lo, float hi) override;
     bool Done() const { return _draws.empty(); }
 

@@ -49,7 +49,8 @@ TEST_P(Blasts, TakeTheirShapeOfFreeCells) {
     MatchGroupDataList groups;
     groups.emplace_back(BlastType::Match, *parent.front(), parent, parent, 0.0f, true);
 
-    MatchChecker::CheckSpecialTileMatchGroupData(*grid.At(c.tile), board->TileDataArrayOnBlast, 0, groups, blasted);
+    MatchChecker::CheckSpecialTileMatchGroupData(*grid.At(c.tile), board->TileDataArrayOnBlast, 0, groups,
+                                                 blasted);
 
     auto described = matchtest::Describe(groups);
     described.erase(described.begin());
@@ -57,6 +58,7 @@ TEST_P(Blasts, TakeTheirShapeOfFreeCells) {
     EXPECT_TRUE(checker.Thunder.Done());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Blasts,
     testing::Values(
@@ -123,6 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   3}),
     [](const testing::TestParamInfo<BlastCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(Blasts, AThunderWithMoreDrawsThanCellsTakesWhatThereIsAndStops) {
     checker.ExpectDraws({{0, 1, 0}});
@@ -137,7 +140,8 @@ TEST_F(Blasts, AThunderWithMoreDrawsThanCellsTakesWhatThereIsAndStops) {
     groups.emplace_back(BlastType::Match, *grid.At(0, 0), parent, parent, 0.0f, true);
     engine::ConsoleCapture console;
 
-    MatchChecker::CheckSpecialTileMatchGroupData(*grid.At(0, 0), board->TileDataArrayOnBlast, 0, groups, blasted);
+    MatchChecker::CheckSpecialTileMatchGroupData(*grid.At(0, 0), board->TileDataArrayOnBlast, 0, groups,
+                                                 blasted);
 
     EXPECT_EQ(matchtest::Describe(groups.back()), "Thunder 0,0 +0.00: 1,0");
     EXPECT_TRUE(checker.Thunder.Done());
@@ -154,6 +158,7 @@ TEST_P(Chains, RunDepthFirstBehindTheirGuard) {
     matchtest::ExpectSwitch(GetParam(), checker);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Switches, Chains,
     testing::Values(
@@ -165,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "Rv R G Rb Y"},
                    {2, 1},
                    InputDirection::Down,
-                   {"Match 2,0 +0.00: 2,0 3,0 1,0 0,0", "Bomb 3,0 +0.00: 4,0 3,1 4,1 2,1", "VerticalArrow 4,1 +0.00: 4,2",
+                   {"Match 2,0 +0.00: 2,0 3,0 1,0 0,0", "Bomb 3,0 +0.00: 4,0 3,1 4,1 2,1",
+                    "VerticalArrow 4,1 +0.00: 4,2",
                     "VerticalArrow 0,0 +0.00: 0,1 0,2"}},
         // The green line repeats the bomb that the red arrow set off already; the bomb goes off once.
         SwitchCase{"ATileSetOffAlreadyIsNotSetOffAgain",
@@ -190,15 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Match 2,2 +0.00: 2,2 3,2 4,2 2,3 2,4", "HorizontalArrow 2,2 +0.00: 0,2 1,2",
                     "HorizontalArrow 2,2 +0.00:"}}),
     matchtest::CaseName);
+// clang-format on
 
 // A line with delay 0 takes a horizontal arrow; the arrow's row holds a bomb three columns away, whose
 // area holds a thunder. Each group starts when its parent blasts the tile that set it off.
 TEST_F(Blasts, ChainDelaysAddUpFromParentToChild) {
     SwitchMatchResultData result = matchtest::ExpectSwitch(
         {"ArrowBombThunder",
-         {"G R B Y Pt Y",
-          "Rh O P Bb P O",
-          "R Y B Y B Y"},
+         {
+             "G R B Y Pt Y",
+             "Rh O P Bb P O",
+             "R Y B Y B Y",
+         },
          {1, 2},
          InputDirection::Left,
          {"Match 0,2 +0.00: 0,2 0,1 0,0", "HorizontalArrow 0,1 +0.00: 1,1 2,1 3,1 4,1 5,1",

@@ -21,10 +21,10 @@ const BoardTileConfigDataSet& Kinds() {
 std::vector<std::string> Dump(const BoardTileGrid& grid) {
     std::vector<std::string> cells;
     for (const BoardTileData* tile : grid.Cells())
-        cells.push_back(fmt::format("{} {} {},{} {},{} {},{},{} {} {} {}", static_cast<const void*>(tile), tile->Id,
-                                    tile->IndexData.ColumnIndex, tile->IndexData.RowIndex, tile->Position.x,
-                                    tile->Position.y, tile->Scale.x, tile->Scale.y, tile->Scale.z,
-                                    static_cast<int>(tile->State), tile->ConvertToSpecialTile,
+        cells.push_back(fmt::format("{} {} {},{} {},{} {},{},{} {} {} {}", static_cast<const void*>(tile),
+                                    tile->Id, tile->IndexData.ColumnIndex, tile->IndexData.RowIndex,
+                                    tile->Position.x, tile->Position.y, tile->Scale.x, tile->Scale.y,
+                                    tile->Scale.z, static_cast<int>(tile->State), tile->ConvertToSpecialTile,
                                     static_cast<const void*>(tile->ConfigData.get())));
     return cells;
 }
@@ -54,16 +54,17 @@ TEST_P(SwitchTarget, IsTheNeighbourInTheSwipesDirection) {
     EXPECT_EQ(target.RowIndex, c.target.RowIndex);
 }
 
-INSTANTIATE_TEST_SUITE_P(Swipes, SwitchTarget,
-                         testing::Values(TargetCase{"Up", {0, 0}, InputDirection::Up, true, {0, 1}},
-                                         TargetCase{"Right", {0, 0}, InputDirection::Right, true, {1, 0}},
-                                         TargetCase{"DownOffTheBottom", {0, 0}, InputDirection::Down, false, {0, -1}},
-                                         TargetCase{"LeftOffTheSide", {0, 0}, InputDirection::Left, false, {-1, 0}},
-                                         TargetCase{"UpOffTheTop", {2, 2}, InputDirection::Up, false, {2, 3}},
-                                         TargetCase{"RightOffTheSide", {2, 2}, InputDirection::Right, false, {3, 2}},
-                                         TargetCase{"Down", {2, 2}, InputDirection::Down, true, {2, 1}},
-                                         TargetCase{"Left", {2, 2}, InputDirection::Left, true, {1, 2}}),
-                         [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Swipes, SwitchTarget,
+    testing::Values(TargetCase{"Up", {0, 0}, InputDirection::Up, true, {0, 1}},
+                    TargetCase{"Right", {0, 0}, InputDirection::Right, true, {1, 0}},
+                    TargetCase{"DownOffTheBottom", {0, 0}, InputDirection::Down, false, {0, -1}},
+                    TargetCase{"LeftOffTheSide", {0, 0}, InputDirection::Left, false, {-1, 0}},
+                    TargetCase{"UpOffTheTop", {2, 2}, InputDirection::Up, false, {2, 3}},
+                    TargetCase{"RightOffTheSide", {2, 2}, InputDirection::Right, false, {3, 2}},
+                    TargetCase{"Down", {2, 2}, InputDirection::Down, true, {2, 1}},
+                    TargetCase{"Left", {2, 2}, InputDirection::Left, true, {1, 2}}),
+    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
 class SwitchVerify : public testing::Test {
 protected:
@@ -71,10 +72,13 @@ protected:
 };
 
 TEST_F(SwitchVerify, ASwitchThatFormsNothingIsDeniedAndChangesNothing) {
-    auto board = MakeBoard({"B Y B Y B",
-                            "P O R O P",
-                            "R R G Y B"},
-                           Kinds());
+    auto board = MakeBoard(
+        {
+            "B Y B Y B",
+            "P O R O P",
+            "R R G Y B",
+        },
+        Kinds());
     const auto live = Dump(board->CurrentTileDataArray), snapshot = Dump(board->TileDataArrayOnBlast);
     int stateEvents = 0;
     for (BoardTileData* tile : board->CurrentTileDataArray.Cells())
@@ -95,10 +99,13 @@ TEST_F(SwitchVerify, ASwitchThatFormsNothingIsDeniedAndChangesNothing) {
 }
 
 TEST_F(SwitchVerify, AMatchedSwitchExchangesTheTwoLiveTiles) {
-    auto board = MakeBoard({"B Y B Y B",
-                            "P O R O P",
-                            "R R G Y B"},
-                           Kinds());
+    auto board = MakeBoard(
+        {
+            "B Y B Y B",
+            "P O R O P",
+            "R R G Y B",
+        },
+        Kinds());
     BoardTileData* red = board->CurrentTileDataArray.At(2, 1);
     BoardTileData* green = board->CurrentTileDataArray.At(2, 0);
     const auto snapshot = Dump(board->TileDataArrayOnBlast);
@@ -144,7 +151,8 @@ protected:
 // Two special tiles make a combo wherever they stand, even when their colours would form no line.
 TEST_P(SpecialPair, IsNeverDenied) {
     const PairCase& c = GetParam();
-    const std::string middle = fmt::format("B Y {} Y B", c.switched), below = fmt::format("P O {} O P", c.selected);
+    const std::string middle = fmt::format("B Y {} Y B", c.switched),
+                      below = fmt::format("P O {} O P", c.selected);
     auto board = MakeBoard({"B Y B Y B", "P O P O P", middle, below, "B Y B Y B"}, Kinds());
     BoardTileData* selected = board->CurrentTileDataArray.At(2, 1);
 
@@ -162,17 +170,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PairCase{"Rh", "Gv", BlastType::PlusArrow}, PairCase{"Rh", "Gb", BlastType::ArrowBomb},
                     PairCase{"Rb", "Gh", BlastType::ArrowBomb}, PairCase{"Rv", "Gt", BlastType::ArrowThunder},
                     PairCase{"Rt", "Gh", BlastType::ArrowThunder}, PairCase{"Rb", "Gb", BlastType::BombBomb},
-                    PairCase{"Rb", "Gt", BlastType::BombThunder}, PairCase{"Rt", "Gb", BlastType::BombThunder},
-                    PairCase{"Rt", "Gt", BlastType::ThunderThunder}, PairCase{"Rh", "Rh", BlastType::PlusArrow}),
+                    PairCase{"Rb", "Gt", BlastType::BombThunder},
+                    PairCase{"Rt", "Gb", BlastType::BombThunder},
+                    PairCase{"Rt", "Gt", BlastType::ThunderThunder},
+                    PairCase{"Rh", "Rh", BlastType::PlusArrow}),
     [](const testing::TestParamInfo<PairCase>& info) {
-        return std::string(info.param.selected) + "_" + info.param.switched + "_" + std::to_string(info.index);
+        return std::string(info.param.selected) + "_" + info.param.switched + "_" +
+               std::to_string(info.index);
     });
 
 TEST_F(SwitchVerify, TheTrialBoardStaysTheCheckersBoardUntilTheModuleGoes) {
-    auto board = MakeBoard({"B Y B Y B",
-                            "P O R O P",
-                            "R R G Y B"},
-                           Kinds());
+    auto board = MakeBoard(
+        {
+            "B Y B Y B",
+            "P O R O P",
+            "R R G Y B",
+        },
+        Kinds());
     {
         GameplaySwitchVerifyModule module(std::make_shared<GameplaySwitchVerifyModuleData>(board, nullptr));
         BoardTileData* red = board->CurrentTileDataArray.At(2, 1);

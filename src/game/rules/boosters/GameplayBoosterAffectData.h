@@ -9,7 +9,7 @@
 #include "data/config/board/BoardTileEnums.h"
 #include "game/rules/boosters/BoosterEffectType.h"
 #include "game/rules/boosters/GameplayBoosterAffectedData.h"
-#include "game/rules/match/BoosterType.h"
+#include "data/config/BoosterType.h"
 #include "game/rules/match/MatchGroupData.h"
 
 using GameplayBoosterAffectedDataList = std::vector<std::shared_ptr<GameplayBoosterAffectedData>>;

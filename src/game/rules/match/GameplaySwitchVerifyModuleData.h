@@ -1,11 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "data/config/economy/MatchConfigData.h"
 #include "framework/core/ZModuleData.h"
 
 class BoardData;
-// The round's match configuration (the economy configuration records).
-class MatchConfigData;
 
 class GameplaySwitchVerifyModuleData final : public framework::ZModuleData {
 public:

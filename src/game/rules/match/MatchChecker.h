@@ -22,7 +22,7 @@
 #include "game/rules/board/BoardTileGrid.h"
 #include "game/rules/match/BlastType.h"
 #include "game/rules/match/BlastedTileIdList.h"
-#include "game/rules/match/BoosterType.h"
+#include "data/config/BoosterType.h"
 #include "game/rules/match/MatchGroupData.h"
 
 class BoardData;

@@ -2,8 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
+
+void ContentSizeFitter::OnEnable() { UISystem::Get().Install(); }
 
 void ContentSizeFitter::Fit(int axis) {
     auto* rt = dynamic_cast<RectTransform*>(&transform());

@@ -18,6 +18,7 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
+    void OnEnable() override;
 
 private:
     void Fit(int axis);

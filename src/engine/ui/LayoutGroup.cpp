@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -13,6 +14,9 @@ float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
 void SetAxis(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
 float Axis(Vec3 v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
+
+// Layouts run in the interface pass before each draw, with or without a canvas.
+void LayoutGroup::OnEnable() { UISystem::Get().Install(); }
 
 RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 

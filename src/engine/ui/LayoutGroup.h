@@ -46,6 +46,7 @@ protected:
     void SetChildAlongAxis(RectTransform* child, int axis, float pos, float scaleFactor = 1) const;
     void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor) const;
     bool WantsUpdate() const override { return false; }
+    void OnEnable() override;
 
     float _totalMin[2] = {0, 0};
     float _totalPreferred[2] = {0, 0};

@@ -1,0 +1,140 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+constexpr double kDt = 1.0 / 60;
+constexpr Vec2 kPress{540, 960};
+
+class ScrollRectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::ResetWorld();
+        Input::Reset();
+        EventSystem::current().Reset();
+        Time::SetFixedDelta(kDt);
+        GameObject* cg = GameObject::Create("Canvas");
+        cg->AddComponent<Canvas>();
+        cg->AddComponent<GraphicRaycaster>();
+        RectTransform* view = RectTransform::Create("Scroll", &cg->transform());
+        view->SetSizeDelta({400, 400});
+        view->gameObject().AddComponent<Image>();
+        content = RectTransform::Create("Content", view);
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 2000});
+        content->SetAnchoredPosition({0, 0});
+        scroll = view->gameObject().AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        Canvas::ForceUpdateCanvases();
+    }
+    void TearDown() override { Application::ResetWorld(); }
+
+    void Frame() { Application::Step(1, kDt); }
+    // Presses, moves by `step` each frame for `frames` frames, then releases where it is.
+    void Drag(Vec2 step, int frames, bool release = true) {
+        Vec2 p = kPress;
+        InputInjector::PointerDown(p);
+        Frame();
+        for (int i = 0; i < frames; ++i) {
+            p += step;
+            InputInjector::PointerMove(p);
+            Frame();
+        }
+        last = p;
+        if (release) Release();
+    }
+    void Release() {
+        InputInjector::PointerUp(last);
+        Frame();
+    }
+    Vec2 last;
+    float y() const { return content->anchoredPosition().y; }
+
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = nullptr;
+};
+
+TEST_F(ScrollRectTest, ReleasedDragGlidesOnAndSlowsByTheDecelerationRate) {
+    Drag({0, 30}, 5, false);
+    // The first move only starts the drag (past the threshold); the four after it move the content.
+    float released = y();
+    EXPECT_NEAR(released, 120, 0.01);
+    Release();
+    float speed = scroll->velocity().y;
+    ASSERT_GT(speed, 0);
+
+    float previousStep = 0;
+    for (int i = 0; i < 10; ++i) {
+        float before = y();
+        Frame();
+        float step = y() - before;
+        EXPECT_GT(step, 0) << "frame " << i;
+        if (i > 0) {
+            EXPECT_LT(step, previousStep) << "frame " << i;
+        }
+        previousStep = step;
+    }
+    Application::Step(50, kDt);  // 60 frames: one second after the speed was read
+    EXPECT_NEAR(scroll->velocity().y, speed * 0.135f, speed * 0.001f);
+    Application::Step(600, kDt);
+    EXPECT_EQ(scroll->velocity().y, 0);
+    float rest = y();
+    Frame();
+    EXPECT_EQ(y(), rest) << "comes to rest";
+    EXPECT_GT(rest, released + 100);
+    EXPECT_LE(rest, 1600) << "never past the end of the content";
+}
+
+TEST_F(ScrollRectTest, WithoutInertiaTheContentStopsAtTheRelease) {
+    scroll->inertia = false;
+    Drag({0, 30}, 5);
+    Application::Step(30, kDt);
+    EXPECT_NEAR(y(), 120, 0.01);
+}
+
+TEST_F(ScrollRectTest, ElasticOverDragResistsAndSpringsBack) {
+    Drag({0, -40}, 6);  // pulls the top of the content down past the view's top by 200 pixels
+    float pulled = -y();
+    EXPECT_GT(pulled, 0);
+    EXPECT_LT(pulled, 200) << "the content lags behind the finger past the edge";
+    Application::Step(60, kDt);
+    EXPECT_NEAR(y(), 0, 0.5);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-3);
+}
+
+TEST_F(ScrollRectTest, ClampedMovementNeverLeavesTheContent) {
+    scroll->movementType = MovementType::Clamped;
+    Drag({0, -40}, 6);
+    EXPECT_NEAR(y(), 0, 0.01);
+    Drag({0, 300}, 8);
+    Application::Step(120, kDt);
+    EXPECT_NEAR(y(), 1600, 0.01);
+}
+
+TEST_F(ScrollRectTest, SmallMovesAreNoDragAndNormalisedPositionsMapToTheEnds) {
+    Drag({0, 3}, 3);  // 9 pixels: below the drag threshold
+    EXPECT_EQ(y(), 0);
+    EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4);
+    scroll->SetVerticalNormalizedPosition(0);
+    EXPECT_NEAR(y(), 1600, 0.01);
+    scroll->SetVerticalNormalizedPosition(0.25f);
+    EXPECT_NEAR(y(), 1200, 0.01);
+}
+
+}  // namespace
+}  // namespace engine

@@ -21,6 +21,23 @@ SDL_Vertex ToSdl(const PaintVertex& v) {
     s.tex_coord = {v.uv.x, v.uv.y};
     return s;
 }
+// SDL's software renderer draws an axis-aligned textured quad as a plain copy, but reads its texture
+// rectangle wrongly when the quad's shared diagonal (vertices 0 and 2) runs from top-right to
+// bottom-left. Starting the quad one corner later gives the same quad with the other diagonal.
+void FixQuadOrder(SDL_Vertex* v) {
+    float dx = v[0].position.x - v[2].position.x, dy = v[0].position.y - v[2].position.y;
+    if (dx * dy >= 0) return;
+    SDL_Vertex first = v[0];
+    v[0] = v[1];
+    v[1] = v[2];
+    v[2] = v[3];
+    v[3] = first;
+}
+
+bool IsQuadPattern(const int* idx, int base) {
+    return idx[0] == base && idx[1] == base + 1 && idx[2] == base + 2 && idx[3] == base && idx[4] == base + 2 &&
+           idx[5] == base + 3;
+}
 }  // namespace
 
 bool Painter::active() { return Display::renderer() != nullptr; }
@@ -55,6 +72,11 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
     if (texture && !t) return;
     g_scratch.clear();
     for (auto& v : vertices) g_scratch.push_back(ToSdl(v));
+    for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
+        int base = indices[i];
+        if (base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() && IsQuadPattern(&indices[i], base))
+            FixQuadOrder(&g_scratch[static_cast<std::size_t>(base)]);
+    }
     SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
 }
@@ -65,6 +87,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     SDL_Texture* t = texture ? texture->Acquire() : nullptr;
     if (texture && !t) return;
     SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
+    FixQuadOrder(v);
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r, t, v, 4, indices, 6);
 }

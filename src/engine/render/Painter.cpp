@@ -34,6 +34,47 @@ void FixQuadOrder(SDL_Vertex* v) {
     v[3] = first;
 }
 
+// Axis-aligned quads become pixel copies: their edges go to whole window pixels, the same way for
+// every quad, so quads that share an edge (the pieces of a sliced image, glyphs of a line) meet
+// without a gap or an overlap between them.
+struct PixelGrid {
+    float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    float SnapX(float x) const { return std::nearbyint((x + offsetX) * scaleX) / scaleX - offsetX; }
+    float SnapY(float y) const { return std::nearbyint((y + offsetY) * scaleY) / scaleY - offsetY; }
+};
+
+PixelGrid Grid(SDL_Renderer* r) {
+    PixelGrid g;
+    SDL_RenderGetScale(r, &g.scaleX, &g.scaleY);
+    if (g.scaleX <= 0) g.scaleX = 1;
+    if (g.scaleY <= 0) g.scaleY = 1;
+    SDL_Rect vp;
+    SDL_RenderGetViewport(r, &vp);
+    g.offsetX = static_cast<float>(vp.x);
+    g.offsetY = static_cast<float>(vp.y);
+    return g;
+}
+
+void SnapIfAxisAligned(SDL_Vertex* v, const PixelGrid& g) {
+    float x0 = v[0].position.x, y0 = v[0].position.y;
+    float xOther = x0, yOther = y0;
+    for (int i = 1; i < 4; ++i) {
+        float x = v[i].position.x, y = v[i].position.y;
+        if (x != x0) {
+            if (xOther != x0 && x != xOther) return;
+            xOther = x;
+        }
+        if (y != y0) {
+            if (yOther != y0 && y != yOther) return;
+            yOther = y;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        v[i].position.x = g.SnapX(v[i].position.x);
+        v[i].position.y = g.SnapY(v[i].position.y);
+    }
+}
+
 bool IsQuadPattern(const int* idx, int base) {
     return idx[0] == base && idx[1] == base + 1 && idx[2] == base + 2 && idx[3] == base && idx[4] == base + 2 &&
            idx[5] == base + 3;
@@ -72,10 +113,13 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
     if (texture && !t) return;
     g_scratch.clear();
     for (auto& v : vertices) g_scratch.push_back(ToSdl(v));
+    PixelGrid grid = Grid(r);
     for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
         int base = indices[i];
-        if (base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() && IsQuadPattern(&indices[i], base))
+        if (base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() && IsQuadPattern(&indices[i], base)) {
+            SnapIfAxisAligned(&g_scratch[static_cast<std::size_t>(base)], grid);
             FixQuadOrder(&g_scratch[static_cast<std::size_t>(base)]);
+        }
     }
     SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
                        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
@@ -87,6 +131,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     SDL_Texture* t = texture ? texture->Acquire() : nullptr;
     if (texture && !t) return;
     SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
+    SnapIfAxisAligned(v, Grid(r));
     FixQuadOrder(v);
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r, t, v, 4, indices, 6);

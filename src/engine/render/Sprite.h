@@ -6,6 +6,7 @@
 
 #include "engine/render/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Vec4.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ public:
     float pixelsPerUnit() const { return _ppu; }
     // Size in world units.
     Vec2 size() const { return {_rect.width / _ppu, _rect.height / _ppu}; }
+    // Pixels at the left, bottom, right and top edges that sliced images keep unstretched.
+    Vec4 border() const { return _border; }
+    void SetBorder(Vec4 border) { _border = border; }
 
 private:
     std::string _name;
@@ -34,6 +38,7 @@ private:
     Rect _rect;
     Vec2 _pivot{0.5f, 0.5f};
     float _ppu = kPixelsPerUnit;
+    Vec4 _border;
 };
 
 }  // namespace engine

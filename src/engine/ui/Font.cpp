@@ -208,20 +208,22 @@ const Font::Glyph& Font::RasterGlyph(int size, char32_t cp) {
         return g;
     }
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
-    // Shelf packing with a pixel of air so filtering never bleeds into a neighbour.
-    if (_pages.empty() || _shelfX + w + 1 > kPageSize) {
-        _shelfX = 1;
-        _shelfY += _shelfHeight + 1;
+    // Shelf packing with air around each glyph, so filtering never reaches a neighbour and a glyph
+    // draws the same wherever it was packed.
+    constexpr int kAir = 2;
+    if (_pages.empty() || _shelfX + w + kAir > kPageSize) {
+        _shelfX = kAir;
+        _shelfY += _shelfHeight + kAir;
         _shelfHeight = 0;
     }
-    if (_pages.empty() || _shelfY + h + 1 > kPageSize) {
+    if (_pages.empty() || _shelfY + h + kAir > kPageSize) {
         _pages.push_back(Texture::Create(kPageSize, kPageSize, _name + " glyphs " + std::to_string(_pages.size())));
-        _shelfX = 1;
-        _shelfY = 1;
+        _shelfX = kAir;
+        _shelfY = kAir;
         _shelfHeight = 0;
     }
     Texture* pageTex = _pages.back().get();
-    if (!pageTex || w + 2 > kPageSize || h + 2 > kPageSize) {
+    if (!pageTex || w + 2 * kAir > kPageSize || h + 2 * kAir > kPageSize) {
         SDL_FreeSurface(s);
         return g;
     }
@@ -237,7 +239,7 @@ const Font::Glyph& Font::RasterGlyph(int size, char32_t cp) {
     // line's top, ascent above the baseline.
     g.left = static_cast<float>(std::min(0, minx) + x0);
     g.top = static_cast<float>(TTF_FontAscent(f) - y0);
-    _shelfX += w + 1;
+    _shelfX += w + kAir;
     _shelfHeight = std::max(_shelfHeight, h);
     return g;
 }

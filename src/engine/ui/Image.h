@@ -8,8 +8,15 @@
 
 namespace engine {
 
+enum class ImageType {
+    Simple,  // the sprite stretched over the rectangle
+    Sliced   // corners kept at their size, edges and centre stretched (the sprite's border)
+};
+
 class Image : public Graphic, public ILayoutElement {
 public:
+    ImageType type = ImageType::Simple;
+    bool fillCenter = true;
     const std::shared_ptr<Sprite>& sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
     // Keeps the sprite's proportions, centred in the rectangle.

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -78,34 +77,7 @@ void Text::PopulateMesh(UIMesh& mesh) {
     const TextLayoutResult& r = layout();
     if (!_font) return;
     const TextColorGradient* grad = enableVertexGradient && colorGradientPreset ? colorGradientPreset.get() : nullptr;
-    for (const TextGlyph& g : r.glyphs) {
-        if (g.isSprite) {
-            const auto& sprite = spriteAsset[static_cast<std::size_t>(g.sprite)];
-            if (!sprite || !sprite->texture()) continue;
-            Texture* tex = sprite->texture().get();
-            const Rect& sr = sprite->rect();
-            float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
-            float h = g.height, w = sr.height > 0 ? h * sr.width / sr.height : h;
-            // Sits a little below the baseline, as letters with descenders do.
-            Rect quad{g.pen.x, g.pen.y - 0.18f * h, w, h};
-            mesh.AddQuad(tex, quad, {sr.x / tw, sr.y / th, sr.width / tw, sr.height / th}, g.color);
-            continue;
-        }
-        const Font::Glyph& fg = _font->RasterGlyph(r.fontSize, g.codepoint);
-        if (fg.page < 0 || fg.pixels.empty()) continue;
-        Texture* page = _font->page(fg.page);
-        if (!page) continue;
-        float ps = static_cast<float>(Font::kPageSize);
-        Rect quad{g.pen.x + fg.left, g.pen.y + fg.top - fg.pixels.height, fg.pixels.width, fg.pixels.height};
-        Rect uv{fg.pixels.x / ps, fg.pixels.y / ps, fg.pixels.width / ps, fg.pixels.height / ps};
-        if (!grad) {
-            mesh.AddQuad(page, quad, uv, g.color);
-        } else {
-            const Color c[4] = {g.color * grad->bottomLeft, g.color * grad->topLeft, g.color * grad->topRight,
-                                g.color * grad->bottomRight};
-            mesh.AddQuad(page, quad, uv, c);
-        }
-    }
+    AppendTextQuads(r, *_font, spriteAsset, grad, 1.0f, mesh);
 }
 
 }  // namespace engine

@@ -15,14 +15,6 @@
 
 namespace engine {
 
-// Four corner colours laid over each character (and multiplied with the text colour).
-struct TextColorGradient {
-    Color topLeft = Color::White();
-    Color topRight = Color::White();
-    Color bottomLeft = Color::White();
-    Color bottomRight = Color::White();
-};
-
 class Text : public Graphic, public ILayoutElement {
 public:
     Text();

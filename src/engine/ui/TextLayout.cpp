@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/UIMesh.h"
 
 namespace engine {
 
@@ -244,6 +246,40 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& st, const
         }
     }
     return best;
+}
+
+void AppendTextQuads(const TextLayoutResult& r, Font& font, const std::vector<std::shared_ptr<Sprite>>& sprites,
+                     const TextColorGradient* grad, float scale, UIMesh& mesh) {
+    auto scaled = [scale](Rect q) { return Rect{q.x * scale, q.y * scale, q.width * scale, q.height * scale}; };
+    for (const TextGlyph& g : r.glyphs) {
+        if (g.isSprite) {
+            if (g.sprite < 0 || static_cast<std::size_t>(g.sprite) >= sprites.size()) continue;
+            const auto& sprite = sprites[static_cast<std::size_t>(g.sprite)];
+            if (!sprite || !sprite->texture()) continue;
+            Texture* tex = sprite->texture().get();
+            const Rect& sr = sprite->rect();
+            float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+            float h = g.height, w = sr.height > 0 ? h * sr.width / sr.height : h;
+            // Sits a little below the baseline, as letters with descenders do.
+            Rect quad{g.pen.x, g.pen.y - 0.18f * h, w, h};
+            mesh.AddQuad(tex, scaled(quad), {sr.x / tw, sr.y / th, sr.width / tw, sr.height / th}, g.color);
+            continue;
+        }
+        const Font::Glyph& fg = font.RasterGlyph(r.fontSize, g.codepoint);
+        if (fg.page < 0 || fg.pixels.empty()) continue;
+        Texture* page = font.page(fg.page);
+        if (!page) continue;
+        float ps = static_cast<float>(Font::kPageSize);
+        Rect quad{g.pen.x + fg.left, g.pen.y + fg.top - fg.pixels.height, fg.pixels.width, fg.pixels.height};
+        Rect uv{fg.pixels.x / ps, fg.pixels.y / ps, fg.pixels.width / ps, fg.pixels.height / ps};
+        if (!grad) {
+            mesh.AddQuad(page, scaled(quad), uv, g.color);
+        } else {
+            const Color c[4] = {g.color * grad->bottomLeft, g.color * grad->topLeft, g.color * grad->topRight,
+                                g.color * grad->bottomRight};
+            mesh.AddQuad(page, scaled(quad), uv, c);
+        }
+    }
 }
 
 }  // namespace engine

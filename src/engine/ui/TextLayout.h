@@ -18,6 +18,15 @@ namespace engine {
 
 class Font;
 class Sprite;
+class UIMesh;
+
+// Four corner colours laid over each character (and multiplied with the text colour).
+struct TextColorGradient {
+    Color topLeft = Color::White();
+    Color topRight = Color::White();
+    Color bottomLeft = Color::White();
+    Color bottomRight = Color::White();
+};
 
 struct TextSettings {
     Font* font = nullptr;
@@ -67,5 +76,10 @@ struct TextLayoutResult {
 };
 
 TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings, const Rect& box);
+
+// The quads of a laid-out text (glyphs from the font's pages, inline sprites), in the box's space
+// scaled by `scale`.
+void AppendTextQuads(const TextLayoutResult& layout, Font& font, const std::vector<std::shared_ptr<Sprite>>& sprites,
+                     const TextColorGradient* gradient, float scale, UIMesh& mesh);
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/Display.h"
+#include "engine/render/QuadCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 namespace {
 std::optional<Rect> g_clip;
 std::vector<SDL_Vertex> g_scratch;
+std::vector<SDL_Vertex> g_pending;
+std::vector<int> g_pendingIndices;
 
 SDL_Vertex ToSdl(const PaintVertex& v) {
     SDL_Vertex s;
@@ -75,6 +78,56 @@ void SnapIfAxisAligned(SDL_Vertex* v, const PixelGrid& g) {
     }
 }
 
+// An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up
+// (or mirrored) is drawn as a copy of a prepared piece when the cache has one.
+SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, const PixelGrid& g, SDL_FRect& dst) {
+    if (!texture) return nullptr;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 <= x0 || y1 <= y0) return nullptr;
+    float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& p = v[i];
+        if (p.color.r != v[0].color.r || p.color.g != v[0].color.g || p.color.b != v[0].color.b || p.color.a != v[0].color.a)
+            return nullptr;
+        bool left = p.position.x == x0, top = p.position.y == y0;
+        if (!left && p.position.x != x1) return nullptr;
+        if (!top && p.position.y != y1) return nullptr;
+        float& u = left ? uLeft : uRight;
+        float& w = top ? vTop : vBottom;
+        if (u >= 0 && u != p.tex_coord.x) return nullptr;
+        if (w >= 0 && w != p.tex_coord.y) return nullptr;
+        u = p.tex_coord.x;
+        w = p.tex_coord.y;
+    }
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    float sx0 = std::min(uLeft, uRight) * tw, sx1 = std::max(uLeft, uRight) * tw;
+    float sy0 = std::min(vTop, vBottom) * th, sy1 = std::max(vTop, vBottom) * th;
+    auto whole = [](float f) { return std::fabs(f - std::nearbyint(f)) < 0.01f; };
+    if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1)) return nullptr;
+    QuadCache::Request q;
+    q.texture = texture;
+    q.srcX = static_cast<int>(std::nearbyint(sx0));
+    q.srcY = static_cast<int>(std::nearbyint(sy0));
+    q.srcW = static_cast<int>(std::nearbyint(sx1)) - q.srcX;
+    q.srcH = static_cast<int>(std::nearbyint(sy1)) - q.srcY;
+    q.width = static_cast<int>(std::nearbyint((x1 - x0) * g.scaleX));
+    q.height = static_cast<int>(std::nearbyint((y1 - y0) * g.scaleY));
+    q.flipX = uLeft > uRight;
+    q.flipY = vTop > vBottom;
+    q.r = v[0].color.r;
+    q.g = v[0].color.g;
+    q.b = v[0].color.b;
+    q.a = v[0].color.a;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return QuadCache::Find(r, q);
+}
+
 bool IsQuadPattern(const int* idx, int base) {
     return idx[0] == base && idx[1] == base + 1 && idx[2] == base + 2 && idx[3] == base && idx[4] == base + 2 &&
            idx[5] == base + 3;
@@ -113,16 +166,43 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
     if (texture && !t) return;
     g_scratch.clear();
     for (auto& v : vertices) g_scratch.push_back(ToSdl(v));
-    PixelGrid grid = Grid(r);
-    for (std::size_t i = 0; i + 6 <= indices.size(); i += 6) {
+    bool quads = !indices.empty() && indices.size() % 6 == 0;
+    for (std::size_t i = 0; quads && i < indices.size(); i += 6) {
         int base = indices[i];
-        if (base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() && IsQuadPattern(&indices[i], base)) {
-            SnapIfAxisAligned(&g_scratch[static_cast<std::size_t>(base)], grid);
-            FixQuadOrder(&g_scratch[static_cast<std::size_t>(base)]);
-        }
+        quads = base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() && IsQuadPattern(&indices[i], base);
     }
-    SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (!quads) {
+        SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    // Quad by quad, in order: prepared copies where there are some, the rest as geometry.
+    PixelGrid grid = Grid(r);
+    g_pending.clear();
+    g_pendingIndices.clear();
+    auto flush = [&] {
+        if (g_pending.empty()) return;
+        SDL_RenderGeometry(r, t, g_pending.data(), static_cast<int>(g_pending.size()), g_pendingIndices.data(),
+                           static_cast<int>(g_pendingIndices.size()));
+        g_pending.clear();
+        g_pendingIndices.clear();
+    };
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        SDL_Vertex* q = &g_scratch[static_cast<std::size_t>(indices[i])];
+        SnapIfAxisAligned(q, grid);
+        FixQuadOrder(q);
+        SDL_FRect dst;
+        if (SDL_Texture* prepared = FindPrepared(r, texture, q, grid, dst)) {
+            // What was queued before goes first, so overlapping pieces keep their order.
+            flush();
+            SDL_RenderCopyF(r, prepared, nullptr, &dst);
+            continue;
+        }
+        int base = static_cast<int>(g_pending.size());
+        g_pending.insert(g_pending.end(), q, q + 4);
+        for (int k : {0, 1, 2, 0, 2, 3}) g_pendingIndices.push_back(base + k);
+    }
+    flush();
 }
 
 void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
@@ -131,8 +211,14 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     SDL_Texture* t = texture ? texture->Acquire() : nullptr;
     if (texture && !t) return;
     SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
-    SnapIfAxisAligned(v, Grid(r));
+    PixelGrid grid = Grid(r);
+    SnapIfAxisAligned(v, grid);
     FixQuadOrder(v);
+    SDL_FRect dst;
+    if (SDL_Texture* prepared = FindPrepared(r, texture, v, grid, dst)) {
+        SDL_RenderCopyF(r, prepared, nullptr, &dst);
+        return;
+    }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(r, t, v, 4, indices, 6);
 }

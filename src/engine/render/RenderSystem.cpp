@@ -74,7 +74,7 @@ void RenderSystem::RenderFrame() {
     State& s = S();
     s.hierarchy.Rebuild();
     for (Camera* cam : Camera::allCameras()) {
-        RenderContext ctx{cam, cam->pixelRect()};
+        RenderContext ctx = RenderContext::For(cam);
         Painter::SetClip(ctx.viewport);
         if (cam->clearFlags == CameraClearFlags::SolidColor)
             Painter::FillRect(*ctx.viewport, cam->backgroundColor.WithAlpha(1));
@@ -84,7 +84,7 @@ void RenderSystem::RenderFrame() {
             item.drawable->Draw(ctx);
         }
     }
-    RenderContext overlay{nullptr, Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+    RenderContext overlay = RenderContext::For(nullptr);
     Collect(nullptr, s.items);
     for (const DrawItem& item : s.items) {
         Painter::SetClip(overlay.viewport);

@@ -8,6 +8,11 @@
 
 namespace engine {
 
+Texture::Texture() {
+    static std::uint64_t next = 0;
+    _id = ++next;
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
     if (!surface) return nullptr;
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0);

@@ -2,11 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
-void ContentSizeFitter::OnEnable() { UISystem::Get().Install(); }
+void ContentSizeFitter::OnEnable() {
+    UISystem::Get().Install();
+    LayoutRebuilder::AddController(this);
+}
+
+void ContentSizeFitter::OnDisable() { LayoutRebuilder::RemoveController(this); }
 
 void ContentSizeFitter::Fit(int axis) {
     auto* rt = dynamic_cast<RectTransform*>(&transform());

@@ -19,6 +19,7 @@ public:
 protected:
     bool WantsUpdate() const override { return false; }
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Fit(int axis);

@@ -19,8 +19,8 @@ RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransfor
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->isActiveAndEnabled()) return c;
+        for (auto& comp : t->gameObject().components())
+            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->IsDestroyRequested() && c->enabled()) return c;
     return nullptr;
 }
 
@@ -38,9 +38,10 @@ Rect Graphic::canvasRect() const {
     Canvas* root = c ? c->rootCanvas() : nullptr;
     Vec3 w[4];
     rt->GetWorldCorners(w);
+    Mat4 toCanvas = root ? root->transform().worldToLocalMatrix() : Mat4::Identity();
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
-        Vec3 p = root ? root->transform().InverseTransformPoint(w[i]) : w[i];
+        Vec3 p = toCanvas.MultiplyPoint(w[i]);
         if (i == 0 || p.x < x0) x0 = p.x;
         if (i == 0 || p.x > x1) x1 = p.x;
         if (i == 0 || p.y < y0) y0 = p.y;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -16,7 +17,12 @@ float Axis(Vec3 v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 // Layouts run in the interface pass before each draw, with or without a canvas.
-void LayoutGroup::OnEnable() { UISystem::Get().Install(); }
+void LayoutGroup::OnEnable() {
+    UISystem::Get().Install();
+    LayoutRebuilder::AddController(this);
+}
+
+void LayoutGroup::OnDisable() { LayoutRebuilder::RemoveController(this); }
 
 RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
@@ -74,9 +80,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
         preferred = min;
         flexible = 0;
     } else {
-        min = LayoutUtility::GetMinSize(*child, axis);
-        preferred = LayoutUtility::GetPreferredSize(*child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(*child, axis);
+        LayoutUtility::GetSizes(*child, axis, min, preferred, flexible);
     }
     if (forceExpand) flexible = std::max(flexible, 1.0f);
 }

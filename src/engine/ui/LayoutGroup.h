@@ -47,6 +47,7 @@ protected:
     void SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor) const;
     bool WantsUpdate() const override { return false; }
     void OnEnable() override;
+    void OnDisable() override;
 
     float _totalMin[2] = {0, 0};
     float _totalPreferred[2] = {0, 0};

@@ -21,12 +21,31 @@ std::vector<I*> Active(const GameObject& go) {
     return out;
 }
 
+bool HasGroupOrFitter(const GameObject& go, bool& group) {
+    group = false;
+    bool any = false;
+    for (auto& comp : go.components()) {
+        Component* c = comp.get();
+        if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+        if (auto* ctl = dynamic_cast<ILayoutController*>(c)) {
+            any = true;
+            if (!ctl->controlsSelf()) group = true;
+        }
+    }
+    return any;
+}
+
+// Bottom-up: children before parents. Only what a layout controller reads is worked out: the
+// elements of a group's children, and of any object that controls its own size.
 template <class F>
-void Calculate(RectTransform* rect, F action) {
+void Calculate(RectTransform* rect, bool needed, F action) {
     if (!rect->gameObject().activeInHierarchy()) return;
+    bool group = false;
+    bool controlled = HasGroupOrFitter(rect->gameObject(), group);
     for (Transform* c : rect->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) Calculate(rt, action);
-    for (ILayoutElement* e : Active<ILayoutElement>(rect->gameObject())) action(*e);
+        if (auto* rt = dynamic_cast<RectTransform*>(c)) Calculate(rt, group, action);
+    if (needed || controlled)
+        for (ILayoutElement* e : Active<ILayoutElement>(rect->gameObject())) action(*e);
 }
 
 template <class F>
@@ -43,6 +62,11 @@ void Control(RectTransform* rect, F action) {
         if (auto* rt = dynamic_cast<RectTransform*>(c)) Control(rt, action);
 }
 
+std::vector<Component*>& Controllers() {
+    static std::vector<Component*> list;
+    return list;
+}
+
 bool HasActiveGroup(const GameObject& go) {
     for (auto* g : go.GetComponents<LayoutGroup>())
         if (g->isActiveAndEnabled()) return true;
@@ -52,16 +76,24 @@ bool HasActiveGroup(const GameObject& go) {
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
     if (!rect) return;
-    Calculate(rect, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    Calculate(rect, true, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
     Control(rect, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    Calculate(rect, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    Calculate(rect, true, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
     Control(rect, [](ILayoutController& c) { c.SetLayoutVertical(); });
 }
 
+void LayoutRebuilder::AddController(Component* c) {
+    if (std::find(Controllers().begin(), Controllers().end(), c) == Controllers().end()) Controllers().push_back(c);
+}
+
+void LayoutRebuilder::RemoveController(Component* c) { std::erase(Controllers(), c); }
+
 void LayoutRebuilder::RebuildAll() {
     std::vector<RectTransform*> roots;
-    for (GameObject* go : GameObject::FindAll(false)) {
-        if (Active<ILayoutController>(*go).empty()) continue;
+    auto controllers = Controllers();
+    for (Component* c : controllers) {
+        if (!c->isActiveAndEnabled()) continue;
+        GameObject* go = &c->gameObject();
         auto* rt = dynamic_cast<RectTransform*>(&go->transform());
         if (!rt) continue;
         // A layout group's children are laid out with it.

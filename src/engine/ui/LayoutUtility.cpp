@@ -47,6 +47,39 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& r, int axis) {
                      : Combined(r, [](auto& e) { return e.flexibleHeight(); }, 0);
 }
 
+void LayoutUtility::GetSizes(const RectTransform& r, int axis, float& min, float& preferred, float& flexible) {
+    struct Best {
+        float value;
+        int priority = std::numeric_limits<int>::min();
+        void Offer(float v, int p) {
+            if (v < 0) return;
+            if (p > priority || (p == priority && v > value)) {
+                value = v;
+                priority = p;
+            }
+        }
+    };
+    Best mn{0}, pref{0}, flex{0};
+    for (auto& c : r.gameObject().components()) {
+        if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        if (!e) continue;
+        int p = e->layoutPriority();
+        if (axis == 0) {
+            mn.Offer(e->minWidth(), p);
+            pref.Offer(e->preferredWidth(), p);
+            flex.Offer(e->flexibleWidth(), p);
+        } else {
+            mn.Offer(e->minHeight(), p);
+            pref.Offer(e->preferredHeight(), p);
+            flex.Offer(e->flexibleHeight(), p);
+        }
+    }
+    min = mn.value;
+    preferred = std::max(pref.value, min);
+    flexible = flex.value;
+}
+
 bool LayoutUtility::IgnoresLayout(const RectTransform& r) {
     for (auto& c : r.gameObject().components()) {
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;

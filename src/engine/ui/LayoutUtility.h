@@ -12,6 +12,8 @@ struct LayoutUtility {
     static float GetPreferredWidth(const RectTransform& r) { return GetPreferredSize(r, 0); }
     static float GetMinHeight(const RectTransform& r) { return GetMinSize(r, 1); }
     static float GetPreferredHeight(const RectTransform& r) { return GetPreferredSize(r, 1); }
+    // All three at once (one look at the object's components).
+    static void GetSizes(const RectTransform& rect, int axis, float& min, float& preferred, float& flexible);
     // Whether the object stays out of its parent's layout.
     static bool IgnoresLayout(const RectTransform& rect);
 };

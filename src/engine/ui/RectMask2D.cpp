@@ -43,9 +43,10 @@ Rect RectMask2D::canvasRect() const {
     if (!rt) return {};
     Vec3 c[4];
     rt->GetWorldCorners(c);
+    Mat4 toCanvas = root ? root->transform().worldToLocalMatrix() : Mat4::Identity();
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
-        Vec3 p = root ? root->transform().InverseTransformPoint(c[i]) : c[i];
+        Vec3 p = toCanvas.MultiplyPoint(c[i]);
         if (i == 0 || p.x < x0) x0 = p.x;
         if (i == 0 || p.x > x1) x1 = p.x;
         if (i == 0 || p.y < y0) y0 = p.y;

@@ -96,15 +96,32 @@ void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector
     GameObject& go = t->gameObject();
     if (!go.activeSelf()) return;
     if (!unitRoot && UnitCanvasOn(go)) return;
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        st.alpha = (g->ignoreParentGroups ? 1.0f : st.alpha) * g->alpha;
-        st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
+    Graphic* graphic = nullptr;
+    Mask* mask = nullptr;
+    RectMask2D* rectMask = nullptr;
+    // One look at the components (the first of each kind counts).
+    for (auto& comp : go.components()) {
+        Component* c = comp.get();
+        if (c->IsDestroyRequested() || !c->enabled()) continue;
+        if (!graphic)
+            if (auto* g = dynamic_cast<Graphic*>(c)) {
+                graphic = g;
+                continue;
+            }
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+            st.alpha = (g->ignoreParentGroups ? 1.0f : st.alpha) * g->alpha;
+            st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
+            continue;
+        }
+        if (!mask)
+            if (auto* m = dynamic_cast<Mask*>(c)) {
+                mask = m;
+                continue;
+            }
+        if (!rectMask)
+            if (auto* m = dynamic_cast<RectMask2D*>(c)) rectMask = m;
     }
     auto* rt = dynamic_cast<RectTransform*>(t);
-    Graphic* graphic = FirstEnabled<Graphic>(go);
-    Mask* mask = FirstEnabled<Mask>(go);
-    RectMask2D* rectMask = FirstEnabled<RectMask2D>(go);
     Rect screen;
     if (rt && (mask || rectMask)) screen = RectTransformUtility::ScreenRect(*rt, cam);
     if (rectMask) {
@@ -191,15 +208,19 @@ UIMesh g_mesh;
 void UISystem::AssignMaskTargets(Transform* t, RectMask2D* current) {
     GameObject& go = t->gameObject();
     if (!go.activeSelf()) return;
-    if (Canvas* c = go.GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting() && !c->isRootCanvas())
-        current = nullptr;
-    for (RectMask2D* m : go.GetComponents<RectMask2D>())
-        if (m->isActiveAndEnabled()) {
-            current = m;
-            break;
-        }
-    for (Graphic* g : go.GetComponents<Graphic>()) {
-        if (!g->isActiveAndEnabled()) continue;
+    RectMask2D* own = nullptr;
+    bool sortingCanvas = false;
+    for (auto& comp : go.components()) {
+        Component* c = comp.get();
+        if (c->IsDestroyRequested() || !c->enabled()) continue;
+        if (auto* m = dynamic_cast<RectMask2D*>(c); m && !own) own = m;
+        if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->overrideSorting() && !cv->isRootCanvas()) sortingCanvas = true;
+    }
+    if (sortingCanvas) current = nullptr;
+    if (own) current = own;
+    for (auto& comp : go.components()) {
+        auto* g = dynamic_cast<Graphic*>(comp.get());
+        if (!g || g->IsDestroyRequested() || !g->enabled()) continue;
         if (current && g->maskable) {
             current->_targets.push_back(g);
         } else {

@@ -164,6 +164,9 @@ void ApplyInjected() {
     q.swap(S().injected);
     for (auto& e : q) std::visit([](auto& v) { Apply(v); }, e);
 }
+
+// Installed at start-up, so no window event is missed before the first call into Input.
+[[maybe_unused]] const bool g_installedAtStart = (Input::Install(), true);
 }  // namespace
 
 void Input::Install() {

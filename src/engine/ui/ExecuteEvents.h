@@ -51,6 +51,20 @@ GameObject* ExecuteHierarchy(GameObject* go, F&& fn) {
     return target;
 }
 
+// Hands a notification on to the objects above: every handler of kind H on every ancestor, from the
+// direct parent up to the root, in component order (nested scroll views pass drags up this way).
+template <class H, class F>
+int ExecuteOnAncestors(GameObject* go, F&& fn) {
+    int count = 0;
+    if (!go) return 0;
+    std::vector<Ref<GameObject>> ancestors;
+    for (Transform* t = go->transform().parent(); t; t = t->parent()) ancestors.emplace_back(&t->gameObject());
+    for (auto& a : ancestors)
+        if (GameObject* g = a.get())
+            if (Execute<H>(g, fn)) ++count;
+    return count;
+}
+
 }  // namespace ExecuteEvents
 
 }  // namespace engine

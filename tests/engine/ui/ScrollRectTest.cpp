@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -134,6 +135,102 @@ TEST_F(ScrollRectTest, SmallMovesAreNoDragAndNormalisedPositionsMapToTheEnds) {
     EXPECT_NEAR(y(), 1600, 0.01);
     scroll->SetVerticalNormalizedPosition(0.25f);
     EXPECT_NEAR(y(), 1200, 0.01);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A list that scrolls only vertically, inside a horizontal pager: a mostly sideways drag belongs to
+// the pager, the way nested scroll views hand drags up.
+class RoutingList : public ScrollRect {
+public:
+    void OnBeginDrag(PointerEventData& e) override {
+        toParent = std::fabs(e.delta.x) > std::fabs(e.delta.y);
+        if (toParent)
+            ExecuteEvents::ExecuteOnAncestors<IBeginDragHandler>(&gameObject(), [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+        else
+            ScrollRect::OnBeginDrag(e);
+    }
+    void OnDrag(PointerEventData& e) override {
+        if (toParent)
+            ExecuteEvents::ExecuteOnAncestors<IDragHandler>(&gameObject(), [&](IDragHandler& h) { h.OnDrag(e); });
+        else
+            ScrollRect::OnDrag(e);
+    }
+    void OnEndDrag(PointerEventData& e) override {
+        if (toParent)
+            ExecuteEvents::ExecuteOnAncestors<IEndDragHandler>(&gameObject(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+        else
+            ScrollRect::OnEndDrag(e);
+        toParent = false;
+    }
+    bool toParent = false;
+};
+
+class NestedScrollTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::ResetWorld();
+        Input::Reset();
+        EventSystem::current().Reset();
+        Time::SetFixedDelta(kDt);
+        GameObject* cg = GameObject::Create("Canvas");
+        cg->AddComponent<Canvas>();
+        cg->AddComponent<GraphicRaycaster>();
+        RectTransform* pagerView = RectTransform::Create("Pager", &cg->transform());
+        pagerView->SetSizeDelta({600, 600});
+        pages = RectTransform::Create("Pages", pagerView);
+        pages->SetSizeDelta({1800, 600});
+        pages->SetPivot({0, 0.5f});
+        pages->SetAnchoredPosition({-300, 0});
+        pager = pagerView->gameObject().AddComponent<ScrollRect>();
+        pager->content = pages;
+        pager->vertical = false;
+        pager->inertia = false;
+
+        RectTransform* listView = RectTransform::Create("List", pages);
+        listView->SetSizeDelta({400, 400});
+        listView->SetAnchoredPosition({-600, 0});  // centred on the screen, on the first page
+        listView->gameObject().AddComponent<Image>();
+        rows = RectTransform::Create("Rows", listView);
+        rows->SetAnchors({0, 1}, {1, 1});
+        rows->SetPivot({0.5f, 1});
+        rows->SetSizeDelta({0, 2000});
+        list = listView->gameObject().AddComponent<RoutingList>();
+        list->content = rows;
+        list->horizontal = false;
+        list->inertia = false;
+        Canvas::ForceUpdateCanvases();
+    }
+    void TearDown() override { Application::ResetWorld(); }
+    void Swipe(Vec2 step) {
+        Vec2 p = kPress;
+        InputInjector::PointerDown(p);
+        Application::Step(1, kDt);
+        for (int i = 0; i < 6; ++i) {
+            p += step;
+            InputInjector::PointerMove(p);
+            Application::Step(1, kDt);
+        }
+        InputInjector::PointerUp(p);
+        Application::Step(1, kDt);
+    }
+    ScrollRect* pager = nullptr;
+    RoutingList* list = nullptr;
+    RectTransform* pages = nullptr;
+    RectTransform* rows = nullptr;
+};
+
+TEST_F(NestedScrollTest, SidewaysSwipePagesAndUpwardSwipeScrollsTheList) {
+    Swipe({-30, 4});
+    EXPECT_NEAR(pages->anchoredPosition().x, -300 - 150, 0.01) << "the pager followed the finger";
+    EXPECT_EQ(rows->anchoredPosition().y, 0) << "the list stayed";
+    Swipe({3, 30});
+    EXPECT_NEAR(rows->anchoredPosition().y, 150, 0.01);
+    EXPECT_NEAR(pages->anchoredPosition().x, -450, 0.01);
 }
 
 }  // namespace

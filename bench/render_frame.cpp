@@ -1,8 +1,8 @@
 // One frame of a busy screen on the headless software renderer at 540x960: 64 board sprites, 200
 // interface images and 100 text labels (a heads-up row of buttons, a scrolling list behind a rect
 // mask, a grid of icons with counts), with a label and the list changing every frame as they do in
-// play (a tile falling, the selected one wobbling). Reports the median and the 99th percentile of the frame time (frame loop, layouts,
-// clipping, drawing and present).
+// play (a tile falling, the selected one wobbling). Reports the median and the 99th percentile of the frame
+// time (frame loop, layouts, clipping, drawing and present).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -43,8 +43,8 @@ std::shared_ptr<Sprite> Disc(int d, Color c) {
         for (int x = 0; x < d; ++x) {
             float dist = std::hypot(x + 0.5f - r, y + 0.5f - r);
             float a = std::clamp(r - dist, 0.0f, 1.0f) * c.a;
-            row[x] = (static_cast<Uint32>(a * 255) << 24) | (Color::ToByte(c.r) << 16) | (Color::ToByte(c.g) << 8) |
-                     Color::ToByte(c.b);
+            row[x] = (static_cast<Uint32>(a * 255) << 24) | (Color::ToByte(c.r) << 16) |
+                     (Color::ToByte(c.g) << 8) | Color::ToByte(c.b);
         }
     }
     tex->MarkChanged();
@@ -65,7 +65,8 @@ Image* AddImage(RectTransform* rt, const std::shared_ptr<Sprite>& s, Color c, bo
     auto* img = rt->gameObject().AddComponent<Image>();
     img->SetSprite(s);
     img->SetColor(c);
-    if (sliced) img->type = ImageType::Sliced;
+    if (sliced)
+        img->type = ImageType::Sliced;
     return img;
 }
 
@@ -98,10 +99,12 @@ Scene Build() {
     auto tile = Disc(110, {1, 1, 1, 1});
     for (int i = 0; i < 64; ++i) {
         GameObject* t = GameObject::Create("Tile");
-        t->transform().SetPosition({-4.2f + 1.2f * static_cast<float>(i % 8), 0.5f + 1.2f * static_cast<float>(i / 8), 0});
+        t->transform().SetPosition(
+            {-4.2f + 1.2f * static_cast<float>(i % 8), 0.5f + 1.2f * static_cast<float>(i / 8), 0});
         auto* r = t->AddComponent<SpriteRenderer>();
         r->SetSprite(tile);
-        r->SetColor(Color::FromBytes(static_cast<std::uint8_t>(80 + 20 * (i % 8)), 140, static_cast<std::uint8_t>(200 - 15 * (i / 8))));
+        r->SetColor(Color::FromBytes(static_cast<std::uint8_t>(80 + 20 * (i % 8)), 140,
+                                     static_cast<std::uint8_t>(200 - 15 * (i / 8))));
         r->SetSortingLayerName("BoardTile");
         sc.tiles.push_back(&t->transform());
         ++sc.sprites;
@@ -124,7 +127,8 @@ Scene Build() {
         AddImage(b, panel, Color::FromBytes(60, 150, 90), true);
         b->gameObject().AddComponent<Button>();
         Text* t = AddLabel(b, std::to_string(i * 25), 34);
-        if (i == 0) sc.clock = t;
+        if (i == 0)
+            sc.clock = t;
         ++sc.images;
         ++sc.labels;
     }
@@ -218,7 +222,8 @@ void BM_RenderFrame(benchmark::State& state) {
         Application::RunFrame(1.0 / 60);
         Display::Present();
     };
-    for (int i = 0; i < 60; ++i) step();  // glyphs drawn once, textures uploaded
+    for (int i = 0; i < 60; ++i)
+        step();  // glyphs drawn once, textures uploaded
 
     std::vector<double> ms;
     for (auto _ : state) {
@@ -228,7 +233,9 @@ void BM_RenderFrame(benchmark::State& state) {
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     std::sort(ms.begin(), ms.end());
-    auto pct = [&](double p) { return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))]; };
+    auto pct = [&](double p) {
+        return ms[std::min(ms.size() - 1, static_cast<std::size_t>(p * static_cast<double>(ms.size())))];
+    };
     state.counters["median_ms"] = pct(0.5);
     state.counters["p99_ms"] = pct(0.99);
     state.counters["sprites"] = sc.sprites;

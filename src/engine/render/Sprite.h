@@ -16,8 +16,9 @@ class Sprite {
 public:
     // rect is in texture pixels from the texture's top-left corner; pivot is normalised over the
     // rect from its bottom-left corner (0.5, 0.5 is the centre).
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = kPixelsPerUnit, std::string name = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = kPixelsPerUnit,
+                                          std::string name = {});
     // The whole texture, pivot in the centre.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
 

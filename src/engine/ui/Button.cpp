@@ -5,12 +5,14 @@
 namespace engine {
 
 void Button::Invoke() {
-    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    if (!isActiveAndEnabled() || !IsInteractable())
+        return;
     onClick.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData& e) {
-    if (e.button != 0) return;
+    if (e.button != 0)
+        return;
     Invoke();
 }
 

@@ -10,26 +10,33 @@
 
 namespace engine {
 
-void Canvas::Awake() { gameObject().UseTransform<RectTransform>(); }
+void Canvas::Awake() {
+    gameObject().UseTransform<RectTransform>();
+}
 
 void Canvas::OnEnable() {
     UISystem::Get().Install();
     UISystem::Get().AddCanvas(this);
 }
 
-void Canvas::OnDisable() { UISystem::Get().RemoveCanvas(this); }
+void Canvas::OnDisable() {
+    UISystem::Get().RemoveCanvas(this);
+}
 
 void Canvas::SetSortingLayerName(std::string name) {
     _sortingLayerValue = SortingLayer::ValueOf(name);
     _sortingLayerName = std::move(name);
 }
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
         for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->enabled()) return false;
+            if (c->enabled())
+                return false;
     return true;
 }
 
@@ -37,7 +44,8 @@ Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const Transform* t = transform().parent(); t; t = t->parent())
         for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->enabled()) root = c;
+            if (c->enabled())
+                root = c;
     return const_cast<Canvas*>(root);
 }
 
@@ -51,7 +59,8 @@ const Canvas* Canvas::sortingCanvas() const {
                     up = p;
                     break;
                 }
-        if (!up) break;
+        if (!up)
+            break;
         c = up;
     }
     return c;
@@ -60,7 +69,8 @@ const Canvas* Canvas::sortingCanvas() const {
 const Camera* Canvas::eventCamera() const {
     const Canvas* root = rootCanvas();
     switch (root->renderMode) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
         case RenderMode::ScreenSpaceCamera: {
             Camera* cam = root->worldCamera();
             return cam && cam->isActiveAndEnabled() ? cam : nullptr;
@@ -78,8 +88,12 @@ Rect Canvas::pixelRect() const {
     return rt ? RectTransformUtility::ScreenRect(*rt, eventCamera()) : Rect{};
 }
 
-void Canvas::ForceUpdateCanvases() { UISystem::Get().UpdateCanvases(); }
+void Canvas::ForceUpdateCanvases() {
+    UISystem::Get().UpdateCanvases();
+}
 
-void Canvas::Draw(const RenderContext& ctx) { UISystem::Get().DrawUnit(*this, ctx); }
+void Canvas::Draw(const RenderContext& ctx) {
+    UISystem::Get().DrawUnit(*this, ctx);
+}
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/render/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Rect.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

@@ -9,8 +9,10 @@
 namespace engine {
 
 float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
-    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    if (uiScaleMode == ScaleMode::ConstantPixelSize)
+        return scaleFactor;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1;
     // Blend in log space, so matching halfway between a twice-as-wide and a twice-as-tall screen is 1.
     float lw = std::log2(screen.x / referenceResolution.x);
     float lh = std::log2(screen.y / referenceResolution.y);
@@ -19,8 +21,10 @@ float CanvasScaler::ComputeScaleFactor(Vec2 screen) const {
 
 void CanvasScaler::Apply() {
     Canvas* c = gameObject().GetComponent<Canvas>();
-    if (!c || !c->isRootCanvas()) return;
-    c->SetScaleFactor(ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
+    if (!c || !c->isRootCanvas())
+        return;
+    c->SetScaleFactor(
+        ComputeScaleFactor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}));
 }
 
 }  // namespace engine

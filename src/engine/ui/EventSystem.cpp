@@ -21,7 +21,8 @@ EventSystem& EventSystem::current() {
         auto* s = new EventSystem();
         Input::Install();
         // After the input state is up to date (-900), before the components' updates.
-        Application::AddHook(FramePhase::Input, [] { EventSystem::current().Process(); }, 100);
+        Application::AddHook(
+            FramePhase::Input, [] { EventSystem::current().Process(); }, 100);
         UISystem::Get().Install();
         return s;
     }();
@@ -30,10 +31,13 @@ EventSystem& EventSystem::current() {
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
     GameObject* old = _selected.get();
-    if (old == go) return;
+    if (old == go)
+        return;
     _selected = go;
-    if (old) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
-    if (go && _selected.get() == go) ExecuteEvents::Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
+    if (old)
+        ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
+    if (go && _selected.get() == go)
+        ExecuteEvents::Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
 }
 
 std::vector<RaycastResult> EventSystem::ColliderHits(Vec2 pos) {
@@ -42,7 +46,8 @@ std::vector<RaycastResult> EventSystem::ColliderHits(Vec2 pos) {
     // The camera drawn last is the one on top at that point.
     for (auto it = cams.rbegin(); it != cams.rend(); ++it) {
         Camera* cam = *it;
-        if (!cam->pixelRect().Contains(pos)) continue;
+        if (!cam->pixelRect().Contains(pos))
+            continue;
         auto hits = Physics2D::GetRayIntersectionAll(cam->ScreenPointToRay(pos), Physics2D::kInfinity,
                                                      colliderMask & cam->cullingMask());
         struct Ranked {
@@ -68,12 +73,16 @@ std::vector<RaycastResult> EventSystem::ColliderHits(Vec2 pos) {
         }
         // Drawn on top first; then nearer the camera.
         std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-            if (a.hasRenderer != b.hasRenderer) return a.hasRenderer;
-            if (a.r.sortingLayer != b.r.sortingLayer) return a.r.sortingLayer > b.r.sortingLayer;
-            if (a.r.sortingOrder != b.r.sortingOrder) return a.r.sortingOrder > b.r.sortingOrder;
+            if (a.hasRenderer != b.hasRenderer)
+                return a.hasRenderer;
+            if (a.r.sortingLayer != b.r.sortingLayer)
+                return a.r.sortingLayer > b.r.sortingLayer;
+            if (a.r.sortingOrder != b.r.sortingOrder)
+                return a.r.sortingOrder > b.r.sortingOrder;
             return a.distance < b.distance;
         });
-        for (auto& r : ranked) out.push_back(r.r);
+        for (auto& r : ranked)
+            out.push_back(r.r);
     }
     return out;
 }
@@ -87,12 +96,15 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 pos) {
 
 RaycastResult EventSystem::TopHit(Vec2 pos) {
     auto ui = UISystem::Get().Raycast(pos);
-    if (!ui.empty()) return ui.front();
+    if (!ui.empty())
+        return ui.front();
     auto c = ColliderHits(pos);
     return c.empty() ? RaycastResult{} : c.front();
 }
 
-bool EventSystem::IsPointerOverGameObject() { return !UISystem::Get().Raycast(Input::mousePosition()).empty(); }
+bool EventSystem::IsPointerOverGameObject() {
+    return !UISystem::Get().Raycast(Input::mousePosition()).empty();
+}
 
 void EventSystem::Reset() {
     _selected = nullptr;
@@ -102,18 +114,26 @@ void EventSystem::Reset() {
 }
 
 void EventSystem::Process() {
-    if (!enabled) return;
+    if (!enabled)
+        return;
     for (const PointerEvent& e : Input::pointerEvents()) {
         switch (e.kind) {
-            case PointerEventKind::Down: Press(e.position, e.button); break;
-            case PointerEventKind::Move: Move(e.position); break;
-            case PointerEventKind::Up: Release(e.position, e.button); break;
+            case PointerEventKind::Down:
+                Press(e.position, e.button);
+                break;
+            case PointerEventKind::Move:
+                Move(e.position);
+                break;
+            case PointerEventKind::Up:
+                Release(e.position, e.button);
+                break;
         }
     }
 }
 
 void EventSystem::Press(Vec2 pos, int button) {
-    if (_pressed) Release(_data.position, _data.button);  // a press without the release before it
+    if (_pressed)
+        Release(_data.position, _data.button);  // a press without the release before it
     _data = PointerEventData{};
     _data.button = button;
     _data.position = pos;
@@ -126,11 +146,13 @@ void EventSystem::Press(Vec2 pos, int button) {
 
     // A press elsewhere ends the selection of the selected object.
     GameObject* selectable = ExecuteEvents::GetEventHandler<ISelectHandler>(go);
-    if (selectable != _selected.get()) SetSelectedGameObject(nullptr);
+    if (selectable != _selected.get())
+        SetSelectedGameObject(nullptr);
 
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(go, [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        go, [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
+    if (!pressed)
+        pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(go);
     _press = pressed;
     _rawPress = go;
     _data.pointerPress = pressed;
@@ -147,17 +169,21 @@ void EventSystem::Press(Vec2 pos, int button) {
 }
 
 void EventSystem::Move(Vec2 pos) {
-    if (!_pressed) return;
+    if (!_pressed)
+        return;
     _data.delta = pos - _data.position;
     _data.position = pos;
-    if (_data.delta.x == 0 && _data.delta.y == 0) return;
+    if (_data.delta.x == 0 && _data.delta.y == 0)
+        return;
     _data.pointerCurrentRaycast = TopHit(pos);
     GameObject* drag = _drag.get();
     _data.pointerDrag = drag;
-    if (!drag) return;
+    if (!drag)
+        return;
     if (!_data.dragging) {
         Vec2 travel = pos - _data.pressPosition;
-        if (_data.useDragThreshold && travel.Length() < pixelDragThreshold) return;
+        if (_data.useDragThreshold && travel.Length() < pixelDragThreshold)
+            return;
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
         _data.dragging = true;
     }
@@ -175,18 +201,22 @@ void EventSystem::Move(Vec2 pos) {
 }
 
 void EventSystem::Release(Vec2 pos, int button) {
-    if (!_pressed) return;
-    if (pos.x != _data.position.x || pos.y != _data.position.y) Move(pos);
+    if (!_pressed)
+        return;
+    if (pos.x != _data.position.x || pos.y != _data.position.y)
+        Move(pos);
     _data.button = button;
     _data.delta = {0, 0};
     RaycastResult hit = TopHit(pos);
     _data.pointerCurrentRaycast = hit;
     GameObject* press = _press.get();
     _data.pointerPress = press;
-    if (press) ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+    if (press)
+        ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
     GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit.gameObject);
     if (press && press == clickTarget && _data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(_data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& h) { h.OnPointerClick(_data); });
     if (GameObject* d = _drag.get(); d && _data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(d, [&](IEndDragHandler& h) { h.OnEndDrag(_data); });
     _pressed = false;

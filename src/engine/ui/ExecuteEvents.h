@@ -11,9 +11,11 @@ namespace ExecuteEvents {
 // Whether the object has an active and enabled component taking handler kind H.
 template <class H>
 bool CanHandle(const GameObject* go) {
-    if (!go || !go->activeInHierarchy()) return false;
+    if (!go || !go->activeInHierarchy())
+        return false;
     for (auto& c : go->components())
-        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+            return true;
     return false;
 }
 
@@ -21,7 +23,8 @@ bool CanHandle(const GameObject* go) {
 template <class H>
 GameObject* GetEventHandler(GameObject* go) {
     for (Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
-        if (CanHandle<H>(&t->gameObject())) return &t->gameObject();
+        if (CanHandle<H>(&t->gameObject()))
+            return &t->gameObject();
     return nullptr;
 }
 
@@ -29,14 +32,17 @@ GameObject* GetEventHandler(GameObject* go) {
 // A handler that destroys another one does not get it called.
 template <class H, class F>
 bool Execute(GameObject* go, F&& fn) {
-    if (!go || !go->activeInHierarchy()) return false;
+    if (!go || !go->activeInHierarchy())
+        return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+        if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && dynamic_cast<H*>(c.get()))
+            targets.emplace_back(c.get());
     bool any = false;
     for (auto& ref : targets) {
         Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c || !c->isActiveAndEnabled())
+            continue;
         fn(*dynamic_cast<H*>(c));
         any = true;
     }
@@ -47,7 +53,8 @@ bool Execute(GameObject* go, F&& fn) {
 template <class H, class F>
 GameObject* ExecuteHierarchy(GameObject* go, F&& fn) {
     GameObject* target = GetEventHandler<H>(go);
-    if (target) Execute<H>(target, fn);
+    if (target)
+        Execute<H>(target, fn);
     return target;
 }
 
@@ -56,12 +63,15 @@ GameObject* ExecuteHierarchy(GameObject* go, F&& fn) {
 template <class H, class F>
 int ExecuteOnAncestors(GameObject* go, F&& fn) {
     int count = 0;
-    if (!go) return 0;
+    if (!go)
+        return 0;
     std::vector<Ref<GameObject>> ancestors;
-    for (Transform* t = go->transform().parent(); t; t = t->parent()) ancestors.emplace_back(&t->gameObject());
+    for (Transform* t = go->transform().parent(); t; t = t->parent())
+        ancestors.emplace_back(&t->gameObject());
     for (auto& a : ancestors)
         if (GameObject* g = a.get())
-            if (Execute<H>(g, fn)) ++count;
+            if (Execute<H>(g, fn))
+                ++count;
     return count;
 }
 

@@ -20,7 +20,8 @@ class Texture;
 class Font {
 public:
     // Null (with a message) when the file cannot be read as a font.
-    static std::shared_ptr<Font> Load(const std::string& path, std::string name = {}, std::string* error = nullptr);
+    static std::shared_ptr<Font> Load(const std::string& path, std::string name = {},
+                                      std::string* error = nullptr);
     // DejaVu Sans and DejaVu Sans Bold from the system's font folder.
     static std::shared_ptr<Font> Default();
     static std::shared_ptr<Font> DefaultBold();

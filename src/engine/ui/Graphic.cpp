@@ -10,30 +10,38 @@
 namespace engine {
 
 const std::shared_ptr<Material>& Graphic::material() const {
-    if (_material) return _material;
+    if (_material)
+        return _material;
     static const std::shared_ptr<Material> fallback = Material::DefaultUI();
     return fallback;
 }
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (auto& comp : t->gameObject().components())
-            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->IsDestroyRequested() && c->enabled()) return c;
+            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->IsDestroyRequested() && c->enabled())
+                return c;
     return nullptr;
 }
 
 void Graphic::SetClipRect(const Rect& canvasRect, bool valid) {
     _hasClip = valid;
-    if (valid) _clipRect = canvasRect;
+    if (valid)
+        _clipRect = canvasRect;
 }
 
-void Graphic::Cull(const Rect& canvasClip, bool valid) { _culled = !valid || !canvasClip.Overlaps(canvasRect()); }
+void Graphic::Cull(const Rect& canvasClip, bool valid) {
+    _culled = !valid || !canvasClip.Overlaps(canvasRect());
+}
 
 Rect Graphic::canvasRect() const {
     RectTransform* rt = rectTransform();
-    if (!rt) return {};
+    if (!rt)
+        return {};
     Canvas* c = canvas();
     Canvas* root = c ? c->rootCanvas() : nullptr;
     Vec3 w[4];
@@ -42,10 +50,14 @@ Rect Graphic::canvasRect() const {
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
         Vec3 p = toCanvas.MultiplyPoint(w[i]);
-        if (i == 0 || p.x < x0) x0 = p.x;
-        if (i == 0 || p.x > x1) x1 = p.x;
-        if (i == 0 || p.y < y0) y0 = p.y;
-        if (i == 0 || p.y > y1) y1 = p.y;
+        if (i == 0 || p.x < x0)
+            x0 = p.x;
+        if (i == 0 || p.x > x1)
+            x1 = p.x;
+        if (i == 0 || p.y < y0)
+            y0 = p.y;
+        if (i == 0 || p.y > y1)
+            y1 = p.y;
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }

@@ -13,19 +13,25 @@ float PixelScale(const Image& img, const Sprite& s) {
 }
 }  // namespace
 
-float Image::preferredWidth() const { return _sprite ? _sprite->rect().width * PixelScale(*this, *_sprite) : 0; }
-float Image::preferredHeight() const { return _sprite ? _sprite->rect().height * PixelScale(*this, *_sprite) : 0; }
+float Image::preferredWidth() const {
+    return _sprite ? _sprite->rect().width * PixelScale(*this, *_sprite) : 0;
+}
+float Image::preferredHeight() const {
+    return _sprite ? _sprite->rect().height * PixelScale(*this, *_sprite) : 0;
+}
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!rt || !_sprite) return;
+    if (!rt || !_sprite)
+        return;
     rt->SetAnchors(rt->anchorMin(), rt->anchorMin());
     rt->SetSizeDelta({preferredWidth(), preferredHeight()});
 }
 
 void Image::PopulateMesh(UIMesh& mesh) {
     RectTransform* rt = rectTransform();
-    if (!rt) return;
+    if (!rt)
+        return;
     Rect r = rt->rect();
     Color c = color();
     if (!_sprite || !_sprite->texture()) {
@@ -58,9 +64,11 @@ void Image::PopulateMesh(UIMesh& mesh) {
         const float vs[4] = {sr.yMax() / th, (sr.yMax() - b.y) / th, (sr.y + b.w) / th, sr.y / th};
         for (int yi = 0; yi < 3; ++yi)
             for (int xi = 0; xi < 3; ++xi) {
-                if (xi == 1 && yi == 1 && !fillCenter) continue;
+                if (xi == 1 && yi == 1 && !fillCenter)
+                    continue;
                 Rect q = Rect::MinMax(xs[xi], ys[yi], xs[xi + 1], ys[yi + 1]);
-                if (q.width <= 0 || q.height <= 0) continue;
+                if (q.width <= 0 || q.height <= 0)
+                    continue;
                 Rect quv = Rect::MinMax(us[xi], vs[yi + 1], us[xi + 1], vs[yi]);
                 mesh.AddQuad(tex, q, quv, c);
             }

@@ -3,17 +3,23 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
 
 namespace {
-float Axis(Vec2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void SetAxis(Vec2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
-float Axis(Vec3 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Axis(Vec2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void SetAxis(Vec2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
+float Axis(Vec3 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 }  // namespace
 
 // Layouts run in the interface pass before each draw, with or without a canvas.
@@ -22,15 +28,20 @@ void LayoutGroup::OnEnable() {
     LayoutRebuilder::AddController(this);
 }
 
-void LayoutGroup::OnDisable() { LayoutRebuilder::RemoveController(this); }
+void LayoutGroup::OnDisable() {
+    LayoutRebuilder::RemoveController(this);
+}
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     _rectChildren.clear();
     for (Transform* t : transform().children()) {
         auto* rt = dynamic_cast<RectTransform*>(t);
-        if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt)) continue;
+        if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt))
+            continue;
         _rectChildren.push_back(rt);
     }
 }
@@ -57,8 +68,10 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     SetChildAlongAxis(child, axis, pos, Axis(child->rect().size(), axis), scaleFactor);
 }
 
-void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size, float scaleFactor) const {
-    if (!child) return;
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, float size,
+                                    float scaleFactor) const {
+    if (!child)
+        return;
     // Placed from the group's left edge (x) or top edge (y).
     Vec2 amin = child->anchorMin(), amax = child->anchorMax();
     SetAxis(amin, axis, axis == 0 ? 0.0f : 1.0f);
@@ -68,13 +81,17 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float pos, f
     Vec2 ap = child->anchoredPosition();
     float pv = Axis(child->pivot(), axis);
     SetAxis(ap, axis, axis == 0 ? pos + size * pv * scaleFactor : -pos - size * (1 - pv) * scaleFactor);
-    if (amin != child->anchorMin() || amax != child->anchorMax()) child->SetAnchors(amin, amax);
-    if (sd != child->sizeDelta()) child->SetSizeDelta(sd);
-    if (ap != child->anchoredPosition()) child->SetAnchoredPosition(ap);
+    if (amin != child->anchorMin() || amax != child->anchorMax())
+        child->SetAnchors(amin, amax);
+    if (sd != child->sizeDelta())
+        child->SetSizeDelta(sd);
+    if (ap != child->anchoredPosition())
+        child->SetAnchoredPosition(ap);
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize, bool forceExpand,
-                                                    float& min, float& preferred, float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int axis, bool controlSize,
+                                                    bool forceExpand, float& min, float& preferred,
+                                                    float& flexible) const {
     if (!controlSize) {
         min = Axis(child->rect().size(), axis);
         preferred = min;
@@ -82,7 +99,8 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform* child, int ax
     } else {
         LayoutUtility::GetSizes(*child, axis, min, preferred, flexible);
     }
-    if (forceExpand) flexible = std::max(flexible, 1.0f);
+    if (forceExpand)
+        flexible = std::max(flexible, 1.0f);
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
@@ -121,7 +139,8 @@ void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
 
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVertical) {
     RectTransform* self = rectTransform();
-    if (!self) return;
+    if (!self)
+        return;
     float size = Axis(self->rect().size(), axis);
     bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     bool useScale = axis == 0 ? childScaleWidth : childScaleHeight;
@@ -162,7 +181,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp =
+            Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (std::size_t i = 0; i < n; ++i) {
         RectTransform* child = childAt(i);
         float min, preferred, flexible;

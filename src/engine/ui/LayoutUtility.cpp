@@ -10,15 +10,19 @@ namespace engine {
 
 namespace {
 // The value of the highest-priority element with an opinion (the largest among equals).
-float Combined(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& get, float fallback) {
+float Combined(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& get,
+               float fallback) {
     float best = fallback;
     int bestPriority = std::numeric_limits<int>::min();
     for (auto& c : rect.gameObject().components()) {
-        if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+        if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
+            continue;
         auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e) continue;
+        if (!e)
+            continue;
         float v = get(*e);
-        if (v < 0) continue;
+        if (v < 0)
+            continue;
         int p = e->layoutPriority();
         if (p > bestPriority) {
             bestPriority = p;
@@ -32,27 +36,35 @@ float Combined(const RectTransform& rect, const std::function<float(const ILayou
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& r, int axis) {
-    return axis == 0 ? Combined(r, [](auto& e) { return e.minWidth(); }, 0)
-                     : Combined(r, [](auto& e) { return e.minHeight(); }, 0);
+    return axis == 0 ? Combined(
+                           r, [](auto& e) { return e.minWidth(); }, 0)
+                     : Combined(
+                           r, [](auto& e) { return e.minHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& r, int axis) {
-    float pref = axis == 0 ? Combined(r, [](auto& e) { return e.preferredWidth(); }, 0)
-                           : Combined(r, [](auto& e) { return e.preferredHeight(); }, 0);
+    float pref = axis == 0 ? Combined(
+                                 r, [](auto& e) { return e.preferredWidth(); }, 0)
+                           : Combined(
+                                 r, [](auto& e) { return e.preferredHeight(); }, 0);
     return std::max(pref, GetMinSize(r, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& r, int axis) {
-    return axis == 0 ? Combined(r, [](auto& e) { return e.flexibleWidth(); }, 0)
-                     : Combined(r, [](auto& e) { return e.flexibleHeight(); }, 0);
+    return axis == 0 ? Combined(
+                           r, [](auto& e) { return e.flexibleWidth(); }, 0)
+                     : Combined(
+                           r, [](auto& e) { return e.flexibleHeight(); }, 0);
 }
 
-void LayoutUtility::GetSizes(const RectTransform& r, int axis, float& min, float& preferred, float& flexible) {
+void LayoutUtility::GetSizes(const RectTransform& r, int axis, float& min, float& preferred,
+                             float& flexible) {
     struct Best {
         float value;
         int priority = std::numeric_limits<int>::min();
         void Offer(float v, int p) {
-            if (v < 0) return;
+            if (v < 0)
+                return;
             if (p > priority || (p == priority && v > value)) {
                 value = v;
                 priority = p;
@@ -61,9 +73,11 @@ void LayoutUtility::GetSizes(const RectTransform& r, int axis, float& min, float
     };
     Best mn{0}, pref{0}, flex{0};
     for (auto& c : r.gameObject().components()) {
-        if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
+        if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
+            continue;
         auto* e = dynamic_cast<ILayoutElement*>(c.get());
-        if (!e) continue;
+        if (!e)
+            continue;
         int p = e->layoutPriority();
         if (axis == 0) {
             mn.Offer(e->minWidth(), p);
@@ -82,8 +96,10 @@ void LayoutUtility::GetSizes(const RectTransform& r, int axis, float& min, float
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& r) {
     for (auto& c : r.gameObject().components()) {
-        if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
-        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && i->ignoreLayout()) return true;
+        if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
+            continue;
+        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && i->ignoreLayout())
+            return true;
     }
     return false;
 }

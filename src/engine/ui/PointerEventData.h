@@ -12,9 +12,9 @@ class Camera;
 
 struct RaycastResult {
     GameObject* gameObject = nullptr;
-    Graphic* graphic = nullptr;       // an interface hit
-    Collider2D* collider = nullptr;   // a 2-D collider hit
-    const Camera* camera = nullptr;   // the camera that shows the hit (null for screen overlays)
+    Graphic* graphic = nullptr;      // an interface hit
+    Collider2D* collider = nullptr;  // a 2-D collider hit
+    const Camera* camera = nullptr;  // the camera that shows the hit (null for screen overlays)
     Vec2 screenPosition;
     Vec3 worldPosition;
     int sortingLayer = 0;

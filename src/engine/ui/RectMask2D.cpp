@@ -21,7 +21,9 @@ bool IsSortingCanvas(const GameObject& go) {
 }
 }  // namespace
 
-void RectMask2D::OnEnable() { Enabled().push_back(this); }
+void RectMask2D::OnEnable() {
+    Enabled().push_back(this);
+}
 void RectMask2D::OnDisable() {
     std::erase(Enabled(), this);
     for (Graphic* g : _targets) {
@@ -30,7 +32,9 @@ void RectMask2D::OnDisable() {
     }
     _targets.clear();
 }
-const std::vector<RectMask2D*>& RectMask2D::enabledMasks() { return Enabled(); }
+const std::vector<RectMask2D*>& RectMask2D::enabledMasks() {
+    return Enabled();
+}
 
 Canvas* RectMask2D::rootCanvas() const {
     Canvas* c = gameObject().GetComponentInParent<Canvas>();
@@ -40,17 +44,22 @@ Canvas* RectMask2D::rootCanvas() const {
 Rect RectMask2D::canvasRect() const {
     auto* rt = dynamic_cast<RectTransform*>(&transform());
     Canvas* root = rootCanvas();
-    if (!rt) return {};
+    if (!rt)
+        return {};
     Vec3 c[4];
     rt->GetWorldCorners(c);
     Mat4 toCanvas = root ? root->transform().worldToLocalMatrix() : Mat4::Identity();
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
         Vec3 p = toCanvas.MultiplyPoint(c[i]);
-        if (i == 0 || p.x < x0) x0 = p.x;
-        if (i == 0 || p.x > x1) x1 = p.x;
-        if (i == 0 || p.y < y0) y0 = p.y;
-        if (i == 0 || p.y > y1) y1 = p.y;
+        if (i == 0 || p.x < x0)
+            x0 = p.x;
+        if (i == 0 || p.x > x1)
+            x1 = p.x;
+        if (i == 0 || p.y < y0)
+            y0 = p.y;
+        if (i == 0 || p.y > y1)
+            y1 = p.y;
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }
@@ -58,8 +67,10 @@ Rect RectMask2D::canvasRect() const {
 RectMask2D* RectMask2D::NearestFor(const Transform& start) {
     for (const Transform* t = &start; t; t = t->parent()) {
         for (RectMask2D* m : t->gameObject().GetComponents<RectMask2D>())
-            if (m->isActiveAndEnabled()) return m;
-        if (IsSortingCanvas(t->gameObject())) return nullptr;
+            if (m->isActiveAndEnabled())
+                return m;
+        if (IsSortingCanvas(t->gameObject()))
+            return nullptr;
     }
     return nullptr;
 }
@@ -68,8 +79,10 @@ std::vector<RectMask2D*> RectMask2D::Clippers() const {
     std::vector<RectMask2D*> out;
     for (const Transform* t = &transform(); t; t = t->parent()) {
         for (RectMask2D* m : t->gameObject().GetComponents<RectMask2D>())
-            if (m->isActiveAndEnabled()) out.push_back(m);
-        if (IsSortingCanvas(t->gameObject())) break;
+            if (m->isActiveAndEnabled())
+                out.push_back(m);
+        if (IsSortingCanvas(t->gameObject()))
+            break;
     }
     std::reverse(out.begin(), out.end());
     return out;
@@ -77,15 +90,18 @@ std::vector<RectMask2D*> RectMask2D::Clippers() const {
 
 Rect RectMask2D::FindCullAndClipRect(const std::vector<RectMask2D*>& clippers, bool& valid) {
     valid = false;
-    if (clippers.empty()) return {};
+    if (clippers.empty())
+        return {};
     Rect r = clippers.front()->canvasRect();
-    for (std::size_t i = 1; i < clippers.size(); ++i) r = Rect::Intersect(r, clippers[i]->canvasRect());
+    for (std::size_t i = 1; i < clippers.size(); ++i)
+        r = Rect::Intersect(r, clippers[i]->canvasRect());
     valid = !r.empty();
     return r;
 }
 
 void RectMask2D::PerformClipping() {
-    if (!rootCanvas()) return;
+    if (!rootCanvas())
+        return;
     bool valid = false;
     Rect clip = FindCullAndClipRect(Clippers(), valid);
     for (Graphic* g : _targets) {

@@ -9,7 +9,9 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
     return go->UseTransform<RectTransform>();
 }
 
-RectTransform* RectTransform::parentRectTransform() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRectTransform() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 Rect RectTransform::parentRect() const {
     RectTransform* p = parentRectTransform();
@@ -42,10 +44,12 @@ void RectTransform::Apply() {
 
 void RectTransform::CheckRect() {
     Rect r = rect();
-    if (r == _lastRect) return;
+    if (r == _lastRect)
+        return;
     _lastRect = r;
     for (Transform* c : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c)) rt->ParentRectChanged();
+        if (auto* rt = dynamic_cast<RectTransform*>(c))
+            rt->ParentRectChanged();
     _dimensionsChanged.Emit();
 }
 
@@ -55,7 +59,8 @@ void RectTransform::ParentRectChanged() {
 }
 
 void RectTransform::OnTransformChanged() {
-    if (_applying) return;
+    if (_applying)
+        return;
     Vec3 lp = localPosition();
     if (!_initialised) {
         // Taking over from a plain transform: keep where it was.
@@ -117,7 +122,8 @@ Vec2 RectTransform::offsetMin() const {
 }
 
 Vec2 RectTransform::offsetMax() const {
-    return {_anchoredPosition.x + _sizeDelta.x * (1 - _pivot.x), _anchoredPosition.y + _sizeDelta.y * (1 - _pivot.y)};
+    return {_anchoredPosition.x + _sizeDelta.x * (1 - _pivot.x),
+            _anchoredPosition.y + _sizeDelta.y * (1 - _pivot.y)};
 }
 
 void RectTransform::SetOffsetMin(Vec2 v) {
@@ -147,7 +153,8 @@ void RectTransform::GetLocalCorners(Vec3 out[4]) const {
 void RectTransform::GetWorldCorners(Vec3 out[4]) const {
     GetLocalCorners(out);
     const Mat4& m = localToWorldMatrix();
-    for (int i = 0; i < 4; ++i) out[i] = m.MultiplyPoint(out[i]);
+    for (int i = 0; i < 4; ++i)
+        out[i] = m.MultiplyPoint(out[i]);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {

@@ -10,7 +10,8 @@
 namespace engine {
 
 Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* cam, Vec3 world) {
-    if (!cam) return {world.x, world.y};
+    if (!cam)
+        return {world.x, world.y};
     Vec3 s = cam->WorldToScreenPoint(world);
     return {s.x, s.y};
 }
@@ -22,7 +23,8 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     Vec3 p0 = rect.position();
     Vec3 n = rect.TransformDirection({0, 0, 1});
     float denom = Vec3::Dot(dir, n);
-    if (std::fabs(denom) < 1e-6f) return false;  // seen edge-on
+    if (std::fabs(denom) < 1e-6f)
+        return false;  // seen edge-on
     float t = Vec3::Dot(p0 - origin, n) / denom;
     world = origin + dir * t;
     return true;
@@ -31,15 +33,18 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
                                                               const Camera* cam, Vec2& local) {
     Vec3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screen, cam, world)) return false;
+    if (!ScreenPointToWorldPointInRectangle(rect, screen, cam, world))
+        return false;
     Vec3 l = rect.InverseTransformPoint(world);
     local = {l.x, l.y};
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* cam) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen,
+                                                        const Camera* cam) {
     Vec2 local;
-    if (!ScreenPointToLocalPointInRectangle(rect, screen, cam, local)) return false;
+    if (!ScreenPointToLocalPointInRectangle(rect, screen, cam, local))
+        return false;
     return rect.rect().Contains(local);
 }
 

@@ -10,12 +10,17 @@
 namespace engine {
 
 namespace {
-float& At(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& At(Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+float At(const Vec2& v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 // Resistance of an over-drag: it grows without ever reaching the view's size.
 float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
+    if (viewSize <= 0)
+        return 0;
     float sign = overStretching < 0 ? -1.0f : 1.0f;
     return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * sign;
 }
@@ -50,16 +55,21 @@ Rect ScrollRect::viewBounds() const {
 
 Rect ScrollRect::contentBounds() const {
     RectTransform* v = viewRect();
-    if (!content || !v) return {};
+    if (!content || !v)
+        return {};
     Vec3 c[4];
     content->GetWorldCorners(c);
     float x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     for (int i = 0; i < 4; ++i) {
         Vec3 p = v->InverseTransformPoint(c[i]);
-        if (i == 0 || p.x < x0) x0 = p.x;
-        if (i == 0 || p.x > x1) x1 = p.x;
-        if (i == 0 || p.y < y0) y0 = p.y;
-        if (i == 0 || p.y > y1) y1 = p.y;
+        if (i == 0 || p.x < x0)
+            x0 = p.x;
+        if (i == 0 || p.x > x1)
+            x1 = p.x;
+        if (i == 0 || p.y < y0)
+            y0 = p.y;
+        if (i == 0 || p.y > y1)
+            y1 = p.y;
     }
     Rect b = Rect::MinMax(x0, y0, x1, y1);
     // Content smaller than the view is treated as filling it, pinned by its pivot.
@@ -78,7 +88,8 @@ Rect ScrollRect::contentBounds() const {
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
     Vec2 offset{0, 0};
-    if (movementType == MovementType::Unrestricted || !content) return offset;
+    if (movementType == MovementType::Unrestricted || !content)
+        return offset;
     Rect c = contentBounds();
     Rect v = viewBounds();
     Vec2 cmin = c.min() + delta, cmax = c.max() + delta;
@@ -98,48 +109,60 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
 }
 
 void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
-    if (!content) return;
+    if (!content)
+        return;
     Vec2 now = content->anchoredPosition();
-    if (!horizontal) position.x = now.x;
-    if (!vertical) position.y = now.y;
-    if (position != now) content->SetAnchoredPosition(position);
+    if (!horizontal)
+        position.x = now.x;
+    if (!vertical)
+        position.y = now.y;
+    if (position != now)
+        content->SetAnchoredPosition(position);
 }
 
 bool ScrollRect::LocalCursor(const PointerEventData& e, Vec2& local) const {
     RectTransform* v = viewRect();
-    return v && RectTransformUtility::ScreenPointToLocalPointInRectangle(*v, e.position, RectTransformUtility::CanvasCamera(*v),
-                                                                          local);
+    return v && RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                    *v, e.position, RectTransformUtility::CanvasCamera(*v), local);
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
-    if (e.button != 0) return;
+    if (e.button != 0)
+        return;
     _velocity = {0, 0};
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
-    if (e.button != 0 || !isActiveAndEnabled() || !content) return;
-    if (!LocalCursor(e, _pointerStart)) return;
+    if (e.button != 0 || !isActiveAndEnabled() || !content)
+        return;
+    if (!LocalCursor(e, _pointerStart))
+        return;
     _contentStart = content->anchoredPosition();
     _dragging = true;
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {
-    if (!_dragging || e.button != 0 || !isActiveAndEnabled() || !content) return;
+    if (!_dragging || e.button != 0 || !isActiveAndEnabled() || !content)
+        return;
     Vec2 cursor;
-    if (!LocalCursor(e, cursor)) return;
+    if (!LocalCursor(e, cursor))
+        return;
     Vec2 position = _contentStart + (cursor - _pointerStart);
     Vec2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         Rect v = viewBounds();
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, v.width);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, v.height);
+        if (offset.x != 0)
+            position.x -= RubberDelta(offset.x, v.width);
+        if (offset.y != 0)
+            position.y -= RubberDelta(offset.y, v.height);
     }
     SetContentAnchoredPosition(position);
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& e) {
-    if (e.button != 0) return;
+    if (e.button != 0)
+        return;
     _dragging = false;
 }
 
@@ -149,7 +172,8 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::LateUpdate() {
-    if (!content) return;
+    if (!content)
+        return;
     float dt = Time::unscaledDeltaTime();
     Vec2 offset = CalculateOffset({0, 0});
     if (!_dragging && (offset.x != 0 || offset.y != 0 || _velocity.x != 0 || _velocity.y != 0) && dt > 0) {
@@ -159,10 +183,12 @@ void ScrollRect::LateUpdate() {
             if (movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 float& p = At(position, axis);
                 p = SmoothDamp(p, p + At(offset, axis), v, elasticity, dt);
-                if (std::fabs(v) < 1) v = 0;
+                if (std::fabs(v) < 1)
+                    v = 0;
             } else if (inertia) {
                 v *= std::pow(decelerationRate, dt);
-                if (std::fabs(v) < 1) v = 0;
+                if (std::fabs(v) < 1)
+                    v = 0;
                 At(position, axis) += v * dt;
             } else {
                 v = 0;
@@ -185,7 +211,8 @@ void ScrollRect::LateUpdate() {
     if (!_hasPrevious || now != _prevPosition || cb != _prevContentBounds || vb != _prevViewBounds) {
         bool report = _hasPrevious;
         UpdatePrevious();
-        if (report) onValueChanged.Invoke(normalizedPosition());
+        if (report)
+            onValueChanged.Invoke(normalizedPosition());
     }
 }
 
@@ -199,14 +226,16 @@ void ScrollRect::UpdatePrevious() {
 float ScrollRect::horizontalNormalizedPosition() const {
     Rect c = contentBounds(), v = viewBounds();
     float hidden = c.width - v.width;
-    if (hidden <= 0.001f) return v.xMin() > c.xMin() + 0.001f ? 1.0f : 0.0f;
+    if (hidden <= 0.001f)
+        return v.xMin() > c.xMin() + 0.001f ? 1.0f : 0.0f;
     return (v.xMin() - c.xMin()) / hidden;
 }
 
 float ScrollRect::verticalNormalizedPosition() const {
     Rect c = contentBounds(), v = viewBounds();
     float hidden = c.height - v.height;
-    if (hidden <= 0.001f) return v.yMin() > c.yMin() + 0.001f ? 1.0f : 0.0f;
+    if (hidden <= 0.001f)
+        return v.yMin() > c.yMin() + 0.001f ? 1.0f : 0.0f;
     return (v.yMin() - c.yMin()) / hidden;
 }
 
@@ -216,14 +245,16 @@ void ScrollRect::SetNormalizedPosition(Vec2 v) {
 }
 
 void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
-    if (!content) return;
+    if (!content)
+        return;
     Rect c = contentBounds(), v = viewBounds();
     float hidden = At(c.size(), axis) - At(v.size(), axis);
     float contentMin = axis == 0 ? c.xMin() : c.yMin();
     float viewMin = axis == 0 ? v.xMin() : v.yMin();
     float wanted = viewMin - value * hidden;
     float delta = wanted - contentMin;
-    if (std::fabs(delta) < 0.0001f) return;
+    if (std::fabs(delta) < 0.0001f)
+        return;
     Vec2 pos = content->anchoredPosition();
     At(pos, axis) += delta;
     // Setting the position from code works on either axis, whatever the drag flags say.

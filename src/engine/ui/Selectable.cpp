@@ -14,28 +14,34 @@ void Selectable::SetInteractable(bool v) {
     ApplyTint();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::InteractableAt(gameObject()); }
+bool Selectable::IsInteractable() const {
+    return _interactable && CanvasGroup::InteractableAt(gameObject());
+}
 
 void Selectable::Select() {
-    if (IsInteractable()) EventSystem::current().SetSelectedGameObject(&gameObject());
+    if (IsInteractable())
+        EventSystem::current().SetSelectedGameObject(&gameObject());
 }
 
 void Selectable::OnPointerDown(PointerEventData& e) {
-    if (e.button != 0 || !IsInteractable()) return;
+    if (e.button != 0 || !IsInteractable())
+        return;
     _pointerDown = true;
     Select();
     ApplyTint();
 }
 
 void Selectable::OnPointerUp(PointerEventData& e) {
-    if (e.button != 0) return;
+    if (e.button != 0)
+        return;
     _pointerDown = false;
     ApplyTint();
 }
 
 void Selectable::OnEnable() {
     EventSystem::current();  // the event system exists from the first widget on
-    if (!targetGraphic) targetGraphic = gameObject().GetComponent<Graphic>();
+    if (!targetGraphic)
+        targetGraphic = gameObject().GetComponent<Graphic>();
     ApplyTint();
 }
 
@@ -43,12 +49,16 @@ void Selectable::OnDisable() {
     _pointerDown = false;
     if (EventSystem::current().currentSelectedGameObject() == &gameObject())
         EventSystem::current().SetSelectedGameObject(nullptr);
-    if (targetGraphic && transition == SelectableTransition::ColorTint) targetGraphic->SetStateTint(Color::White());
+    if (targetGraphic && transition == SelectableTransition::ColorTint)
+        targetGraphic->SetStateTint(Color::White());
 }
 
 void Selectable::ApplyTint() {
-    if (!targetGraphic || transition != SelectableTransition::ColorTint) return;
-    Color c = !IsInteractable() ? colors.disabledColor : _pointerDown ? colors.pressedColor : colors.normalColor;
+    if (!targetGraphic || transition != SelectableTransition::ColorTint)
+        return;
+    Color c = !IsInteractable() ? colors.disabledColor
+              : _pointerDown    ? colors.pressedColor
+                                : colors.normalColor;
     targetGraphic->SetStateTint(c * colors.colorMultiplier);
 }
 

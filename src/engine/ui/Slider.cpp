@@ -20,7 +20,8 @@ bool Slider::reversed() const {
 float Slider::Clamp(float v) const {
     float lo = std::min(_min, _max), hi = std::max(_min, _max);
     v = std::clamp(v, lo, hi);
-    if (_whole) v = std::nearbyint(v);
+    if (_whole)
+        v = std::nearbyint(v);
     return v;
 }
 
@@ -44,21 +45,30 @@ void Slider::SetWholeNumbers(bool v) {
 
 void Slider::Set(float v, bool notify) {
     float c = Clamp(v);
-    if (c == _value) return;
+    if (c == _value)
+        return;
     _value = c;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(_value);
+    if (notify)
+        onValueChanged.Invoke(_value);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::normalizedValue() const {
-    if (_max == _min) return 0;
+    if (_max == _min)
+        return 0;
     return Clamp01((_value - _min) / (_max - _min));
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Lerp(_min, _max, Clamp01(v))); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Lerp(_min, _max, Clamp01(v)));
+}
 
 void Slider::OnEnable() {
     Selectable::OnEnable();
@@ -88,14 +98,18 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::UpdateDrag(const PointerEventData& e) {
-    RectTransform* area = handleRect ? handleRect->parentRectTransform() : fillRect ? fillRect->parentRectTransform() : nullptr;
-    if (!area) return;
+    RectTransform* area = handleRect ? handleRect->parentRectTransform()
+                          : fillRect ? fillRect->parentRectTransform()
+                                     : nullptr;
+    if (!area)
+        return;
     Rect r = area->rect();
     float size = axis() == 0 ? r.width : r.height;
-    if (size <= 0) return;
+    if (size <= 0)
+        return;
     Vec2 local;
-    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, RectTransformUtility::CanvasCamera(*area),
-                                                                  local))
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *area, e.position, RectTransformUtility::CanvasCamera(*area), local))
         return;
     local -= _offset;
     float t = axis() == 0 ? (local.x - r.x) / size : (local.y - r.y) / size;
@@ -105,7 +119,8 @@ void Slider::UpdateDrag(const PointerEventData& e) {
 
 void Slider::OnPointerDown(PointerEventData& e) {
     Selectable::OnPointerDown(e);
-    if (e.button != 0 || !IsInteractable()) return;
+    if (e.button != 0 || !IsInteractable())
+        return;
     _offset = {0, 0};
     // Pressing the handle keeps it under the finger instead of jumping its centre there.
     if (handleRect) {
@@ -121,7 +136,8 @@ void Slider::OnPointerDown(PointerEventData& e) {
 }
 
 void Slider::OnDrag(PointerEventData& e) {
-    if (e.button != 0 || !IsInteractable()) return;
+    if (e.button != 0 || !IsInteractable())
+        return;
     UpdateDrag(e);
 }
 

@@ -8,9 +8,13 @@ namespace engine {
 
 Text::Text() : _font(Font::Default()) {}
 
-void Text::SetText(std::string text) { _text = std::move(text); }
+void Text::SetText(std::string text) {
+    _text = std::move(text);
+}
 
-void Text::SetFont(std::shared_ptr<Font> font) { _font = font ? std::move(font) : Font::Default(); }
+void Text::SetFont(std::shared_ptr<Font> font) {
+    _font = font ? std::move(font) : Font::Default();
+}
 
 TextSettings Text::Settings() const {
     TextSettings s;
@@ -51,7 +55,9 @@ const TextLayoutResult& Text::layout() const {
     return _cache.result;
 }
 
-float Text::fontSize() const { return enableAutoSizing ? static_cast<float>(layout().fontSize) : _fontSize; }
+float Text::fontSize() const {
+    return enableAutoSizing ? static_cast<float>(layout().fontSize) : _fontSize;
+}
 
 float Text::preferredWidth() const {
     TextSettings s = Settings();
@@ -71,12 +77,16 @@ float Text::preferredWidth() const {
     return _preferredCache.result.width;
 }
 
-float Text::preferredHeight() const { return layout().height; }
+float Text::preferredHeight() const {
+    return layout().height;
+}
 
 void Text::PopulateMesh(UIMesh& mesh) {
     const TextLayoutResult& r = layout();
-    if (!_font) return;
-    const TextColorGradient* grad = enableVertexGradient && colorGradientPreset ? colorGradientPreset.get() : nullptr;
+    if (!_font)
+        return;
+    const TextColorGradient* grad =
+        enableVertexGradient && colorGradientPreset ? colorGradientPreset.get() : nullptr;
     AppendTextQuads(r, *_font, spriteAsset, grad, 1.0f, mesh);
 }
 

@@ -22,10 +22,12 @@ struct Element {
 };
 
 bool ParseInt(std::string_view s, int& out) {
-    if (s.empty() || s.size() > 6) return false;
+    if (s.empty() || s.size() > 6)
+        return false;
     int v = 0;
     for (char c : s) {
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
         v = v * 10 + (c - '0');
     }
     out = v;
@@ -46,10 +48,12 @@ std::vector<Element> Parse(std::string_view text, const TextSettings& st) {
         char32_t c = cps[i];
         if (st.richText && c == '<') {
             std::size_t close = i + 1;
-            while (close < cps.size() && cps[close] != '>' && cps[close] != '<' && close - i < 64) ++close;
+            while (close < cps.size() && cps[close] != '>' && cps[close] != '<' && close - i < 64)
+                ++close;
             if (close < cps.size() && cps[close] == '>') {
                 std::string tag;
-                for (std::size_t k = i + 1; k < close; ++k) AppendUtf8(tag, cps[k]);
+                for (std::size_t k = i + 1; k < close; ++k)
+                    AppendUtf8(tag, cps[k]);
                 Color parsed;
                 int n = 0;
                 bool handled = false;
@@ -57,11 +61,13 @@ std::vector<Element> Parse(std::string_view text, const TextSettings& st) {
                     colors.push_back(Color{parsed.r, parsed.g, parsed.b, parsed.a * st.color.a});
                     handled = true;
                 } else if (tag == "/color") {
-                    if (colors.size() > 1) colors.pop_back();
+                    if (colors.size() > 1)
+                        colors.pop_back();
                     handled = true;
                 } else if (tag.rfind("sprite=", 0) == 0 && ParseInt(std::string_view(tag).substr(7), n)) {
                     // A sprite the set does not have draws nothing, as a missing glyph would not.
-                    if (static_cast<std::size_t>(n) < spriteCount && (*st.sprites)[static_cast<std::size_t>(n)]) {
+                    if (static_cast<std::size_t>(n) < spriteCount &&
+                        (*st.sprites)[static_cast<std::size_t>(n)]) {
                         Element e;
                         e.isSprite = true;
                         e.sprite = n;
@@ -77,7 +83,8 @@ std::vector<Element> Parse(std::string_view text, const TextSettings& st) {
                 }
             }
         }
-        if (c == '\r') continue;
+        if (c == '\r')
+            continue;
         Element e;
         e.cp = c;
         e.newline = c == '\n';
@@ -88,14 +95,17 @@ std::vector<Element> Parse(std::string_view text, const TextSettings& st) {
     return out;
 }
 
-bool IsBlank(const Element& e) { return !e.isSprite && (e.cp == ' ' || e.cp == '\t' || e.cp == 0x3000); }
+bool IsBlank(const Element& e) {
+    return !e.isSprite && (e.cp == ' ' || e.cp == '\t' || e.cp == 0x3000);
+}
 
 struct Measured {
     float advance = 0;
     float spriteHeight = 0;
 };
 
-TextLayoutResult LayoutAt(const std::vector<Element>& elems, const TextSettings& st, const Rect& box, int size) {
+TextLayoutResult LayoutAt(const std::vector<Element>& elems, const TextSettings& st, const Rect& box,
+                          int size) {
     TextLayoutResult r;
     r.fontSize = size;
     Font* font = st.font;
@@ -107,7 +117,8 @@ TextLayoutResult LayoutAt(const std::vector<Element>& elems, const TextSettings&
     std::vector<Measured> m(elems.size());
     for (std::size_t i = 0; i < elems.size(); ++i) {
         const Element& e = elems[i];
-        if (e.newline) continue;
+        if (e.newline)
+            continue;
         if (e.isSprite) {
             const Sprite& s = *(*st.sprites)[static_cast<std::size_t>(e.sprite)];
             float h = static_cast<float>(size);
@@ -116,7 +127,8 @@ TextLayoutResult LayoutAt(const std::vector<Element>& elems, const TextSettings&
             continue;
         }
         float adv = font ? font->GlyphInfo(size, e.cp == '\t' ? U' ' : e.cp).advance : 0;
-        if (e.cp == '\t') adv *= 4;
+        if (e.cp == '\t')
+            adv *= 4;
         if (font && i > 0 && !elems[i - 1].isSprite && !elems[i - 1].newline)
             adv += font->Kerning(size, elems[i - 1].cp, e.cp);
         m[i].advance = adv;
@@ -141,20 +153,24 @@ TextLayoutResult LayoutAt(const std::vector<Element>& elems, const TextSettings&
             continue;
         }
         if (wrap && !IsBlank(elems[i]) && i > start && x + m[i].advance > limit) {
-            std::size_t cut = (lastBreak != static_cast<std::size_t>(-1) && lastBreak >= start) ? lastBreak + 1 : i;
+            std::size_t cut =
+                (lastBreak != static_cast<std::size_t>(-1) && lastBreak >= start) ? lastBreak + 1 : i;
             lines.push_back({start, cut});
             // Blanks where the line broke stay at the end of the line before (they add no width).
             start = cut;
             x = 0;
-            for (std::size_t k = start; k < i; ++k) x += m[k].advance;
+            for (std::size_t k = start; k < i; ++k)
+                x += m[k].advance;
             lastBreak = static_cast<std::size_t>(-1);
         }
         x += m[i].advance;
-        if (IsBlank(elems[i])) lastBreak = i;
+        if (IsBlank(elems[i]))
+            lastBreak = i;
     }
     lines.push_back({start, elems.size()});
 
-    float total = lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * fm.lineHeight + fm.ascent + fm.descent;
+    float total =
+        lines.empty() ? 0 : (static_cast<float>(lines.size()) - 1) * fm.lineHeight + fm.ascent + fm.descent;
     r.height = total;
     float vfrac = VerticalFractionFromTop(st.alignment);
     float top = box.yMax() - (box.height - total) * vfrac;
@@ -167,7 +183,8 @@ TextLayoutResult LayoutAt(const std::vector<Element>& elems, const TextSettings&
         float w = 0, trimmed = 0;
         for (std::size_t k = lines[li].begin; k < lines[li].end; ++k) {
             w += m[k].advance;
-            if (!IsBlank(elems[k])) trimmed = w;
+            if (!IsBlank(elems[k]))
+                trimmed = w;
         }
         line.width = trimmed;
         line.left = box.x + (box.width - trimmed) * hfrac;
@@ -202,14 +219,17 @@ Vec2 TextLayoutResult::CaretPosition(int character, int* lineOut) const {
     // The glyph that starts at that character, else the end of the line of the one before it.
     for (const TextGlyph& g : glyphs)
         if (g.character == character) {
-            if (lineOut) *lineOut = g.line;
+            if (lineOut)
+                *lineOut = g.line;
             return g.pen;
         }
     const TextGlyph* before = nullptr;
     for (const TextGlyph& g : glyphs)
-        if (g.character < character && (!before || g.character > before->character)) before = &g;
+        if (g.character < character && (!before || g.character > before->character))
+            before = &g;
     if (before) {
-        if (lineOut) *lineOut = before->line;
+        if (lineOut)
+            *lineOut = before->line;
         return {before->pen.x + before->advance, before->pen.y};
     }
     // Line breaks are not glyphs: a caret after one goes to the start of the next line.
@@ -220,21 +240,25 @@ Vec2 TextLayoutResult::CaretPosition(int character, int* lineOut) const {
                 line = static_cast<int>(i);
                 break;
             }
-        if (lineOut) *lineOut = line;
+        if (lineOut)
+            *lineOut = line;
         return {lines[static_cast<std::size_t>(line)].left, lines[static_cast<std::size_t>(line)].baseline};
     }
-    if (lineOut) *lineOut = 0;
+    if (lineOut)
+        *lineOut = 0;
     return {0, 0};
 }
 
 TextLayoutResult LayoutText(std::string_view text, const TextSettings& st, const Rect& box) {
     std::vector<Element> elems = Parse(text, st);
-    if (!st.autoSize) return LayoutAt(elems, st, box, std::max(1, static_cast<int>(std::lround(st.fontSize))));
+    if (!st.autoSize)
+        return LayoutAt(elems, st, box, std::max(1, static_cast<int>(std::lround(st.fontSize))));
     int lo = std::max(1, static_cast<int>(std::ceil(st.fontSizeMin)));
     int hi = std::max(lo, static_cast<int>(std::floor(st.fontSizeMax)));
     // The largest size that fits; the smallest when none does.
     TextLayoutResult best = LayoutAt(elems, st, box, lo);
-    if (!best.fits) return best;
+    if (!best.fits)
+        return best;
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
         TextLayoutResult r = LayoutAt(elems, st, box, mid);
@@ -248,14 +272,19 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& st, const
     return best;
 }
 
-void AppendTextQuads(const TextLayoutResult& r, Font& font, const std::vector<std::shared_ptr<Sprite>>& sprites,
-                     const TextColorGradient* grad, float scale, UIMesh& mesh) {
-    auto scaled = [scale](Rect q) { return Rect{q.x * scale, q.y * scale, q.width * scale, q.height * scale}; };
+void AppendTextQuads(const TextLayoutResult& r, Font& font,
+                     const std::vector<std::shared_ptr<Sprite>>& sprites, const TextColorGradient* grad,
+                     float scale, UIMesh& mesh) {
+    auto scaled = [scale](Rect q) {
+        return Rect{q.x * scale, q.y * scale, q.width * scale, q.height * scale};
+    };
     for (const TextGlyph& g : r.glyphs) {
         if (g.isSprite) {
-            if (g.sprite < 0 || static_cast<std::size_t>(g.sprite) >= sprites.size()) continue;
+            if (g.sprite < 0 || static_cast<std::size_t>(g.sprite) >= sprites.size())
+                continue;
             const auto& sprite = sprites[static_cast<std::size_t>(g.sprite)];
-            if (!sprite || !sprite->texture()) continue;
+            if (!sprite || !sprite->texture())
+                continue;
             Texture* tex = sprite->texture().get();
             const Rect& sr = sprite->rect();
             float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
@@ -266,9 +295,11 @@ void AppendTextQuads(const TextLayoutResult& r, Font& font, const std::vector<st
             continue;
         }
         const Font::Glyph& fg = font.RasterGlyph(r.fontSize, g.codepoint);
-        if (fg.page < 0 || fg.pixels.empty()) continue;
+        if (fg.page < 0 || fg.pixels.empty())
+            continue;
         Texture* page = font.page(fg.page);
-        if (!page) continue;
+        if (!page)
+            continue;
         float ps = static_cast<float>(Font::kPageSize);
         Rect quad{g.pen.x + fg.left, g.pen.y + fg.top - fg.pixels.height, fg.pixels.width, fg.pixels.height};
         Rect uv{fg.pixels.x / ps, fg.pixels.y / ps, fg.pixels.width / ps, fg.pixels.height / ps};

@@ -79,7 +79,8 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings,
 
 // The quads of a laid-out text (glyphs from the font's pages, inline sprites), in the box's space
 // scaled by `scale`.
-void AppendTextQuads(const TextLayoutResult& layout, Font& font, const std::vector<std::shared_ptr<Sprite>>& sprites,
-                     const TextColorGradient* gradient, float scale, UIMesh& mesh);
+void AppendTextQuads(const TextLayoutResult& layout, Font& font,
+                     const std::vector<std::shared_ptr<Sprite>>& sprites, const TextColorGradient* gradient,
+                     float scale, UIMesh& mesh);
 
 }  // namespace engine

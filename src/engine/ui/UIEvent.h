@@ -26,7 +26,8 @@ public:
     void Invoke(Args... args) const {
         auto snapshot = _listeners;
         for (auto& [id, fn] : snapshot)
-            if (fn) fn(args...);
+            if (fn)
+                fn(args...);
     }
 
 private:

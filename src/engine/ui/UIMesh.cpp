@@ -3,8 +3,10 @@
 namespace engine {
 
 UIMesh::Batch& UIMesh::For(Texture* texture) {
-    if (_used > 0 && _batches[_used - 1].texture == texture) return _batches[_used - 1];
-    if (_used == _batches.size()) _batches.emplace_back();
+    if (_used > 0 && _batches[_used - 1].texture == texture)
+        return _batches[_used - 1];
+    if (_used == _batches.size())
+        _batches.emplace_back();
     Batch& b = _batches[_used++];
     b.texture = texture;
     b.vertices.clear();
@@ -19,7 +21,8 @@ void UIMesh::AddQuad(Texture* texture, const Rect& r, const Rect& uv, const Colo
     b.vertices.push_back({{r.xMin(), r.yMax()}, c[1], {uv.xMin(), uv.yMin()}});
     b.vertices.push_back({{r.xMax(), r.yMax()}, c[2], {uv.xMax(), uv.yMin()}});
     b.vertices.push_back({{r.xMax(), r.yMin()}, c[3], {uv.xMax(), uv.yMax()}});
-    for (int k : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + k);
+    for (int k : {0, 1, 2, 0, 2, 3})
+        b.indices.push_back(base + k);
 }
 
 void UIMesh::AddQuad(Texture* texture, const Rect& r, const Rect& uv, Color color) {

@@ -20,11 +20,14 @@ namespace engine {
 
 namespace {
 
-bool IsUnit(const Canvas& c) { return c.isRootCanvas() || c.overrideSorting(); }
+bool IsUnit(const Canvas& c) {
+    return c.isRootCanvas() || c.overrideSorting();
+}
 
 Canvas* UnitCanvasOn(const GameObject& go) {
     for (Canvas* c : go.GetComponents<Canvas>())
-        if (c->enabled() && IsUnit(*c)) return c;
+        if (c->enabled() && IsUnit(*c))
+            return c;
     return nullptr;
 }
 
@@ -32,7 +35,8 @@ template <class T>
 T* FirstEnabled(const GameObject& go) {
     for (auto& c : go.components())
         if (!c->IsDestroyRequested() && c->enabled())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
     return nullptr;
 }
 
@@ -52,14 +56,16 @@ const Camera* PassOf(const Canvas& unit, bool& draws) {
     const Canvas* root = unit.rootCanvas();
     draws = true;
     switch (root->renderMode) {
-        case RenderMode::ScreenSpaceOverlay: return nullptr;
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
         case RenderMode::ScreenSpaceCamera: {
             Camera* cam = root->worldCamera();
             return cam && cam->isActiveAndEnabled() ? cam : nullptr;
         }
         case RenderMode::WorldSpace: {
             Camera* cam = root->worldCamera();
-            if (cam && cam->isActiveAndEnabled()) return cam;
+            if (cam && cam->isActiveAndEnabled())
+                return cam;
             draws = false;  // world canvases are drawn by every camera that sees their layer (Collect)
             return nullptr;
         }
@@ -69,7 +75,8 @@ const Camera* PassOf(const Canvas& unit, bool& draws) {
 
 float DepthOf(const Canvas& unit, const Camera* cam) {
     const Canvas* root = unit.rootCanvas();
-    if (root->renderMode == RenderMode::ScreenSpaceCamera) return root->planeDistance;
+    if (root->renderMode == RenderMode::ScreenSpaceCamera)
+        return root->planeDistance;
     if (root->renderMode == RenderMode::WorldSpace && cam)
         return unit.transform().position().z - cam->transform().position().z;
     return 0;
@@ -94,15 +101,18 @@ struct Visit {
 // out inactive objects and the subtrees of other units.
 void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector<Visit>& out) {
     GameObject& go = t->gameObject();
-    if (!go.activeSelf()) return;
-    if (!unitRoot && UnitCanvasOn(go)) return;
+    if (!go.activeSelf())
+        return;
+    if (!unitRoot && UnitCanvasOn(go))
+        return;
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
     // One look at the components (the first of each kind counts).
     for (auto& comp : go.components()) {
         Component* c = comp.get();
-        if (c->IsDestroyRequested() || !c->enabled()) continue;
+        if (c->IsDestroyRequested() || !c->enabled())
+            continue;
         if (!graphic)
             if (auto* g = dynamic_cast<Graphic*>(c)) {
                 graphic = g;
@@ -119,35 +129,41 @@ void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector
                 continue;
             }
         if (!rectMask)
-            if (auto* m = dynamic_cast<RectMask2D*>(c)) rectMask = m;
+            if (auto* m = dynamic_cast<RectMask2D*>(c))
+                rectMask = m;
     }
     auto* rt = dynamic_cast<RectTransform*>(t);
     Rect screen;
-    if (rt && (mask || rectMask)) screen = RectTransformUtility::ScreenRect(*rt, cam);
+    if (rt && (mask || rectMask))
+        screen = RectTransformUtility::ScreenRect(*rt, cam);
     if (rectMask) {
         st.rayClip = st.hasRayClip ? Rect::Intersect(st.rayClip, screen) : screen;
         st.hasRayClip = true;
     }
-    if (graphic && !(mask && !mask->showMaskGraphic)) out.push_back({graphic, st});
+    if (graphic && !(mask && !mask->showMaskGraphic))
+        out.push_back({graphic, st});
     if (mask) {
         st.stencil = st.hasStencil ? Rect::Intersect(st.stencil, screen) : screen;
         st.hasStencil = true;
         st.rayClip = st.hasRayClip ? Rect::Intersect(st.rayClip, screen) : screen;
         st.hasRayClip = true;
     }
-    for (Transform* c : t->children()) Gather(c, st, false, cam, out);
+    for (Transform* c : t->children())
+        Gather(c, st, false, cam, out);
 }
 
 Walk StartState(const Canvas& unit) {
     Walk w;
-    if (Transform* p = unit.transform().parent()) w.alpha = CanvasGroup::AlphaAt(p->gameObject());
+    if (Transform* p = unit.transform().parent())
+        w.alpha = CanvasGroup::AlphaAt(p->gameObject());
     return w;
 }
 
 bool HasRaycaster(const Canvas& unit) {
     for (const Transform* t = &unit.transform(); t; t = t->parent())
         for (GraphicRaycaster* r : t->gameObject().GetComponents<GraphicRaycaster>())
-            if (r->isActiveAndEnabled()) return true;
+            if (r->isActiveAndEnabled())
+                return true;
     return false;
 }
 
@@ -160,7 +176,8 @@ int Complement(const Rect& outer, const Rect& hole, Rect out[4]) {
     }
     int n = 0;
     auto add = [&](Rect r) {
-        if (!r.empty()) out[n++] = r;
+        if (!r.empty())
+            out[n++] = r;
     };
     add(Rect::MinMax(outer.xMin(), outer.yMin(), outer.xMax(), h.yMin()));
     add(Rect::MinMax(outer.xMin(), h.yMax(), outer.xMax(), outer.yMax()));
@@ -170,13 +187,17 @@ int Complement(const Rect& outer, const Rect& hole, Rect out[4]) {
 }
 
 void PlaceRootCanvas(Canvas& c) {
-    if (!c.isActiveAndEnabled() || !c.isRootCanvas() || c.renderMode == RenderMode::WorldSpace) return;
-    if (CanvasScaler* s = FirstEnabled<CanvasScaler>(c.gameObject())) s->Apply();
+    if (!c.isActiveAndEnabled() || !c.isRootCanvas() || c.renderMode == RenderMode::WorldSpace)
+        return;
+    if (CanvasScaler* s = FirstEnabled<CanvasScaler>(c.gameObject()))
+        s->Apply();
     RectTransform* rt = c.rectTransform();
-    if (!rt) return;
+    if (!rt)
+        return;
     float sf = c.scaleFactor();
     const Camera* cam = c.eventCamera();
-    Rect screen = cam ? cam->pixelRect() : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    Rect screen = cam ? cam->pixelRect()
+                      : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     Vec3 position;
     float scale;
     if (cam) {
@@ -189,13 +210,19 @@ void PlaceRootCanvas(Canvas& c) {
         scale = sf;
     }
     Vec2 size = screen.size() / sf;
-    if (rt->anchorMin() != Vec2{0, 0} || rt->anchorMax() != Vec2{0, 0}) rt->SetAnchors({0, 0}, {0, 0});
-    if (rt->pivot() != Vec2{0.5f, 0.5f}) rt->SetPivot({0.5f, 0.5f});
-    if (rt->sizeDelta() != size) rt->SetSizeDelta(size);
-    if (rt->localScale() != Vec3{scale, scale, scale}) rt->SetLocalScale({scale, scale, scale});
-    if (rt->position() != position) rt->SetPosition(position);
+    if (rt->anchorMin() != Vec2{0, 0} || rt->anchorMax() != Vec2{0, 0})
+        rt->SetAnchors({0, 0}, {0, 0});
+    if (rt->pivot() != Vec2{0.5f, 0.5f})
+        rt->SetPivot({0.5f, 0.5f});
+    if (rt->sizeDelta() != size)
+        rt->SetSizeDelta(size);
+    if (rt->localScale() != Vec3{scale, scale, scale})
+        rt->SetLocalScale({scale, scale, scale});
+    if (rt->position() != position)
+        rt->SetPosition(position);
     Quat q = rt->localRotation();
-    if (q.x != 0 || q.y != 0 || q.z != 0) rt->SetLocalRotation(Quat::Identity());
+    if (q.x != 0 || q.y != 0 || q.z != 0)
+        rt->SetLocalRotation(Quat::Identity());
 }
 
 std::vector<Visit> g_visits;
@@ -207,20 +234,27 @@ UIMesh g_mesh;
 // Gives each rect mask its targets; graphics under no mask lose any clip they had.
 void UISystem::AssignMaskTargets(Transform* t, RectMask2D* current) {
     GameObject& go = t->gameObject();
-    if (!go.activeSelf()) return;
+    if (!go.activeSelf())
+        return;
     RectMask2D* own = nullptr;
     bool sortingCanvas = false;
     for (auto& comp : go.components()) {
         Component* c = comp.get();
-        if (c->IsDestroyRequested() || !c->enabled()) continue;
-        if (auto* m = dynamic_cast<RectMask2D*>(c); m && !own) own = m;
-        if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->overrideSorting() && !cv->isRootCanvas()) sortingCanvas = true;
+        if (c->IsDestroyRequested() || !c->enabled())
+            continue;
+        if (auto* m = dynamic_cast<RectMask2D*>(c); m && !own)
+            own = m;
+        if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->overrideSorting() && !cv->isRootCanvas())
+            sortingCanvas = true;
     }
-    if (sortingCanvas) current = nullptr;
-    if (own) current = own;
+    if (sortingCanvas)
+        current = nullptr;
+    if (own)
+        current = own;
     for (auto& comp : go.components()) {
         auto* g = dynamic_cast<Graphic*>(comp.get());
-        if (!g || g->IsDestroyRequested() || !g->enabled()) continue;
+        if (!g || g->IsDestroyRequested() || !g->enabled())
+            continue;
         if (current && g->maskable) {
             current->_targets.push_back(g);
         } else {
@@ -228,7 +262,8 @@ void UISystem::AssignMaskTargets(Transform* t, RectMask2D* current) {
             g->SetCulled(false);
         }
     }
-    for (Transform* c : t->children()) AssignMaskTargets(c, current);
+    for (Transform* c : t->children())
+        AssignMaskTargets(c, current);
 }
 
 UISystem& UISystem::Get() {
@@ -237,46 +272,58 @@ UISystem& UISystem::Get() {
 }
 
 void UISystem::Install() {
-    if (_installed) return;
+    if (_installed)
+        return;
     _installed = true;
     RenderSystem::Install();
     RenderSystem::AddSource(this);
     // After the canvas clear (-1000), before the draw pass (0); runs headless too.
-    Application::AddHook(FramePhase::Draw, [] { UISystem::Get().UpdateCanvases(); }, -500);
+    Application::AddHook(
+        FramePhase::Draw, [] { UISystem::Get().UpdateCanvases(); }, -500);
 }
 
 void UISystem::AddCanvas(Canvas* c) {
-    if (std::find(_canvases.begin(), _canvases.end(), c) == _canvases.end()) _canvases.push_back(c);
+    if (std::find(_canvases.begin(), _canvases.end(), c) == _canvases.end())
+        _canvases.push_back(c);
 }
 
-void UISystem::RemoveCanvas(Canvas* c) { std::erase(_canvases, c); }
+void UISystem::RemoveCanvas(Canvas* c) {
+    std::erase(_canvases, c);
+}
 
 void UISystem::UpdateCanvases() {
     auto canvases = _canvases;
-    for (Canvas* c : canvases) PlaceRootCanvas(*c);
-    LayoutRebuilder::RebuildAll();
-    for (RectMask2D* m : RectMask2D::enabledMasks()) m->_targets.clear();
     for (Canvas* c : canvases)
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) AssignMaskTargets(&c->transform(), nullptr);
+        PlaceRootCanvas(*c);
+    LayoutRebuilder::RebuildAll();
+    for (RectMask2D* m : RectMask2D::enabledMasks())
+        m->_targets.clear();
+    for (Canvas* c : canvases)
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            AssignMaskTargets(&c->transform(), nullptr);
     auto masks = RectMask2D::enabledMasks();
     for (RectMask2D* m : masks)
-        if (m->isActiveAndEnabled()) m->PerformClipping();
+        if (m->isActiveAndEnabled())
+            m->PerformClipping();
 }
 
 void UISystem::Collect(const Camera* camera, const HierarchyOrder& hierarchy, std::vector<DrawItem>& out) {
     for (Canvas* c : _canvases) {
-        if (!c->isActiveAndEnabled() || !IsUnit(*c)) continue;
+        if (!c->isActiveAndEnabled() || !IsUnit(*c))
+            continue;
         bool draws = false;
         const Camera* pass = PassOf(*c, draws);
         if (!draws) {
             // A world canvas without its own camera: every camera that sees its layer.
             int layer = c->gameObject().layer();
-            if (!camera || layer < 0 || layer > 31 || !(camera->cullingMask() & (1u << layer))) continue;
+            if (!camera || layer < 0 || layer > 31 || !(camera->cullingMask() & (1u << layer)))
+                continue;
         } else if (pass != camera) {
             continue;
         }
         const Canvas* s = c->sortingCanvas();
-        out.push_back({s->sortingLayerValue(), s->sortingOrder(), DepthOf(*c, camera), hierarchy.Of(&c->gameObject()), c});
+        out.push_back({s->sortingLayerValue(), s->sortingOrder(), DepthOf(*c, camera),
+                       hierarchy.Of(&c->gameObject()), c});
     }
 }
 
@@ -292,48 +339,64 @@ std::vector<Canvas*> UISystem::UnitsInDrawOrder() {
         items.clear();
         Collect(cam, h, items);
         std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
-            if (a.layer != b.layer) return a.layer < b.layer;
-            if (a.order != b.order) return a.order < b.order;
-            if (a.depth != b.depth) return a.depth > b.depth;
+            if (a.layer != b.layer)
+                return a.layer < b.layer;
+            if (a.order != b.order)
+                return a.order < b.order;
+            if (a.depth != b.depth)
+                return a.depth > b.depth;
             return a.hierarchy < b.hierarchy;
         });
-        for (auto& it : items) out.push_back(static_cast<Canvas*>(it.drawable));
+        for (auto& it : items)
+            out.push_back(static_cast<Canvas*>(it.drawable));
     }
     return out;
 }
 
 void UISystem::DrawUnit(Canvas& unit, const RenderContext& ctx) {
-    if (!Painter::active()) return;
+    if (!Painter::active())
+        return;
     g_visits.clear();
     Gather(&unit.transform(), StartState(unit), true, ctx.camera, g_visits);
     Canvas* root = unit.rootCanvas();
     const Mat4& rootMatrix = root->transform().localToWorldMatrix();
     for (const Visit& v : g_visits) {
         Graphic* g = v.graphic;
-        if (g->culled()) continue;
+        if (g->culled())
+            continue;
         auto mat = g->materialForRendering();
         MaterialView mv{mat.get(), nullptr};
         Color tint = g->stateTint() * mv.GetColor(MaterialProperty::Color);
         float alpha = v.state.alpha * mv.GetFloat(MaterialProperty::Alpha, 1);
-        if (alpha * g->color().a * tint.a <= 0) continue;
+        if (alpha * g->color().a * tint.a <= 0)
+            continue;
 
-        Rect clip = ctx.viewport ? *ctx.viewport : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+        Rect clip = ctx.viewport ? *ctx.viewport
+                                 : Rect{0, 0, static_cast<float>(Screen::width()),
+                                        static_cast<float>(Screen::height())};
         if (g->hasClipRect()) {
             const Rect& cr = g->clipRect();
             Vec2 corners[4];
-            Vec3 local[4] = {{cr.xMin(), cr.yMin(), 0}, {cr.xMin(), cr.yMax(), 0}, {cr.xMax(), cr.yMax(), 0}, {cr.xMax(), cr.yMin(), 0}};
-            for (int i = 0; i < 4; ++i) corners[i] = ctx.ToScreen(rootMatrix.MultiplyPoint(local[i]));
+            Vec3 local[4] = {{cr.xMin(), cr.yMin(), 0},
+                             {cr.xMin(), cr.yMax(), 0},
+                             {cr.xMax(), cr.yMax(), 0},
+                             {cr.xMax(), cr.yMin(), 0}};
+            for (int i = 0; i < 4; ++i)
+                corners[i] = ctx.ToScreen(rootMatrix.MultiplyPoint(local[i]));
             clip = Rect::Intersect(clip, Bounds(corners, 4));
         }
         Rect regions[4];
         int regionCount = 1;
         regions[0] = clip;
-        auto comp = static_cast<CompareFunction>(mv.GetInt(MaterialProperty::StencilComp, static_cast<int>(CompareFunction::Always)));
+        auto comp = static_cast<CompareFunction>(
+            mv.GetInt(MaterialProperty::StencilComp, static_cast<int>(CompareFunction::Always)));
         if (g->maskable) {
-            if (comp == CompareFunction::Never) continue;
+            if (comp == CompareFunction::Never)
+                continue;
             if (comp == CompareFunction::NotEqual) {
                 // Outside the mask only; with no mask above there is no outside to draw in.
-                if (!v.state.hasStencil) continue;
+                if (!v.state.hasStencil)
+                    continue;
                 regionCount = Complement(clip, v.state.stencil, regions);
             } else if (v.state.hasStencil) {
                 regions[0] = Rect::Intersect(clip, v.state.stencil);
@@ -344,7 +407,8 @@ void UISystem::DrawUnit(Canvas& unit, const RenderContext& ctx) {
         g->PopulateMesh(g_mesh);
         const Mat4& m = g->transform().localToWorldMatrix();
         for (int r = 0; r < regionCount; ++r) {
-            if (regions[r].empty()) continue;
+            if (regions[r].empty())
+                continue;
             Painter::SetClip(regions[r]);
             for (std::size_t b = 0; b < g_mesh.batchCount(); ++b) {
                 const UIMesh::Batch& batch = g_mesh.batch(b);
@@ -352,7 +416,8 @@ void UISystem::DrawUnit(Canvas& unit, const RenderContext& ctx) {
                 for (const UIVertex& uv : batch.vertices) {
                     Color c = uv.color * tint;
                     c.a *= alpha;
-                    g_paint.push_back({ctx.ToScreen(m.MultiplyPoint({uv.position.x, uv.position.y, 0})), c, uv.uv});
+                    g_paint.push_back(
+                        {ctx.ToScreen(m.MultiplyPoint({uv.position.x, uv.position.y, 0})), c, uv.uv});
                 }
                 Painter::Triangles(batch.texture, g_paint, batch.indices);
             }
@@ -367,22 +432,27 @@ std::vector<RaycastResult> UISystem::Raycast(Vec2 screen) {
     std::vector<Visit> visits;
     for (auto it = units.rbegin(); it != units.rend(); ++it) {
         Canvas* unit = *it;
-        if (!HasRaycaster(*unit)) continue;
+        if (!HasRaycaster(*unit))
+            continue;
         const Camera* cam = unit->eventCamera();
         visits.clear();
         Gather(&unit->transform(), StartState(*unit), true, cam, visits);
         const Canvas* sorting = unit->sortingCanvas();
         for (auto v = visits.rbegin(); v != visits.rend(); ++v) {
             Graphic* g = v->graphic;
-            if (!g->raycastTarget || g->culled() || !v->state.blocks) continue;
-            if (v->state.hasRayClip && !v->state.rayClip.Contains(screen)) continue;
-            if (!g->Raycast(screen, cam)) continue;
+            if (!g->raycastTarget || g->culled() || !v->state.blocks)
+                continue;
+            if (v->state.hasRayClip && !v->state.rayClip.Contains(screen))
+                continue;
+            if (!g->Raycast(screen, cam))
+                continue;
             RaycastResult r;
             r.gameObject = &g->gameObject();
             r.graphic = g;
             r.camera = cam;
             r.screenPosition = screen;
-            if (auto* rt = g->rectTransform()) RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, screen, cam, r.worldPosition);
+            if (auto* rt = g->rectTransform())
+                RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, screen, cam, r.worldPosition);
             r.sortingLayer = sorting->sortingLayerValue();
             r.sortingOrder = sorting->sortingOrder();
             hits.push_back(r);

@@ -63,7 +63,8 @@ std::shared_ptr<Sprite> Rounded(int w, int h, float radius, Color c, const char*
     return sprite;
 }
 
-RectTransform* Node(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size, Vec2 pivot = {0.5f, 0.5f}) {
+RectTransform* Node(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                    Vec2 pivot = {0.5f, 0.5f}) {
     RectTransform* rt = RectTransform::Create(name, parent);
     rt->SetAnchors(anchor, anchor);
     rt->SetPivot(pivot);
@@ -86,18 +87,21 @@ Image* AddImage(RectTransform* rt, std::shared_ptr<Sprite> sprite, Color c = Col
     return img;
 }
 
-Text* AddText(RectTransform* rt, const std::string& s, float size, Color c, TextAnchor align, bool bold = false) {
+Text* AddText(RectTransform* rt, const std::string& s, float size, Color c, TextAnchor align,
+              bool bold = false) {
     auto* t = rt->gameObject().AddComponent<Text>();
     t->SetText(s);
     t->SetFontSize(size);
     t->SetColor(c);
     t->alignment = align;
     t->raycastTarget = false;
-    if (bold) t->SetFont(Font::DefaultBold());
+    if (bold)
+        t->SetFont(Font::DefaultBold());
     return t;
 }
 
-Text* Label(Transform* parent, const std::string& s, float size, Color c = Color::White(), bool bold = false) {
+Text* Label(Transform* parent, const std::string& s, float size, Color c = Color::White(),
+            bool bold = false) {
     RectTransform* rt = RectTransform::Create("Label", parent);
     Stretch(rt);
     return AddText(rt, s, size, c, TextAnchor::MiddleCenter, bold);
@@ -127,18 +131,22 @@ void BuildWorld() {
     auto* plate = GameObject::Create("Plate", &board->transform())->AddComponent<SpriteRenderer>();
     plate->SetSprite(Rounded(740, 280, 36, Color::FromBytes(40, 86, 60), "Plate"));
     plate->SetSortingLayerName("BoardTile-Back");
-    const Color tileColors[] = {Color::FromBytes(230, 70, 70), Color::FromBytes(70, 190, 90), Color::FromBytes(70, 130, 230),
-                                Color::FromBytes(240, 200, 60), Color::FromBytes(170, 90, 210), Color::FromBytes(250, 140, 50)};
+    const Color tileColors[] = {Color::FromBytes(230, 70, 70),  Color::FromBytes(70, 190, 90),
+                                Color::FromBytes(70, 130, 230), Color::FromBytes(240, 200, 60),
+                                Color::FromBytes(170, 90, 210), Color::FromBytes(250, 140, 50)};
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 6; ++col) {
             GameObject* t = GameObject::Create("Tile", &board->transform());
-            t->transform().SetLocalPosition({-3.0f + 1.2f * static_cast<float>(col), 0.6f - 1.2f * static_cast<float>(row), 0});
+            t->transform().SetLocalPosition(
+                {-3.0f + 1.2f * static_cast<float>(col), 0.6f - 1.2f * static_cast<float>(row), 0});
             auto* r = t->AddComponent<SpriteRenderer>();
             r->SetSprite(Rounded(104, 104, 26, tileColors[(col + row * 2) % 6], "Tile"));
             r->SetSortingLayerName("BoardTile");
             r->SetSortingOrder(50);
-            if (row == 0 && col == 2) t->transform().SetLocalEulerAngles({0, 0, 30});
-            if (row == 1 && col == 4) r->SetAlpha(0.4f);
+            if (row == 0 && col == 2)
+                t->transform().SetLocalEulerAngles({0, 0, 30});
+            if (row == 1 && col == 4)
+                r->SetAlpha(0.4f);
         }
 
     // A bolt across the board: a jagged line with a width curve and a colour ramp.
@@ -148,7 +156,8 @@ void BuildWorld() {
         points.push_back({-3.6f + 0.6f * static_cast<float>(i), 6.9f + ((i % 2) ? 0.35f : -0.35f), 0});
     bolt->SetPositions(points);
     bolt->widthCurve = WidthCurve({{0, 0.05f}, {0.5f, 0.22f}, {1, 0.05f}});
-    bolt->colorGradient = Gradient::Between(Color::FromBytes(120, 220, 255), Color::FromBytes(255, 255, 255, 120));
+    bolt->colorGradient =
+        Gradient::Between(Color::FromBytes(120, 220, 255), Color::FromBytes(255, 255, 255, 120));
     bolt->SetSortingLayerName("GameplayOverlay");
 
     // A comet whose trail the gallery's frames draw out.
@@ -162,7 +171,8 @@ void BuildWorld() {
     trail->time = 0.4f;
     trail->minVertexDistance = 0.05f;
     trail->widthCurve = WidthCurve::Linear(0.3f, 0);
-    trail->colorGradient = Gradient::Between(Color::FromBytes(255, 220, 120), Color::FromBytes(255, 80, 40, 0));
+    trail->colorGradient =
+        Gradient::Between(Color::FromBytes(255, 220, 120), Color::FromBytes(255, 80, 40, 0));
     trail->SetSortingLayerName("GameplayOverlay");
 
     struct Mover : Component {
@@ -204,8 +214,8 @@ void BuildCanvas() {
     Text* t = AddText(title, "Widget gallery", 76, Color::White(), TextAnchor::MiddleCenter, true);
     t->enableVertexGradient = true;
     t->colorGradientPreset = std::make_shared<TextColorGradient>(
-        TextColorGradient{Color::FromBytes(255, 170, 40), Color::FromBytes(255, 120, 30), Color::FromBytes(200, 60, 20),
-                          Color::FromBytes(160, 40, 90)});
+        TextColorGradient{Color::FromBytes(255, 170, 40), Color::FromBytes(255, 120, 30),
+                          Color::FromBytes(200, 60, 20), Color::FromBytes(160, 40, 90)});
 
     MakeButton(back, "Play", {-330, -200}, "Play", pill);
     Button* locked = MakeButton(back, "Locked", {0, -200}, "Locked", pill);
@@ -246,23 +256,26 @@ void BuildCanvas() {
         f->SetCharacterLimit(11);
         f->SetContentType(InputContentType::Alphanumeric);
         f->SetText(value);
-        if (focus) f->ActivateInputField();
-        rt->gameObject().GetComponent<Image>()->SetColor(focus ? Color::FromBytes(255, 252, 220) : Color::White());
+        if (focus)
+            f->ActivateInputField();
+        rt->gameObject().GetComponent<Image>()->SetColor(focus ? Color::FromBytes(255, 252, 220)
+                                                               : Color::White());
     };
     field("Name", {-240, -430}, "Stride42!", true);
     field("Empty", {240, -430}, "", false);
 
     RectTransform* rich = Node("Rich", back, {0.5f, 1}, {0, -540}, {980, 70});
-    Text* richText = AddText(rich, "Gold <color=#E8A317>1250</color> <sprite=0>   Stamina <color=#2E8B57>80/100</color>", 46,
-                             Color::FromBytes(50, 50, 60), TextAnchor::MiddleCenter);
+    Text* richText =
+        AddText(rich, "Gold <color=#E8A317>1250</color> <sprite=0>   Stamina <color=#2E8B57>80/100</color>",
+                46, Color::FromBytes(50, 50, 60), TextAnchor::MiddleCenter);
     richText->spriteAsset.push_back(coin);
 
     RectTransform* para = Node("Paragraph", back, {0, 1}, {40, -600}, {470, 250}, {0, 1});
     AddImage(para, panel, Color::FromBytes(235, 228, 212));
     RectTransform* paraText = RectTransform::Create("Text", para);
     Stretch(paraText, {18, 14});
-    AddText(paraText, "Long texts wrap at the edge of their box and keep to its alignment, line after line.", 34,
-            Color::FromBytes(60, 55, 50), TextAnchor::UpperCenter);
+    AddText(paraText, "Long texts wrap at the edge of their box and keep to its alignment, line after line.",
+            34, Color::FromBytes(60, 55, 50), TextAnchor::UpperCenter);
 
     RectTransform* autoBox = Node("Auto size", back, {1, 1}, {-40, -600}, {430, 110}, {1, 1});
     AddImage(autoBox, panel, Color::FromBytes(70, 110, 170));
@@ -291,8 +304,9 @@ void BuildCanvas() {
     h->padding = {20, 20, 10, 10};
     h->childControlWidth = true;
     h->childControlHeight = true;
-    const Color chip[] = {Color::FromBytes(230, 70, 70), Color::FromBytes(240, 200, 60), Color::FromBytes(70, 190, 90),
-                          Color::FromBytes(70, 130, 230), Color::FromBytes(170, 90, 210)};
+    const Color chip[] = {Color::FromBytes(230, 70, 70), Color::FromBytes(240, 200, 60),
+                          Color::FromBytes(70, 190, 90), Color::FromBytes(70, 130, 230),
+                          Color::FromBytes(170, 90, 210)};
     for (int i = 0; i < 5; ++i) {
         RectTransform* c = RectTransform::Create("Chip", row);
         AddImage(c, panel, chip[i]);
@@ -330,8 +344,8 @@ void BuildCanvas() {
         item->gameObject().AddComponent<LayoutElement>()->SetPreferredHeight(80);
         RectTransform* label = RectTransform::Create("Text", item);
         Stretch(label, {24, 0});
-        AddText(label, "Row " + std::to_string(i + 1) + (i == 3 ? "  <color=#FFD23F>new</color>" : ""), 40, Color::White(),
-                TextAnchor::MiddleLeft);
+        AddText(label, "Row " + std::to_string(i + 1) + (i == 3 ? "  <color=#FFD23F>new</color>" : ""), 40,
+                Color::White(), TextAnchor::MiddleLeft);
     }
     auto* scroll = view->gameObject().AddComponent<ScrollRect>();
     scroll->content = content;
@@ -357,7 +371,8 @@ void WidgetGallery::Build() {
 
 bool WidgetGallery::RenderToPng(const std::string& path, std::string* error) {
     if (!Display::renderer()) {
-        if (error) *error = "no display is open";
+        if (error)
+            *error = "no display is open";
         return false;
     }
     Time::SetFixedDelta(1.0 / 60);

@@ -24,8 +24,8 @@ enum class InputContentType {
 class InputField : public Selectable, public IPointerClickHandler {
 public:
     // Shows the text (rich text is turned off on it); the placeholder shows while the text is empty.
-    Text* textComponent = nullptr;
-    Graphic* placeholder = nullptr;
+    Ref<Text> textComponent;
+    Ref<Graphic> placeholder;
 
     const std::string& text() const { return _text; }
     // Filtered and cut to the limit; raises onValueChanged when the text changes.

@@ -26,10 +26,7 @@ void RectMask2D::OnEnable() {
 }
 void RectMask2D::OnDisable() {
     std::erase(Enabled(), this);
-    for (Graphic* g : _targets) {
-        g->DisableClipRect();
-        g->SetCulled(false);
-    }
+    // The next clipping pass frees its former targets (they may be gone already).
     _targets.clear();
 }
 const std::vector<RectMask2D*>& RectMask2D::enabledMasks() {

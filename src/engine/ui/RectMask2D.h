@@ -27,7 +27,7 @@ public:
     Rect canvasRect() const;
     // The outermost canvas above this mask (null when there is none).
     Canvas* rootCanvas() const;
-    // The graphics this mask clips, gathered before each pass.
+    // The graphics this mask clips, gathered afresh before each pass (valid during the pass).
     const std::vector<Graphic*>& maskableTargets() const { return _targets; }
     // Active rect masks on this object and above it, outermost first, up to the nearest canvas with
     // its own sorting.

@@ -45,7 +45,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
-    return viewport ? viewport : dynamic_cast<RectTransform*>(&transform());
+    return viewport ? viewport.get() : dynamic_cast<RectTransform*>(&transform());
 }
 
 Rect ScrollRect::viewBounds() const {

@@ -21,9 +21,9 @@ class ScrollRect : public Component,
                    public IDragHandler,
                    public IEndDragHandler {
 public:
-    RectTransform* content = nullptr;
+    Ref<RectTransform> content;
     // The visible area (this object's own rectangle when none is set).
-    RectTransform* viewport = nullptr;
+    Ref<RectTransform> viewport;
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;

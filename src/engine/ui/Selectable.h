@@ -30,7 +30,7 @@ public:
     // Own flag and the canvas groups above.
     bool IsInteractable() const;
 
-    Graphic* targetGraphic = nullptr;
+    Ref<Graphic> targetGraphic;
     SelectableTransition transition = SelectableTransition::ColorTint;
     ColorBlock colors;
 

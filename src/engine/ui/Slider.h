@@ -14,8 +14,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 public:
     // The fill stretches from the start to the value; the handle sits at the value. Both are placed
     // by anchors within their parents.
-    RectTransform* fillRect = nullptr;
-    RectTransform* handleRect = nullptr;
+    Ref<RectTransform> fillRect;
+    Ref<RectTransform> handleRect;
     SliderDirection direction = SliderDirection::LeftToRight;
 
     float minValue() const { return _min; }

@@ -81,5 +81,20 @@ TEST_F(MaskTest, StencilMaskClipsAndTheInverseMaterialDrawsOnlyOutside) {
     EXPECT_EQ(At(kCx + 250, kCy), kBlack);
 }
 
+TEST_F(MaskTest, MaskSwitchedOffAfterItsChildWentAwayTouchesNothingGone) {
+    RectTransform* mask = Box(&canvas->transform(), "Mask", {200, 200});
+    auto* rectMask = mask->gameObject().AddComponent<RectMask2D>();
+    Image* child = Fill(Box(mask, "Child", {600, 600}), {1, 0, 0, 1});
+    Image* other = Fill(Box(mask, "Other", {600, 600}), {0, 1, 0, 1});
+    Draw();
+    ASSERT_EQ(rectMask->maskableTargets().size(), 2u);
+    GameObject::Destroy(&child->gameObject());
+    Draw();  // the child goes at the end of this frame's updates
+    GameObject::DestroyImmediate(&other->gameObject());
+    rectMask->SetEnabled(false);
+    Draw();
+    EXPECT_EQ(At(kCx, kCy), kBlack);
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ComponentCast.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -29,23 +30,21 @@ void Canvas::SetSortingLayerName(std::string name) {
 }
 
 RectTransform* Canvas::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 bool Canvas::isRootCanvas() const {
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->enabled())
-                return false;
+        if (FirstEnabledComponent<Canvas>(t->gameObject()))
+            return false;
     return true;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* root = this;
     for (const Transform* t = transform().parent(); t; t = t->parent())
-        for (Canvas* c : t->gameObject().GetComponents<Canvas>())
-            if (c->enabled())
-                root = c;
+        if (Canvas* c = FirstEnabledComponent<Canvas>(t->gameObject()))
+            root = c;
     return const_cast<Canvas*>(root);
 }
 
@@ -54,11 +53,7 @@ const Canvas* Canvas::sortingCanvas() const {
     while (!c->_overrideSorting && !c->isRootCanvas()) {
         const Canvas* up = nullptr;
         for (const Transform* t = c->transform().parent(); t && !up; t = t->parent())
-            for (Canvas* p : t->gameObject().GetComponents<Canvas>())
-                if (p->enabled()) {
-                    up = p;
-                    break;
-                }
+            up = FirstEnabledComponent<Canvas>(t->gameObject());
         if (!up)
             break;
         c = up;

@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ComponentCast.h"
 
 #include "engine/core/GameObject.h"
 
@@ -7,8 +8,9 @@ namespace engine {
 float CanvasGroup::AlphaAt(const GameObject& go) {
     float a = 1;
     for (const Transform* t = &go.transform(); t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled())
+        for (auto& comp : t->gameObject().components()) {
+            auto* g = ComponentCast<CanvasGroup>(comp.get());
+            if (!g || g->IsDestroyRequested() || !g->isActiveAndEnabled())
                 continue;
             a *= g->alpha;
             if (g->ignoreParentGroups)
@@ -20,8 +22,9 @@ float CanvasGroup::AlphaAt(const GameObject& go) {
 
 bool CanvasGroup::InteractableAt(const GameObject& go) {
     for (const Transform* t = &go.transform(); t; t = t->parent()) {
-        for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!g->isActiveAndEnabled())
+        for (auto& comp : t->gameObject().components()) {
+            auto* g = ComponentCast<CanvasGroup>(comp.get());
+            if (!g || g->IsDestroyRequested() || !g->isActiveAndEnabled())
                 continue;
             if (!g->interactable)
                 return false;

@@ -1,4 +1,5 @@
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/ComponentCast.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -17,7 +18,7 @@ void ContentSizeFitter::OnDisable() {
 }
 
 void ContentSizeFitter::Fit(int axis) {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentCast<RectTransform>(&transform());
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (!rt || mode == FitMode::Unconstrained)
         return;

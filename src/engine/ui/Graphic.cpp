@@ -1,4 +1,5 @@
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 
@@ -17,13 +18,13 @@ const std::shared_ptr<Material>& Graphic::material() const {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = &transform(); t; t = t->parent())
         for (auto& comp : t->gameObject().components())
-            if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->IsDestroyRequested() && c->enabled())
+            if (auto* c = ComponentCast<Canvas>(comp.get()); c && !c->IsDestroyRequested() && c->enabled())
                 return c;
     return nullptr;
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 
@@ -33,13 +34,13 @@ void LayoutGroup::OnDisable() {
 }
 
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     _rectChildren.clear();
     for (Transform* t : transform().children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        auto* rt = ComponentCast<RectTransform>(t);
         if (!rt || !rt->gameObject().activeInHierarchy() || LayoutUtility::IgnoresLayout(*rt))
             continue;
         _rectChildren.push_back(rt);

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +18,7 @@ std::vector<I*> Active(const GameObject& go) {
     for (auto& c : go.components()) {
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
             continue;
-        if (auto* i = dynamic_cast<I*>(c.get()))
+        if (auto* i = ComponentCast<I>(c.get()))
             out.push_back(i);
     }
     return out;
@@ -30,7 +31,7 @@ bool HasGroupOrFitter(const GameObject& go, bool& group) {
         Component* c = comp.get();
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
             continue;
-        if (auto* ctl = dynamic_cast<ILayoutController*>(c)) {
+        if (auto* ctl = ComponentCast<ILayoutController>(c)) {
             any = true;
             if (!ctl->controlsSelf())
                 group = true;
@@ -48,7 +49,7 @@ void Calculate(RectTransform* rect, bool needed, F action) {
     bool group = false;
     bool controlled = HasGroupOrFitter(rect->gameObject(), group);
     for (Transform* c : rect->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c))
+        if (auto* rt = ComponentCast<RectTransform>(c))
             Calculate(rt, group, action);
     if (needed || controlled)
         for (ILayoutElement* e : Active<ILayoutElement>(rect->gameObject()))
@@ -69,7 +70,7 @@ void Control(RectTransform* rect, F action) {
     // Children may be added or removed by a controller: walk a copy.
     std::vector<Transform*> kids = rect->children();
     for (Transform* c : kids)
-        if (auto* rt = dynamic_cast<RectTransform*>(c))
+        if (auto* rt = ComponentCast<RectTransform>(c))
             Control(rt, action);
 }
 
@@ -79,8 +80,9 @@ std::vector<Component*>& Controllers() {
 }
 
 bool HasActiveGroup(const GameObject& go) {
-    for (auto* g : go.GetComponents<LayoutGroup>())
-        if (g->isActiveAndEnabled())
+    for (auto& comp : go.components())
+        if (auto* g = ComponentCast<LayoutGroup>(comp.get());
+            g && !g->IsDestroyRequested() && g->isActiveAndEnabled())
             return true;
     return false;
 }
@@ -111,7 +113,7 @@ void LayoutRebuilder::RebuildAll() {
         if (!c->isActiveAndEnabled())
             continue;
         GameObject* go = &c->gameObject();
-        auto* rt = dynamic_cast<RectTransform*>(&go->transform());
+        auto* rt = ComponentCast<RectTransform>(&go->transform());
         if (!rt)
             continue;
         // A layout group's children are laid out with it.

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 #include <functional>
@@ -17,7 +18,7 @@ float Combined(const RectTransform& rect, const std::function<float(const ILayou
     for (auto& c : rect.gameObject().components()) {
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
             continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = ComponentCast<ILayoutElement>(c.get());
         if (!e)
             continue;
         float v = get(*e);
@@ -75,7 +76,7 @@ void LayoutUtility::GetSizes(const RectTransform& r, int axis, float& min, float
     for (auto& c : r.gameObject().components()) {
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
             continue;
-        auto* e = dynamic_cast<ILayoutElement*>(c.get());
+        auto* e = ComponentCast<ILayoutElement>(c.get());
         if (!e)
             continue;
         int p = e->layoutPriority();
@@ -98,7 +99,7 @@ bool LayoutUtility::IgnoresLayout(const RectTransform& r) {
     for (auto& c : r.gameObject().components()) {
         if (c->IsDestroyRequested() || !c->isActiveAndEnabled())
             continue;
-        if (auto* i = dynamic_cast<ILayoutIgnorer*>(c.get()); i && i->ignoreLayout())
+        if (auto* i = ComponentCast<ILayoutIgnorer>(c.get()); i && i->ignoreLayout())
             return true;
     }
     return false;

@@ -1,4 +1,5 @@
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 
@@ -39,7 +40,7 @@ Canvas* RectMask2D::rootCanvas() const {
 }
 
 Rect RectMask2D::canvasRect() const {
-    auto* rt = dynamic_cast<RectTransform*>(&transform());
+    auto* rt = ComponentCast<RectTransform>(&transform());
     Canvas* root = rootCanvas();
     if (!rt)
         return {};

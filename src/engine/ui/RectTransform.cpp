@@ -1,4 +1,5 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ComponentCast.h"
 
 #include "engine/core/GameObject.h"
 
@@ -10,7 +11,7 @@ RectTransform* RectTransform::Create(std::string name, Transform* parent) {
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-    return dynamic_cast<RectTransform*>(parent());
+    return ComponentCast<RectTransform>(parent());
 }
 
 Rect RectTransform::parentRect() const {
@@ -48,7 +49,7 @@ void RectTransform::CheckRect() {
         return;
     _lastRect = r;
     for (Transform* c : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(c))
+        if (auto* rt = ComponentCast<RectTransform>(c))
             rt->ParentRectChanged();
     _dimensionsChanged.Emit();
 }

@@ -1,4 +1,5 @@
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <cmath>
 
@@ -45,7 +46,7 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }  // namespace
 
 RectTransform* ScrollRect::viewRect() const {
-    return viewport ? viewport.get() : dynamic_cast<RectTransform*>(&transform());
+    return viewport ? viewport.get() : ComponentCast<RectTransform>(&transform());
 }
 
 Rect ScrollRect::viewBounds() const {

@@ -1,4 +1,5 @@
 #include "engine/ui/UISystem.h"
+#include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
 
@@ -25,17 +26,15 @@ bool IsUnit(const Canvas& c) {
 }
 
 Canvas* UnitCanvasOn(const GameObject& go) {
-    for (Canvas* c : go.GetComponents<Canvas>())
-        if (c->enabled() && IsUnit(*c))
-            return c;
-    return nullptr;
+    Canvas* c = FirstEnabledComponent<Canvas>(go);
+    return c && IsUnit(*c) ? c : nullptr;
 }
 
 template <class T>
 T* FirstEnabled(const GameObject& go) {
     for (auto& c : go.components())
         if (!c->IsDestroyRequested() && c->enabled())
-            if (auto* t = dynamic_cast<T*>(c.get()))
+            if (auto* t = ComponentCast<T>(c.get()))
                 return t;
     return nullptr;
 }
@@ -114,25 +113,25 @@ void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector
         if (c->IsDestroyRequested() || !c->enabled())
             continue;
         if (!graphic)
-            if (auto* g = dynamic_cast<Graphic*>(c)) {
+            if (auto* g = ComponentCast<Graphic>(c)) {
                 graphic = g;
                 continue;
             }
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) {
+        if (auto* g = ComponentCast<CanvasGroup>(c)) {
             st.alpha = (g->ignoreParentGroups ? 1.0f : st.alpha) * g->alpha;
             st.blocks = (g->ignoreParentGroups ? true : st.blocks) && g->blocksRaycasts;
             continue;
         }
         if (!mask)
-            if (auto* m = dynamic_cast<Mask*>(c)) {
+            if (auto* m = ComponentCast<Mask>(c)) {
                 mask = m;
                 continue;
             }
         if (!rectMask)
-            if (auto* m = dynamic_cast<RectMask2D*>(c))
+            if (auto* m = ComponentCast<RectMask2D>(c))
                 rectMask = m;
     }
-    auto* rt = dynamic_cast<RectTransform*>(t);
+    auto* rt = ComponentCast<RectTransform>(t);
     Rect screen;
     if (rt && (mask || rectMask))
         screen = RectTransformUtility::ScreenRect(*rt, cam);
@@ -161,9 +160,8 @@ Walk StartState(const Canvas& unit) {
 
 bool HasRaycaster(const Canvas& unit) {
     for (const Transform* t = &unit.transform(); t; t = t->parent())
-        for (GraphicRaycaster* r : t->gameObject().GetComponents<GraphicRaycaster>())
-            if (r->isActiveAndEnabled())
-                return true;
+        if (auto* r = FirstEnabledComponent<GraphicRaycaster>(t->gameObject()); r && r->isActiveAndEnabled())
+            return true;
     return false;
 }
 
@@ -242,9 +240,9 @@ void UISystem::AssignMaskTargets(Transform* t, RectMask2D* current) {
         Component* c = comp.get();
         if (c->IsDestroyRequested() || !c->enabled())
             continue;
-        if (auto* m = dynamic_cast<RectMask2D*>(c); m && !own)
+        if (auto* m = ComponentCast<RectMask2D>(c); m && !own)
             own = m;
-        if (auto* cv = dynamic_cast<Canvas*>(c); cv && cv->overrideSorting() && !cv->isRootCanvas())
+        if (auto* cv = ComponentCast<Canvas>(c); cv && cv->overrideSorting() && !cv->isRootCanvas())
             sortingCanvas = true;
     }
     if (sortingCanvas)
@@ -252,7 +250,7 @@ void UISystem::AssignMaskTargets(Transform* t, RectMask2D* current) {
     if (own)
         current = own;
     for (auto& comp : go.components()) {
-        auto* g = dynamic_cast<Graphic*>(comp.get());
+        auto* g = ComponentCast<Graphic>(comp.get());
         if (!g || g->IsDestroyRequested() || !g->enabled())
             continue;
         if (current && g->maskable) {

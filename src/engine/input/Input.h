@@ -13,6 +13,7 @@
 
 namespace engine {
 
+// clang-format off
 enum class KeyCode {
     None,
     Backspace, Tab, Return, KeypadEnter, Escape, Space, Delete,
@@ -23,6 +24,7 @@ enum class KeyCode {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Count
 };
+// clang-format on
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 

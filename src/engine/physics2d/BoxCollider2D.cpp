@@ -13,24 +13,30 @@ Rect BoxCollider2D::LocalBox() const {
     return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
-bool BoxCollider2D::ContainsLocal(Vec2 p) const { return LocalBox().Contains(p); }
+bool BoxCollider2D::ContainsLocal(Vec2 p) const {
+    return LocalBox().Contains(p);
+}
 
 std::optional<float> BoxCollider2D::RaycastLocal(Vec2 o, Vec2 d) const {
     Rect b = LocalBox();
-    if (b.Contains(o)) return 0.0f;
+    if (b.Contains(o))
+        return 0.0f;
     float tmin = 0, tmax = std::numeric_limits<float>::infinity();
     const float lo[2] = {b.xMin(), b.yMin()}, hi[2] = {b.xMax(), b.yMax()};
     const float po[2] = {o.x, o.y}, pd[2] = {d.x, d.y};
     for (int a = 0; a < 2; ++a) {
         if (std::fabs(pd[a]) < 1e-9f) {
-            if (po[a] < lo[a] || po[a] > hi[a]) return std::nullopt;
+            if (po[a] < lo[a] || po[a] > hi[a])
+                return std::nullopt;
             continue;
         }
         float t1 = (lo[a] - po[a]) / pd[a], t2 = (hi[a] - po[a]) / pd[a];
-        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > t2)
+            std::swap(t1, t2);
         tmin = std::max(tmin, t1);
         tmax = std::min(tmax, t2);
-        if (tmin > tmax) return std::nullopt;
+        if (tmin > tmax)
+            return std::nullopt;
     }
     return tmin;
 }

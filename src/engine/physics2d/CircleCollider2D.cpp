@@ -22,14 +22,17 @@ bool CircleCollider2D::ContainsLocal(Vec2 p) const {
 }
 
 std::optional<float> CircleCollider2D::RaycastLocal(Vec2 o, Vec2 d) const {
-    if (ContainsLocal(o)) return 0.0f;
+    if (ContainsLocal(o))
+        return 0.0f;
     Vec2 m = o - Centre();
     float r = ScaledRadius();
     float b = Vec2::Dot(m, d);
     float c = Vec2::Dot(m, m) - r * r;
-    if (b > 0) return std::nullopt;  // outside and pointing away
+    if (b > 0)
+        return std::nullopt;  // outside and pointing away
     float disc = b * b - c;
-    if (disc < 0) return std::nullopt;
+    if (disc < 0)
+        return std::nullopt;
     return -b - std::sqrt(disc);
 }
 

@@ -20,9 +20,15 @@ float ZAngleRadians(const Transform& t) {
 }
 }  // namespace
 
-void Collider2D::OnEnable() { Enabled().push_back(this); }
-void Collider2D::OnDisable() { std::erase(Enabled(), this); }
-const std::vector<Collider2D*>& Collider2D::enabledColliders() { return Enabled(); }
+void Collider2D::OnEnable() {
+    Enabled().push_back(this);
+}
+void Collider2D::OnDisable() {
+    std::erase(Enabled(), this);
+}
+const std::vector<Collider2D*>& Collider2D::enabledColliders() {
+    return Enabled();
+}
 
 Vec2 Collider2D::scale() const {
     Vec3 s = transform().lossyScale();
@@ -39,7 +45,8 @@ Vec2 Collider2D::ToLocal(Vec2 world) const {
 Vec2 Collider2D::LocalToWorld(Vec2 local) const {
     Vec3 p = transform().position();
     float a = ZAngleRadians(transform());
-    return {p.x + local.x * std::cos(a) - local.y * std::sin(a), p.y + local.x * std::sin(a) + local.y * std::cos(a)};
+    return {p.x + local.x * std::cos(a) - local.y * std::sin(a),
+            p.y + local.x * std::sin(a) + local.y * std::cos(a)};
 }
 
 Vec2 Collider2D::DirectionToLocal(Vec2 d) const {
@@ -47,17 +54,21 @@ Vec2 Collider2D::DirectionToLocal(Vec2 d) const {
     return {d.x * std::cos(a) - d.y * std::sin(a), d.x * std::sin(a) + d.y * std::cos(a)};
 }
 
-bool Collider2D::OverlapPoint(Vec2 worldPoint) const { return ContainsLocal(ToLocal(worldPoint)); }
+bool Collider2D::OverlapPoint(Vec2 worldPoint) const {
+    return ContainsLocal(ToLocal(worldPoint));
+}
 
 std::optional<float> Collider2D::Raycast(Vec2 origin, Vec2 direction, float maxDistance) const {
     float len = direction.Length();
     if (len < 1e-9f) {
-        if (OverlapPoint(origin)) return 0.0f;
+        if (OverlapPoint(origin))
+            return 0.0f;
         return std::nullopt;
     }
     Vec2 dir = direction / len;
     auto hit = RaycastLocal(ToLocal(origin), DirectionToLocal(dir));
-    if (!hit || *hit > maxDistance) return std::nullopt;
+    if (!hit || *hit > maxDistance)
+        return std::nullopt;
     return hit;
 }
 

@@ -23,15 +23,18 @@ Names& Table() {
 }  // namespace
 
 int LayerMask::NameToLayer(std::string_view name) {
-    if (name.empty()) return -1;
+    if (name.empty())
+        return -1;
     auto& t = Table();
     for (int i = 0; i < kLayerCount; ++i)
-        if (t[static_cast<std::size_t>(i)] == name) return i;
+        if (t[static_cast<std::size_t>(i)] == name)
+            return i;
     return -1;
 }
 
 std::string LayerMask::LayerToName(int layer) {
-    if (layer < 0 || layer >= kLayerCount) return {};
+    if (layer < 0 || layer >= kLayerCount)
+        return {};
     return Table()[static_cast<std::size_t>(layer)];
 }
 
@@ -39,14 +42,16 @@ std::uint32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) 
     std::uint32_t mask = 0;
     for (auto n : names) {
         int l = NameToLayer(n);
-        if (l >= 0) mask |= 1u << l;
+        if (l >= 0)
+            mask |= 1u << l;
     }
     return mask;
 }
 
 int LayerMask::Define(const std::string& name) {
     int existing = NameToLayer(name);
-    if (existing >= 0) return existing;
+    if (existing >= 0)
+        return existing;
     auto& t = Table();
     for (int i = 8; i < kLayerCount; ++i)
         if (t[static_cast<std::size_t>(i)].empty()) {
@@ -56,6 +61,8 @@ int LayerMask::Define(const std::string& name) {
     return -1;
 }
 
-void LayerMask::ResetToDefaults() { Table() = Defaults(); }
+void LayerMask::ResetToDefaults() {
+    Table() = Defaults();
+}
 
 }  // namespace engine

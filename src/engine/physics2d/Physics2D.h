@@ -28,7 +28,8 @@ struct Physics2D {
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kInfinity,
                                 std::uint32_t layerMask = LayerMask::kEverything);
     // Colliders under a world point, in the order they were enabled.
-    static std::vector<Collider2D*> OverlapPointAll(Vec2 point, std::uint32_t layerMask = LayerMask::kEverything);
+    static std::vector<Collider2D*> OverlapPointAll(Vec2 point,
+                                                    std::uint32_t layerMask = LayerMask::kEverything);
     // Colliders a 3-D ray (a camera's pointer ray) passes through, nearest along the ray first;
     // those behind the ray's origin are left out.
     static std::vector<RaycastHit2D> GetRayIntersectionAll(const Ray& ray, float distance = kInfinity,

@@ -14,8 +14,12 @@ std::vector<Camera*>& Enabled() {
 }
 }  // namespace
 
-void Camera::OnEnable() { Enabled().push_back(this); }
-void Camera::OnDisable() { std::erase(Enabled(), this); }
+void Camera::OnEnable() {
+    Enabled().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
 Rect Camera::pixelRect() const {
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
@@ -55,7 +59,8 @@ Vec3 Camera::WorldToScreenPoint(Vec3 world) const {
 
 Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
     Rect p = pixelRect();
-    Vec3 vp{p.width > 0 ? (screen.x - p.x) / p.width : 0, p.height > 0 ? (screen.y - p.y) / p.height : 0, screen.z};
+    Vec3 vp{p.width > 0 ? (screen.x - p.x) / p.width : 0, p.height > 0 ? (screen.y - p.y) / p.height : 0,
+            screen.z};
     return ViewportToWorldPoint(vp);
 }
 
@@ -67,9 +72,12 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
 Camera* Camera::main() {
     Camera* first = nullptr;
     for (Camera* c : Enabled()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->gameObject().tag() == "MainCamera") return c;
-        if (!first) first = c;
+        if (!c->isActiveAndEnabled())
+            continue;
+        if (c->gameObject().tag() == "MainCamera")
+            return c;
+        if (!first)
+            first = c;
     }
     return first;
 }
@@ -77,7 +85,8 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
     for (Camera* c : Enabled())
-        if (c->isActiveAndEnabled()) out.push_back(c);
+        if (c->isActiveAndEnabled())
+            out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
     return out;
 }

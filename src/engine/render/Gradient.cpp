@@ -11,8 +11,10 @@ Gradient Gradient::Between(Color from, Color to) {
 }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    for (auto& k : colorKeys) k.time = Clamp01(k.time);
-    for (auto& k : alphaKeys) k.time = Clamp01(k.time);
+    for (auto& k : colorKeys)
+        k.time = Clamp01(k.time);
+    for (auto& k : alphaKeys)
+        k.time = Clamp01(k.time);
     std::stable_sort(colorKeys.begin(), colorKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
     std::stable_sort(alphaKeys.begin(), alphaKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
     _colorKeys = std::move(colorKeys);
@@ -23,11 +25,13 @@ namespace {
 // Index of the last key at or before t and the blend towards the next one.
 template <class Key>
 std::pair<std::size_t, float> Locate(const std::vector<Key>& keys, float t, GradientMode mode) {
-    if (t <= keys.front().time) return {0, 0};
+    if (t <= keys.front().time)
+        return {0, 0};
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         if (t < keys[i + 1].time) {
             // Fixed mode takes the colour of the key that ends the segment.
-            if (mode == GradientMode::Fixed) return {i + 1, 0};
+            if (mode == GradientMode::Fixed)
+                return {i + 1, 0};
             float span = keys[i + 1].time - keys[i].time;
             return {i, span > 0 ? (t - keys[i].time) / span : 0};
         }

@@ -11,14 +11,16 @@ void HierarchyOrder::Rebuild() {
     int next = 0;
     std::vector<Transform*> stack;
     for (GameObject* go : GameObject::FindAll(true)) {
-        if (go->transform().parent()) continue;
+        if (go->transform().parent())
+            continue;
         stack.push_back(&go->transform());
         while (!stack.empty()) {
             Transform* t = stack.back();
             stack.pop_back();
             _index[&t->gameObject()] = next++;
             auto& kids = t->children();
-            for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back(*it);
+            for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                stack.push_back(*it);
         }
     }
 }

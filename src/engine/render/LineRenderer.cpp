@@ -8,14 +8,18 @@
 
 namespace engine {
 
-void LineRenderer::SetPositionCount(int count) { _positions.resize(static_cast<std::size_t>(std::max(0, count))); }
+void LineRenderer::SetPositionCount(int count) {
+    _positions.resize(static_cast<std::size_t>(std::max(0, count)));
+}
 
 void LineRenderer::SetPosition(int index, Vec3 position) {
-    if (index >= 0 && index < positionCount()) _positions[static_cast<std::size_t>(index)] = position;
+    if (index >= 0 && index < positionCount())
+        _positions[static_cast<std::size_t>(index)] = position;
 }
 
 Vec3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= positionCount()) return {};
+    if (index < 0 || index >= positionCount())
+        return {};
     return _positions[static_cast<std::size_t>(index)];
 }
 
@@ -24,7 +28,8 @@ Vec3 LineRenderer::WorldPoint(std::size_t i) const {
 }
 
 Rect LineRenderer::bounds() const {
-    if (_positions.empty()) return Renderer::bounds();
+    if (_positions.empty())
+        return Renderer::bounds();
     Vec3 p = WorldPoint(0);
     float x0 = p.x, x1 = p.x, y0 = p.y, y1 = p.y;
     for (std::size_t i = 1; i < _positions.size(); ++i) {
@@ -51,14 +56,18 @@ void LineRenderer::CopySettingsFrom(const LineRenderer& o) {
 
 void LineRenderer::Render(const RenderContext& ctx) {
     std::size_t n = _positions.size();
-    if (n < 2) return;
+    if (n < 2)
+        return;
     std::vector<Vec3> world;
     world.reserve(n + 1);
-    for (std::size_t i = 0; i < n; ++i) world.push_back(WorldPoint(i));
-    if (loop) world.push_back(world.front());
+    for (std::size_t i = 0; i < n; ++i)
+        world.push_back(WorldPoint(i));
+    if (loop)
+        world.push_back(world.front());
 
     std::vector<float> along(world.size(), 0);
-    for (std::size_t i = 1; i < world.size(); ++i) along[i] = along[i - 1] + Vec3::Distance(world[i - 1], world[i]);
+    for (std::size_t i = 1; i < world.size(); ++i)
+        along[i] = along[i - 1] + Vec3::Distance(world[i - 1], world[i]);
     float total = along.back();
 
     MaterialView mv = materialView();

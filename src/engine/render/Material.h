@@ -19,15 +19,25 @@ class Texture;
 
 // Properties the drawing code understands.
 namespace MaterialProperty {
-inline constexpr std::string_view Color = "_Color";              // tint, multiplied with the renderer's colour
-inline constexpr std::string_view Alpha = "_Alpha";              // extra opacity factor
-inline constexpr std::string_view BlurAmount = "_BlurAmount";    // 0 sharp .. 1 strongly smeared
+inline constexpr std::string_view Color = "_Color";            // tint, multiplied with the renderer's colour
+inline constexpr std::string_view Alpha = "_Alpha";            // extra opacity factor
+inline constexpr std::string_view BlurAmount = "_BlurAmount";  // 0 sharp .. 1 strongly smeared
 inline constexpr std::string_view ScrollSpeed = "_ScrollSpeed";  // texture lengths per second along a line
 inline constexpr std::string_view StencilComp = "_StencilComp";  // CompareFunction against the mask area
 }  // namespace MaterialProperty
 
 // Stencil comparisons, numbered as the game's data numbers them.
-enum class CompareFunction { Disabled = 0, Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
+enum class CompareFunction {
+    Disabled = 0,
+    Never,
+    Less,
+    Equal,
+    LessEqual,
+    Greater,
+    NotEqual,
+    GreaterEqual,
+    Always
+};
 
 using MaterialValue = std::variant<float, int, Vec4, Color>;
 

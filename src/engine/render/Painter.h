@@ -15,7 +15,7 @@ class Texture;
 struct PaintVertex {
     Vec2 position;  // screen pixels
     Color color = Color::White();
-    Vec2 uv;        // normalised texture coordinates, (0, 0) at the texture's top-left
+    Vec2 uv;  // normalised texture coordinates, (0, 0) at the texture's top-left
 };
 
 struct Painter {
@@ -25,7 +25,8 @@ struct Painter {
     static const std::optional<Rect>& clip();
 
     // Triangles; a null texture fills with the vertex colours.
-    static void Triangles(Texture* texture, const std::vector<PaintVertex>& vertices, const std::vector<int>& indices);
+    static void Triangles(Texture* texture, const std::vector<PaintVertex>& vertices,
+                          const std::vector<int>& indices);
     // One quad; corners are bottom-left, top-left, top-right, bottom-right.
     static void Quad(Texture* texture, const PaintVertex corners[4]);
     static void FillRect(const Rect& rect, Color color);

@@ -23,9 +23,12 @@ State& S() {
 }
 
 bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    if (a.depth != b.depth) return a.depth > b.depth;
+    if (a.layer != b.layer)
+        return a.layer < b.layer;
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (a.depth != b.depth)
+        return a.depth > b.depth;
     return a.hierarchy < b.hierarchy;
 }
 
@@ -34,33 +37,44 @@ void Collect(const Camera* camera, std::vector<DrawItem>& items) {
     if (camera) {
         float camZ = camera->transform().position().z;
         for (Renderer* r : Renderer::enabledRenderers()) {
-            if (!r->isActiveAndEnabled()) continue;
+            if (!r->isActiveAndEnabled())
+                continue;
             int layer = r->gameObject().layer();
-            if (layer < 0 || layer > 31 || !(camera->cullingMask() & (1u << layer))) continue;
+            if (layer < 0 || layer > 31 || !(camera->cullingMask() & (1u << layer)))
+                continue;
             items.push_back({r->sortingLayerValue(), r->sortingOrder(), r->transform().position().z - camZ,
                              S().hierarchy.Of(&r->gameObject()), r});
         }
     }
     auto sources = S().sources;
-    for (DrawSource* src : sources) src->Collect(camera, S().hierarchy, items);
+    for (DrawSource* src : sources)
+        src->Collect(camera, S().hierarchy, items);
     std::stable_sort(items.begin(), items.end(), DrawsBefore);
 }
 }  // namespace
 
 void RenderSystem::Install() {
-    if (S().installed) return;
+    if (S().installed)
+        return;
     S().installed = true;
     Application::AddHook(FramePhase::Draw, &RenderSystem::RenderFrame, 0);
 }
 
 void RenderSystem::AddSource(DrawSource* source) {
-    if (std::find(S().sources.begin(), S().sources.end(), source) == S().sources.end()) S().sources.push_back(source);
+    if (std::find(S().sources.begin(), S().sources.end(), source) == S().sources.end())
+        S().sources.push_back(source);
 }
 
-void RenderSystem::RemoveSource(DrawSource* source) { std::erase(S().sources, source); }
+void RenderSystem::RemoveSource(DrawSource* source) {
+    std::erase(S().sources, source);
+}
 
-const HierarchyOrder& RenderSystem::hierarchy() { return S().hierarchy; }
-void RenderSystem::RebuildHierarchy() { S().hierarchy.Rebuild(); }
+const HierarchyOrder& RenderSystem::hierarchy() {
+    return S().hierarchy;
+}
+void RenderSystem::RebuildHierarchy() {
+    S().hierarchy.Rebuild();
+}
 
 std::vector<DrawItem> RenderSystem::CollectItems(const Camera* camera) {
     S().hierarchy.Rebuild();
@@ -70,11 +84,12 @@ std::vector<DrawItem> RenderSystem::CollectItems(const Camera* camera) {
 }
 
 void RenderSystem::RenderFrame() {
-    if (!Painter::active()) return;
+    if (!Painter::active())
+        return;
     State& s = S();
     s.hierarchy.Rebuild();
     for (Camera* cam : Camera::allCameras()) {
-        RenderContext ctx{cam, cam->pixelRect()};
+        RenderContext ctx = RenderContext::For(cam);
         Painter::SetClip(ctx.viewport);
         if (cam->clearFlags == CameraClearFlags::SolidColor)
             Painter::FillRect(*ctx.viewport, cam->backgroundColor.WithAlpha(1));
@@ -84,7 +99,7 @@ void RenderSystem::RenderFrame() {
             item.drawable->Draw(ctx);
         }
     }
-    RenderContext overlay{nullptr, Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
+    RenderContext overlay = RenderContext::For(nullptr);
     Collect(nullptr, s.items);
     for (const DrawItem& item : s.items) {
         Painter::SetClip(overlay.viewport);

@@ -24,7 +24,8 @@ class DrawSource {
 public:
     virtual ~DrawSource() = default;
     // camera is null for the screen-overlay pass.
-    virtual void Collect(const Camera* camera, const HierarchyOrder& hierarchy, std::vector<DrawItem>& out) = 0;
+    virtual void Collect(const Camera* camera, const HierarchyOrder& hierarchy,
+                         std::vector<DrawItem>& out) = 0;
 };
 
 struct RenderSystem {

@@ -21,7 +21,8 @@ void Renderer::SetSortingLayerName(std::string name) {
 }
 
 const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
-    if (_shared) return _shared;
+    if (_shared)
+        return _shared;
     static const std::shared_ptr<Material> fallback = Material::DefaultSprite();
     return fallback;
 }
@@ -49,8 +50,12 @@ void Renderer::OnEnable() {
     Enabled().push_back(this);
 }
 
-void Renderer::OnDisable() { std::erase(Enabled(), this); }
+void Renderer::OnDisable() {
+    std::erase(Enabled(), this);
+}
 
-const std::vector<Renderer*>& Renderer::enabledRenderers() { return Enabled(); }
+const std::vector<Renderer*>& Renderer::enabledRenderers() {
+    return Enabled();
+}
 
 }  // namespace engine

@@ -10,10 +10,12 @@ namespace engine {
 namespace {
 const std::vector<std::string>& Defaults() {
     // Coins and popups over the heads-up display, the tutorial over everything.
+    // clang-format off
     static const std::vector<std::string> layers = {
         "Default",     "Race",          "Racer",           "Race-Front", "BoardTile-Back",
         "BoardTile",   "UI-Background", "GameplayOverlay", "UI-HUD",     "UI-Menu",
         "AppFront",    "UI-Popup",      "UI-Settings",     "InfoToolTip", "Tutorial"};
+    // clang-format on
     return layers;
 }
 std::vector<std::string>& Layers() {
@@ -26,7 +28,9 @@ std::set<std::string, std::less<>>& Warned() {
 }
 }  // namespace
 
-const std::vector<std::string>& SortingLayer::names() { return Layers(); }
+const std::vector<std::string>& SortingLayer::names() {
+    return Layers();
+}
 
 int SortingLayer::IndexOf(std::string_view name) {
     auto& l = Layers();
@@ -36,14 +40,16 @@ int SortingLayer::IndexOf(std::string_view name) {
 
 int SortingLayer::ValueOf(std::string_view name) {
     int i = IndexOf(name);
-    if (i >= 0) return i;
+    if (i >= 0)
+        return i;
     if (Warned().insert(std::string(name)).second)
         Console::Warning("Sorting layer '" + std::string(name) + "' does not exist; drawing it on 'Default'");
     return 0;
 }
 
 void SortingLayer::Add(const std::string& name, std::string_view below) {
-    if (IndexOf(name) >= 0) return;
+    if (IndexOf(name) >= 0)
+        return;
     auto& l = Layers();
     int at = IndexOf(below);
     if (at < 0)

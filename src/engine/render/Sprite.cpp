@@ -2,10 +2,11 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
-                                       std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
+                                       float pixelsPerUnit, std::string name) {
     auto s = std::make_shared<Sprite>();
-    if (name.empty() && texture) name = texture->name();
+    if (name.empty() && texture)
+        name = texture->name();
     s->_name = std::move(name);
     s->_texture = std::move(texture);
     s->_rect = rect;

@@ -6,6 +6,7 @@
 
 #include "engine/render/Rect.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Vec4.h"
 
 namespace engine {
 
@@ -15,8 +16,9 @@ class Sprite {
 public:
     // rect is in texture pixels from the texture's top-left corner; pivot is normalised over the
     // rect from its bottom-left corner (0.5, 0.5 is the centre).
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
-                                          float pixelsPerUnit = kPixelsPerUnit, std::string name = {});
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = kPixelsPerUnit,
+                                          std::string name = {});
     // The whole texture, pivot in the centre.
     static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, std::string name = {});
 
@@ -27,6 +29,9 @@ public:
     float pixelsPerUnit() const { return _ppu; }
     // Size in world units.
     Vec2 size() const { return {_rect.width / _ppu, _rect.height / _ppu}; }
+    // Pixels at the left, bottom, right and top edges that sliced images keep unstretched.
+    Vec4 border() const { return _border; }
+    void SetBorder(Vec4 border) { _border = border; }
 
 private:
     std::string _name;
@@ -34,6 +39,7 @@ private:
     Rect _rect;
     Vec2 _pivot{0.5f, 0.5f};
     float _ppu = kPixelsPerUnit;
+    Vec4 _border;
 };
 
 }  // namespace engine

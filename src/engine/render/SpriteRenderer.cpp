@@ -33,21 +33,26 @@ Rect SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Render(const RenderContext& ctx) {
-    if (!_sprite || !_sprite->texture()) return;
+    if (!_sprite || !_sprite->texture())
+        return;
     MaterialView mv = materialView();
     Color tint = _color * mv.GetColor(MaterialProperty::Color);
     tint.a *= mv.GetFloat(MaterialProperty::Alpha, 1);
-    if (tint.a <= 0) return;
+    if (tint.a <= 0)
+        return;
     Texture* tex = _sprite->texture().get();
     float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
     const Rect& r = _sprite->rect();
     float u0 = r.x / tw, u1 = r.xMax() / tw, vTop = r.y / th, vBottom = r.yMax() / th;
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(vTop, vBottom);
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(vTop, vBottom);
     Vec3 c[4];
     GetWorldCorners(c);
     Vec2 s[4];
-    for (int i = 0; i < 4; ++i) s[i] = ctx.ToScreen(c[i]);
+    for (int i = 0; i < 4; ++i)
+        s[i] = ctx.ToScreen(c[i]);
     const Vec2 uv[4] = {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}};
 
     // Blur stands in as a vertical smear: copies of the sprite spread up and down, the sharp copy
@@ -55,7 +60,8 @@ void SpriteRenderer::Render(const RenderContext& ctx) {
     float blur = std::clamp(mv.GetFloat(MaterialProperty::BlurAmount, 0), 0.0f, 1.0f);
     if (blur <= 0) {
         PaintVertex v[4];
-        for (int i = 0; i < 4; ++i) v[i] = {s[i], tint, uv[i]};
+        for (int i = 0; i < 4; ++i)
+            v[i] = {s[i], tint, uv[i]};
         Painter::Quad(tex, v);
         return;
     }
@@ -65,7 +71,8 @@ void SpriteRenderer::Render(const RenderContext& ctx) {
         Color ct = tint;
         ct.a *= k == 0 ? 1.0f - 0.6f * blur : 0.45f * blur;
         PaintVertex v[4];
-        for (int i = 0; i < 4; ++i) v[i] = {s[i] + up * static_cast<float>(k), ct, uv[i]};
+        for (int i = 0; i < 4; ++i)
+            v[i] = {s[i] + up * static_cast<float>(k), ct, uv[i]};
         Painter::Quad(tex, v);
     }
 }

@@ -45,8 +45,14 @@ public:
     // The texture on the open renderer, made or refreshed on demand; null without a renderer.
     SDL_Texture* Acquire();
 
+    // A number no other texture of this run has, and one that changes with every edit of the pixels
+    // (caches of drawn copies key on both).
+    std::uint64_t id() const { return _id; }
+    std::uint64_t revision() const { return _revision; }
+
 private:
-    Texture() = default;
+    Texture();
+    std::uint64_t _id = 0;
     SDL_Surface* _surface = nullptr;
     SDL_Texture* _gpu = nullptr;
     std::uint64_t _gpuGeneration = 0;

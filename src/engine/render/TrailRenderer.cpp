@@ -15,13 +15,15 @@ void TrailRenderer::OnEnable() {
 void TrailRenderer::Age() {
     double now = Time::time();
     std::size_t drop = 0;
-    while (drop < _points.size() && now - _points[drop].born > time) ++drop;
+    while (drop < _points.size() && now - _points[drop].born > time)
+        ++drop;
     _points.erase(_points.begin(), _points.begin() + static_cast<std::ptrdiff_t>(drop));
 }
 
 void TrailRenderer::LateUpdate() {
     Age();
-    if (!emitting) return;
+    if (!emitting)
+        return;
     Vec3 here = transform().position();
     if (_points.empty() || Vec3::Distance(_points.back().position, here) >= minVertexDistance)
         _points.push_back({here, Time::time()});
@@ -29,7 +31,8 @@ void TrailRenderer::LateUpdate() {
 
 std::vector<Vec3> TrailRenderer::positions() const {
     std::vector<Vec3> out;
-    for (auto it = _points.rbegin(); it != _points.rend(); ++it) out.push_back(it->position);
+    for (auto it = _points.rbegin(); it != _points.rend(); ++it)
+        out.push_back(it->position);
     return out;
 }
 
@@ -38,10 +41,13 @@ void TrailRenderer::Render(const RenderContext& ctx) {
     std::vector<Vec3> world;
     world.push_back(transform().position());
     for (auto it = _points.rbegin(); it != _points.rend(); ++it)
-        if (world.size() > 1 || Vec3::Distance(it->position, world.front()) > 1e-5f) world.push_back(it->position);
-    if (world.size() < 2) return;
+        if (world.size() > 1 || Vec3::Distance(it->position, world.front()) > 1e-5f)
+            world.push_back(it->position);
+    if (world.size() < 2)
+        return;
     std::vector<float> along(world.size(), 0);
-    for (std::size_t i = 1; i < world.size(); ++i) along[i] = along[i - 1] + Vec3::Distance(world[i - 1], world[i]);
+    for (std::size_t i = 1; i < world.size(); ++i)
+        along[i] = along[i - 1] + Vec3::Distance(world[i - 1], world[i]);
     float total = along.back();
     MaterialView mv = materialView();
     Color tint = mv.GetColor(MaterialProperty::Color);

@@ -9,8 +9,10 @@ WidthCurve::WidthCurve(std::vector<CurveKey> keys) : _keys(std::move(keys)) {
 }
 
 float WidthCurve::Evaluate(float t) const {
-    if (_keys.empty()) return 1;
-    if (t <= _keys.front().time) return _keys.front().value;
+    if (_keys.empty())
+        return 1;
+    if (t <= _keys.front().time)
+        return _keys.front().value;
     for (std::size_t i = 0; i + 1 < _keys.size(); ++i) {
         const CurveKey& a = _keys[i];
         const CurveKey& b = _keys[i + 1];

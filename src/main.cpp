@@ -154,10 +154,16 @@ int main(int argc, char** argv) {
     }
     if (!o.screenshot.empty() && !shotTaken) takeShot();
 
+    const std::string stopped = app::StartupFailureMessage();
     app::Shutdown();
     engine::Display::Close();
     engine::Preferences::Use(nullptr);
     prefs.reset();
+    if (!stopped.empty()) {
+        if (!o.headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Stridemix", stopped.c_str(), nullptr);
+        status = Fail(stopped);
+    }
     SDL_Quit();
     return status;
 }

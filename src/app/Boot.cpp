@@ -2,24 +2,50 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "app/shell/AppConfig.h"
+#include "app/shell/AppDataStore.h"
+#include "app/shell/InitScene.h"
+#include "app/shell/ProductSettings.h"
+#include "app/shell/SceneName.h"
+#include "app/startup/StartupFailure.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/Display.h"
 
 namespace app {
 
 namespace {
 engine::Application::HookId g_clearHook = 0;
-}
+std::unique_ptr<engine::PlatformServices> g_platform;
+}  // namespace
 
-bool Boot(std::string* /*error*/) {
+bool Boot(std::string* error) {
+    StartupFailure::Clear();
+    auto config = AppConfig::Load(AppConfig::PackagedPath(), error);
+    if (!config)
+        return false;
+    const std::string dataDir = engine::Paths::PersistentDataPath();
+    auto product = ProductSettings::Load(ProductSettings::DefaultPath(dataDir), error);
+    if (!product)
+        return false;
+    AppDataStore::SetSocialAppId(product->SocialAppId);
+
+    g_platform = engine::PlatformServices::CreateLocal(dataDir, engine::AssetStore::DefaultSettings().serverRoot);
+    engine::PlatformServices::Use(g_platform.get());
+
     // The canvas background every screen draws over.
     g_clearHook = engine::Application::AddHook(
         engine::FramePhase::Draw,
         [] {
             SDL_Renderer* r = engine::Display::renderer();
-            if (!r) return;
+            if (!r)
+                return;
             SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
             SDL_RenderClear(r);
             SDL_SetRenderDrawColor(r, 24, 74, 46, 255);
@@ -27,13 +53,23 @@ bool Boot(std::string* /*error*/) {
             SDL_RenderFillRect(r, &all);
         },
         -1000);
-    engine::SceneManager::Register("01 - Init", [] { engine::GameObject::Create("Init"); });
-    return engine::SceneManager::LoadSceneImmediate("01 - Init");
+
+    InitSceneSettings settings;
+    settings.appConfig = std::move(config);
+    settings.productSettings = std::move(*product);
+    InitScene::Register(std::move(settings));
+    return engine::SceneManager::LoadSceneImmediate(SceneName::Init);
+}
+
+const std::string& StartupFailureMessage() {
+    return StartupFailure::Message();
 }
 
 void Shutdown() {
     engine::Application::RemoveHook(g_clearHook);
     engine::Application::ResetWorld();
+    engine::PlatformServices::Use(nullptr);
+    g_platform.reset();
 }
 
 }  // namespace app

@@ -4,8 +4,13 @@
 
 namespace app {
 
-// Registers the game's scenes and loads the first one. False (with a message) when start-up cannot go on.
+// Reads the application configuration and the product settings, sets up the platform's SDKs,
+// registers the game's scenes and loads the init scene, whose start-up chain then runs in the frame
+// loop. False (with a message) when the start cannot even begin.
 bool Boot(std::string* error);
+// A message when the start-up stopped on the way (broken configuration); empty otherwise. The frame
+// loop has ended by then.
+const std::string& StartupFailureMessage();
 // Ends the run (the frame loop has stopped).
 void Shutdown();
 

@@ -1,0 +1,29 @@
+#include "app/services/AttributionService.h"
+
+#include "app/services/SocialSdkService.h"
+#include "engine/core/Console.h"
+
+namespace app {
+
+void AttributionService::InitializeAttributionServices() {
+    engine::Console::Log("AttributionService: InitializeAttributionServices");
+    if (!_sdk)
+        return;
+    engine::AttributionConfig config;
+    config.appToken = _attributionAppKey;
+    config.environment =
+        _config && _config->AttributionEnvironment == AttributionEnvironment::Sandbox ? "sandbox" : "production";
+    config.socialAppId = _socialSdk ? _socialSdk->SocialAppId() : std::string();
+    // The SDK can only be enabled once it has taken the configuration, which it confirms later.
+    _sdk->Initialize(config, [this, alive = _lifetime.Token()] {
+        if (!alive.expired())
+            _sdk->Enable();
+    });
+}
+
+void AttributionService::OnEnd() {
+    if (_sdk)
+        _sdk->Disable();
+}
+
+}  // namespace app

@@ -1,0 +1,87 @@
+#include "app/shell/InitScene.h"
+
+#include "app/services/ServiceContainer.h"
+#include "app/shell/AppController.h"
+#include "app/shell/AppManagerContainerStandIn.h"
+#include "app/shell/AppResetController.h"
+#include "app/shell/LayerContainer.h"
+#include "app/shell/SceneControllerStandIn.h"
+#include "app/shell/SceneName.h"
+#include "app/startup/InitSceneInitializerStandIn.h"
+#include "app/startup/InitializerManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "framework/core/ZMono.h"
+#include "framework/log/LoggerFactory.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kInitializerManager = "InitializerManager";
+constexpr const char* kLayerContainer = "LayerContainer";
+constexpr const char* kSceneController = "SceneController";
+constexpr const char* kServiceContainer = "ServiceContainer";
+constexpr const char* kDelayedCalls = "ZMono";
+constexpr const char* kAppManagerContainer = "AppManagerContainer";
+constexpr const char* kInitSceneInitializer = "InitSceneInitializer";
+constexpr const char* kAppController = "AppController";
+
+template <class T, class... Args>
+T* Persistent(const char* name, Args&&... args) {
+    engine::GameObject* go = engine::GameObject::Create(name);
+    engine::GameObject::DontDestroyOnLoad(go);
+    return go->AddComponent<T>(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+const std::vector<std::string>& InitScene::PersistentObjectNames() {
+    static const std::vector<std::string> names{kInitializerManager, kLayerContainer,      kSceneController,
+                                                kServiceContainer,   kDelayedCalls,        kAppManagerContainer,
+                                                kInitSceneInitializer, kAppController};
+    return names;
+}
+
+void InitScene::Build(const InitSceneSettings& settings) {
+    auto config = settings.appConfig ? settings.appConfig : std::make_shared<const AppConfig>();
+    engine::GameObject::Create("LoggerFactory")->AddComponent<framework::LoggerFactory>();
+    Persistent<InitializerManager>(kInitializerManager);
+    Persistent<LayerContainer>(kLayerContainer);
+    Persistent<SceneControllerStandIn>(kSceneController);
+
+    // The scene services sit on the container's object and are given to it before it wakes.
+    engine::GameObject* servicesObject = engine::GameObject::Create(kServiceContainer);
+    engine::GameObject::DontDestroyOnLoad(servicesObject);
+    servicesObject->SetActive(false);
+    ServiceContainerSettings services;
+    services.appConfig = config;
+    services.productSettings = settings.productSettings;
+    services.timer = servicesObject->AddComponent<TimerService>();
+    services.resource = servicesObject->AddComponent<ResourceService>();
+    services.audio = servicesObject->AddComponent<AudioService>();
+    servicesObject->AddComponent<ServiceContainer>(std::move(services));
+    servicesObject->SetActive(true);
+
+    Persistent<framework::ZMono>(kDelayedCalls);
+    Persistent<AppManagerContainerStandIn>(kAppManagerContainer);
+    Persistent<InitSceneInitializerStandIn>(kInitSceneInitializer);
+    if (settings.beforeStart)
+        settings.beforeStart();
+
+    engine::GameObject* controllerObject = engine::GameObject::Create(kAppController);
+    engine::GameObject::DontDestroyOnLoad(controllerObject);
+    controllerObject->SetActive(false);
+    controllerObject->AddComponent<AppController>()->SetAppConfig(config);
+    controllerObject->SetActive(true);
+}
+
+void InitScene::BuildResetScene() {
+    engine::GameObject::Create("AppResetController")->AddComponent<AppResetController>(PersistentObjectNames());
+}
+
+void InitScene::Register(InitSceneSettings settings) {
+    engine::SceneManager::Register(SceneName::Init, [settings = std::move(settings)] { Build(settings); });
+    engine::SceneManager::Register(SceneName::Reset, [] { BuildResetScene(); });
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+#include "app/startup/AttributionInitializer.h"
+
+#include "app/services/ServiceContainer.h"
+
+namespace app {
+
+void AttributionInitializer::OnInit() {
+    if (ServiceContainer* services = ServiceContainer::Instance(); services && services->Attribution())
+        services->Attribution()->InitializeAttributionServices();
+    InitNext();
+}
+
+}  // namespace app

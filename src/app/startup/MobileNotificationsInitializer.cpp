@@ -1,0 +1,13 @@
+#include "app/startup/MobileNotificationsInitializer.h"
+
+#include "app/services/ServiceContainer.h"
+
+namespace app {
+
+void MobileNotificationsInitializer::OnInit() {
+    if (ServiceContainer* services = ServiceContainer::Instance(); services && services->MobileNotifications())
+        services->MobileNotifications()->Begin();
+    InitNext();
+}
+
+}  // namespace app

@@ -1,0 +1,93 @@
+// The start-up chain run in the test process over the local platform stand-ins: the order of its
+// progress reports and phases, and a reset that runs it backwards and then starts it again.
+#include <gmock/gmock.h>
+
+#include "StartupTestSupport.h"
+#include "app/shell/AppController.h"
+#include "app/shell/LayerContainer.h"
+#include "app/shell/SceneControllerStandIn.h"
+#include "engine/core/GameObject.h"
+
+namespace app_testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+const std::vector<std::string> kSteps{
+    "PermissionsInitializer",         "AppBackendInitializer",          "RemoteConfigInitializer",
+    "GameServicesInitializer",        "SessionRecorderInitializer",     "SocialSdkInitializer",
+    "AttributionInitializer",         "AnalyticsInitializer",           "InfrastructureLayerInitializer",
+    "DataLayerInitializer",           "MobileNotificationsInitializer", "ApplicationLayerInitializer",
+    "PresentationLayerInitializer"};
+
+using InitializerChain = StartupWorld;
+
+TEST_F(InitializerChain, AFreshStartReportsEveryProgressValueOnceInOrderThenTheManagerIsReady) {
+    Start();
+    ASSERT_TRUE(RunToReady());
+    EXPECT_EQ(progress, AllProgress());
+    EXPECT_EQ(readyText, "Ready!");
+    EXPECT_EQ(chainsReady, 1);
+    EXPECT_THAT(PhaseLines(),
+                ElementsAre("StartPhase: PreInit", "CompletePhase: PreInit", "StartPhase: Init", "CompletePhase: Init"));
+    EXPECT_EQ(InitializerLines("InitializerManager - OnInitializerReady - Initializer: "), kSteps);
+    EXPECT_FLOAT_EQ(app::InitSceneInitializerStandIn::Instance()->LoadingValue(), 100);
+    EXPECT_FALSE(NoInternetShown());
+    EXPECT_TRUE(app::StartupFailure::Message().empty());
+
+    // Nothing runs a second time afterwards.
+    Frames(100);
+    EXPECT_EQ(progress.size(), AllProgress().size());
+    EXPECT_EQ(chainsReady, 1);
+}
+
+TEST_F(InitializerChain, TheStartUpLeavesTheManagersReadyTheIdStoredAndThePermissionAnswerStored) {
+    Start();
+    ASSERT_TRUE(RunToReady());
+    EXPECT_TRUE(app::AppManagerContainerStandIn::Instance()->IsAllManagersReady());
+    EXPECT_EQ(app::AppController::AppVersion, "1.1.0");
+    EXPECT_EQ(app::AppController::MasterId.size(), 36u);
+    EXPECT_EQ(prefs->GetString("MasterId"), app::AppController::MasterId);
+    EXPECT_EQ(prefs->GetInt("NotificationPermission", -1), 1);
+    // The first-time loading event is stored as sent.
+    EXPECT_EQ(prefs->GetInt("FTUE_Loading_Complete", 0), 1);
+}
+
+TEST_F(InitializerChain, AResetTearsDownLayersFirstThenTheServiceStepsAndStartsAgainFromTheFirstStep) {
+    Start();
+    ASSERT_TRUE(RunToReady());
+    const std::string firstId = app::AppController::MasterId;
+    int resets = 0;
+    app::InitializerManager::Instance()->InitializerManagerResetEvent.Add(
+        [&](app::InitializerManager*, const framework::ZEventArgs&) { ++resets; });
+    progress.clear();
+    console.Clear();
+
+    app::AppController::Instance()->ResetApp();
+    EXPECT_EQ(app::LayerContainer::Instance()->Presentation()->Requests().back().sceneName, "99 - Reset");
+    ASSERT_TRUE(RunToReady());
+
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(InitializerLines("InitializerManager - OnInitializerReset - Initializer: "),
+              (std::vector<std::string>{"PresentationLayerInitializer", "ApplicationLayerInitializer",
+                                        "MobileNotificationsInitializer", "DataLayerInitializer",
+                                        "InfrastructureLayerInitializer", "AnalyticsInitializer",
+                                        "PermissionsInitializer", "RemoteConfigInitializer"}));
+    EXPECT_THAT(PhaseLines(), ElementsAre("StartPhase: PreDeInit", "CompletePhase: PreDeInit", "StartPhase: DeInit",
+                                          "CompletePhase: DeInit", "StartPhase: PreInit", "CompletePhase: PreInit",
+                                          "StartPhase: Init", "CompletePhase: Init"));
+    // The init scene came back with one of each kept object, and a fresh chain ran from its start.
+    EXPECT_EQ(progress, AllProgress());
+    for (const std::string& name : app::InitScene::PersistentObjectNames()) {
+        int count = 0;
+        for (engine::GameObject* go : engine::GameObject::FindAll(true))
+            count += go->name() == name;
+        EXPECT_EQ(count, 1) << name;
+    }
+    EXPECT_EQ(app::AppController::MasterId, firstId);
+    EXPECT_EQ(app::SceneControllerStandIn::Instance()->CurrentScene(), "01 - Init");
+}
+
+}  // namespace
+}  // namespace app_testing

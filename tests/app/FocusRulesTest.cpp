@@ -1,0 +1,141 @@
+// What coming back to the game does after time away: nothing, a reset of the whole application, or a
+// fast-forward of the running race, by scene, time away, the tutorial and a purchase under way.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+
+#include "app/services/ServiceContainer.h"
+#include "app/shell/AppController.h"
+#include "app/shell/AppManagerContainerStandIn.h"
+#include "app/shell/LayerContainer.h"
+#include "app/shell/SceneControllerStandIn.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Preferences.h"
+
+namespace app_testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+class FocusRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::ResetWorld();
+        fastForward.reset();
+        prefs = engine::PreferencesStore::OpenInMemory();
+        engine::Preferences::Use(prefs.get());
+        engine::Clock::SetFixed(engine::SysMicros{} + std::chrono::hours(24 * 365 * 55));
+        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
+        managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<app::AppManagerContainerStandIn>();
+        layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
+        services = engine::GameObject::Create("ServiceContainer")
+                       ->AddComponent<app::ServiceContainer>(app::ServiceContainerSettings{});
+        services->MobileNotifications()->Begin();
+        controller = engine::GameObject::Create("AppController")->AddComponent<app::AppController>();
+        controller->GameFastForwardRequestedEvent.Add(
+            [this](app::AppController*, const app::GameFastForwardRequestedEventArgs& e) {
+                fastForward = e.FastForwardTime;
+            });
+    }
+    void TearDown() override {
+        engine::Application::ResetWorld();
+        engine::Preferences::Use(nullptr);
+        engine::Clock::UseSystem();
+        app::AppManagerContainerStandIn::IsProcessingPurchase = false;
+    }
+
+    void Leave() { engine::Application::SetFocus(false); }
+    void ComeBack() { engine::Application::SetFocus(true); }
+    bool ResetRequested() const {
+        const auto& requests = layers->Presentation()->Requests();
+        return !requests.empty() && requests.back().sceneName == "99 - Reset" &&
+               requests.back().isSplashTransitionRequested;
+    }
+
+    engine::ConsoleCapture console;
+    std::unique_ptr<engine::PreferencesStore> prefs;
+    app::SceneControllerStandIn* scenes = nullptr;
+    app::AppManagerContainerStandIn* managers = nullptr;
+    app::LayerContainer* layers = nullptr;
+    app::ServiceContainer* services = nullptr;
+    app::AppController* controller = nullptr;
+    std::optional<float> fastForward;
+};
+
+TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
+    struct Case {
+        const char* what;
+        const char* scene;
+        std::chrono::microseconds away;
+        bool managersReady = true;
+        bool coreComplete = true;
+        bool purchase = false;
+        bool reset = false;
+        std::optional<float> fastForward = std::nullopt;
+    };
+    const Case cases[] = {
+        {"lobby, 29.9 s", "02 - Lobby", 29900ms},
+        {"lobby, 30 s", "02 - Lobby", 30s, true, true, false, true},
+        {"game, 2.9 s", "03 - Game", 2900ms},
+        {"game, 3 s", "03 - Game", 3s, true, true, false, false, 3.0f},
+        {"game, 45 s resets instead", "03 - Game", 45s, true, true, false, true},
+        {"first derby, game, 10 s", "03 - Game", 10s, true, false},
+        {"first derby, lobby, 60 s", "02 - Lobby", 60s, true, false},
+        {"purchase, lobby, 60 s", "02 - Lobby", 60s, true, true, true},
+        {"purchase, game, 10 s", "03 - Game", 10s, true, true, true, false, 10.0f},
+        {"purchase, game, 45 s", "03 - Game", 45s, true, true, true, false, 45.0f},
+        {"init scene, 60 s", "01 - Init", 60s},
+        {"managers not ready, lobby, 60 s", "02 - Lobby", 60s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        scenes->ChangeScene(c.scene);
+        if (c.managersReady)
+            managers->Launch();
+        managers->SetCorePartComplete(c.coreComplete);
+        app::AppManagerContainerStandIn::IsProcessingPurchase = c.purchase;
+
+        Leave();
+        engine::Clock::Advance(c.away);
+        ComeBack();
+        EXPECT_EQ(ResetRequested(), c.reset);
+        EXPECT_EQ(fastForward, c.fastForward);
+        EXPECT_EQ(services->MobileNotifications()->ScheduleRequests(), 1);
+        EXPECT_EQ(services->MobileNotifications()->ClearRequests(), 1);
+    }
+}
+
+// A window may open without the focus and gain it later: with no loss seen there is no time away.
+TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
+    scenes->ChangeScene("03 - Game");
+    managers->Launch();
+    managers->SetCorePartComplete(true);
+    controller->OnApplicationFocus(true);
+    engine::Clock::Advance(45s);
+    controller->OnApplicationFocus(true);
+    EXPECT_FALSE(ResetRequested());
+    EXPECT_EQ(fastForward, std::nullopt);
+    EXPECT_EQ(services->MobileNotifications()->ClearRequests(), 2);
+
+    // The next loss measures again from its own time.
+    controller->OnApplicationFocus(false);
+    engine::Clock::Advance(5s);
+    controller->OnApplicationFocus(true);
+    EXPECT_EQ(fastForward, 5.0f);
+}
+
+TEST_F(FocusRules, EachFocusChangeIsWrittenToTheConsole) {
+    Leave();
+    ComeBack();
+    EXPECT_TRUE(console.Contains("] - [AppController]: (isFocus: false)"));
+    EXPECT_TRUE(console.Contains("] - [AppController]: (isFocus: true)"));
+}
+
+}  // namespace
+}  // namespace app_testing

@@ -7,6 +7,6 @@ enum class BoosterEffectType { Blast = 0, ColorChange = 1 };
 
 template <>
 struct framework::ZEnumTable<BoosterEffectType> {
-    static constexpr ZEnumEntry<BoosterEffectType> entries[] = {{BoosterEffectType::Blast, "Blast"},
-                                                                {BoosterEffectType::ColorChange, "ColorChange"}};
+    static constexpr ZEnumEntry<BoosterEffectType> entries[] = {
+        {BoosterEffectType::Blast, "Blast"}, {BoosterEffectType::ColorChange, "ColorChange"}};
 };

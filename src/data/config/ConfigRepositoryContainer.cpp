@@ -77,7 +77,8 @@ void ConfigRepositoryContainer::CreateRepositories() {
     _horse = Create<HorseConfigDataRepository>(providers, Name::Horse);
     _ai = Create<AIConfigDataRepository>(providers, Name::AI, Helper::CreateAIConfigSerializerSettings());
     _slot = Create<SlotConfigDataRepository>(providers, Name::Slot);
-    _store = Create<StoreConfigDataRepository>(providers, Name::Store, Helper::CreateStoreConfigSerializerSettings());
+    _store = Create<StoreConfigDataRepository>(providers, Name::Store,
+                                               Helper::CreateStoreConfigSerializerSettings());
     _tutorial = Create<TutorialConfigDataRepository>(providers, Name::Tutorial);
     _opponentName = Create<OpponentNameConfigDataRepository>(providers, Name::OpponentName);
     _trophy = Create<TrophyConfigDataRepository>(providers, Name::Trophy,

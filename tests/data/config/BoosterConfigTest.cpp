@@ -27,7 +27,8 @@ Json Collection(Json boosters) {
     return {{"Version", "1"},
             {"BoosterConfigDataArray", std::move(boosters)},
             {"BoosterGiftData",
-             {{"BoosterItemRewardData", {{"Type", "BoosterItem"}, {"BoosterType", "Kraken"}, {"BoosterItemCount", 1}}}}}};
+             {{"BoosterItemRewardData",
+               {{"Type", "BoosterItem"}, {"BoosterType", "Kraken"}, {"BoosterItemCount", 1}}}}}};
 }
 
 class BoosterConfigTest : public ::testing::Test {
@@ -121,36 +122,51 @@ TEST_F(BoosterConfigTest, EachKindReadsAsItsRecordWithItsParametersAndEffect) {
     ASSERT_TRUE(ok);
 
     auto get = [&](BoosterType kind) { return repository->GetBoosterConfigData(kind); };
-    EXPECT_EQ(std::dynamic_pointer_cast<const FirecrackersBoosterConfigData>(get(BoosterType::Firecrackers))->TileCount, 6);
+    EXPECT_EQ(std::dynamic_pointer_cast<const FirecrackersBoosterConfigData>(get(BoosterType::Firecrackers))
+                  ->TileCount,
+              6);
     EXPECT_EQ(std::dynamic_pointer_cast<const DuckBoosterConfigData>(get(BoosterType::Duck))->RowIndex, 3);
-    EXPECT_EQ(std::dynamic_pointer_cast<const ColorHazeBoosterConfigData>(get(BoosterType::ColorHaze))->TileCount, 8);
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<const ColorHazeBoosterConfigData>(get(BoosterType::ColorHaze))->TileCount,
+        8);
     auto bomb = std::dynamic_pointer_cast<const BombBoosterConfigData>(get(BoosterType::Bomb));
     EXPECT_EQ(bomb->AffectedVerticalAreaSize, 3);
     EXPECT_EQ(bomb->AffectedHorizontalAreaSize, 4);
     EXPECT_TRUE(std::dynamic_pointer_cast<const FantasyFourBoosterConfigData>(get(BoosterType::FantasyFour)));
-    EXPECT_EQ(std::dynamic_pointer_cast<const TNTBoosterConfigData>(get(BoosterType::TNT))->AffectedHorizontalAreaSize, 6);
-    EXPECT_EQ(std::dynamic_pointer_cast<const StormBoosterConfigData>(get(BoosterType::Storm))->AffectedVerticalAreaSize, 7);
-    EXPECT_EQ(std::dynamic_pointer_cast<const ArsenalBoosterConfigData>(get(BoosterType::Arsenal))->CannonballCountRange,
+    EXPECT_EQ(std::dynamic_pointer_cast<const TNTBoosterConfigData>(get(BoosterType::TNT))
+                  ->AffectedHorizontalAreaSize,
+              6);
+    EXPECT_EQ(std::dynamic_pointer_cast<const StormBoosterConfigData>(get(BoosterType::Storm))
+                  ->AffectedVerticalAreaSize,
+              7);
+    EXPECT_EQ(std::dynamic_pointer_cast<const ArsenalBoosterConfigData>(get(BoosterType::Arsenal))
+                  ->CannonballCountRange,
               MinMaxComponent(3, 6));
-    EXPECT_EQ(std::dynamic_pointer_cast<const BuffaloRushBoosterConfigData>(get(BoosterType::BuffaloRush))->RowIndexList,
+    EXPECT_EQ(std::dynamic_pointer_cast<const BuffaloRushBoosterConfigData>(get(BoosterType::BuffaloRush))
+                  ->RowIndexList,
               (std::vector<int>{1, 3, 5}));
-    EXPECT_EQ(std::dynamic_pointer_cast<const PaintballBoosterConfigData>(get(BoosterType::Paintball))->TileCountRange,
+    EXPECT_EQ(std::dynamic_pointer_cast<const PaintballBoosterConfigData>(get(BoosterType::Paintball))
+                  ->TileCountRange,
               MinMaxComponent(8, 12));
-    EXPECT_EQ(std::dynamic_pointer_cast<const DiceKingBoosterConfigData>(get(BoosterType::DiceKing))->TileCountRange,
+    EXPECT_EQ(std::dynamic_pointer_cast<const DiceKingBoosterConfigData>(get(BoosterType::DiceKing))
+                  ->TileCountRange,
               MinMaxComponent(2, 9));
     ASSERT_TRUE(std::dynamic_pointer_cast<const KrakenBoosterConfigData>(get(BoosterType::Kraken)));
 
     for (const auto& b : repository->GetBoosterConfigDataArray()) {
         SCOPED_TRACE(b->Id);
-        const bool recolours = b->BoosterType == BoosterType::ColorHaze || b->BoosterType == BoosterType::Paintball ||
+        const bool recolours = b->BoosterType == BoosterType::ColorHaze ||
+                               b->BoosterType == BoosterType::Paintball ||
                                b->BoosterType == BoosterType::Kraken;
-        EXPECT_EQ(b->BoosterEffectType, recolours ? BoosterEffectType::ColorChange : BoosterEffectType::Blast);
+        EXPECT_EQ(b->BoosterEffectType,
+                  recolours ? BoosterEffectType::ColorChange : BoosterEffectType::Blast);
         EXPECT_EQ(b->AddStoreProductId, b->Id + "_add");
         EXPECT_EQ(b->ActivationRequirementsConfig->TileColorType, BoardTileColorType::Blue);
         // What the game writes reads back as the same record.
         Json written;
         b->ToJson(written);
-        framework::ZJsonSerializerSettings settings = ConfigRepositoryHelper::CreateBoosterConfigSerializerSettings();
+        framework::ZJsonSerializerSettings settings =
+            ConfigRepositoryHelper::CreateBoosterConfigSerializerSettings();
         framework::ZJsonSerializerSettings::Scope scope(&settings);
         Json again;
         JsonSubtypeHelper::BoosterConfigDataConverter().Read(written)->ToJson(again);
@@ -163,11 +179,12 @@ TEST_F(BoosterConfigTest, EachKindReadsAsItsRecordWithItsParametersAndEffect) {
 }
 
 TEST_F(BoosterConfigTest, LookupsTakeTheFirstRecordOfAKindInLadderOrderAndNoneForAMissingKind) {
-    auto repository = Load(Collection(Json::array({Booster("Duck", "Silver", 1, "duck_silver"),
-                                                   Booster("Duck", "Bronze", 1, "duck_bronze")})));
+    auto repository = Load(Collection(Json::array(
+        {Booster("Duck", "Silver", 1, "duck_silver"), Booster("Duck", "Bronze", 1, "duck_bronze")})));
     EXPECT_EQ(repository->GetBoosterConfigData(BoosterType::Duck)->Id, "duck_bronze");
     EXPECT_FALSE(repository->GetBoosterConfigData(BoosterType::Kraken));
-    EXPECT_EQ(world.ErrorsContaining("Validate: Booster \"duck_bronze\": the kind Duck is configured more than once"),
+    EXPECT_EQ(world.ErrorsContaining(
+                  "Validate: Booster \"duck_bronze\": the kind Duck is configured more than once"),
               1);
     // A record without a kind reads as the plain record.
     Json plain = Booster("Duck", "Gold", 1, "no_kind");
@@ -196,7 +213,8 @@ TEST_F(BoosterConfigTest, ARecordWithoutRankOrChargeOrAFileWithoutTheGiftDoesNot
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Json text = Collection(Json::array({Booster("Duck", "Gold", 1, "a"), Booster("Bomb", "Gold", 2, "b")}));
+        Json text =
+            Collection(Json::array({Booster("Duck", "Gold", 1, "a"), Booster("Bomb", "Gold", 2, "b")}));
         c.spoil(text);
         world.Console().Clear();
         bool ok = true;

@@ -51,8 +51,8 @@ struct KindCase {
 
 TEST(RewardDataTest, EveryKindReadsAsItsRecordAndWritesTheSameJsonBack) {
     const KindCase cases[] = {
-        {"currency", R"({"Type":"Currency","CurrencyData":{"Type":"Gold","Value":250}})", RewardType::Currency,
-         R"({"Type":"Currency","CurrencyData":{"Type":"Gold","Value":250}})",
+        {"currency", R"({"Type":"Currency","CurrencyData":{"Type":"Gold","Value":250}})",
+         RewardType::Currency, R"({"Type":"Currency","CurrencyData":{"Type":"Gold","Value":250}})",
          [](const auto& r) {
              EXPECT_EQ(As<CurrencyRewardData>(r).CurrencyData, CurrencyData(CurrencyType::Gold, 250));
          }},
@@ -66,7 +66,8 @@ TEST(RewardDataTest, EveryKindReadsAsItsRecordAndWritesTheSameJsonBack) {
          RewardType::HorsePurchase, R"({"Type":"HorsePurchase","HorseId":"id_horse_beauty"})",
          [](const auto& r) { EXPECT_EQ(As<HorsePurchaseRewardData>(r).HorseId, "id_horse_beauty"); }},
         {"horse condition", R"({"Type":"HorseCondition","HorseConditionType":0,"HorseConditionValue":40})",
-         RewardType::HorseCondition, R"({"Type":"HorseCondition","HorseConditionType":0,"HorseConditionValue":40})",
+         RewardType::HorseCondition,
+         R"({"Type":"HorseCondition","HorseConditionType":0,"HorseConditionValue":40})",
          [](const auto& r) {
              EXPECT_EQ(As<HorseConditionRewardData>(r).HorseConditionType, HorseConditionType::Carrot);
              EXPECT_EQ(As<HorseConditionRewardData>(r).HorseConditionValue, 40);
@@ -111,7 +112,8 @@ TEST(RewardDataTest, EveryKindReadsAsItsRecordAndWritesTheSameJsonBack) {
 TEST(RewardDataTest, RewardsMadeInCodeCarryTheirKindAndWriteTheConfigurationForm) {
     BoosterItemRewardData booster(BoosterType::Kraken, 2);
     EXPECT_EQ(booster.Type, RewardType::BoosterItem);
-    EXPECT_EQ(Written(booster).dump(), R"({"Type":"BoosterItem","BoosterType":"Kraken","BoosterItemCount":2})");
+    EXPECT_EQ(Written(booster).dump(),
+              R"({"Type":"BoosterItem","BoosterType":"Kraken","BoosterItemCount":2})");
     EnergyRewardData energy(EnergyType::Slot, 3);
     EXPECT_EQ(energy.Type, RewardType::Energy);
     CurrencyRewardData gold(CurrencyData(CurrencyType::Gold, 40));
@@ -137,7 +139,8 @@ TEST(RewardDataTest, ARewardWithoutAKnownKindCannotBeBuiltAndFailsItsCollection)
     }
 
     configtest::ConfigWorld world;
-    world.WriteConfig("TrophyConfig", std::string(R"({"Version":"1","TrophyConfigData":{"TrophyLevelConfigDataList":[
+    world.WriteConfig("TrophyConfig",
+                      std::string(R"({"Version":"1","TrophyConfigData":{"TrophyLevelConfigDataList":[
         {"Id":"l1","RequiredTrophyCount":5,"RewardDataList":[{"AvatarSetId":"x"}]}]}})"));
     auto repository = world.Repository<TrophyConfigDataRepository>(
         "TrophyConfig", ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings());
@@ -146,7 +149,8 @@ TEST(RewardDataTest, ARewardWithoutAKnownKindCannotBeBuiltAndFailsItsCollection)
     repository->Load();
     EXPECT_TRUE(failed);
     EXPECT_TRUE(repository->GetTrophyConfigData() == nullptr);
-    EXPECT_EQ(world.ErrorsContaining("(Key: Data/Config/Serializable/TrophyConfig) - Message: Data DeSerialization Fail!"),
+    EXPECT_EQ(world.ErrorsContaining(
+                  "(Key: Data/Config/Serializable/TrophyConfig) - Message: Data DeSerialization Fail!"),
               1);
 }
 
@@ -164,7 +168,8 @@ TEST(CurrencyDataTest, DecreaseAndUpdateStopAtZeroAndNoChangeWrapsAround) {
          INT_MAX},
         {"decreasing by a negative amount stops there too", INT_MAX - 5,
          [](CurrencyData& c) { c.DecreaseValue(-100); }, INT_MAX},
-        {"decreasing a negative balance by the most", -5, [](CurrencyData& c) { c.DecreaseValue(INT_MAX); }, 0},
+        {"decreasing a negative balance by the most", -5, [](CurrencyData& c) { c.DecreaseValue(INT_MAX); },
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,12 +12,9 @@ using framework::Json;
 namespace {
 
 Json Item(const std::string& id, const std::string& kind, Json rewards) {
-    Json item = {{"ProductId", id},
-                 {"StoreProductType", kind},
-                 {"ProductPurchaseType", "VC"},
-                 {"Name", id},
-                 {"Description", ""},
-                 {"PriceData", {{"Type", "Gold"}, {"Value", 100}}}};
+    Json item = {
+        {"ProductId", id}, {"StoreProductType", kind}, {"ProductPurchaseType", "VC"},
+        {"Name", id},      {"Description", ""},        {"PriceData", {{"Type", "Gold"}, {"Value", 100}}}};
     if (rewards.is_array())
         item["RewardDataList"] = std::move(rewards);
     else if (!rewards.is_null())
@@ -32,31 +29,33 @@ Json Horse(const std::string& id) {
 // Deals: horse_a, gold, horse_b (a horse deal), no_reward (a deal without one); a product, an offer, two
 // bundles and two booster offers.
 Json Collection() {
-    return {{"Version", "1"},
-            {"StoreItemConfigDataList",
-             Json::array({Item("horse_a", "DailyDeal", Horse("id_horse_a")),
-                          Item("gold", "DailyDeal", configtest::Reward(50)),
-                          Item("product", "Product", configtest::Reward(10)),
-                          Item("horse_b", "DailyDeal", Horse("id_horse_b")),
-                          Item("no_reward", "DailyDeal", nullptr),
-                          Item("offer", "Offer", Json::array({configtest::Reward(1), configtest::Reward(2)})),
-                          Item("bundle_1", "Bundle", Json::array({configtest::Reward(3)})),
-                          Item("bundle_2", "Bundle", Json::array()),
-                          Item("boost_1", "BoosterOffer", configtest::Reward(4)),
-                          Item("boost_2", "BoosterOffer", configtest::Reward(5))})},
-            {"StoreBoosterOfferGroupConfigData",
-             {{"ActiveDuration", 600},
-              {"StoreItemConfigIdList", {"boost_1", "boost_2"}},
-              {"StoreItemConfigIdListAfterTrophyTreeCompletes", {"boost_2"}}}},
-            {"StoreDailyDealGroupConfigDataList",
-             Json::array({{{"Index", 0},
-                           {"ActiveDuration", 86400},
-                           {"StoreItemConfigIdList", {"gold", "missing", "horse_a"}},
-                           {"StoreItemConfigHorseClassList", {1, "Class3"}}},
-                          {{"Index", 1}, {"ActiveDuration", 60}, {"StoreItemConfigIdList", {"gold", "gold"}}}})},
-            {"StoreBoosterDailyDealBundleGroupConfigDataList",
-             Json::array({{{"Index", 4}, {"ActiveDuration", 100}, {"StoreItemConfigIdList", {"bundle_2", "bundle_1"}}}})},
-            {"StoreBoosterBundleConfigData", {{"StoreBundleItemConfigIdList", {"bundle_1", "product"}}}}};
+    return {
+        {"Version", "1"},
+        {"StoreItemConfigDataList",
+         Json::array({Item("horse_a", "DailyDeal", Horse("id_horse_a")),
+                      Item("gold", "DailyDeal", configtest::Reward(50)),
+                      Item("product", "Product", configtest::Reward(10)),
+                      Item("horse_b", "DailyDeal", Horse("id_horse_b")),
+                      Item("no_reward", "DailyDeal", nullptr),
+                      Item("offer", "Offer", Json::array({configtest::Reward(1), configtest::Reward(2)})),
+                      Item("bundle_1", "Bundle", Json::array({configtest::Reward(3)})),
+                      Item("bundle_2", "Bundle", Json::array()),
+                      Item("boost_1", "BoosterOffer", configtest::Reward(4)),
+                      Item("boost_2", "BoosterOffer", configtest::Reward(5))})},
+        {"StoreBoosterOfferGroupConfigData",
+         {{"ActiveDuration", 600},
+          {"StoreItemConfigIdList", {"boost_1", "boost_2"}},
+          {"StoreItemConfigIdListAfterTrophyTreeCompletes", {"boost_2"}}}},
+        {"StoreDailyDealGroupConfigDataList",
+         Json::array({{{"Index", 0},
+                       {"ActiveDuration", 86400},
+                       {"StoreItemConfigIdList", {"gold", "missing", "horse_a"}},
+                       {"StoreItemConfigHorseClassList", {1, "Class3"}}},
+                      {{"Index", 1}, {"ActiveDuration", 60}, {"StoreItemConfigIdList", {"gold", "gold"}}}})},
+        {"StoreBoosterDailyDealBundleGroupConfigDataList",
+         Json::array(
+             {{{"Index", 4}, {"ActiveDuration", 100}, {"StoreItemConfigIdList", {"bundle_2", "bundle_1"}}}})},
+        {"StoreBoosterBundleConfigData", {{"StoreBundleItemConfigIdList", {"bundle_1", "product"}}}}};
 }
 
 class StoreConfigTest : public ::testing::Test {
@@ -94,11 +93,12 @@ TEST_F(StoreConfigTest, GroupsLinkTheItemsTheirIdsNameAndLogAndLeaveOutTheOthers
     auto deals = repository->GetStoreDailyDealGroupConfigData(0);
     ASSERT_TRUE(deals);
     EXPECT_EQ(Ids(deals->StoreDailyDealConfigDataList), (IdList{"gold", "horse_a"}));
-    EXPECT_EQ(deals->StoreItemConfigHorseClassList, (std::vector<HorseClass>{HorseClass::Class1, HorseClass::Class3}));
+    EXPECT_EQ(deals->StoreItemConfigHorseClassList,
+              (std::vector<HorseClass>{HorseClass::Class1, HorseClass::Class3}));
     EXPECT_TRUE(deals->StoreDailyDealHorseConfigDataList.empty());
-    EXPECT_EQ(world.ErrorsContaining(
-                  "[StoreConfigDataRepository] - Validate: Daily deal group \"0\": the id \"missing\" names no store "
-                  "item; it is left out"),
+    EXPECT_EQ(world.ErrorsContaining("[StoreConfigDataRepository] - Validate: Daily deal group \"0\": the id "
+                                     "\"missing\" names no store "
+                                     "item; it is left out"),
               1);
     // An id listed twice is linked twice.
     EXPECT_EQ(Ids(repository->GetStoreDailyDealGroupConfigData(1)->StoreDailyDealConfigDataList),
@@ -110,8 +110,11 @@ TEST_F(StoreConfigTest, GroupsLinkTheItemsTheirIdsNameAndLogAndLeaveOutTheOthers
     EXPECT_FALSE(repository->GetStoreBoosterDailyDealBundleConfigData(0));
 
     // The booster bundle names a product: not a bundle item, so it is left out too.
-    EXPECT_EQ(Ids(repository->GetStoreBoosterBundleConfigData()->StoreBundleItemConfigDataList), (IdList{"bundle_1"}));
-    EXPECT_EQ(world.ErrorsContaining("the id \"product\" names a Product item, not a bundle item; it is left out"), 1);
+    EXPECT_EQ(Ids(repository->GetStoreBoosterBundleConfigData()->StoreBundleItemConfigDataList),
+              (IdList{"bundle_1"}));
+    EXPECT_EQ(
+        world.ErrorsContaining("the id \"product\" names a Product item, not a bundle item; it is left out"),
+        1);
 
     auto offers = repository->GetStoreBoosterOfferGroupConfigData();
     EXPECT_EQ(Ids(offers->StoreBoosterOfferConfigDataList), (IdList{"boost_1", "boost_2"}));
@@ -136,7 +139,8 @@ TEST_F(StoreConfigTest, LookupsByIdAnswerOnlyForTheirKindAndKindListsKeepListOrd
     // Horse deals only, in file order; a deal without a reward is passed over.
     EXPECT_EQ(Ids(repository->GetStoreItemConfigDataList(RewardType::Horse)), (IdList{"horse_a", "horse_b"}));
     EXPECT_EQ(Ids(repository->GetStoreItemConfigDataList(RewardType::Currency)), (IdList{"gold"}));
-    EXPECT_EQ(Ids(repository->GetStoreDailyDealConfigDataList()), (IdList{"horse_a", "gold", "horse_b", "no_reward"}));
+    EXPECT_EQ(Ids(repository->GetStoreDailyDealConfigDataList()),
+              (IdList{"horse_a", "gold", "horse_b", "no_reward"}));
     EXPECT_EQ(Ids(repository->GetStoreProductConfigDataList()), (IdList{"product"}));
     EXPECT_EQ(Ids(repository->GetStoreOfferConfigDataList()), (IdList{"offer"}));
     EXPECT_EQ(Ids(repository->GetStoreBundleConfigDataList()), (IdList{"bundle_1", "bundle_2"}));
@@ -177,8 +181,10 @@ TEST_F(StoreConfigTest, ACollectionWithoutItsBoosterGroupsOrWithAnItemOfNoKindDo
     } cases[] = {
         {"no booster offer group", [](Json& j) { j.erase("StoreBoosterOfferGroupConfigData"); }},
         {"no booster bundle", [](Json& j) { j["StoreBoosterBundleConfigData"] = nullptr; }},
-        {"an item without its kind", [](Json& j) { j["StoreItemConfigDataList"][2].erase("StoreProductType"); }},
-        {"a reward without its kind", [](Json& j) { j["StoreItemConfigDataList"][2]["RewardData"].erase("Type"); }},
+        {"an item without its kind",
+         [](Json& j) { j["StoreItemConfigDataList"][2].erase("StoreProductType"); }},
+        {"a reward without its kind",
+         [](Json& j) { j["StoreItemConfigDataList"][2]["RewardData"].erase("Type"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,9 +20,9 @@ namespace {
 
 // The packaged booster ladder, bottom to top.
 const std::vector<BoosterType> kLadder = {
-    BoosterType::Firecrackers, BoosterType::Duck,    BoosterType::ColorHaze,   BoosterType::Bomb,
-    BoosterType::FantasyFour,  BoosterType::TNT,     BoosterType::Storm,       BoosterType::Arsenal,
-    BoosterType::BuffaloRush,  BoosterType::Paintball, BoosterType::DiceKing, BoosterType::Kraken};
+    BoosterType::Firecrackers, BoosterType::Duck,      BoosterType::ColorHaze, BoosterType::Bomb,
+    BoosterType::FantasyFour,  BoosterType::TNT,       BoosterType::Storm,     BoosterType::Arsenal,
+    BoosterType::BuffaloRush,  BoosterType::Paintball, BoosterType::DiceKing,  BoosterType::Kraken};
 
 Json Item(const std::string& kind, int count, bool unlocked) {
     std::string id = "id_booster_" + kind;
@@ -38,8 +38,8 @@ protected:
     std::unique_ptr<BoosterDataRepository> Load() {
         if (!ConfigRepositoryContainer::Instance().BoosterConfig())
             world.LoadContainers();
-        auto repository =
-            world.Repository<BoosterDataRepository>("Booster", SaveRepositoryHelper::CreateBoosterSerializerSettings());
+        auto repository = world.Repository<BoosterDataRepository>(
+            "Booster", SaveRepositoryHelper::CreateBoosterSerializerSettings());
         EXPECT_TRUE(savetest::SaveWorld::Load(*repository));
         return repository;
     }
@@ -69,7 +69,8 @@ TEST_F(BoosterInventoryTest, TheFirstRunStocksEveryBoosterLockedButThreeUnlocked
     ASSERT_TRUE(duck->ConfigData);
     EXPECT_EQ(duck->ConfigData->RowIndex, 3);
     EXPECT_FALSE(repository->GetBoosterItemData<KrakenBoosterItemData>(BoosterType::Duck));
-    EXPECT_EQ(repository->GetActiveBoosterItemData(), repository->GetBoosterItemData(BoosterType::Firecrackers));
+    EXPECT_EQ(repository->GetActiveBoosterItemData(),
+              repository->GetBoosterItemData(BoosterType::Firecrackers));
 
     auto saved = world.Saved("Booster");
     ASSERT_TRUE(saved);
@@ -81,13 +82,14 @@ TEST_F(BoosterInventoryTest, TheFirstRunStocksEveryBoosterLockedButThreeUnlocked
 
 TEST_F(BoosterInventoryTest, ASavedInventoryIsCompletedAndPutBackIntoLadderOrderOnEveryLoad) {
     // Out of order, Duck missing, Firecrackers used up, no active kind.
-    world.WriteSaved("Booster", {{"Version", "1"},
-                                 {"BoosterItemDataList",
-                                  Json::array({Item("Kraken", 2, true), Item("Bomb", 5, true), Item("Firecrackers", 0, true),
-                                               Item("ColorHaze", 1, false), Item("Storm", 0, false),
-                                               Item("FantasyFour", 0, false), Item("TNT", 0, false),
-                                               Item("Arsenal", 0, false), Item("BuffaloRush", 0, false),
-                                               Item("Paintball", 0, false), Item("DiceKing", 0, false)})}});
+    world.WriteSaved(
+        "Booster",
+        {{"Version", "1"},
+         {"BoosterItemDataList",
+          Json::array({Item("Kraken", 2, true), Item("Bomb", 5, true), Item("Firecrackers", 0, true),
+                       Item("ColorHaze", 1, false), Item("Storm", 0, false), Item("FantasyFour", 0, false),
+                       Item("TNT", 0, false), Item("Arsenal", 0, false), Item("BuffaloRush", 0, false),
+                       Item("Paintball", 0, false), Item("DiceKing", 0, false)})}});
     auto repository = Load();
     EXPECT_EQ(Kinds(*repository), kLadder);
     auto count = [&](BoosterType kind) { return repository->GetBoosterItemData(kind)->Count; };
@@ -106,12 +108,14 @@ TEST_F(BoosterInventoryTest, ASavedInventoryIsCompletedAndPutBackIntoLadderOrder
 
 TEST_F(BoosterInventoryTest, AnActiveKindWithoutAnItemLeavesNoActiveItemAndAnUnconfiguredItemGoesLast) {
     // The configuration lacks Kraken; the player still has Kraken items.
-    Json config = Json::parse(configtest::ReadFile(world.Root() + "/Data/Config/Serializable/BoosterConfig.json"));
+    Json config =
+        Json::parse(configtest::ReadFile(world.Root() + "/Data/Config/Serializable/BoosterConfig.json"));
     config["BoosterConfigDataArray"].erase(config["BoosterConfigDataArray"].size() - 1);
     world.WriteConfig(ConfigRepositoryName::Booster, config);
-    world.WriteSaved("Booster", {{"Version", "1"},
-                                 {"ActiveBoosterType", "Kraken"},
-                                 {"BoosterItemDataList", Json::array({Item("Kraken", 4, true), Item("Duck", 1, true)})}});
+    world.WriteSaved(
+        "Booster", {{"Version", "1"},
+                    {"ActiveBoosterType", "Kraken"},
+                    {"BoosterItemDataList", Json::array({Item("Kraken", 4, true), Item("Duck", 1, true)})}});
     auto repository = Load();
     auto kinds = Kinds(*repository);
     ASSERT_EQ(kinds.size(), 12u);
@@ -134,10 +138,11 @@ TEST_F(BoosterInventoryTest, AnActiveKindWithoutAnItemLeavesNoActiveItemAndAnUnc
 TEST_F(BoosterInventoryTest, ANewPackagedVersionKeepsThePlayersCountsUnlocksAndChoice) {
     world.WriteDefault("Booster", Json::parse(R"({"Version":"2","ActiveBoosterType":"Firecrackers",
         "BoosterItemDataList":[{"Id":"id_booster_duck","BoosterType":"Duck","Count":1,"IsUnlocked":true}]})"));
-    world.WriteSaved("Booster", {{"Version", "1"},
-                                 {"ActiveBoosterType", "Bomb"},
-                                 {"BoosterItemDataList",
-                                  Json::array({Item("Firecrackers", 0, true), Item("Bomb", 7, true), Item("Duck", 0, false)})}});
+    world.WriteSaved(
+        "Booster", {{"Version", "1"},
+                    {"ActiveBoosterType", "Bomb"},
+                    {"BoosterItemDataList", Json::array({Item("Firecrackers", 0, true), Item("Bomb", 7, true),
+                                                         Item("Duck", 0, false)})}});
     auto repository = Load();
     EXPECT_EQ(repository->DataCollection()->Version, "2");
     EXPECT_EQ(Kinds(*repository), kLadder);

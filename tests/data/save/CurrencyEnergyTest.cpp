@@ -60,11 +60,12 @@ TEST_F(CurrencyEnergyTest, AnotherVersionRebuildsTheBalancesKeepingThePlayersGol
         Json savedList;
         int gold;
     } cases[] = {
-        {"an older version keeps the balance", Json::array(), "0", Json::parse(R"([{"Type":"Gold","Value":500}])"),
-         500},
-        {"a negative balance becomes 0", Json::array(), "0", Json::parse(R"([{"Type":"Gold","Value":-20}])"), 0},
-        {"a default that lists gold takes the saved balance", Json::parse(R"([{"Type":"Gold","Value":750}])"), "0",
-         Json::parse(R"([{"Type":"Gold","Value":42}])"), 42},
+        {"an older version keeps the balance", Json::array(), "0",
+         Json::parse(R"([{"Type":"Gold","Value":500}])"), 500},
+        {"a negative balance becomes 0", Json::array(), "0", Json::parse(R"([{"Type":"Gold","Value":-20}])"),
+         0},
+        {"a default that lists gold takes the saved balance", Json::parse(R"([{"Type":"Gold","Value":750}])"),
+         "0", Json::parse(R"([{"Type":"Gold","Value":42}])"), 42},
         {"a currency the saved copy lacks starts at the default's amount",
          Json::parse(R"([{"Type":"Gold","Value":750}])"), "0", Json::array(), 750},
         {"the current version is read as saved, negative or not", Json::array(), "1",
@@ -104,11 +105,10 @@ TEST_F(CurrencyEnergyTest, EnergyRefillsOnePeriodAfterItsClockStartedAndIsFullAt
     auto energy = LoadEnergy();
     auto slot = energy->GetEnergyData(EnergyType::Slot);
     std::vector<int> events;
-    slot->EnergyDataUpdatedEvent.Add(
-        [&](EnergyData* sender, const EnergyDataUpdatedEventArgs& args) {
-            EXPECT_EQ(sender, slot.get());
-            events.push_back(args.EnergyValue);
-        });
+    slot->EnergyDataUpdatedEvent.Add([&](EnergyData* sender, const EnergyDataUpdatedEventArgs& args) {
+        EXPECT_EQ(sender, slot.get());
+        events.push_back(args.EnergyValue);
+    });
 
     slot->UpdateRefillStartDate(UtcDateTime::FromDate(2024, 5, 1, 10, 0, 0));
     EXPECT_EQ(slot->NextFillDate(), UtcDateTime::FromDate(2024, 5, 1, 10, 10, 0));
@@ -147,8 +147,10 @@ TEST_F(CurrencyEnergyTest, TheRefillDateIsReadInEveryIsoFormAndWrittenInItsOwn) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.read);
-        world.WriteSaved("Energy", {{"Version", "1"},
-                                    {"EnergyDataList", Json::array({{{"Type", "Slot"}, {"Value", 1}, {"RefillStartDate", c.read}}})}});
+        world.WriteSaved("Energy",
+                         {{"Version", "1"},
+                          {"EnergyDataList",
+                           Json::array({{{"Type", "Slot"}, {"Value", 1}, {"RefillStartDate", c.read}}})}});
         LoadEnergy();
         EXPECT_EQ((*world.Saved("Energy"))["EnergyDataList"][0]["RefillStartDate"], c.written);
     }

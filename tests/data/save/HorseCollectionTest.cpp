@@ -35,7 +35,8 @@ protected:
         return repository;
     }
 
-    static Json Horse(const std::string& id, bool allowPurchase, bool isOwned, const std::string& name = "Named") {
+    static Json Horse(const std::string& id, bool allowPurchase, bool isOwned,
+                      const std::string& name = "Named") {
         return {{"Id", id},
                 {"Name", name},
                 {"AllowPurchase", allowPurchase},
@@ -58,14 +59,17 @@ TEST_F(HorseCollectionTest, AnEmptyStableGetsEveryAuthoredHorseWithTheStartingHo
     EXPECT_EQ(beauty->Id, "id_horse_beauty");
     EXPECT_FALSE(beauty->IsOwned);
     EXPECT_TRUE(beauty->AllowPurchase);
-    EXPECT_EQ(horsie->ConfigData, ScriptableConfigRepositoryContainer::Instance().HorseScriptableConfig()->GetHorseConfigData(
-                                      "id_horse_horsie"));
+    EXPECT_EQ(horsie->ConfigData,
+              ScriptableConfigRepositoryContainer::Instance().HorseScriptableConfig()->GetHorseConfigData(
+                  "id_horse_horsie"));
     EXPECT_TRUE(beauty->ConfigData);
     // The starting horse takes the default conditions, any other those of its rarity.
     ASSERT_EQ(horsie->HorseConditionDataList.size(), 1u);
-    EXPECT_EQ(*horsie->HorseConditionDataList[0], HorseConditionData(HorseConditionType::Carrot, 80, {0, 100}));
+    EXPECT_EQ(*horsie->HorseConditionDataList[0],
+              HorseConditionData(HorseConditionType::Carrot, 80, {0, 100}));
     ASSERT_EQ(beauty->HorseConditionDataList.size(), 1u);
-    EXPECT_EQ(*beauty->HorseConditionDataList[0], HorseConditionData(HorseConditionType::Carrot, 60, {10, 120}));
+    EXPECT_EQ(*beauty->HorseConditionDataList[0],
+              HorseConditionData(HorseConditionType::Carrot, 60, {10, 120}));
 
     EXPECT_EQ(repository->DataCollection()->ActiveHorseId, "id_horse_horsie");
     EXPECT_EQ(repository->GetActiveHorseData(), horsie);
@@ -97,10 +101,11 @@ TEST_F(HorseCollectionTest, VersionOneOrNoneLeavesOnlyOwnedHorsesPurchasableAndA
 }
 
 TEST_F(HorseCollectionTest, HorsesNoLongerAuthoredLeaveAndTheStartingHorseRunsWhenTheActiveOneLeft) {
-    world.WriteSaved("Horse", {{"Version", "2"},
-                               {"ActiveHorseId", "id_horse_retired"},
-                               {"HorseDataList", Json::array({Horse("id_horse_retired", true, true),
-                                                              Horse("id_horse_beauty", true, true, "Bella")})}});
+    world.WriteSaved("Horse",
+                     {{"Version", "2"},
+                      {"ActiveHorseId", "id_horse_retired"},
+                      {"HorseDataList", Json::array({Horse("id_horse_retired", true, true),
+                                                     Horse("id_horse_beauty", true, true, "Bella")})}});
     auto repository = Load();
     const auto& horses = repository->GetHorseDataList();
     ASSERT_EQ(horses.size(), 2u);
@@ -111,7 +116,8 @@ TEST_F(HorseCollectionTest, HorsesNoLongerAuthoredLeaveAndTheStartingHorseRunsWh
     EXPECT_EQ(horses[1]->Id, "id_horse_horsie");
     EXPECT_FALSE(repository->GetHorseData("id_horse_retired"));
     EXPECT_EQ(repository->GetActiveHorseData(), horses[1]);
-    EXPECT_TRUE(world.Console().Contains(engine::ConsoleLevel::Warning, "\"id_horse_retired\" is no longer in the stable"));
+    EXPECT_TRUE(world.Console().Contains(engine::ConsoleLevel::Warning,
+                                         "\"id_horse_retired\" is no longer in the stable"));
 }
 
 TEST_F(HorseCollectionTest, ActivationUnlockAndPurchaseRightsChangeOnlyTheHorseTheyName) {
@@ -148,11 +154,12 @@ TEST_F(HorseCollectionTest, ConditionsChangeInsideTheirLimitsAndTellTheirListene
     auto repository = Load();
     auto beauty = repository->GetHorseData("id_horse_beauty");  // carrots 60 within 10..120
     std::vector<std::pair<int, bool>> heard;
-    beauty->HorseConditionUpdatedEvent.Add([&](HorseItemData* sender, const HorseConditionUpdatedEventArgs& args) {
-        EXPECT_EQ(sender, beauty.get());
-        EXPECT_EQ(args.HorseConditionData, beauty->GetConditionData(HorseConditionType::Carrot));
-        heard.emplace_back(args.HorseConditionData->Value, args.PlayAnimation);
-    });
+    beauty->HorseConditionUpdatedEvent.Add(
+        [&](HorseItemData* sender, const HorseConditionUpdatedEventArgs& args) {
+            EXPECT_EQ(sender, beauty.get());
+            EXPECT_EQ(args.HorseConditionData, beauty->GetConditionData(HorseConditionType::Carrot));
+            heard.emplace_back(args.HorseConditionData->Value, args.PlayAnimation);
+        });
     beauty->IncreaseCondition(HorseConditionType::Carrot, 100, true);
     beauty->DecreaseCondition(HorseConditionType::Carrot, 200, false);
     beauty->UpdateCondition(HorseConditionType::Carrot, 70, true);
@@ -161,14 +168,16 @@ TEST_F(HorseCollectionTest, ConditionsChangeInsideTheirLimitsAndTellTheirListene
     // A horse without that condition changes and tells nothing.
     HorseItemData bare("id_bare", "Bare", true, false, {}, nullptr);
     int calls = 0;
-    bare.HorseConditionUpdatedEvent.Add([&](HorseItemData*, const HorseConditionUpdatedEventArgs&) { ++calls; });
+    bare.HorseConditionUpdatedEvent.Add(
+        [&](HorseItemData*, const HorseConditionUpdatedEventArgs&) { ++calls; });
     bare.IncreaseCondition(HorseConditionType::Carrot, 5, true);
     bare.UpdateCondition(HorseConditionType::Carrot, 5, true);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(bare.GetConditionData(HorseConditionType::Carrot));
 
     std::string named;
-    beauty->HorseNameUpdatedEvent.Add([&](HorseItemData* sender, framework::ZEventArgs) { named = sender->Name; });
+    beauty->HorseNameUpdatedEvent.Add(
+        [&](HorseItemData* sender, framework::ZEventArgs) { named = sender->Name; });
     beauty->SetName("Bella");
     EXPECT_EQ(named, "Bella");
 }

@@ -30,7 +30,9 @@ public:
             return std::nullopt;
         return framework::Json::parse(framework::Base64::Decode(Store().GetString(Entry(key))));
     }
-    static std::string Entry(const std::string& key) { return std::string(UserRepositoryName::Folder) + key + ".json"; }
+    static std::string Entry(const std::string& key) {
+        return std::string(UserRepositoryName::Folder) + key + ".json";
+    }
 
     // A savable repository over the packaged defaults and this world's preferences store.
     template <class TRepository>
@@ -39,7 +41,8 @@ public:
         auto converter = settings ? std::make_shared<framework::ZDataConverterJson>(*settings)
                                   : std::make_shared<framework::ZDataConverterJson>();
         framework::ZDataProcessor local(std::make_shared<framework::ZDataProviderResource>(), converter);
-        framework::ZDataProcessor persistent(std::make_shared<framework::ZDataProviderPath>(&Store()), converter);
+        framework::ZDataProcessor persistent(std::make_shared<framework::ZDataProviderPath>(&Store()),
+                                             converter);
         return std::make_unique<TRepository>(std::move(local), std::move(persistent),
                                              framework::ZRepositoryConfig(key, true));
     }

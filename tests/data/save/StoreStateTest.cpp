@@ -66,7 +66,8 @@ TEST_F(StoreStateTest, ASavedStateLinksToTheConfigurationAndWhatItNoLongerFindsS
     auto deals = repository->GetStoreDailyDealGroupData();
     ASSERT_TRUE(deals);
     ASSERT_EQ(deals->StoreDailyDealItemDataList.size(), 3u);
-    EXPECT_EQ(deals->StoreDailyDealItemDataList[0]->Config, config->GetStoreDailyDealConfigData("dailydeal_gold_free"));
+    EXPECT_EQ(deals->StoreDailyDealItemDataList[0]->Config,
+              config->GetStoreDailyDealConfigData("dailydeal_gold_free"));
     EXPECT_TRUE(deals->StoreDailyDealItemDataList[0]->Config);
     EXPECT_FALSE(deals->StoreDailyDealItemDataList[1]->Config);  // withdrawn from the store
     EXPECT_FALSE(deals->StoreDailyDealItemDataList[2]->Config);  // not a daily deal
@@ -75,7 +76,8 @@ TEST_F(StoreStateTest, ASavedStateLinksToTheConfigurationAndWhatItNoLongerFindsS
     auto bundles = repository->GetStoreBoosterDailyDealBundleData();
     ASSERT_TRUE(bundles);
     EXPECT_EQ(bundles->ConfigData, config->GetStoreBoosterDailyDealBundleConfigData(0));
-    EXPECT_EQ(bundles->BundleDataList[0]->ConfigData, config->GetStoreItemConfigData("bundle_booster_bronze"));
+    EXPECT_EQ(bundles->BundleDataList[0]->ConfigData,
+              config->GetStoreItemConfigData("bundle_booster_bronze"));
     EXPECT_FALSE(bundles->BundleDataList[1]->ConfigData);  // sold by another group
 
     Json state = SavedState();
@@ -99,7 +101,8 @@ TEST_F(StoreStateTest, StatesAndDatesAreWrittenInTheirFixedForms) {
     EXPECT_EQ(deals["State"], 1);
     EXPECT_EQ(deals["ActivationDate"], "2024-05-01T10:00:00Z");
     EXPECT_EQ(deals["ExpirationDate"], "2024-05-02T10:00:00.5Z");
-    EXPECT_EQ(deals["StoreDailyDealItemDataList"][1], Json::parse(R"({"ProductId":"dailydeal_withdrawn","IsPurchased":true})"));
+    EXPECT_EQ(deals["StoreDailyDealItemDataList"][1],
+              Json::parse(R"({"ProductId":"dailydeal_withdrawn","IsPurchased":true})"));
     const Json& bundles = saved["StoreBoosterDailyDealBundleGroupData"];
     EXPECT_EQ(bundles["State"], "Expired");
     EXPECT_EQ(bundles["ExpirationDate"], "2024-05-02T10:00:00.1234567Z");
@@ -121,7 +124,8 @@ TEST_F(StoreStateTest, TheRemainingDurationFollowsTheClockAndTurnsNegativeOnceOv
     engine::Clock::Advance(std::chrono::seconds(40));
     EXPECT_DOUBLE_EQ(group->GetRemainingDuration(), -10.0);
     // Replacing a group saves at once.
-    EXPECT_EQ((*world.Saved("Store"))["StoreBoosterOfferGroupData"]["ExpirationDate"], "2024-05-01T10:00:30Z");
+    EXPECT_EQ((*world.Saved("Store"))["StoreBoosterOfferGroupData"]["ExpirationDate"],
+              "2024-05-01T10:00:30Z");
 }
 
 TEST_F(StoreStateTest, APurchaseMarksTheDealAndTheBundleOfThatIdAndAlwaysSaves) {
@@ -137,7 +141,9 @@ TEST_F(StoreStateTest, APurchaseMarksTheDealAndTheBundleOfThatIdAndAlwaysSaves) 
     EXPECT_TRUE(deals[2]->IsPurchased);
     EXPECT_FALSE(deals[3]->IsPurchased);  // only the first of that id
     EXPECT_TRUE(repository->GetStoreBoosterDailyDealBundleData()->BundleDataList[0]->IsPurchased);
-    EXPECT_EQ((*world.Saved("Store"))["StoreBoosterDailyDealBundleGroupData"]["BundleDataList"][0]["IsPurchased"], true);
+    EXPECT_EQ(
+        (*world.Saved("Store"))["StoreBoosterDailyDealBundleGroupData"]["BundleDataList"][0]["IsPurchased"],
+        true);
 
     world.Store().DeleteKey(savetest::SaveWorld::Entry("Store"));
     repository->SetStoreItemPurchased("nothing_by_that_id");

@@ -35,8 +35,9 @@ BoosterArgs ReadArgs(const Json& j, const char* what) {
 template <class T, class... Own>
 std::shared_ptr<T> Build(const Json& j, const char* what, Own&&... own) {
     BoosterArgs a = ReadArgs(j, what);
-    auto booster = std::make_shared<T>(std::move(a.rank), std::move(a.id), std::move(a.play), std::move(a.add),
-                                       std::move(a.name), std::forward<Own>(own)..., std::move(a.activation));
+    auto booster =
+        std::make_shared<T>(std::move(a.rank), std::move(a.id), std::move(a.play), std::move(a.add),
+                            std::move(a.name), std::forward<Own>(own)..., std::move(a.activation));
     ZJson::Read(j, "BoosterEffectType", booster->BoosterEffectType);
     return booster;
 }
@@ -124,7 +125,8 @@ FirecrackersBoosterConfigData::FirecrackersBoosterConfigData(RankPtr rank, std::
                                                              std::string add, std::string name, int tileCount,
                                                              ActivationPtr activation)
     : BoosterConfigData(::BoosterType::Firecrackers, std::move(rank), ::BoosterEffectType::Blast,
-                        std::move(id), std::move(play), std::move(add), std::move(name), std::move(activation)),
+                        std::move(id), std::move(play), std::move(add), std::move(name),
+                        std::move(activation)),
       TileCount(tileCount) {}
 
 void FirecrackersBoosterConfigData::ToJson(Json& j) const {
@@ -156,7 +158,8 @@ ColorHazeBoosterConfigData::ColorHazeBoosterConfigData(RankPtr rank, std::string
                                                        std::string add, std::string name, int tileCount,
                                                        ActivationPtr activation)
     : BoosterConfigData(::BoosterType::ColorHaze, std::move(rank), ::BoosterEffectType::ColorChange,
-                        std::move(id), std::move(play), std::move(add), std::move(name), std::move(activation)),
+                        std::move(id), std::move(play), std::move(add), std::move(name),
+                        std::move(activation)),
       TileCount(tileCount) {}
 
 void ColorHazeBoosterConfigData::ToJson(Json& j) const {
@@ -165,7 +168,8 @@ void ColorHazeBoosterConfigData::ToJson(Json& j) const {
 }
 
 std::shared_ptr<ColorHazeBoosterConfigData> ColorHazeBoosterConfigData::FromJson(const Json& j) {
-    return Build<ColorHazeBoosterConfigData>(j, "ColorHazeBoosterConfigData", ZJson::ReadOr(j, "TileCount", 0));
+    return Build<ColorHazeBoosterConfigData>(j, "ColorHazeBoosterConfigData",
+                                             ZJson::ReadOr(j, "TileCount", 0));
 }
 
 BombBoosterConfigData::BombBoosterConfigData(RankPtr rank, std::string id, std::string play, std::string add,
@@ -182,15 +186,17 @@ void BombBoosterConfigData::ToJson(Json& j) const {
 }
 
 std::shared_ptr<BombBoosterConfigData> BombBoosterConfigData::FromJson(const Json& j) {
-    return Build<BombBoosterConfigData>(j, "BombBoosterConfigData", ZJson::ReadOr(j, "AffectedVerticalAreaSize", 0),
+    return Build<BombBoosterConfigData>(j, "BombBoosterConfigData",
+                                        ZJson::ReadOr(j, "AffectedVerticalAreaSize", 0),
                                         ZJson::ReadOr(j, "AffectedHorizontalAreaSize", 0));
 }
 
 FantasyFourBoosterConfigData::FantasyFourBoosterConfigData(RankPtr rank, std::string id, std::string play,
                                                            std::string add, std::string name,
                                                            ActivationPtr activation)
-    : BoosterConfigData(::BoosterType::FantasyFour, std::move(rank), ::BoosterEffectType::Blast, std::move(id),
-                        std::move(play), std::move(add), std::move(name), std::move(activation)) {}
+    : BoosterConfigData(::BoosterType::FantasyFour, std::move(rank), ::BoosterEffectType::Blast,
+                        std::move(id), std::move(play), std::move(add), std::move(name),
+                        std::move(activation)) {}
 
 std::shared_ptr<FantasyFourBoosterConfigData> FantasyFourBoosterConfigData::FromJson(const Json& j) {
     return Build<FantasyFourBoosterConfigData>(j, "FantasyFourBoosterConfigData");
@@ -210,13 +216,15 @@ void TNTBoosterConfigData::ToJson(Json& j) const {
 }
 
 std::shared_ptr<TNTBoosterConfigData> TNTBoosterConfigData::FromJson(const Json& j) {
-    return Build<TNTBoosterConfigData>(j, "TNTBoosterConfigData", ZJson::ReadOr(j, "AffectedVerticalAreaSize", 0),
+    return Build<TNTBoosterConfigData>(j, "TNTBoosterConfigData",
+                                       ZJson::ReadOr(j, "AffectedVerticalAreaSize", 0),
                                        ZJson::ReadOr(j, "AffectedHorizontalAreaSize", 0));
 }
 
-StormBoosterConfigData::StormBoosterConfigData(RankPtr rank, std::string id, std::string play, std::string add,
-                                               std::string name, int affectedVerticalAreaSize,
-                                               int affectedHorizontalAreaSize, ActivationPtr activation)
+StormBoosterConfigData::StormBoosterConfigData(RankPtr rank, std::string id, std::string play,
+                                               std::string add, std::string name,
+                                               int affectedVerticalAreaSize, int affectedHorizontalAreaSize,
+                                               ActivationPtr activation)
     : BoosterConfigData(::BoosterType::Storm, std::move(rank), ::BoosterEffectType::Blast, std::move(id),
                         std::move(play), std::move(add), std::move(name), std::move(activation)),
       AffectedVerticalAreaSize(affectedVerticalAreaSize),
@@ -235,7 +243,8 @@ std::shared_ptr<StormBoosterConfigData> StormBoosterConfigData::FromJson(const J
 
 ArsenalBoosterConfigData::ArsenalBoosterConfigData(RankPtr rank, std::string id, std::string play,
                                                    std::string add, std::string name,
-                                                   MinMaxComponent cannonballCountRange, ActivationPtr activation)
+                                                   MinMaxComponent cannonballCountRange,
+                                                   ActivationPtr activation)
     : BoosterConfigData(::BoosterType::Arsenal, std::move(rank), ::BoosterEffectType::Blast, std::move(id),
                         std::move(play), std::move(add), std::move(name), std::move(activation)),
       CannonballCountRange(cannonballCountRange) {}
@@ -252,9 +261,11 @@ std::shared_ptr<ArsenalBoosterConfigData> ArsenalBoosterConfigData::FromJson(con
 
 BuffaloRushBoosterConfigData::BuffaloRushBoosterConfigData(RankPtr rank, std::string id, std::string play,
                                                            std::string add, std::string name,
-                                                           std::vector<int> rowIndexList, ActivationPtr activation)
-    : BoosterConfigData(::BoosterType::BuffaloRush, std::move(rank), ::BoosterEffectType::Blast, std::move(id),
-                        std::move(play), std::move(add), std::move(name), std::move(activation)),
+                                                           std::vector<int> rowIndexList,
+                                                           ActivationPtr activation)
+    : BoosterConfigData(::BoosterType::BuffaloRush, std::move(rank), ::BoosterEffectType::Blast,
+                        std::move(id), std::move(play), std::move(add), std::move(name),
+                        std::move(activation)),
       RowIndexList(std::move(rowIndexList)) {}
 
 void BuffaloRushBoosterConfigData::ToJson(Json& j) const {
@@ -269,9 +280,11 @@ std::shared_ptr<BuffaloRushBoosterConfigData> BuffaloRushBoosterConfigData::From
 
 PaintballBoosterConfigData::PaintballBoosterConfigData(RankPtr rank, std::string id, std::string play,
                                                        std::string add, std::string name,
-                                                       MinMaxComponent tileCountRange, ActivationPtr activation)
+                                                       MinMaxComponent tileCountRange,
+                                                       ActivationPtr activation)
     : BoosterConfigData(::BoosterType::Paintball, std::move(rank), ::BoosterEffectType::ColorChange,
-                        std::move(id), std::move(play), std::move(add), std::move(name), std::move(activation)),
+                        std::move(id), std::move(play), std::move(add), std::move(name),
+                        std::move(activation)),
       TileCountRange(tileCountRange) {}
 
 void PaintballBoosterConfigData::ToJson(Json& j) const {
@@ -312,5 +325,6 @@ std::shared_ptr<KrakenBoosterConfigData> KrakenBoosterConfigData::FromJson(const
 
 void to_json(Json& j, const BoosterGiftData& gift) {
     j = Json::object();
-    j["BoosterItemRewardData"] = gift.BoosterItemRewardData ? Json(*gift.BoosterItemRewardData) : Json(nullptr);
+    j["BoosterItemRewardData"] =
+        gift.BoosterItemRewardData ? Json(*gift.BoosterItemRewardData) : Json(nullptr);
 }

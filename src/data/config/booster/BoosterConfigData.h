@@ -100,8 +100,9 @@ public:
 class ColorHazeBoosterConfigData final : public BoosterConfigData {
 public:
     ColorHazeBoosterConfigData(std::shared_ptr<BoosterRankConfigData> rankConfigData, std::string id,
-                               std::string playStoreProductId, std::string addStoreProductId, std::string name,
-                               int tileCount, std::shared_ptr<BoosterActivationRequirementsConfigData> activation);
+                               std::string playStoreProductId, std::string addStoreProductId,
+                               std::string name, int tileCount,
+                               std::shared_ptr<BoosterActivationRequirementsConfigData> activation);
     int TileCount = 0;
     void ToJson(framework::Json& j) const override;
     static std::shared_ptr<ColorHazeBoosterConfigData> FromJson(const framework::Json& j);
@@ -181,8 +182,8 @@ public:
 class PaintballBoosterConfigData final : public BoosterConfigData {
 public:
     PaintballBoosterConfigData(std::shared_ptr<BoosterRankConfigData> rankConfigData, std::string id,
-                               std::string playStoreProductId, std::string addStoreProductId, std::string name,
-                               MinMaxComponent tileCountRange,
+                               std::string playStoreProductId, std::string addStoreProductId,
+                               std::string name, MinMaxComponent tileCountRange,
                                std::shared_ptr<BoosterActivationRequirementsConfigData> activation);
     MinMaxComponent TileCountRange;
     void ToJson(framework::Json& j) const override;

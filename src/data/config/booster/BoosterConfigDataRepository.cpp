@@ -14,11 +14,12 @@ using framework::ZJson;
 namespace {
 // Ladder order: rank ascending, then tier ascending; records of equal rank and tier keep their order.
 void SortByRank(std::vector<BoosterConfigDataPtr>& boosters) {
-    std::stable_sort(boosters.begin(), boosters.end(), [](const BoosterConfigDataPtr& a, const BoosterConfigDataPtr& b) {
-        if (a->RankConfigData->Rank != b->RankConfigData->Rank)
-            return a->RankConfigData->Rank < b->RankConfigData->Rank;
-        return a->RankConfigData->Tier < b->RankConfigData->Tier;
-    });
+    std::stable_sort(boosters.begin(), boosters.end(),
+                     [](const BoosterConfigDataPtr& a, const BoosterConfigDataPtr& b) {
+                         if (a->RankConfigData->Rank != b->RankConfigData->Rank)
+                             return a->RankConfigData->Rank < b->RankConfigData->Rank;
+                         return a->RankConfigData->Tier < b->RankConfigData->Tier;
+                     });
 }
 }  // namespace
 
@@ -75,8 +76,9 @@ void BoosterConfigDataRepository::OnInjectDataCollection(const CollectionPtr& co
         if (!booster->ActivationRequirementsConfig)
             check.Reject("Booster", booster->Id, "ActivationRequirementsConfig is missing");
         if (std::find(seen.begin(), seen.end(), booster->BoosterType) != seen.end())
-            check.Problem("Booster", booster->Id,
-                          "the kind " + kind + " is configured more than once; the first in ladder order is used");
+            check.Problem(
+                "Booster", booster->Id,
+                "the kind " + kind + " is configured more than once; the first in ladder order is used");
         seen.push_back(booster->BoosterType);
     }
     if (!collection->BoosterGiftData || !collection->BoosterGiftData->BoosterItemRewardData)

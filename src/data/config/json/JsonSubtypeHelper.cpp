@@ -69,7 +69,8 @@ JsonSubtypeConverter<RewardData, RewardType>& JsonSubtypeHelper::RewardDataConve
           [](const Json& j) -> Reward { return HorseConditionRewardData::FromJson(j); }},
          {RewardType::GameplayBooster,
           [](const Json& j) -> Reward { return GameplayBoosterRewardData::FromJson(j); }},
-         {RewardType::BoosterItem, [](const Json& j) -> Reward { return BoosterItemRewardData::FromJson(j); }},
+         {RewardType::BoosterItem,
+          [](const Json& j) -> Reward { return BoosterItemRewardData::FromJson(j); }},
          {RewardType::DerbyMode, [](const Json& j) -> Reward { return DerbyModeRewardData::FromJson(j); }},
          {RewardType::Feature, [](const Json& j) -> Reward { return FeatureRewardData::FromJson(j); }},
          {RewardType::AvatarSet, [](const Json& j) -> Reward { return AvatarSetRewardData::FromJson(j); }}});
@@ -83,29 +84,38 @@ JsonSubtypeConverter<BoosterConfigData, BoosterType>& JsonSubtypeHelper::Booster
         {{BoosterType::Firecrackers,
           [](const Json& j) -> Booster { return FirecrackersBoosterConfigData::FromJson(j); }},
          {BoosterType::Duck, [](const Json& j) -> Booster { return DuckBoosterConfigData::FromJson(j); }},
-         {BoosterType::ColorHaze, [](const Json& j) -> Booster { return ColorHazeBoosterConfigData::FromJson(j); }},
+         {BoosterType::ColorHaze,
+          [](const Json& j) -> Booster { return ColorHazeBoosterConfigData::FromJson(j); }},
          {BoosterType::Bomb, [](const Json& j) -> Booster { return BombBoosterConfigData::FromJson(j); }},
          {BoosterType::FantasyFour,
           [](const Json& j) -> Booster { return FantasyFourBoosterConfigData::FromJson(j); }},
          {BoosterType::TNT, [](const Json& j) -> Booster { return TNTBoosterConfigData::FromJson(j); }},
          {BoosterType::Storm, [](const Json& j) -> Booster { return StormBoosterConfigData::FromJson(j); }},
-         {BoosterType::Arsenal, [](const Json& j) -> Booster { return ArsenalBoosterConfigData::FromJson(j); }},
+         {BoosterType::Arsenal,
+          [](const Json& j) -> Booster { return ArsenalBoosterConfigData::FromJson(j); }},
          {BoosterType::BuffaloRush,
           [](const Json& j) -> Booster { return BuffaloRushBoosterConfigData::FromJson(j); }},
-         {BoosterType::Paintball, [](const Json& j) -> Booster { return PaintballBoosterConfigData::FromJson(j); }},
-         {BoosterType::DiceKing, [](const Json& j) -> Booster { return DiceKingBoosterConfigData::FromJson(j); }},
-         {BoosterType::Kraken, [](const Json& j) -> Booster { return KrakenBoosterConfigData::FromJson(j); }}});
+         {BoosterType::Paintball,
+          [](const Json& j) -> Booster { return PaintballBoosterConfigData::FromJson(j); }},
+         {BoosterType::DiceKing,
+          [](const Json& j) -> Booster { return DiceKingBoosterConfigData::FromJson(j); }},
+         {BoosterType::Kraken,
+          [](const Json& j) -> Booster { return KrakenBoosterConfigData::FromJson(j); }}});
     return converter;
 }
 
-JsonSubtypeConverter<StoreItemConfigData, StoreProductType>& JsonSubtypeHelper::StoreItemConfigDataConverter() {
+JsonSubtypeConverter<StoreItemConfigData, StoreProductType>&
+JsonSubtypeHelper::StoreItemConfigDataConverter() {
     using Item = std::shared_ptr<StoreItemConfigData>;
     static JsonSubtypeConverter<StoreItemConfigData, StoreProductType> converter(
         "StoreItemConfigData", "StoreProductType", nullptr,
-        {{StoreProductType::Product, [](const Json& j) -> Item { return StoreProductConfigData::FromJson(j); }},
+        {{StoreProductType::Product,
+          [](const Json& j) -> Item { return StoreProductConfigData::FromJson(j); }},
          {StoreProductType::Offer, [](const Json& j) -> Item { return StoreOfferConfigData::FromJson(j); }},
-         {StoreProductType::DailyDeal, [](const Json& j) -> Item { return StoreDailyDealConfigData::FromJson(j); }},
-         {StoreProductType::Bundle, [](const Json& j) -> Item { return StoreBundleItemConfigData::FromJson(j); }},
+         {StoreProductType::DailyDeal,
+          [](const Json& j) -> Item { return StoreDailyDealConfigData::FromJson(j); }},
+         {StoreProductType::Bundle,
+          [](const Json& j) -> Item { return StoreBundleItemConfigData::FromJson(j); }},
          {StoreProductType::BoosterOffer,
           [](const Json& j) -> Item { return StoreBoosterOfferConfigData::FromJson(j); }}});
     return converter;

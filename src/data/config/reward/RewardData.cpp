@@ -126,8 +126,9 @@ void BoosterItemRewardData::ToJson(Json& j) const {
 
 std::shared_ptr<BoosterItemRewardData> BoosterItemRewardData::FromJson(const Json& j) {
     RequireReward(j, "BoosterItemRewardData");
-    return std::make_shared<BoosterItemRewardData>(ZJson::ReadOr(j, "BoosterType", ::BoosterType::Firecrackers),
-                                                   ZJson::ReadOr(j, "BoosterItemCount", 0));
+    return std::make_shared<BoosterItemRewardData>(
+        ZJson::ReadOr(j, "BoosterType", ::BoosterType::Firecrackers),
+        ZJson::ReadOr(j, "BoosterItemCount", 0));
 }
 
 DerbyModeRewardData::DerbyModeRewardData(::DerbyMode derbyMode) : DerbyMode(derbyMode) {

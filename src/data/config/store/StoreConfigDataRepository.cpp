@@ -10,7 +10,8 @@ using framework::ZJson;
 
 namespace {
 template <class T>
-std::shared_ptr<const T> FirstOfKind(const std::vector<StoreItemConfigDataPtr>& items, const std::string& id) {
+std::shared_ptr<const T> FirstOfKind(const std::vector<StoreItemConfigDataPtr>& items,
+                                     const std::string& id) {
     for (const auto& item : items)
         if (item->ProductId == id)
             return std::dynamic_pointer_cast<const T>(item);
@@ -31,7 +32,8 @@ std::vector<std::shared_ptr<const T>> AllOfKind(const std::vector<StoreItemConfi
 // The items the ids name, in id order; an id naming no item, or an item of another kind, is logged and
 // left out.
 template <class T>
-std::vector<std::shared_ptr<const T>> Resolve(ConfigValidation& check, const std::vector<StoreItemConfigDataPtr>& items,
+std::vector<std::shared_ptr<const T>> Resolve(ConfigValidation& check,
+                                              const std::vector<StoreItemConfigDataPtr>& items,
                                               const std::vector<std::string>& ids, const std::string& group,
                                               const std::string& groupId, const char* kindName) {
     std::vector<std::shared_ptr<const T>> out;
@@ -86,7 +88,8 @@ std::shared_ptr<const StoreItemConfigData> StoreConfigDataRepository::GetStoreIt
     return FirstOfKind<StoreItemConfigData>(DataCollection()->StoreItemConfigDataList, id);
 }
 
-StoreDailyDealConfigDataList StoreConfigDataRepository::GetStoreItemConfigDataList(RewardType rewardType) const {
+StoreDailyDealConfigDataList StoreConfigDataRepository::GetStoreItemConfigDataList(
+    RewardType rewardType) const {
     StoreDailyDealConfigDataList out;
     for (auto& deal : GetStoreDailyDealConfigDataList())
         if (deal->RewardData && deal->RewardData->Type == rewardType)
@@ -109,14 +112,16 @@ std::shared_ptr<const StoreOfferConfigData> StoreConfigDataRepository::GetStoreO
     return FirstOfKind<StoreOfferConfigData>(DataCollection()->StoreItemConfigDataList, id);
 }
 
-std::vector<std::shared_ptr<const StoreProductConfigData>> StoreConfigDataRepository::GetStoreProductConfigDataList()
-    const {
-    return AllOfKind<StoreProductConfigData>(DataCollection()->StoreItemConfigDataList, StoreProductType::Product);
+std::vector<std::shared_ptr<const StoreProductConfigData>>
+StoreConfigDataRepository::GetStoreProductConfigDataList() const {
+    return AllOfKind<StoreProductConfigData>(DataCollection()->StoreItemConfigDataList,
+                                             StoreProductType::Product);
 }
 
-std::vector<std::shared_ptr<const StoreOfferConfigData>> StoreConfigDataRepository::GetStoreOfferConfigDataList()
-    const {
-    return AllOfKind<StoreOfferConfigData>(DataCollection()->StoreItemConfigDataList, StoreProductType::Offer);
+std::vector<std::shared_ptr<const StoreOfferConfigData>>
+StoreConfigDataRepository::GetStoreOfferConfigDataList() const {
+    return AllOfKind<StoreOfferConfigData>(DataCollection()->StoreItemConfigDataList,
+                                           StoreProductType::Offer);
 }
 
 StoreDailyDealConfigDataList StoreConfigDataRepository::GetStoreDailyDealConfigDataList() const {
@@ -125,7 +130,8 @@ StoreDailyDealConfigDataList StoreConfigDataRepository::GetStoreDailyDealConfigD
 }
 
 StoreBundleItemConfigDataList StoreConfigDataRepository::GetStoreBundleConfigDataList() const {
-    return AllOfKind<StoreBundleItemConfigData>(DataCollection()->StoreItemConfigDataList, StoreProductType::Bundle);
+    return AllOfKind<StoreBundleItemConfigData>(DataCollection()->StoreItemConfigDataList,
+                                                StoreProductType::Bundle);
 }
 
 StoreBoosterOfferConfigDataList StoreConfigDataRepository::GetStoreBoosterOfferConfigDataList() const {
@@ -159,8 +165,8 @@ StoreConfigDataRepository::GetStoreBoosterDailyDealBundleConfigData(int index) c
     return nullptr;
 }
 
-std::shared_ptr<StoreBoosterOfferGroupConfigData> StoreConfigDataRepository::GetStoreBoosterOfferGroupConfigData()
-    const {
+std::shared_ptr<StoreBoosterOfferGroupConfigData>
+StoreConfigDataRepository::GetStoreBoosterOfferGroupConfigData() const {
     return DataCollection()->StoreBoosterOfferGroupConfigData;
 }
 
@@ -186,26 +192,30 @@ void StoreConfigDataRepository::OnInjectDataCollection(const CollectionPtr& coll
 
     for (const auto& group : collection->StoreDailyDealGroupConfigDataList) {
         group->StoreDailyDealHorseConfigDataList.clear();
-        group->StoreDailyDealConfigDataList = Resolve<StoreDailyDealConfigData>(
-            check, items, group->StoreItemConfigIdList, "Daily deal group", std::to_string(group->Index),
-            "daily deal");
+        group->StoreDailyDealConfigDataList =
+            Resolve<StoreDailyDealConfigData>(check, items, group->StoreItemConfigIdList, "Daily deal group",
+                                              std::to_string(group->Index), "daily deal");
     }
     for (const auto& group : collection->StoreBoosterDailyDealBundleGroupConfigDataList)
-        group->StoreBundleItemConfigDataList = Resolve<StoreBundleItemConfigData>(
-            check, items, group->StoreItemConfigIdList, "Bundle group", std::to_string(group->Index), "bundle item");
+        group->StoreBundleItemConfigDataList =
+            Resolve<StoreBundleItemConfigData>(check, items, group->StoreItemConfigIdList, "Bundle group",
+                                               std::to_string(group->Index), "bundle item");
 
     auto& bundle = *collection->StoreBoosterBundleConfigData;
-    bundle.StoreBundleItemConfigDataList = Resolve<StoreBundleItemConfigData>(
-        check, items, bundle.StoreBundleItemConfigIdList, "Booster bundle", collection->FileName, "bundle item");
+    bundle.StoreBundleItemConfigDataList =
+        Resolve<StoreBundleItemConfigData>(check, items, bundle.StoreBundleItemConfigIdList, "Booster bundle",
+                                           collection->FileName, "bundle item");
 
     auto& offers = *collection->StoreBoosterOfferGroupConfigData;
-    offers.StoreBoosterOfferConfigDataList = Resolve<StoreBoosterOfferConfigData>(
-        check, items, offers.StoreItemConfigIdList, "Booster offer group", collection->FileName, "booster offer");
+    offers.StoreBoosterOfferConfigDataList =
+        Resolve<StoreBoosterOfferConfigData>(check, items, offers.StoreItemConfigIdList,
+                                             "Booster offer group", collection->FileName, "booster offer");
     offers.StoreBoosterOfferConfigDataListAfterTrophyTreeCompletes = Resolve<StoreBoosterOfferConfigData>(
         check, items, offers.StoreItemConfigIdListAfterTrophyTreeCompletes, "Booster offer group",
         collection->FileName, "booster offer");
     offers.AllStoreBoosterOfferConfigDataList = offers.StoreBoosterOfferConfigDataList;
-    offers.AllStoreBoosterOfferConfigDataList.insert(offers.AllStoreBoosterOfferConfigDataList.end(),
-                                                     offers.StoreBoosterOfferConfigDataListAfterTrophyTreeCompletes.begin(),
-                                                     offers.StoreBoosterOfferConfigDataListAfterTrophyTreeCompletes.end());
+    offers.AllStoreBoosterOfferConfigDataList.insert(
+        offers.AllStoreBoosterOfferConfigDataList.end(),
+        offers.StoreBoosterOfferConfigDataListAfterTrophyTreeCompletes.begin(),
+        offers.StoreBoosterOfferConfigDataListAfterTrophyTreeCompletes.end());
 }

@@ -18,7 +18,8 @@ public:
     // Required: the collection does not load without it.
     std::shared_ptr<::StoreBoosterOfferGroupConfigData> StoreBoosterOfferGroupConfigData;
     std::vector<std::shared_ptr<StoreDailyDealGroupConfigData>> StoreDailyDealGroupConfigDataList;
-    std::vector<std::shared_ptr<StoreDailyDealBundleGroupConfigData>> StoreBoosterDailyDealBundleGroupConfigDataList;
+    std::vector<std::shared_ptr<StoreDailyDealBundleGroupConfigData>>
+        StoreBoosterDailyDealBundleGroupConfigDataList;
     // Required: the collection does not load without it.
     std::shared_ptr<StoreBundleConfigData> StoreBoosterBundleConfigData;
 };
@@ -50,12 +51,14 @@ public:
     }
 
     // The horse daily-deal groups (the collection's own list); the first group of that index, or none.
-    const std::vector<std::shared_ptr<StoreDailyDealGroupConfigData>>& GetStoreDailyDealGroupConfigDataList() const;
+    const std::vector<std::shared_ptr<StoreDailyDealGroupConfigData>>& GetStoreDailyDealGroupConfigDataList()
+        const;
     std::shared_ptr<StoreDailyDealGroupConfigData> GetStoreDailyDealGroupConfigData(int index) const;
     // The booster bundle groups (the collection's own list); the first group of that index, or none.
     const std::vector<std::shared_ptr<StoreDailyDealBundleGroupConfigData>>&
     GetStoreBoosterDailyDealBundleConfigDataList() const;
-    std::shared_ptr<StoreDailyDealBundleGroupConfigData> GetStoreBoosterDailyDealBundleConfigData(int index) const;
+    std::shared_ptr<StoreDailyDealBundleGroupConfigData> GetStoreBoosterDailyDealBundleConfigData(
+        int index) const;
     std::shared_ptr<StoreBoosterOfferGroupConfigData> GetStoreBoosterOfferGroupConfigData() const;
     std::shared_ptr<StoreBundleConfigData> GetStoreBoosterBundleConfigData() const;
 

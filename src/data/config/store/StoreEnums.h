@@ -9,11 +9,12 @@ enum class ProductPurchaseType { VC = 1, Free = 2 };
 
 template <>
 struct framework::ZEnumTable<StoreProductType> {
-    static constexpr ZEnumEntry<StoreProductType> entries[] = {{StoreProductType::Product, "Product"},
-                                                               {StoreProductType::Offer, "Offer"},
-                                                               {StoreProductType::DailyDeal, "DailyDeal"},
-                                                               {StoreProductType::Bundle, "Bundle"},
-                                                               {StoreProductType::BoosterOffer, "BoosterOffer"}};
+    static constexpr ZEnumEntry<StoreProductType> entries[] = {
+        {StoreProductType::Product, "Product"},
+        {StoreProductType::Offer, "Offer"},
+        {StoreProductType::DailyDeal, "DailyDeal"},
+        {StoreProductType::Bundle, "Bundle"},
+        {StoreProductType::BoosterOffer, "BoosterOffer"}};
 };
 
 template <>

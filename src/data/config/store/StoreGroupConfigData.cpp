@@ -57,5 +57,6 @@ void to_json(Json& j, const StoreBundleConfigData& bundle) {
 
 void from_json(const Json& j, StoreBundleConfigData& bundle) {
     ZJson::RequireObject(j, "StoreBundleConfigData");
-    bundle = StoreBundleConfigData(ZJson::ReadOr(j, "StoreBundleItemConfigIdList", std::vector<std::string>()));
+    bundle =
+        StoreBundleConfigData(ZJson::ReadOr(j, "StoreBundleItemConfigIdList", std::vector<std::string>()));
 }

@@ -86,8 +86,8 @@ void to_json(Json& j, const StoreItemConfigData& item) {
 StoreProductConfigData::StoreProductConfigData(std::string productId, ::StoreProductType /*storeProductType*/,
                                                ::ProductPurchaseType productPurchaseType, std::string name,
                                                std::string description, CurrencyData priceData)
-    : StoreItemConfigData(std::move(productId), ::StoreProductType::Product, productPurchaseType, std::move(name),
-                          std::move(description), priceData) {}
+    : StoreItemConfigData(std::move(productId), ::StoreProductType::Product, productPurchaseType,
+                          std::move(name), std::move(description), priceData) {}
 
 void StoreProductConfigData::ToJson(Json& j) const {
     StoreItemConfigData::ToJson(j);
@@ -103,8 +103,8 @@ std::shared_ptr<StoreProductConfigData> StoreProductConfigData::FromJson(const J
 StoreOfferConfigData::StoreOfferConfigData(std::string productId, ::StoreProductType /*storeProductType*/,
                                            ::ProductPurchaseType productPurchaseType, std::string name,
                                            std::string description, CurrencyData priceData)
-    : StoreItemConfigData(std::move(productId), ::StoreProductType::Offer, productPurchaseType, std::move(name),
-                          std::move(description), priceData) {}
+    : StoreItemConfigData(std::move(productId), ::StoreProductType::Offer, productPurchaseType,
+                          std::move(name), std::move(description), priceData) {}
 
 void StoreOfferConfigData::ToJson(Json& j) const {
     StoreItemConfigData::ToJson(j);
@@ -119,8 +119,9 @@ std::shared_ptr<StoreOfferConfigData> StoreOfferConfigData::FromJson(const Json&
 
 StoreDailyDealConfigData::StoreDailyDealConfigData(std::string productId,
                                                    ::StoreProductType /*storeProductType*/,
-                                                   ::ProductPurchaseType productPurchaseType, std::string name,
-                                                   std::string description, CurrencyData priceData)
+                                                   ::ProductPurchaseType productPurchaseType,
+                                                   std::string name, std::string description,
+                                                   CurrencyData priceData)
     : StoreItemConfigData(std::move(productId), ::StoreProductType::DailyDeal, productPurchaseType,
                           std::move(name), std::move(description), priceData) {}
 
@@ -137,11 +138,12 @@ std::shared_ptr<StoreDailyDealConfigData> StoreDailyDealConfigData::FromJson(con
 
 StoreBundleItemConfigData::StoreBundleItemConfigData(std::string productId,
                                                      ::StoreProductType /*storeProductType*/,
-                                                     ::ProductPurchaseType productPurchaseType, std::string name,
-                                                     std::string description, CurrencyData priceData,
+                                                     ::ProductPurchaseType productPurchaseType,
+                                                     std::string name, std::string description,
+                                                     CurrencyData priceData,
                                                      std::vector<RewardDataPtr> rewardDataList)
-    : StoreItemConfigData(std::move(productId), ::StoreProductType::Bundle, productPurchaseType, std::move(name),
-                          std::move(description), priceData),
+    : StoreItemConfigData(std::move(productId), ::StoreProductType::Bundle, productPurchaseType,
+                          std::move(name), std::move(description), priceData),
       RewardDataList(std::move(rewardDataList)) {}
 
 void StoreBundleItemConfigData::ToJson(Json& j) const {

@@ -40,8 +40,8 @@ using StoreItemConfigDataPtr = std::shared_ptr<StoreItemConfigData>;
 class StoreProductConfigData final : public StoreItemConfigData {
 public:
     StoreProductConfigData(std::string productId, ::StoreProductType storeProductType,
-                           ::ProductPurchaseType productPurchaseType, std::string name, std::string description,
-                           CurrencyData priceData);
+                           ::ProductPurchaseType productPurchaseType, std::string name,
+                           std::string description, CurrencyData priceData);
     // Absent when the text has none.
     std::shared_ptr<const ::RewardData> RewardData;
     void ToJson(framework::Json& j) const override;
@@ -61,8 +61,8 @@ public:
 class StoreDailyDealConfigData final : public StoreItemConfigData {
 public:
     StoreDailyDealConfigData(std::string productId, ::StoreProductType storeProductType,
-                             ::ProductPurchaseType productPurchaseType, std::string name, std::string description,
-                             CurrencyData priceData);
+                             ::ProductPurchaseType productPurchaseType, std::string name,
+                             std::string description, CurrencyData priceData);
     // Expected on every daily deal; lookups by reward kind pass over a deal without one.
     std::shared_ptr<const ::RewardData> RewardData;
     void ToJson(framework::Json& j) const override;

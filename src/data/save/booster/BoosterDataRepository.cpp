@@ -4,8 +4,8 @@
 
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/booster/BoosterConfigDataRepository.h"
-#include "data/config/json/JsonSubtypeConverter.h"
 #include "data/config/json/ConfigJson.h"
+#include "data/config/json/JsonSubtypeConverter.h"
 #include "data/save/json/SaveJsonSubtypeHelper.h"
 
 using framework::Json;
@@ -38,8 +38,9 @@ void Complete(std::vector<BoosterItemDataPtr>& list, const BoosterConfigDataPtr&
     BoosterItemDataPtr item = std::dynamic_pointer_cast<TItem>(FindKind(list, TItem::Kind));
     if (!item) {
         const bool firstRun = TItem::Kind == BoosterType::Firecrackers;
-        item = std::make_shared<TItem>(config->Id, firstRun ? BoosterDataRepository::kFirstRunFirecrackersCount : 0,
-                                       firstRun, std::dynamic_pointer_cast<const typename TItem::ConfigType>(config));
+        item = std::make_shared<TItem>(
+            config->Id, firstRun ? BoosterDataRepository::kFirstRunFirecrackersCount : 0, firstRun,
+            std::dynamic_pointer_cast<const typename TItem::ConfigType>(config));
         list.push_back(item);
     }
     item->UpdateConfigData(config);
@@ -47,18 +48,30 @@ void Complete(std::vector<BoosterItemDataPtr>& list, const BoosterConfigDataPtr&
 
 void Complete(std::vector<BoosterItemDataPtr>& list, const BoosterConfigDataPtr& config) {
     switch (config->BoosterType) {
-        case BoosterType::Firecrackers: return Complete<FirecrackersBoosterItemData>(list, config);
-        case BoosterType::Duck: return Complete<DuckBoosterItemData>(list, config);
-        case BoosterType::ColorHaze: return Complete<ColorHazeBoosterItemData>(list, config);
-        case BoosterType::Bomb: return Complete<BombBoosterItemData>(list, config);
-        case BoosterType::FantasyFour: return Complete<FantasyFourBoosterItemData>(list, config);
-        case BoosterType::TNT: return Complete<TNTBoosterItemData>(list, config);
-        case BoosterType::Storm: return Complete<StormBoosterItemData>(list, config);
-        case BoosterType::Arsenal: return Complete<ArsenalBoosterItemData>(list, config);
-        case BoosterType::BuffaloRush: return Complete<BuffaloRushBoosterItemData>(list, config);
-        case BoosterType::Paintball: return Complete<PaintballBoosterItemData>(list, config);
-        case BoosterType::DiceKing: return Complete<DiceKingBoosterItemData>(list, config);
-        case BoosterType::Kraken: return Complete<KrakenBoosterItemData>(list, config);
+        case BoosterType::Firecrackers:
+            return Complete<FirecrackersBoosterItemData>(list, config);
+        case BoosterType::Duck:
+            return Complete<DuckBoosterItemData>(list, config);
+        case BoosterType::ColorHaze:
+            return Complete<ColorHazeBoosterItemData>(list, config);
+        case BoosterType::Bomb:
+            return Complete<BombBoosterItemData>(list, config);
+        case BoosterType::FantasyFour:
+            return Complete<FantasyFourBoosterItemData>(list, config);
+        case BoosterType::TNT:
+            return Complete<TNTBoosterItemData>(list, config);
+        case BoosterType::Storm:
+            return Complete<StormBoosterItemData>(list, config);
+        case BoosterType::Arsenal:
+            return Complete<ArsenalBoosterItemData>(list, config);
+        case BoosterType::BuffaloRush:
+            return Complete<BuffaloRushBoosterItemData>(list, config);
+        case BoosterType::Paintball:
+            return Complete<PaintballBoosterItemData>(list, config);
+        case BoosterType::DiceKing:
+            return Complete<DiceKingBoosterItemData>(list, config);
+        case BoosterType::Kraken:
+            return Complete<KrakenBoosterItemData>(list, config);
     }
 }
 }  // namespace
@@ -72,7 +85,8 @@ void to_json(Json& j, const BoosterDataRepositoryCollection& c) {
 void from_json(const Json& j, BoosterDataRepositoryCollection& c) {
     framework::ZRepositoryDataCollection::ReadBase(j, c);
     ZJson::Read(j, "ActiveBoosterType", c.ActiveBoosterType);
-    SaveJsonSubtypeHelper::BoosterItemDataConverter().ReadList(j, "BoosterItemDataList", c.BoosterItemDataList);
+    SaveJsonSubtypeHelper::BoosterItemDataConverter().ReadList(j, "BoosterItemDataList",
+                                                               c.BoosterItemDataList);
 }
 
 const std::vector<BoosterItemDataPtr>& BoosterDataRepository::GetBoosterItemDataList() const {
@@ -130,15 +144,20 @@ void BoosterDataRepository::OnInjectDataCollection(const CollectionPtr& collecti
     // Ladder order; an item whose kind is not configured has no rank and goes last, never in the way of
     // the others.
     std::vector<BoosterItemDataPtr> ordered = list;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const BoosterItemDataPtr& a, const BoosterItemDataPtr& b) {
-        const auto* ra = a->ConfigData && a->ConfigData->RankConfigData ? a->ConfigData->RankConfigData.get() : nullptr;
-        const auto* rb = b->ConfigData && b->ConfigData->RankConfigData ? b->ConfigData->RankConfigData.get() : nullptr;
-        if (!ra || !rb)
-            return ra && !rb;
-        if (ra->Rank != rb->Rank)
-            return ra->Rank < rb->Rank;
-        return ra->Tier < rb->Tier;
-    });
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const BoosterItemDataPtr& a, const BoosterItemDataPtr& b) {
+                         const auto* ra = a->ConfigData && a->ConfigData->RankConfigData
+                                              ? a->ConfigData->RankConfigData.get()
+                                              : nullptr;
+                         const auto* rb = b->ConfigData && b->ConfigData->RankConfigData
+                                              ? b->ConfigData->RankConfigData.get()
+                                              : nullptr;
+                         if (!ra || !rb)
+                             return ra && !rb;
+                         if (ra->Rank != rb->Rank)
+                             return ra->Rank < rb->Rank;
+                         return ra->Tier < rb->Tier;
+                     });
     collection->BoosterItemDataList = std::move(ordered);
     Save();
 }

@@ -11,8 +11,8 @@ using framework::ZJson;
 
 namespace {
 int Clamp32(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 }  // namespace
 
@@ -52,10 +52,9 @@ void BoosterItemData::ToJson(Json& j) const {
 
 std::shared_ptr<BoosterItemData> BoosterItemData::FromJson(const Json& j) {
     ZJson::RequireObject(j, "BoosterItemData");
-    return std::make_shared<BoosterItemData>(ZJson::ReadOr(j, "Id", std::string()),
-                                             ZJson::ReadOr(j, "BoosterType", ::BoosterType::Firecrackers),
-                                             ZJson::ReadOr(j, "Count", 0), ZJson::ReadOr(j, "IsUnlocked", false),
-                                             nullptr);
+    return std::make_shared<BoosterItemData>(
+        ZJson::ReadOr(j, "Id", std::string()), ZJson::ReadOr(j, "BoosterType", ::BoosterType::Firecrackers),
+        ZJson::ReadOr(j, "Count", 0), ZJson::ReadOr(j, "IsUnlocked", false), nullptr);
 }
 
 void to_json(Json& j, const BoosterItemData& item) {

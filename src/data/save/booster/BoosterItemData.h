@@ -51,8 +51,10 @@ public:
     using ConfigType = TConfig;
     static constexpr ::BoosterType Kind = TKind;
 
-    TypedBoosterItemData(std::string id, int count, bool isUnlocked, std::shared_ptr<const TConfig> configData)
-        : BoosterItemData(std::move(id), TKind, count, isUnlocked, configData), ConfigData(std::move(configData)) {}
+    TypedBoosterItemData(std::string id, int count, bool isUnlocked,
+                         std::shared_ptr<const TConfig> configData)
+        : BoosterItemData(std::move(id), TKind, count, isUnlocked, configData),
+          ConfigData(std::move(configData)) {}
 
     // The kind's own record; none when the linked record is not of the kind's type. Read through the
     // base, ConfigData is the untyped link.
@@ -64,7 +66,8 @@ protected:
     }
 };
 
-class FirecrackersBoosterItemData final : public TypedBoosterItemData<::BoosterType::Firecrackers, FirecrackersBoosterConfigData> {
+class FirecrackersBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::Firecrackers, FirecrackersBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
@@ -72,7 +75,8 @@ class DuckBoosterItemData final : public TypedBoosterItemData<::BoosterType::Duc
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
-class ColorHazeBoosterItemData final : public TypedBoosterItemData<::BoosterType::ColorHaze, ColorHazeBoosterConfigData> {
+class ColorHazeBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::ColorHaze, ColorHazeBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
@@ -80,7 +84,8 @@ class BombBoosterItemData final : public TypedBoosterItemData<::BoosterType::Bom
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
-class FantasyFourBoosterItemData final : public TypedBoosterItemData<::BoosterType::FantasyFour, FantasyFourBoosterConfigData> {
+class FantasyFourBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::FantasyFour, FantasyFourBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
@@ -92,23 +97,28 @@ class StormBoosterItemData final : public TypedBoosterItemData<::BoosterType::St
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
-class ArsenalBoosterItemData final : public TypedBoosterItemData<::BoosterType::Arsenal, ArsenalBoosterConfigData> {
+class ArsenalBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::Arsenal, ArsenalBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
-class BuffaloRushBoosterItemData final : public TypedBoosterItemData<::BoosterType::BuffaloRush, BuffaloRushBoosterConfigData> {
+class BuffaloRushBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::BuffaloRush, BuffaloRushBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
-class PaintballBoosterItemData final : public TypedBoosterItemData<::BoosterType::Paintball, PaintballBoosterConfigData> {
+class PaintballBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::Paintball, PaintballBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
-class DiceKingBoosterItemData final : public TypedBoosterItemData<::BoosterType::DiceKing, DiceKingBoosterConfigData> {
+class DiceKingBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::DiceKing, DiceKingBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };
-class KrakenBoosterItemData final : public TypedBoosterItemData<::BoosterType::Kraken, KrakenBoosterConfigData> {
+class KrakenBoosterItemData final
+    : public TypedBoosterItemData<::BoosterType::Kraken, KrakenBoosterConfigData> {
 public:
     using TypedBoosterItemData::TypedBoosterItemData;
 };

@@ -41,7 +41,8 @@ const std::vector<std::shared_ptr<EnergyData>>& EnergyDataRepository::GetEnergyD
 
 std::shared_ptr<EnergyData> EnergyDataRepository::CreateEnergyData(
     const std::shared_ptr<const EnergyConfigData>& config) {
-    auto energy = std::make_shared<EnergyData>(config->Type, config->InitialValue, framework::UtcDateTime::MinValue());
+    auto energy =
+        std::make_shared<EnergyData>(config->Type, config->InitialValue, framework::UtcDateTime::MinValue());
     energy->Config = config;
     return energy;
 }

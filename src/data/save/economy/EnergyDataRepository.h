@@ -29,7 +29,8 @@ public:
     const std::vector<std::shared_ptr<EnergyData>>& GetEnergyDataList() const;
     // A new record with the configured kind and starting value, the refill clock at the earliest
     // date-time, linked to config.
-    static std::shared_ptr<EnergyData> CreateEnergyData(const std::shared_ptr<const EnergyConfigData>& config);
+    static std::shared_ptr<EnergyData> CreateEnergyData(
+        const std::shared_ptr<const EnergyConfigData>& config);
 
 protected:
     std::string OnGetPath() override { return "Data/User/"; }

@@ -11,7 +11,8 @@ using framework::Json;
 using framework::ZJson;
 
 namespace {
-std::shared_ptr<HorseItemData> Find(const std::vector<std::shared_ptr<HorseItemData>>& list, const std::string& id) {
+std::shared_ptr<HorseItemData> Find(const std::vector<std::shared_ptr<HorseItemData>>& list,
+                                    const std::string& id) {
     for (const auto& horse : list)
         if (horse->Id == id)
             return horse;
@@ -21,7 +22,7 @@ std::shared_ptr<HorseItemData> Find(const std::vector<std::shared_ptr<HorseItemD
 // New conditions copied from the configured starting ones: the default list for the starting horse, the
 // list of its rarity for any other.
 std::vector<std::shared_ptr<HorseConditionData>> InitialConditions(const std::string& typeName,
-                                                                    const HorseScriptableConfigData& horse) {
+                                                                   const HorseScriptableConfigData& horse) {
     std::vector<std::shared_ptr<HorseConditionData>> out;
     const auto* config = ConfigRepositoryContainer::Instance().HorseConfig();
     const std::vector<HorseConditionData>* templates = nullptr;
@@ -29,8 +30,10 @@ std::vector<std::shared_ptr<HorseConditionData>> InitialConditions(const std::st
         templates = horse.IsDefault ? &config->GetDefaultHorseInitialConditionDataList()
                                     : config->GetHorseInitialConditionDataList(horse.Rarity);
     if (!templates) {
-        engine::Console::Error("[" + typeName + "] - OnInjectDataCollection: no starting conditions are configured for the horse \"" +
-                               horse.Id + "\"; it joins the stable without conditions");
+        engine::Console::Error(
+            "[" + typeName +
+            "] - OnInjectDataCollection: no starting conditions are configured for the horse \"" + horse.Id +
+            "\"; it joins the stable without conditions");
         return out;
     }
     for (const auto& t : *templates)
@@ -118,7 +121,8 @@ void HorseDataRepository::OnInjectDataCollection(const CollectionPtr& collection
             horse->SetConfigData(record);
             continue;
         }
-        list.push_back(std::make_shared<HorseItemData>(record->Id, record->DefaultName, true, record->IsDefault,
+        list.push_back(std::make_shared<HorseItemData>(record->Id, record->DefaultName, true,
+                                                       record->IsDefault,
                                                        InitialConditions(TypeName(), *record), record));
     }
 
@@ -132,8 +136,8 @@ void HorseDataRepository::OnInjectDataCollection(const CollectionPtr& collection
             }
         if (!collection->ActiveHorseId.empty() && !fallback.empty())
             engine::Console::Warning("[" + TypeName() + "] - OnInjectDataCollection: the active horse \"" +
-                                     collection->ActiveHorseId + "\" is no longer in the stable; \"" + fallback +
-                                     "\" becomes active");
+                                     collection->ActiveHorseId + "\" is no longer in the stable; \"" +
+                                     fallback + "\" becomes active");
         if (!fallback.empty() || collection->ActiveHorseId.empty())
             collection->ActiveHorseId = fallback;
     }

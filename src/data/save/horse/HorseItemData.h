@@ -26,7 +26,8 @@ struct HorseConditionUpdatedEventArgs {
 class HorseItemData {
 public:
     using HorseEventHandler = framework::ZEvent<HorseItemData*, framework::ZEventArgs>;
-    using HorseConditionEventHandler = framework::ZEvent<HorseItemData*, const HorseConditionUpdatedEventArgs&>;
+    using HorseConditionEventHandler =
+        framework::ZEvent<HorseItemData*, const HorseConditionUpdatedEventArgs&>;
 
     HorseItemData() = default;
     HorseItemData(std::string id, std::string name, bool allowPurchase, bool isOwned,

@@ -28,7 +28,8 @@ std::shared_ptr<StoreDailyDealGroupData> StoreDataRepository::GetStoreDailyDealG
     return DataCollection()->StoreDailyDealGroupData;
 }
 
-std::shared_ptr<StoreDailyDealBundleGroupData> StoreDataRepository::GetStoreBoosterDailyDealBundleData() const {
+std::shared_ptr<StoreDailyDealBundleGroupData> StoreDataRepository::GetStoreBoosterDailyDealBundleData()
+    const {
     return DataCollection()->StoreBoosterDailyDealBundleGroupData;
 }
 
@@ -41,12 +42,14 @@ void StoreDataRepository::UpdateStoreDailyDealGroupData(std::shared_ptr<StoreDai
     Save();
 }
 
-void StoreDataRepository::UpdateStoreBoosterDailyDealBundleData(std::shared_ptr<StoreDailyDealBundleGroupData> group) {
+void StoreDataRepository::UpdateStoreBoosterDailyDealBundleData(
+    std::shared_ptr<StoreDailyDealBundleGroupData> group) {
     DataCollection()->StoreBoosterDailyDealBundleGroupData = std::move(group);
     Save();
 }
 
-void StoreDataRepository::UpdateStoreBoosterOfferGroupData(std::shared_ptr<StoreBoosterOfferGroupData> group) {
+void StoreDataRepository::UpdateStoreBoosterOfferGroupData(
+    std::shared_ptr<StoreBoosterOfferGroupData> group) {
     DataCollection()->StoreBoosterOfferGroupData = std::move(group);
     Save();
 }

@@ -14,6 +14,16 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 bool g_headless = false;
 Application::HookId g_pollHook = 0;
+std::uint64_t g_generation = 0;
+struct Listener {
+    int id;
+    Display::EventListener fn;
+};
+std::vector<Listener>& Listeners() {
+    static std::vector<Listener> listeners;
+    return listeners;
+}
+int g_nextListener = 0;
 }  // namespace
 
 bool Display::Open(const DisplayOptions& o, std::string* error) {
@@ -23,25 +33,30 @@ bool Display::Open(const DisplayOptions& o, std::string* error) {
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (error) *error = std::string("cannot start video: ") + SDL_GetError();
+        if (error)
+            *error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    g_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.windowWidth,
-                                o.windowHeight, flags);
+    g_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                o.windowWidth, o.windowHeight, flags);
     if (!g_window) {
-        if (error) *error = std::string("cannot open window: ") + SDL_GetError();
+        if (error)
+            *error = std::string("cannot open window: ") + SDL_GetError();
         return false;
     }
     Uint32 rflags = o.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
     g_renderer = SDL_CreateRenderer(g_window, -1, rflags);
-    if (!g_renderer && !o.headless) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g_renderer && !o.headless)
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
     if (!g_renderer) {
-        if (error) *error = std::string("cannot create renderer: ") + SDL_GetError();
+        if (error)
+            *error = std::string("cannot create renderer: ") + SDL_GetError();
         SDL_DestroyWindow(g_window);
         g_window = nullptr;
         return false;
     }
+    ++g_generation;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(g_renderer, kCanvasWidth, kCanvasHeight);
     SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_BLEND);
@@ -52,27 +67,39 @@ bool Display::Open(const DisplayOptions& o, std::string* error) {
 void Display::Close() {
     Application::RemoveHook(g_pollHook);
     g_pollHook = 0;
-    if (g_renderer) SDL_DestroyRenderer(g_renderer);
-    if (g_window) SDL_DestroyWindow(g_window);
+    if (g_renderer)
+        SDL_DestroyRenderer(g_renderer);
+    if (g_window)
+        SDL_DestroyWindow(g_window);
     g_renderer = nullptr;
     g_window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-bool Display::IsOpen() { return g_renderer != nullptr; }
-SDL_Window* Display::window() { return g_window; }
-SDL_Renderer* Display::renderer() { return g_renderer; }
-bool Display::headless() { return g_headless; }
+bool Display::IsOpen() {
+    return g_renderer != nullptr;
+}
+SDL_Window* Display::window() {
+    return g_window;
+}
+SDL_Renderer* Display::renderer() {
+    return g_renderer;
+}
+bool Display::headless() {
+    return g_headless;
+}
 
 int Display::windowWidth() {
     int w = 0, h = 0;
-    if (g_window) SDL_GetWindowSize(g_window, &w, &h);
+    if (g_window)
+        SDL_GetWindowSize(g_window, &w, &h);
     return w;
 }
 
 int Display::windowHeight() {
     int w = 0, h = 0;
-    if (g_window) SDL_GetWindowSize(g_window, &w, &h);
+    if (g_window)
+        SDL_GetWindowSize(g_window, &w, &h);
     return h;
 }
 
@@ -80,21 +107,46 @@ void Display::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Application::SetFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) Application::SetPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) Application::SetPaused(false);
+            case SDL_QUIT:
+                Application::Quit();
                 break;
-            default: break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    Application::SetFocus(true);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    Application::SetFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    Application::SetPaused(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    Application::SetPaused(false);
+                break;
+            default:
+                break;
         }
+        // A listener may add or remove listeners: walk a copy.
+        auto listeners = Listeners();
+        for (auto& l : listeners)
+            l.fn(e);
     }
+}
+
+int Display::AddEventListener(EventListener listener) {
+    Listeners().push_back({++g_nextListener, std::move(listener)});
+    return g_nextListener;
+}
+
+void Display::RemoveEventListener(int id) {
+    std::erase_if(Listeners(), [id](const Listener& l) { return l.id == id; });
+}
+
+std::uint64_t Display::generation() {
+    return g_generation;
 }
 
 bool Display::SaveScreenshot(const std::string& path, std::string* error) {
     if (!g_renderer) {
-        if (error) *error = "no display is open";
+        if (error)
+            *error = "no display is open";
         return false;
     }
     // With a logical size the viewport is the letterboxed canvas; read it in window pixels.
@@ -106,18 +158,23 @@ bool Display::SaveScreenshot(const std::string& path, std::string* error) {
                   static_cast<int>(viewport.w * sx + 0.5f), static_cast<int>(viewport.h * sy + 0.5f)};
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        if (error) *error = SDL_GetError();
+        if (error)
+            *error = SDL_GetError();
         return false;
     }
-    bool ok = SDL_RenderReadPixels(g_renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok && error) *error = std::string("cannot write '") + path + "': " + SDL_GetError();
+    bool ok =
+        SDL_RenderReadPixels(g_renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+    if (ok)
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok && error)
+        *error = std::string("cannot write '") + path + "': " + SDL_GetError();
     SDL_FreeSurface(surface);
     return ok;
 }
 
 void Display::Present() {
-    if (g_renderer) SDL_RenderPresent(g_renderer);
+    if (g_renderer)
+        SDL_RenderPresent(g_renderer);
 }
 
 }  // namespace engine

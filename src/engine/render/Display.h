@@ -1,10 +1,13 @@
 #pragma once
 // The window and its renderer. The game draws on a fixed 1080x1920 logical canvas that SDL scales
 // into the window with letterboxing, so every screen looks the same at any window size.
+#include <cstdint>
+#include <functional>
 #include <string>
 
 struct SDL_Window;
 struct SDL_Renderer;
+union SDL_Event;
 
 namespace engine {
 
@@ -31,8 +34,14 @@ struct Display {
     static int windowHeight();
 
     // Polls SDL's queue: window close asks the application to quit; focus changes are passed on.
-    // Other events go to the listeners (input, text).
+    // Every event also goes to the listeners (input, text), in the order they were added.
     static void PollEvents();
+    using EventListener = std::function<void(const SDL_Event&)>;
+    static int AddEventListener(EventListener listener);
+    static void RemoveEventListener(int id);
+
+    // Bumped each time a renderer is created: textures made for an earlier one must be made again.
+    static std::uint64_t generation();
 
     // Writes what the canvas shows now as a PNG (call after drawing, before Present).
     static bool SaveScreenshot(const std::string& path, std::string* error = nullptr);

@@ -26,6 +26,22 @@ private:
     engine::RandomSource& _source;
 };
 
+// Float draws in [lo, hi], both ends included.
+class BoardFloatRandomSource {
+public:
+    virtual ~BoardFloatRandomSource() = default;
+    virtual float Range(float lo, float hi) = 0;
+};
+
+class EngineBoardFloatRandomSource final : public BoardFloatRandomSource {
+public:
+    explicit EngineBoardFloatRandomSource(engine::RandomSource& source) : _source(source) {}
+    float Range(float lo, float hi) override { return _source.Range(lo, hi); }
+
+private:
+    engine::RandomSource& _source;
+};
+
 struct BoardRandom {
     // The engine's integer range.
     BoardRandomSource& EngineRange;

@@ -25,6 +25,16 @@ BoardTileData::BoardTileData(const BoardTileData& other)
       ConfigData(other.ConfigData),
       _handle(other._handle) {}
 
+BoardTileData::BoardTileData(BoardTileData&& other) noexcept
+    : Id(std::move(other.Id)),
+      IndexData(other.IndexData.ColumnIndex, other.IndexData.RowIndex),
+      Scale(other.Scale),
+      Position(other.Position),
+      State(other.State),
+      ConvertToSpecialTile(other.ConvertToSpecialTile),
+      ConfigData(std::move(other.ConfigData)),
+      _handle(other._handle) {}
+
 BoardTileData& BoardTileData::operator=(const BoardTileData& other) {
     if (this == &other)
         return *this;

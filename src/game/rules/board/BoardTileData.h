@@ -24,6 +24,9 @@ public:
                   engine::Vec2 position, engine::Vec3 scale, BoardTileState state);
     // A copy has its own index record and no subscriber.
     BoardTileData(const BoardTileData& other);
+    // Takes the other tile's data but none of its subscribers, as a copy does; cheap, so lists of records
+    // can grow without copying every tile.
+    BoardTileData(BoardTileData&& other) noexcept;
     // Assignment takes the other tile's data and keeps this object's own subscribers.
     BoardTileData& operator=(const BoardTileData& other);
     BoardTileData& operator=(BoardTileData&& other) noexcept;

@@ -1,0 +1,21 @@
+#pragma once
+// Position of each object in a walk of the scene tree (roots in creation order, each parent before
+// its children, children in sibling order). It breaks ties in draw order: later draws on top.
+#include <unordered_map>
+
+namespace engine {
+
+class GameObject;
+
+class HierarchyOrder {
+public:
+    // Walks the whole scene once.
+    void Rebuild();
+    // -1 for objects not seen in the last walk.
+    int Of(const GameObject* object) const;
+
+private:
+    std::unordered_map<const GameObject*, int> _index;
+};
+
+}  // namespace engine

@@ -1,0 +1,266 @@
+#include "engine/render/Painter.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/render/Display.h"
+#include "engine/render/QuadCache.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+std::optional<Rect> g_clip;
+std::vector<SDL_Vertex> g_scratch;
+std::vector<SDL_Vertex> g_pending;
+std::vector<int> g_pendingIndices;
+
+SDL_Vertex ToSdl(const PaintVertex& v) {
+    SDL_Vertex s;
+    s.position = {v.position.x, Screen::ToRendererY(v.position.y)};
+    s.color = {Color::ToByte(v.color.r), Color::ToByte(v.color.g), Color::ToByte(v.color.b),
+               Color::ToByte(v.color.a)};
+    s.tex_coord = {v.uv.x, v.uv.y};
+    return s;
+}
+// SDL's software renderer draws an axis-aligned textured quad as a plain copy, but reads its texture
+// rectangle wrongly when the quad's shared diagonal (vertices 0 and 2) runs from top-right to
+// bottom-left. Starting the quad one corner later gives the same quad with the other diagonal.
+void FixQuadOrder(SDL_Vertex* v) {
+    float dx = v[0].position.x - v[2].position.x, dy = v[0].position.y - v[2].position.y;
+    if (dx * dy >= 0)
+        return;
+    SDL_Vertex first = v[0];
+    v[0] = v[1];
+    v[1] = v[2];
+    v[2] = v[3];
+    v[3] = first;
+}
+
+// Axis-aligned quads become pixel copies: their edges go to whole window pixels, the same way for
+// every quad, so quads that share an edge (the pieces of a sliced image, glyphs of a line) meet
+// without a gap or an overlap between them.
+struct PixelGrid {
+    float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    float SnapX(float x) const { return std::nearbyint((x + offsetX) * scaleX) / scaleX - offsetX; }
+    float SnapY(float y) const { return std::nearbyint((y + offsetY) * scaleY) / scaleY - offsetY; }
+};
+
+PixelGrid Grid(SDL_Renderer* r) {
+    PixelGrid g;
+    SDL_RenderGetScale(r, &g.scaleX, &g.scaleY);
+    if (g.scaleX <= 0)
+        g.scaleX = 1;
+    if (g.scaleY <= 0)
+        g.scaleY = 1;
+    SDL_Rect vp;
+    SDL_RenderGetViewport(r, &vp);
+    g.offsetX = static_cast<float>(vp.x);
+    g.offsetY = static_cast<float>(vp.y);
+    return g;
+}
+
+void SnapIfAxisAligned(SDL_Vertex* v, const PixelGrid& g) {
+    float x0 = v[0].position.x, y0 = v[0].position.y;
+    float xOther = x0, yOther = y0;
+    for (int i = 1; i < 4; ++i) {
+        float x = v[i].position.x, y = v[i].position.y;
+        if (x != x0) {
+            if (xOther != x0 && x != xOther)
+                return;
+            xOther = x;
+        }
+        if (y != y0) {
+            if (yOther != y0 && y != yOther)
+                return;
+            yOther = y;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        v[i].position.x = g.SnapX(v[i].position.x);
+        v[i].position.y = g.SnapY(v[i].position.y);
+    }
+}
+
+// An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up
+// (or mirrored) is drawn as a copy of a prepared piece when the cache has one.
+SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, const PixelGrid& g,
+                          SDL_FRect& dst) {
+    if (!texture)
+        return nullptr;
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, v[i].position.x);
+        x1 = std::max(x1, v[i].position.x);
+        y0 = std::min(y0, v[i].position.y);
+        y1 = std::max(y1, v[i].position.y);
+    }
+    if (x1 <= x0 || y1 <= y0)
+        return nullptr;
+    float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& p = v[i];
+        if (p.color.r != v[0].color.r || p.color.g != v[0].color.g || p.color.b != v[0].color.b ||
+            p.color.a != v[0].color.a)
+            return nullptr;
+        bool left = p.position.x == x0, top = p.position.y == y0;
+        if (!left && p.position.x != x1)
+            return nullptr;
+        if (!top && p.position.y != y1)
+            return nullptr;
+        float& u = left ? uLeft : uRight;
+        float& w = top ? vTop : vBottom;
+        if (u >= 0 && u != p.tex_coord.x)
+            return nullptr;
+        if (w >= 0 && w != p.tex_coord.y)
+            return nullptr;
+        u = p.tex_coord.x;
+        w = p.tex_coord.y;
+    }
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    float sx0 = std::min(uLeft, uRight) * tw, sx1 = std::max(uLeft, uRight) * tw;
+    float sy0 = std::min(vTop, vBottom) * th, sy1 = std::max(vTop, vBottom) * th;
+    auto whole = [](float f) { return std::fabs(f - std::nearbyint(f)) < 0.01f; };
+    if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1))
+        return nullptr;
+    QuadCache::Request q;
+    q.texture = texture;
+    q.srcX = static_cast<int>(std::nearbyint(sx0));
+    q.srcY = static_cast<int>(std::nearbyint(sy0));
+    q.srcW = static_cast<int>(std::nearbyint(sx1)) - q.srcX;
+    q.srcH = static_cast<int>(std::nearbyint(sy1)) - q.srcY;
+    q.width = static_cast<int>(std::nearbyint((x1 - x0) * g.scaleX));
+    q.height = static_cast<int>(std::nearbyint((y1 - y0) * g.scaleY));
+    q.flipX = uLeft > uRight;
+    q.flipY = vTop > vBottom;
+    q.r = v[0].color.r;
+    q.g = v[0].color.g;
+    q.b = v[0].color.b;
+    q.a = v[0].color.a;
+    dst = {x0, y0, x1 - x0, y1 - y0};
+    return QuadCache::Find(r, q);
+}
+
+bool IsQuadPattern(const int* idx, int base) {
+    return idx[0] == base && idx[1] == base + 1 && idx[2] == base + 2 && idx[3] == base &&
+           idx[4] == base + 2 && idx[5] == base + 3;
+}
+}  // namespace
+
+bool Painter::active() {
+    return Display::renderer() != nullptr;
+}
+
+void Painter::SetClip(const std::optional<Rect>& clip) {
+    g_clip = clip;
+    SDL_Renderer* r = Display::renderer();
+    if (!r)
+        return;
+    if (!clip) {
+        SDL_RenderSetClipRect(r, nullptr);
+        return;
+    }
+    // Whole pixels that the rectangle covers at least half of, so nested clips line up.
+    int x0 = static_cast<int>(std::lround(clip->xMin()));
+    int x1 = static_cast<int>(std::lround(clip->xMax()));
+    int top = static_cast<int>(std::lround(Screen::ToRendererY(clip->yMax())));
+    int bottom = static_cast<int>(std::lround(Screen::ToRendererY(clip->yMin())));
+    SDL_Rect rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+    if (rect.w == 0 || rect.h == 0) {
+        // SDL treats an empty clip as "no clip": park it outside the canvas instead.
+        rect = {-10, -10, 1, 1};
+    }
+    SDL_RenderSetClipRect(r, &rect);
+}
+
+const std::optional<Rect>& Painter::clip() {
+    return g_clip;
+}
+
+void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertices,
+                        const std::vector<int>& indices) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r || vertices.empty())
+        return;
+    SDL_Texture* t = texture ? texture->Acquire() : nullptr;
+    if (texture && !t)
+        return;
+    g_scratch.clear();
+    for (auto& v : vertices)
+        g_scratch.push_back(ToSdl(v));
+    bool quads = !indices.empty() && indices.size() % 6 == 0;
+    for (std::size_t i = 0; quads && i < indices.size(); i += 6) {
+        int base = indices[i];
+        quads = base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() &&
+                IsQuadPattern(&indices[i], base);
+    }
+    if (!quads) {
+        SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    // Quad by quad, in order: prepared copies where there are some, the rest as geometry.
+    PixelGrid grid = Grid(r);
+    g_pending.clear();
+    g_pendingIndices.clear();
+    auto flush = [&] {
+        if (g_pending.empty())
+            return;
+        SDL_RenderGeometry(r, t, g_pending.data(), static_cast<int>(g_pending.size()),
+                           g_pendingIndices.data(), static_cast<int>(g_pendingIndices.size()));
+        g_pending.clear();
+        g_pendingIndices.clear();
+    };
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        SDL_Vertex* q = &g_scratch[static_cast<std::size_t>(indices[i])];
+        SnapIfAxisAligned(q, grid);
+        FixQuadOrder(q);
+        SDL_FRect dst;
+        if (SDL_Texture* prepared = FindPrepared(r, texture, q, grid, dst)) {
+            // What was queued before goes first, so overlapping pieces keep their order.
+            flush();
+            SDL_RenderCopyF(r, prepared, nullptr, &dst);
+            continue;
+        }
+        int base = static_cast<int>(g_pending.size());
+        g_pending.insert(g_pending.end(), q, q + 4);
+        for (int k : {0, 1, 2, 0, 2, 3})
+            g_pendingIndices.push_back(base + k);
+    }
+    flush();
+}
+
+void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r)
+        return;
+    SDL_Texture* t = texture ? texture->Acquire() : nullptr;
+    if (texture && !t)
+        return;
+    SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
+    PixelGrid grid = Grid(r);
+    SnapIfAxisAligned(v, grid);
+    FixQuadOrder(v);
+    SDL_FRect dst;
+    if (SDL_Texture* prepared = FindPrepared(r, texture, v, grid, dst)) {
+        SDL_RenderCopyF(r, prepared, nullptr, &dst);
+        return;
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, t, v, 4, indices, 6);
+}
+
+void Painter::FillRect(const Rect& rect, Color color) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r)
+        return;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                           Color::ToByte(color.a));
+    SDL_FRect f{rect.x, Screen::ToRendererY(rect.yMax()), rect.width, rect.height};
+    SDL_RenderFillRectF(r, &f);
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The one place that talks to SDL's renderer. Everything is given in screen pixels (origin at the
+// bottom-left, y up) and turned into the renderer's top-down coordinates here. Every call does
+// nothing when no renderer is open.
+#include <optional>
+#include <vector>
+
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
+
+namespace engine {
+
+class Texture;
+
+struct PaintVertex {
+    Vec2 position;  // screen pixels
+    Color color = Color::White();
+    Vec2 uv;  // normalised texture coordinates, (0, 0) at the texture's top-left
+};
+
+struct Painter {
+    static bool active();
+    // Limits drawing to a screen rectangle; nullopt lifts the limit.
+    static void SetClip(const std::optional<Rect>& clip);
+    static const std::optional<Rect>& clip();
+
+    // Triangles; a null texture fills with the vertex colours.
+    static void Triangles(Texture* texture, const std::vector<PaintVertex>& vertices,
+                          const std::vector<int>& indices);
+    // One quad; corners are bottom-left, top-left, top-right, bottom-right.
+    static void Quad(Texture* texture, const PaintVertex corners[4]);
+    static void FillRect(const Rect& rect, Color color);
+};
+
+}  // namespace engine

@@ -1,0 +1,194 @@
+#include "engine/render/QuadCache.h"
+
+#include <SDL.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+struct Key {
+    std::uint64_t texture, revision;
+    int srcX, srcY, srcW, srcH, width, height;
+    std::uint32_t color;
+    bool flipX, flipY, point;
+    bool operator==(const Key&) const = default;
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+        std::uint64_t h = k.texture * 0x9E3779B97F4A7C15ull ^ k.revision;
+        for (std::uint64_t v :
+             {std::uint64_t(k.srcX), std::uint64_t(k.srcY), std::uint64_t(k.srcW), std::uint64_t(k.srcH),
+              std::uint64_t(k.width), std::uint64_t(k.height), std::uint64_t(k.color),
+              std::uint64_t(k.flipX | (k.flipY << 1) | (k.point << 2))})
+            h = (h ^ v) * 0x100000001B3ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct Entry {
+    SDL_Texture* texture = nullptr;
+    std::int64_t firstSeen = 0;
+    std::int64_t lastUsed = 0;
+    std::size_t pixels = 0;
+};
+
+constexpr std::int64_t kIdleFrames = 120;
+constexpr std::size_t kPixelBudget = 8u << 20;  // 32 MB of copies at most
+
+struct State {
+    std::unordered_map<Key, Entry, KeyHash> entries;
+    std::uint64_t generation = 0;
+    std::int64_t lastSweep = 0;
+    std::size_t pixels = 0;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void Drop(Entry& e) {
+    if (e.texture && S().generation == Display::generation() && Display::renderer())
+        SDL_DestroyTexture(e.texture);
+    S().pixels -= e.pixels;
+    e.texture = nullptr;
+    e.pixels = 0;
+}
+
+void Sweep(std::int64_t frame) {
+    State& s = S();
+    if (frame == s.lastSweep)
+        return;
+    s.lastSweep = frame;
+    for (auto it = s.entries.begin(); it != s.entries.end();) {
+        if (frame - it->second.lastUsed > kIdleFrames || s.pixels > kPixelBudget) {
+            Drop(it->second);
+            it = s.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool point) {
+    SDL_Surface* src = q.texture->surface();
+    if (!src)
+        return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, q.width, q.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out)
+        return nullptr;
+    SDL_Rect sr{q.srcX, q.srcY, q.srcW, q.srcH};
+    int ok;
+    if (q.srcW == q.width && q.srcH == q.height) {
+        SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+        ok = SDL_BlitSurface(src, &sr, out, nullptr);
+    } else {
+        // The same scaling the renderer's own scaled copy uses.
+        ok = point ? SDL_SoftStretch(src, &sr, out, nullptr) : SDL_SoftStretchLinear(src, &sr, out, nullptr);
+    }
+    if (ok != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    bool opaque = true;
+    auto* base = static_cast<Uint8*>(out->pixels);
+    for (int y = 0; y < q.height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(base + y * out->pitch);
+        if (q.flipX)
+            for (int x = 0; x < q.width / 2; ++x)
+                std::swap(row[x], row[q.width - 1 - x]);
+        for (int x = 0; x < q.width; ++x) {
+            Uint32 p = row[x];
+            // Colour modulation as the renderer does it: each channel times the colour, over 255.
+            Uint32 a = ((p >> 24) & 255) * q.a / 255, r = ((p >> 16) & 255) * q.r / 255;
+            Uint32 g = ((p >> 8) & 255) * q.g / 255, b = (p & 255) * q.b / 255;
+            if (a != 255)
+                opaque = false;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    if (q.flipY)
+        for (int y = 0; y < q.height / 2; ++y) {
+            auto* top = reinterpret_cast<Uint32*>(base + y * out->pitch);
+            auto* bottom = reinterpret_cast<Uint32*>(base + (q.height - 1 - y) * out->pitch);
+            for (int x = 0; x < q.width; ++x)
+                std::swap(top[x], bottom[x]);
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, out);
+    SDL_FreeSurface(out);
+    if (!t)
+        return nullptr;
+    SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+    return t;
+}
+
+}  // namespace
+
+SDL_Texture* QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
+    if (!renderer || !q.texture || q.width <= 0 || q.height <= 0 || q.srcW <= 0 || q.srcH <= 0)
+        return nullptr;
+    State& s = S();
+    if (s.generation != Display::generation()) {
+        // A new renderer: the copies of the old one went with it.
+        for (auto& [k, e] : s.entries)
+            e.texture = nullptr;
+        s.entries.clear();
+        s.pixels = 0;
+        s.generation = Display::generation();
+    }
+    std::int64_t frame = Time::frameCount();
+    Sweep(frame);
+    bool point = q.texture->filterMode() == FilterMode::Point;
+    Key key{q.texture->id(),
+            q.texture->revision(),
+            q.srcX,
+            q.srcY,
+            q.srcW,
+            q.srcH,
+            q.width,
+            q.height,
+            (std::uint32_t(q.r) << 24) | (std::uint32_t(q.g) << 16) | (std::uint32_t(q.b) << 8) | q.a,
+            q.flipX,
+            q.flipY,
+            point};
+    auto [it, fresh] = s.entries.try_emplace(key);
+    Entry& e = it->second;
+    if (fresh) {
+        e.firstSeen = frame;
+        e.lastUsed = frame;
+        return nullptr;
+    }
+    e.lastUsed = frame;
+    if (e.texture)
+        return e.texture;
+    // Only what stays the same from one frame to the next is worth a copy (not a piece mid-tween).
+    if (frame == e.firstSeen)
+        return nullptr;
+    e.texture = Build(renderer, q, point);
+    if (e.texture) {
+        e.pixels = static_cast<std::size_t>(q.width) * static_cast<std::size_t>(q.height);
+        s.pixels += e.pixels;
+    }
+    return e.texture;
+}
+
+void QuadCache::Clear() {
+    for (auto& [k, e] : S().entries)
+        Drop(e);
+    S().entries.clear();
+    S().pixels = 0;
+}
+
+std::size_t QuadCache::size() {
+    return S().entries.size();
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Ready-to-copy pieces for the software renderer. Its fastest path is an unscaled copy of a texture
+// without colour modulation (and without blending when the piece is opaque); a scaled or tinted copy
+// costs several times as much. So a texture piece drawn at the same size and colour in two frames in
+// a row is made once more at its final size with the colour applied, and copied from then on.
+// Pieces not drawn for a while are dropped, and everything goes with the renderer.
+#include <cstdint>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class Texture;
+
+struct QuadCache {
+    struct Request {
+        Texture* texture = nullptr;
+        int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // texture pixels
+        int width = 0, height = 0;                   // window pixels
+        bool flipX = false, flipY = false;
+        std::uint8_t r = 255, g = 255, b = 255, a = 255;
+    };
+    // The prepared copy, or null when it is not (yet) worth making one: draw the normal way then.
+    static SDL_Texture* Find(SDL_Renderer* renderer, const Request& request);
+    // Drops every prepared copy (tests; the renderer changing does it by itself).
+    static void Clear();
+    static std::size_t size();
+};
+
+}  // namespace engine

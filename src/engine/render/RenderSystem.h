@@ -1,0 +1,47 @@
+#pragma once
+// The draw pass. For each camera (lowest depth first) it draws, into the camera's viewport, the
+// renderers on the camera's layers and the canvases that use the camera, sorted by sorting layer,
+// order, distance from the camera (farther first) and hierarchy (later on top). Screen-overlay
+// canvases follow, over everything. It runs in the frame's draw phase after the canvas clear and
+// does nothing without a renderer.
+#include <vector>
+
+#include "engine/render/HierarchyOrder.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+struct DrawItem {
+    int layer = 0;
+    int order = 0;
+    float depth = 0;  // distance from the camera
+    int hierarchy = 0;
+    Drawable* drawable = nullptr;
+};
+
+// Something that adds its own items to a camera's list (the interface's canvases).
+class DrawSource {
+public:
+    virtual ~DrawSource() = default;
+    // camera is null for the screen-overlay pass.
+    virtual void Collect(const Camera* camera, const HierarchyOrder& hierarchy,
+                         std::vector<DrawItem>& out) = 0;
+};
+
+struct RenderSystem {
+    // Registers the draw hook once; renderers and cameras call it when they are enabled.
+    static void Install();
+    static void AddSource(DrawSource* source);
+    static void RemoveSource(DrawSource* source);
+
+    // One draw pass now (the hook calls this).
+    static void RenderFrame();
+    // The draw order of every item of one camera (null: the overlay pass), as RenderFrame uses it.
+    static std::vector<DrawItem> CollectItems(const Camera* camera);
+
+    // The hierarchy walk of the last pass (rebuilt on demand for tools and tests).
+    static const HierarchyOrder& hierarchy();
+    static void RebuildHierarchy();
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Console.h"
+#include "engine/render/Display.h"
+
+namespace engine {
+
+Texture::Texture() {
+    static std::uint64_t next = 0;
+    _id = ++next;
+}
+
+std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::string name) {
+    if (!surface)
+        return nullptr;
+    SDL_Surface* copy =
+        SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(surface), SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!copy) {
+        Console::Error("Texture: cannot convert '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    std::shared_ptr<Texture> t(new Texture());
+    t->_surface = copy;
+    t->_width = copy->w;
+    t->_height = copy->h;
+    t->_name = std::move(name);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) {
+        if (error)
+            *error = "cannot read image '" + path + "': " + IMG_GetError();
+        return nullptr;
+    }
+    auto t = FromSurface(s, path);
+    SDL_FreeSurface(s);
+    if (!t && error)
+        *error = "cannot convert image '" + path + "'";
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        Console::Error("Texture: cannot create '" + name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(s, nullptr, 0);
+    std::shared_ptr<Texture> t(new Texture());
+    t->_surface = s;
+    t->_width = width;
+    t->_height = height;
+    t->_name = std::move(name);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::Solid(Color color, int width, int height, std::string name) {
+    auto t = Create(width, height, std::move(name));
+    if (!t)
+        return nullptr;
+    Uint32 pixel = SDL_MapRGBA(t->_surface->format, Color::ToByte(color.r), Color::ToByte(color.g),
+                               Color::ToByte(color.b), Color::ToByte(color.a));
+    SDL_FillRect(t->_surface, nullptr, pixel);
+    return t;
+}
+
+Texture::~Texture() {
+    // A renderer that was closed took its textures with it.
+    if (_gpu && _gpuGeneration == Display::generation() && Display::renderer())
+        SDL_DestroyTexture(_gpu);
+    if (_surface)
+        SDL_FreeSurface(_surface);
+}
+
+void Texture::SetFilterMode(FilterMode mode) {
+    _filter = mode;
+    if (_gpu && _gpuGeneration == Display::generation())
+        SDL_SetTextureScaleMode(_gpu, mode == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+std::uint32_t Texture::PixelAt(int x, int y) const {
+    if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height)
+        return 0;
+    auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+SDL_Texture* Texture::Acquire() {
+    SDL_Renderer* r = Display::renderer();
+    if (!r || !_surface)
+        return nullptr;
+    if (_gpu && _gpuGeneration != Display::generation())
+        _gpu = nullptr;
+    if (!_gpu) {
+        _gpu = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        if (!_gpu) {
+            Console::Error("Texture: cannot upload '" + _name + "': " + SDL_GetError());
+            return nullptr;
+        }
+        _gpuGeneration = Display::generation();
+        _gpuRevision = 0;
+        SDL_SetTextureBlendMode(_gpu, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_gpu,
+                                _filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    if (_gpuRevision != _revision) {
+        SDL_UpdateTexture(_gpu, nullptr, _surface->pixels, _surface->pitch);
+        _gpuRevision = _revision;
+    }
+    return _gpu;
+}
+
+}  // namespace engine

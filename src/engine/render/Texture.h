@@ -1,0 +1,66 @@
+#pragma once
+// Pixels that sprites, glyphs and effects draw from. A texture keeps its own copy of the pixels, so
+// sizes are known and scenes can be built without a renderer; the GPU-side copy is made when the
+// texture is first drawn, and again after the renderer changes or the pixels were edited.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/render/Color.h"
+#include "engine/render/Rect.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear };
+
+class Texture {
+public:
+    // Copies the surface, converted to 32-bit ARGB. Null on failure (logged).
+    static std::shared_ptr<Texture> FromSurface(const SDL_Surface* surface, std::string name = {});
+    // A PNG (or any format SDL_image reads). Null with a message on failure.
+    static std::shared_ptr<Texture> Load(const std::string& path, std::string* error = nullptr);
+    // Transparent pixels to be drawn into (glyph pages, baked art).
+    static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+    // One colour (flat panels and stand-in art).
+    static std::shared_ptr<Texture> Solid(Color color, int width = 4, int height = 4, std::string name = {});
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    const std::string& name() const { return _name; }
+    FilterMode filterMode() const { return _filter; }
+    void SetFilterMode(FilterMode mode);
+
+    // The pixels (ARGB8888). Call MarkChanged after writing to them.
+    SDL_Surface* surface() const { return _surface; }
+    void MarkChanged() { ++_revision; }
+    std::uint32_t PixelAt(int x, int y) const;  // 0xAARRGGBB, 0 outside
+
+    // The texture on the open renderer, made or refreshed on demand; null without a renderer.
+    SDL_Texture* Acquire();
+
+    // A number no other texture of this run has, and one that changes with every edit of the pixels
+    // (caches of drawn copies key on both).
+    std::uint64_t id() const { return _id; }
+    std::uint64_t revision() const { return _revision; }
+
+private:
+    Texture();
+    std::uint64_t _id = 0;
+    SDL_Surface* _surface = nullptr;
+    SDL_Texture* _gpu = nullptr;
+    std::uint64_t _gpuGeneration = 0;
+    std::uint64_t _revision = 1;
+    std::uint64_t _gpuRevision = 0;
+    int _width = 0, _height = 0;
+    std::string _name;
+    FilterMode _filter = FilterMode::Bilinear;
+};
+
+}  // namespace engine

@@ -36,7 +36,8 @@ bool Boot(std::string* error) {
         return false;
     AppDataStore::SetSocialAppId(product->SocialAppId);
 
-    g_platform = engine::PlatformServices::CreateLocal(dataDir, engine::AssetStore::DefaultSettings().serverRoot);
+    g_platform =
+        engine::PlatformServices::CreateLocal(dataDir, engine::AssetStore::DefaultSettings().serverRoot);
     engine::PlatformServices::Use(g_platform.get());
 
     // The canvas background every screen draws over.

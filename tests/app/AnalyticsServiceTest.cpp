@@ -39,12 +39,14 @@ protected:
         app::ServiceContainerSettings settings;
         settings.appConfig = config;
         settings.platform = platform.get();
-        auto* container =
-            engine::GameObject::Create("ServiceContainer")->AddComponent<app::ServiceContainer>(std::move(settings));
+        auto* container = engine::GameObject::Create("ServiceContainer")
+                              ->AddComponent<app::ServiceContainer>(std::move(settings));
         return *container;
     }
 
-    static std::vector<engine::AnalyticsParameter> Params(const char* value) { return {{"Value", std::string(value)}}; }
+    static std::vector<engine::AnalyticsParameter> Params(const char* value) {
+        return {{"Value", std::string(value)}};
+    }
 
     engine::ConsoleCapture console;
     std::unique_ptr<engine::PreferencesStore> prefs;
@@ -65,7 +67,8 @@ TEST_F(AnalyticsServiceTest, EventsSentBeforeTheBackEndIsReadyGoOutAfterTheSplas
     services.AppBackend()->InitializeAppBackendServices();
     backend->Answer();
     services.Analytics()->InitializeAnalyticServices();
-    EXPECT_THAT(backend->EventNames(), ElementsAre("Splash_Screen_Shown", "FTUE_Splash_Screen", "First", "Second"));
+    EXPECT_THAT(backend->EventNames(),
+                ElementsAre("Splash_Screen_Shown", "FTUE_Splash_Screen", "First", "Second"));
     EXPECT_TRUE(backend->events[0].parameters.empty()) << "the service's own events carry no ids";
     ASSERT_EQ(backend->events[2].parameters.size(), 1u);
     EXPECT_EQ(std::get<std::string>(backend->events[2].parameters[0].value), "a");
@@ -113,7 +116,7 @@ TEST_F(AnalyticsServiceTest, TheFirstRunSplashEventGoesOutOnceAndOnlyFromVersion
         SetUp();
         backend->answerAtOnce = true;
         app::AppController::AppVersion = c.version;
-            app::ServiceContainer& services = Container();
+        app::ServiceContainer& services = Container();
         services.AppBackend()->InitializeAppBackendServices();
         auto& module = services.Analytics()->AnalyticsBackendModule();
         module.FTUESplashScreenEvent();
@@ -121,17 +124,18 @@ TEST_F(AnalyticsServiceTest, TheFirstRunSplashEventGoesOutOnceAndOnlyFromVersion
         const auto names = backend->EventNames();
         EXPECT_EQ(std::count(names.begin(), names.end(), "FTUE_Splash_Screen"), c.sent ? 1 : 0);
         EXPECT_EQ(prefs->HasKey("FTUE_Splash_Screen"), c.sent);
-                }
+    }
 }
 
 TEST(AnalyticEventData, TheRoundStatisticsTurnTheBlastMapIntoParametersInItsOrder) {
-    app::AnalyticEventData_DerbyRoundStats stats("Derby_Round_Stats", "a1", "r1", 2, 14, {{5, 1}, {3, 7}, {4, 2}},
-                                                 "b1", 31.5f, 1);
+    app::AnalyticEventData_DerbyRoundStats stats("Derby_Round_Stats", "a1", "r1", 2, 14,
+                                                 {{5, 1}, {3, 7}, {4, 2}}, "b1", 31.5f, 1);
     ASSERT_EQ(stats.BlastLengthCountList.size(), 3u);
     EXPECT_EQ(stats.BlastLengthCountList[0].name, "Match_Length_Count_5");
     EXPECT_EQ(stats.BlastLengthCountList[1].name, "Match_Length_Count_3");
     EXPECT_EQ(std::get<std::int64_t>(stats.BlastLengthCountList[1].value), 7);
-    EXPECT_TRUE(app::AnalyticEventData_DerbyRoundStats("n", "a", "r", 1, 0, {}, "b", 0, 0).BlastLengthCountList.empty());
+    EXPECT_TRUE(app::AnalyticEventData_DerbyRoundStats("n", "a", "r", 1, 0, {}, "b", 0, 0)
+                    .BlastLengthCountList.empty());
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ protected:
         engine::Preferences::Use(prefs.get());
         engine::Clock::SetFixed(engine::SysMicros{} + std::chrono::hours(24 * 365 * 55));
         scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
-        managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<app::AppManagerContainerStandIn>();
+        managers = engine::GameObject::Create("AppManagerContainer")
+                       ->AddComponent<app::AppManagerContainerStandIn>();
         layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
         services = engine::GameObject::Create("ServiceContainer")
                        ->AddComponent<app::ServiceContainer>(app::ServiceContainerSettings{});

@@ -15,10 +15,10 @@ using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 
 const std::vector<std::string> kSteps{
-    "PermissionsInitializer",         "AppBackendInitializer",          "RemoteConfigInitializer",
-    "GameServicesInitializer",        "SessionRecorderInitializer",     "SocialSdkInitializer",
-    "AttributionInitializer",         "AnalyticsInitializer",           "InfrastructureLayerInitializer",
-    "DataLayerInitializer",           "MobileNotificationsInitializer", "ApplicationLayerInitializer",
+    "PermissionsInitializer",      "AppBackendInitializer",          "RemoteConfigInitializer",
+    "GameServicesInitializer",     "SessionRecorderInitializer",     "SocialSdkInitializer",
+    "AttributionInitializer",      "AnalyticsInitializer",           "InfrastructureLayerInitializer",
+    "DataLayerInitializer",        "MobileNotificationsInitializer", "ApplicationLayerInitializer",
     "PresentationLayerInitializer"};
 
 using InitializerChain = StartupWorld;
@@ -29,8 +29,8 @@ TEST_F(InitializerChain, AFreshStartReportsEveryProgressValueOnceInOrderThenTheM
     EXPECT_EQ(progress, AllProgress());
     EXPECT_EQ(readyText, "Ready!");
     EXPECT_EQ(chainsReady, 1);
-    EXPECT_THAT(PhaseLines(),
-                ElementsAre("StartPhase: PreInit", "CompletePhase: PreInit", "StartPhase: Init", "CompletePhase: Init"));
+    EXPECT_THAT(PhaseLines(), ElementsAre("StartPhase: PreInit", "CompletePhase: PreInit", "StartPhase: Init",
+                                          "CompletePhase: Init"));
     EXPECT_EQ(InitializerLines("InitializerManager - OnInitializerReady - Initializer: "), kSteps);
     EXPECT_FLOAT_EQ(app::InitSceneInitializerStandIn::Instance()->LoadingValue(), 100);
     EXPECT_FALSE(NoInternetShown());
@@ -74,9 +74,10 @@ TEST_F(InitializerChain, AResetTearsDownLayersFirstThenTheServiceStepsAndStartsA
                                         "MobileNotificationsInitializer", "DataLayerInitializer",
                                         "InfrastructureLayerInitializer", "AnalyticsInitializer",
                                         "PermissionsInitializer", "RemoteConfigInitializer"}));
-    EXPECT_THAT(PhaseLines(), ElementsAre("StartPhase: PreDeInit", "CompletePhase: PreDeInit", "StartPhase: DeInit",
-                                          "CompletePhase: DeInit", "StartPhase: PreInit", "CompletePhase: PreInit",
-                                          "StartPhase: Init", "CompletePhase: Init"));
+    EXPECT_THAT(PhaseLines(),
+                ElementsAre("StartPhase: PreDeInit", "CompletePhase: PreDeInit", "StartPhase: DeInit",
+                            "CompletePhase: DeInit", "StartPhase: PreInit", "CompletePhase: PreInit",
+                            "StartPhase: Init", "CompletePhase: Init"));
     // The init scene came back with one of each kept object, and a fresh chain ran from its start.
     EXPECT_EQ(progress, AllProgress());
     for (const std::string& name : app::InitScene::PersistentObjectNames()) {

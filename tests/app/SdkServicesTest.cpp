@@ -3,6 +3,7 @@
 
 #include "app/services/AppBackendService.h"
 #include "app/services/AttributionService.h"
+#include "app/services/PushNotificationsAdapter.h"
 #include "app/services/GameServicesService.h"
 #include "app/services/SessionRecorderService.h"
 #include "app/services/SocialSdkService.h"
@@ -47,8 +48,9 @@ TEST_F(SdkServices, TheBackEndAnswersLaterWithOneEventAndIsReadyOnlyAfterItsSucc
     Answers answers;
     answers.Listen(service.OnAppBackendInitializeSuccessEvent, service.OnAppBackendInitializeFailEvent);
     bool readyInHandler = true;
-    service.OnAppBackendInitializeSuccessEvent.Add(
-        [&](framework::IZService*, const framework::ZEventArgs&) { readyInHandler = service.IsAppBackendReady(); });
+    service.OnAppBackendInitializeSuccessEvent.Add([&](framework::IZService*, const framework::ZEventArgs&) {
+        readyInHandler = service.IsAppBackendReady();
+    });
 
     engine::Simulation::Enable("backend-fail");
     service.InitializeAppBackendServices();
@@ -154,6 +156,30 @@ TEST_F(SdkServices, AttributionIsEnabledOnceConfiguredAndDisabledWhenTheServiceE
     EXPECT_FALSE(console.Contains("abcdef123456")) << "the app token is not logged";
     service.End();
     EXPECT_FALSE(sdk.isEnabled());
+}
+
+TEST_F(SdkServices, ThePushAdapterFollowsTheSdksNotificationsOnlyWhileInitialised) {
+    engine::LocalPushNotifications sdk;
+    app::PushNotificationsAdapter adapter(&sdk, "1b4e28ba-2fa1-11d2-883f-0016d3cca427");
+    adapter.Initialize();
+    EXPECT_EQ(sdk.logLevel(), engine::PushLogLevel::Verbose);
+    EXPECT_FALSE(console.Contains("1b4e28ba")) << "the push app id is not logged";
+
+    adapter.ToggleConsentRequired();  // consent now needed and not given: the subscription drops
+    EXPECT_TRUE(console.Contains("Toggling ConsentRequired to <b>true</b>"));
+    EXPECT_EQ(adapter.i, 1);
+    EXPECT_TRUE(console.Contains("Push subscription changed 1 times"));
+    adapter.Subscribe();
+    EXPECT_TRUE(sdk.consentGiven());
+    EXPECT_EQ(adapter.i, 2);
+
+    sdk.foregroundWillDisplay.Emit({"n1", "Title", "Body", R"({"k":1})"});
+    EXPECT_TRUE(console.Contains("[Push] Display n1")) << "a notification in front is let through";
+
+    adapter.DeInitialize();
+    adapter.Unsubscribe();
+    EXPECT_FALSE(sdk.consentGiven());
+    EXPECT_EQ(adapter.i, 2) << "no longer listening";
 }
 
 }  // namespace

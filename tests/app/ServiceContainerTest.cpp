@@ -31,7 +31,8 @@ template <class Base>
 class Recorded : public Base {
 public:
     template <class... Args>
-    explicit Recorded(std::string name, Args&&... args) : Base(std::forward<Args>(args)...), _name(std::move(name)) {
+    explicit Recorded(std::string name, Args&&... args)
+        : Base(std::forward<Args>(args)...), _name(std::move(name)) {
         Log().push_back("create " + _name);
     }
 
@@ -79,11 +80,12 @@ protected:
         return std::make_unique<Recorded<framework::EventBusService>>("EventBus");
     }
     std::unique_ptr<app::GameServicesService> CreateGameServices() override {
-        return std::make_unique<Recorded<app::GameServicesService>>("GameServices", nullptr, Settings().appConfig);
+        return std::make_unique<Recorded<app::GameServicesService>>("GameServices", nullptr,
+                                                                    Settings().appConfig);
     }
     std::unique_ptr<app::SessionRecorderService> CreateSessionRecorder() override {
         return std::make_unique<Recorded<app::SessionRecorderService>>("SessionRecorder", nullptr,
-                                                                      Settings().appConfig, "");
+                                                                       Settings().appConfig, "");
     }
     std::unique_ptr<app::AppBackendService> CreateAppBackend() override {
         return std::make_unique<Recorded<app::AppBackendService>>("AppBackend", nullptr);
@@ -92,15 +94,16 @@ protected:
         return std::make_unique<Recorded<app::SocialSdkService>>("SocialSdk", nullptr, "");
     }
     std::unique_ptr<app::AttributionService> CreateAttribution() override {
-        return std::make_unique<Recorded<app::AttributionService>>("Attribution", nullptr, Settings().appConfig, "",
-                                                                  SocialSdk());
+        return std::make_unique<Recorded<app::AttributionService>>("Attribution", nullptr,
+                                                                   Settings().appConfig, "", SocialSdk());
     }
     std::unique_ptr<app::AnalyticsService> CreateAnalytics() override {
-        return std::make_unique<Recorded<app::AnalyticsService>>("Analytics", Settings().appConfig, AppBackend(),
-                                                                nullptr);
+        return std::make_unique<Recorded<app::AnalyticsService>>("Analytics", Settings().appConfig,
+                                                                 AppBackend(), nullptr);
     }
     std::unique_ptr<app::MobileNotificationsService> CreateMobileNotifications() override {
-        return std::make_unique<Recorded<app::MobileNotificationsService>>("MobileNotifications", nullptr, "");
+        return std::make_unique<Recorded<app::MobileNotificationsService>>("MobileNotifications", nullptr,
+                                                                           "");
     }
     std::unique_ptr<app::HapticService> CreateHaptic() override {
         return std::make_unique<Recorded<app::HapticService>>("Haptic");
@@ -147,17 +150,17 @@ protected:
     RecordedComponent<app::ResourceService>* resource = nullptr;
 };
 
-const std::vector<std::string> kBuildOrder{"Resource",        "Timer",     "Audio",       "EventBus",
-                                           "GameServices",    "SessionRecorder", "AppBackend", "SocialSdk",
-                                           "Attribution",     "Analytics", "MobileNotifications", "Haptic"};
+const std::vector<std::string> kBuildOrder{
+    "Resource",   "Timer",     "Audio",       "EventBus",  "GameServices",        "SessionRecorder",
+    "AppBackend", "SocialSdk", "Attribution", "Analytics", "MobileNotifications", "Haptic"};
 
 TEST_F(ServiceContainerTest, WakingCreatesTheNinePlainServicesThenBuildsAllTwelveAndBeginsNone) {
     auto* container = MakeContainer();
     EXPECT_EQ(app::ServiceContainer::Instance(), container);
     EXPECT_EQ(Take("create"),
-              (std::vector<std::string>{"Timer", "Resource", "Audio", "EventBus", "GameServices", "SessionRecorder",
-                                        "AppBackend", "SocialSdk", "Attribution", "Analytics", "MobileNotifications",
-                                        "Haptic"}));
+              (std::vector<std::string>{"Timer", "Resource", "Audio", "EventBus", "GameServices",
+                                        "SessionRecorder", "AppBackend", "SocialSdk", "Attribution",
+                                        "Analytics", "MobileNotifications", "Haptic"}));
     EXPECT_EQ(Take("build"), kBuildOrder);
     EXPECT_TRUE(Take("begin").empty());
 }
@@ -173,9 +176,9 @@ TEST_F(ServiceContainerTest, LaunchBeginsTheResourceServiceAloneAndTheRestOnceIt
     EXPECT_EQ(launched, 0);
 
     ResourcesReady();
-    EXPECT_EQ(Take("begin"),
-              (std::vector<std::string>{"Resource", "Timer", "Audio", "EventBus", "GameServices", "SessionRecorder",
-                                        "AppBackend", "SocialSdk", "Attribution", "Analytics", "Haptic"}))
+    EXPECT_EQ(Take("begin"), (std::vector<std::string>{"Resource", "Timer", "Audio", "EventBus",
+                                                       "GameServices", "SessionRecorder", "AppBackend",
+                                                       "SocialSdk", "Attribution", "Analytics", "Haptic"}))
         << "the notification service is begun by its own start-up step";
     EXPECT_EQ(launched, 1);
     EXPECT_EQ(Log().back(), "launch ready") << "the callback comes after every begin";

@@ -31,17 +31,19 @@ TEST(AppConfigTest, ThePackagedConfigurationReadsAndBrokenOnesAreRefusedByMember
     EXPECT_EQ(config->GameServicesEnvironment, app::GameServicesEnvironment::Test);
     EXPECT_EQ(config->AttributionEnvironment, app::AttributionEnvironment::Sandbox);
 
-    const std::string good = R"("DebugPanelEnable": false, "SessionRecorderEnable": false, "AnalyticsEnable": true)";
+    const std::string good =
+        R"("DebugPanelEnable": false, "SessionRecorderEnable": false, "AnalyticsEnable": true)";
     struct Case {
         std::string text;
         const char* complaint;
     };
-    for (const Case& c : {Case{"", "not a JSON object"}, Case{"[1]", "not a JSON object"},
-                          Case{R"({"SessionRecorderEnable": false})", "\"DebugPanelEnable\""},
-                          Case{"{" + good + R"(, "AttributionEnvironment": "Sandbox"})", "\"GameServicesEnvironment\""},
-                          Case{"{" + good + R"(, "GameServicesEnvironment": "Staging", "AttributionEnvironment": 0})",
-                               "\"GameServicesEnvironment\" must be \"Production\" or \"Test\""},
-                          Case{R"({"DebugPanelEnable": "yes"})", "\"DebugPanelEnable\" must be true or false"}}) {
+    for (const Case& c :
+         {Case{"", "not a JSON object"}, Case{"[1]", "not a JSON object"},
+          Case{R"({"SessionRecorderEnable": false})", "\"DebugPanelEnable\""},
+          Case{"{" + good + R"(, "AttributionEnvironment": "Sandbox"})", "\"GameServicesEnvironment\""},
+          Case{"{" + good + R"(, "GameServicesEnvironment": "Staging", "AttributionEnvironment": 0})",
+               "\"GameServicesEnvironment\" must be \"Production\" or \"Test\""},
+          Case{R"({"DebugPanelEnable": "yes"})", "\"DebugPanelEnable\" must be true or false"}}) {
         error.clear();
         EXPECT_EQ(app::AppConfig::Parse(c.text, "AppConfig.json", &error), nullptr) << c.text;
         EXPECT_THAT(error, HasSubstr(c.complaint)) << c.text;
@@ -54,8 +56,8 @@ TEST(AppConfigTest, ThePackagedConfigurationReadsAndBrokenOnesAreRefusedByMember
 TEST(ProductSettingsTest, ValuesOfTheRightShapeAreTakenAndWrongOnesAreNamedButNeverQuoted) {
     std::string error;
     auto settings = app::ProductSettings::Parse(
-        R"({"SessionRecorderApiKey": "0123456789abcdef0123456789abcdef01234567", "SocialAppId": "12345"})", "p",
-        &error);
+        R"({"SessionRecorderApiKey": "0123456789abcdef0123456789abcdef01234567", "SocialAppId": "12345"})",
+        "p", &error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->SessionRecorderApiKey, "0123456789abcdef0123456789abcdef01234567");
     EXPECT_EQ(settings->SocialAppId, "12345");
@@ -66,8 +68,8 @@ TEST(ProductSettingsTest, ValuesOfTheRightShapeAreTakenAndWrongOnesAreNamedButNe
         const char* value;
     };
     for (Case c : {Case{"SessionRecorderApiKey", "0123456789ABCDEF0123456789abcdef01234567"},
-                   Case{"AttributionAppToken", "secret-token"}, Case{"PushAppId", "1b4e28ba2fa111d2883f0016d3cca427"},
-                   Case{"SocialAppId", "12ab45"}}) {
+                   Case{"AttributionAppToken", "secret-token"},
+                   Case{"PushAppId", "1b4e28ba2fa111d2883f0016d3cca427"}, Case{"SocialAppId", "12ab45"}}) {
         error.clear();
         const std::string text = std::string("{\"") + c.member + "\": \"" + c.value + "\"}";
         EXPECT_FALSE(app::ProductSettings::Parse(text, "p", &error)) << c.member;
@@ -83,14 +85,16 @@ TEST(ProductSettingsTest, ValuesOfTheRightShapeAreTakenAndWrongOnesAreNamedButNe
     auto missing = app::ProductSettings::Load(dir / "none.json", &error);
     ASSERT_TRUE(missing) << "no file: the stand-ins run unconfigured";
     EXPECT_TRUE(missing->PushAppId.empty());
-    EXPECT_FALSE(app::ProductSettings::Load(dir.path().string(), &error)) << "a folder is not a settings file";
+    EXPECT_FALSE(app::ProductSettings::Load(dir.path().string(), &error))
+        << "a folder is not a settings file";
 }
 
 TEST(AppDataStoreTest, TheInstallationIdIsMadeOnceStoredAndThenTheSameOnEveryRead) {
     auto prefs = engine::PreferencesStore::OpenInMemory();
     engine::Preferences::Use(prefs.get());
     const std::string first = app::AppDataStore::MasterId();
-    EXPECT_TRUE(std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
+    EXPECT_TRUE(
+        std::regex_match(first, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
         << first;
     EXPECT_EQ(app::AppDataStore::MasterId(), first);
     EXPECT_EQ(prefs->GetString("MasterId"), first);

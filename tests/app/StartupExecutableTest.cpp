@@ -29,9 +29,9 @@ protected:
     // Runs the game headless on a fresh data folder, one frame of 1/50 s at a time.
     RunResult Start(const std::string& args, const std::string& environment = "") {
         const std::string err = dir / "stderr.txt";
-        std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " '" + STRIDEMIX_EXE +
-                          "' --headless --fixed-dt 0.02 --data-dir '" + (dir / "data") + "' " + args +
-                          " >/dev/null 2>'" + err + "'";
+        std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " '" +
+                          STRIDEMIX_EXE + "' --headless --fixed-dt 0.02 --data-dir '" + (dir / "data") +
+                          "' " + args + " >/dev/null 2>'" + err + "'";
         int raw = std::system(cmd.c_str());
         RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -55,7 +55,8 @@ TEST_F(StartupExecutable, AFreshStartReportsEachProgressValueOnceInOrderAndThePh
     RunResult r = Start("--frames 200 --log-level debug");
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(Matches(r.err, std::regex("^Loading progress: (\\d+)$")),
-              (std::vector<std::string>{"5", "10", "15", "20", "25", "30", "35", "40", "45", "50", "60", "70", "100"}));
+              (std::vector<std::string>{"5", "10", "15", "20", "25", "30", "35", "40", "45", "50", "60", "70",
+                                        "100"}));
     EXPECT_EQ(Matches(r.err, std::regex("^<color=yellow>InitializerManager: (.*)</color>$")),
               (std::vector<std::string>{"StartPhase: PreInit", "CompletePhase: PreInit", "StartPhase: Init",
                                         "CompletePhase: Init"}));
@@ -82,7 +83,8 @@ TEST_F(StartupExecutable, MissingConfigurationStopsTheStartWithAMessageAndAFailu
     // data and stops there.
     TempDir partial;
     fs::create_directories(partial.path() / "Data/App");
-    fs::copy_file(fs::path(STRIDEMIX_ASSETS_DIR) / "Data/App/AppConfig.json", partial.path() / "Data/App/AppConfig.json");
+    fs::copy_file(fs::path(STRIDEMIX_ASSETS_DIR) / "Data/App/AppConfig.json",
+                  partial.path() / "Data/App/AppConfig.json");
     r = Start("--frames 200", "STRIDEMIX_RESOURCES='" + partial.path().string() + "'");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_THAT(r.err, HasSubstr("stridemix: the game's configuration could not be loaded"));
@@ -94,8 +96,9 @@ TEST_F(StartupExecutable, ProductKeysNeverReachTheOutput) {
     const std::string token = "k3y9t0k3nabc";
     const std::string push = "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
     const std::string settings = dir / "product.json";
-    TempDir::Write(settings, "{\"SessionRecorderApiKey\": \"" + key + "\", \"AttributionAppToken\": \"" + token +
-                                 "\", \"PushAppId\": \"" + push + "\", \"SocialAppId\": \"1234567890\"}");
+    TempDir::Write(settings, "{\"SessionRecorderApiKey\": \"" + key + "\", \"AttributionAppToken\": \"" +
+                                 token + "\", \"PushAppId\": \"" + push +
+                                 "\", \"SocialAppId\": \"1234567890\"}");
     const std::string env = "STRIDEMIX_PRODUCT_SETTINGS='" + settings + "'";
     RunResult r = Start("--frames 200 --log-level debug", env);
     ASSERT_EQ(r.status, 0) << r.err;

@@ -177,8 +177,9 @@ TEST_F(StartupSteps, TheNotificationPermissionAnswerIsStoredOnlyWhenThePlayerWas
         bool grantedBefore;
         int stored;  // -1: nothing stored
     };
-    for (Case c : {Case{engine::PermissionStatus::Allowed, false, 1}, Case{engine::PermissionStatus::Denied, false, 0},
-                   Case{engine::PermissionStatus::Allowed, true, -1}}) {
+    for (Case c :
+         {Case{engine::PermissionStatus::Allowed, false, 1}, Case{engine::PermissionStatus::Denied, false, 0},
+          Case{engine::PermissionStatus::Allowed, true, -1}}) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         TearDown();
         SetUp();

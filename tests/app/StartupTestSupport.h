@@ -63,7 +63,8 @@ public:
     void SetUserProperty(const std::string&, const std::string&) override {}
     void SetUserId(const std::string&) override {}
     void GetAnalyticsInstanceId(std::function<void(std::string)> done) override { done("instance-id"); }
-    void LogEvent(const std::string& name, const std::vector<engine::AnalyticsParameter>& parameters) override {
+    void LogEvent(const std::string& name,
+                  const std::vector<engine::AnalyticsParameter>& parameters) override {
         events.push_back({name, parameters});
     }
     std::vector<std::string> EventNames() const {
@@ -108,7 +109,8 @@ protected:
         engine::Preferences::Use(prefs.get());
         framework::ZLogger::ResetForTests();
         framework::ZLogger logger;
-        logger.RegisterLogConfig({framework::LoggerFactory::INITIALIZER_LOG, framework::ZLogState::Enable, {}});
+        logger.RegisterLogConfig(
+            {framework::LoggerFactory::INITIALIZER_LOG, framework::ZLogState::Enable, {}});
         SetRemoteVersion("1.1.0");
         platform = engine::PlatformServices::CreateLocal(DataDir(), DataDir());
         engine::PlatformServices::Use(platform.get());
@@ -144,7 +146,9 @@ protected:
                         readyText = e.InitializerInfo.ProcessInfo;
                 });
             manager->InitializerManagerReadyEvent.Add(
-                [this](app::InitializerManager*, const app::InitializerManagerReadyEventArgs&) { ++chainsReady; });
+                [this](app::InitializerManager*, const app::InitializerManagerReadyEventArgs&) {
+                    ++chainsReady;
+                });
         };
         app::InitScene::Register(std::move(settings));
         engine::SceneManager::LoadSceneImmediate(app::SceneName::Init);
@@ -195,7 +199,9 @@ protected:
                 out.push_back(l.text.substr(open.size(), l.text.size() - open.size() - 8));
         return out;
     }
-    int Count(int value) const { return static_cast<int>(std::count(progress.begin(), progress.end(), value)); }
+    int Count(int value) const {
+        return static_cast<int>(std::count(progress.begin(), progress.end(), value));
+    }
 
     std::string DataDir() const { return data->path().string(); }
 

@@ -17,12 +17,12 @@ std::vector<engine::AnalyticsParameter> BlastLengthCounts(const std::vector<std:
 
 const char* DerbyFinishTypeName(DerbyFinishType type) {
     switch (type) {
-    case DerbyFinishType::Finished:
-        return "Finished";
-    case DerbyFinishType::Eliminated:
-        return "Eliminated";
-    case DerbyFinishType::Quit:
-        return "Quit";
+        case DerbyFinishType::Finished:
+            return "Finished";
+        case DerbyFinishType::Eliminated:
+            return "Eliminated";
+        case DerbyFinishType::Quit:
+            return "Quit";
     }
     return "";
 }

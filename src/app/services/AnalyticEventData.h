@@ -40,8 +40,8 @@ public:
 
 class AnalyticEventData_DerbyStart : public AnalyticEventData {
 public:
-    AnalyticEventData_DerbyStart(std::string eventName, std::string analyticId, int derbyNumber, std::string horseId,
-                                 float horseStamina, std::string matchType)
+    AnalyticEventData_DerbyStart(std::string eventName, std::string analyticId, int derbyNumber,
+                                 std::string horseId, float horseStamina, std::string matchType)
         : AnalyticEventData(std::move(eventName)),
           AnalyticId(std::move(analyticId)),
           DerbyNumber(derbyNumber),
@@ -57,8 +57,8 @@ public:
 
 class AnalyticEventData_DerbyFinished : public AnalyticEventData {
 public:
-    AnalyticEventData_DerbyFinished(std::string eventName, std::string analyticId, app::DerbyFinishType finishType,
-                                    int derbyNumber, std::string matchType)
+    AnalyticEventData_DerbyFinished(std::string eventName, std::string analyticId,
+                                    app::DerbyFinishType finishType, int derbyNumber, std::string matchType)
         : AnalyticEventData(std::move(eventName)),
           AnalyticId(std::move(analyticId)),
           DerbyFinishType(finishType),
@@ -72,8 +72,8 @@ public:
 
 class AnalyticEventData_DerbyCommonStats : public AnalyticEventData {
 public:
-    AnalyticEventData_DerbyCommonStats(std::string eventName, std::string analyticId, float totalElapsedDuration,
-                                       int standing)
+    AnalyticEventData_DerbyCommonStats(std::string eventName, std::string analyticId,
+                                       float totalElapsedDuration, int standing)
         : AnalyticEventData(std::move(eventName)),
           AnalyticId(std::move(analyticId)),
           TotalElapsedDuration(totalElapsedDuration),
@@ -103,12 +103,14 @@ public:
 
 class AnalyticEventData_DerbyRoundPowerUpStats : public AnalyticEventData {
 public:
-    AnalyticEventData_DerbyRoundPowerUpStats(std::string eventName, std::string analyticId, int createdBombCount,
-                                             int createdRocketCount, int createdThunderCount, int usedBombCount,
-                                             int usedRocketCount, int usedThunderCount,
-                                             int specialRocketRocketComboCount, int specialRocketBombComboCount,
-                                             int specialRocketThunderComboCount, int specialBombBombComboCount,
-                                             int specialBombThunderComboCount, int specialThunderThunderComboCount)
+    AnalyticEventData_DerbyRoundPowerUpStats(std::string eventName, std::string analyticId,
+                                             int createdBombCount, int createdRocketCount,
+                                             int createdThunderCount, int usedBombCount, int usedRocketCount,
+                                             int usedThunderCount, int specialRocketRocketComboCount,
+                                             int specialRocketBombComboCount,
+                                             int specialRocketThunderComboCount,
+                                             int specialBombBombComboCount, int specialBombThunderComboCount,
+                                             int specialThunderThunderComboCount)
         : AnalyticEventData(std::move(eventName)),
           AnalyticId(std::move(analyticId)),
           CreatedBombCount(createdBombCount),

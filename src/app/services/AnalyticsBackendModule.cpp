@@ -29,7 +29,8 @@ bool DotlessVersionNumber(const std::string& version, int& out) {
 }  // namespace
 
 AnalyticsBackendModule::AnalyticsBackendModule(std::shared_ptr<const AppConfig> config,
-                                               const AppBackendService* backend, engine::IAnalyticsBackend* sdk)
+                                               const AppBackendService* backend,
+                                               engine::IAnalyticsBackend* sdk)
     : _config(std::move(config)), _backend(backend), _sdk(sdk) {}
 
 bool AnalyticsBackendModule::Enabled() const {

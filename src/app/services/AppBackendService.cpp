@@ -9,20 +9,21 @@ namespace app {
 
 const char* DependencyStatusName(engine::DependencyStatus status) {
     switch (status) {
-    case engine::DependencyStatus::Available:
-        return "Available";
-    case engine::DependencyStatus::UnavailableDisabled:
-        return "UnavailableDisabled";
-    case engine::DependencyStatus::UnavailableMissing:
-        return "UnavailableMissing";
-    case engine::DependencyStatus::UnavailableOther:
-        return "UnavailableOther";
+        case engine::DependencyStatus::Available:
+            return "Available";
+        case engine::DependencyStatus::UnavailableDisabled:
+            return "UnavailableDisabled";
+        case engine::DependencyStatus::UnavailableMissing:
+            return "UnavailableMissing";
+        case engine::DependencyStatus::UnavailableOther:
+            return "UnavailableOther";
     }
     return "Unknown";
 }
 
 void AppBackendService::InitializeAppBackendServices() {
-    engine::Console::Log("AppBackendService: InitializeAppBackendServices: checking the back end's dependencies");
+    engine::Console::Log(
+        "AppBackendService: InitializeAppBackendServices: checking the back end's dependencies");
     if (!_sdk) {
         // No back end on this build: answer as the SDK would, later and on the main thread.
         engine::Application::PostToMainThread([this, alive = _lifetime.Token()] {
@@ -57,7 +58,8 @@ void AppBackendService::OnDependenciesChecked(engine::DependencyStatus status) {
         if (alive.expired())
             return;
         _userPseudoId = id;
-        framework::ZLogger::Log("AppBackendService: UserPseudoId: " + id, framework::LoggerFactory::SERVICE_LOG);
+        framework::ZLogger::Log("AppBackendService: UserPseudoId: " + id,
+                                framework::LoggerFactory::SERVICE_LOG);
         if (_backendApp)
             _backendApp->SetUserId(id);
     });

@@ -11,8 +11,9 @@ void AttributionService::InitializeAttributionServices() {
         return;
     engine::AttributionConfig config;
     config.appToken = _attributionAppKey;
-    config.environment =
-        _config && _config->AttributionEnvironment == AttributionEnvironment::Sandbox ? "sandbox" : "production";
+    config.environment = _config && _config->AttributionEnvironment == AttributionEnvironment::Sandbox
+                             ? "sandbox"
+                             : "production";
     config.socialAppId = _socialSdk ? _socialSdk->SocialAppId() : std::string();
     // The SDK can only be enabled once it has taken the configuration, which it confirms later.
     _sdk->Initialize(config, [this, alive = _lifetime.Token()] {

@@ -15,9 +15,12 @@ class SocialSdkService;
 
 class AttributionService : public framework::ZService {
 public:
-    AttributionService(engine::IAttribution* sdk, std::shared_ptr<const AppConfig> config, std::string appToken,
-                       const SocialSdkService* socialSdk)
-        : _sdk(sdk), _config(std::move(config)), _attributionAppKey(std::move(appToken)), _socialSdk(socialSdk) {}
+    AttributionService(engine::IAttribution* sdk, std::shared_ptr<const AppConfig> config,
+                       std::string appToken, const SocialSdkService* socialSdk)
+        : _sdk(sdk),
+          _config(std::move(config)),
+          _attributionAppKey(std::move(appToken)),
+          _socialSdk(socialSdk) {}
 
     void InitializeAttributionServices();
 

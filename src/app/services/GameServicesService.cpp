@@ -6,7 +6,8 @@
 namespace app {
 
 std::string GameServicesService::_gameServicesEnvironment() const {
-    return _config && _config->GameServicesEnvironment == GameServicesEnvironment::Test ? "test" : "production";
+    return _config && _config->GameServicesEnvironment == GameServicesEnvironment::Test ? "test"
+                                                                                        : "production";
 }
 
 void GameServicesService::InitializeGameServices() {

@@ -9,8 +9,8 @@
 namespace app {
 namespace {
 
-using nlohmann::ordered_json;
 using engine::Console;
+using nlohmann::ordered_json;
 
 std::string Dump(const ordered_json& j, int indent = -1) {
     return j.dump(indent, ' ', false, ordered_json::error_handler_t::replace);
@@ -72,13 +72,13 @@ void PushNotificationsAdapter::Initialize() {
                                                      const engine::PushClickResult& r) {
             Console::Log("Push notification clicked: " + Dump(ToJson(n)) + " result: " + Dump(ToJson(r)));
         }));
-    _connections.emplace_back(kForeground,
-                              sdk.foregroundWillDisplay.Connect([this](const engine::PushNotificationRecord& n) {
-                                  Console::Log("Push notification will display in the foreground: " +
-                                               Dump(ToJson(n)) + "\n" + Dump(ToJson(n)["additionalData"], 4));
-                                  if (_sdk)
-                                      _sdk->Display(n.notificationId);
-                              }));
+    _connections.emplace_back(
+        kForeground, sdk.foregroundWillDisplay.Connect([this](const engine::PushNotificationRecord& n) {
+            Console::Log("Push notification will display in the foreground: " + Dump(ToJson(n)) + "\n" +
+                         Dump(ToJson(n)["additionalData"], 4));
+            if (_sdk)
+                _sdk->Display(n.notificationId);
+        }));
     _connections.emplace_back(kPermission, sdk.permissionChanged.Connect([](bool permission) {
         Console::Log(fmt::format("Push notification permission changed: {0}", permission));
     }));
@@ -91,20 +91,20 @@ void PushNotificationsAdapter::Initialize() {
     _connections.emplace_back(kDidDisplay, sdk.inAppDidDisplay.Connect(inApp("did display")));
     _connections.emplace_back(kWillDismiss, sdk.inAppWillDismiss.Connect(inApp("will dismiss")));
     _connections.emplace_back(kDidDismiss, sdk.inAppDidDismiss.Connect(inApp("did dismiss")));
+    _connections.emplace_back(kInAppClicked, sdk.inAppClicked.Connect([](const engine::InAppMessageRecord& m,
+                                                                         const engine::InAppClickResult& r) {
+        Console::Log("In-app message clicked: " + Dump(ToJson(m)) + " result: " + Dump(ToJson(r)) +
+                     " url target: " + r.urlTarget);
+    }));
     _connections.emplace_back(
-        kInAppClicked,
-        sdk.inAppClicked.Connect([](const engine::InAppMessageRecord& m, const engine::InAppClickResult& r) {
-            Console::Log("In-app message clicked: " + Dump(ToJson(m)) + " result: " + Dump(ToJson(r)) +
-                         " url target: " + r.urlTarget);
+        kSubscription,
+        sdk.pushSubscriptionChanged.Connect([this](const engine::PushSubscriptionState& previous,
+                                                   const engine::PushSubscriptionState& current) {
+            ++i;
+            Console::Log(fmt::format("Push subscription changed {0} times", i));
+            Console::Log("Previous: " + Dump(ToJson(previous)));
+            Console::Log("Current: " + Dump(ToJson(current)));
         }));
-    _connections.emplace_back(kSubscription,
-                              sdk.pushSubscriptionChanged.Connect([this](const engine::PushSubscriptionState& previous,
-                                                                         const engine::PushSubscriptionState& current) {
-                                  ++i;
-                                  Console::Log(fmt::format("Push subscription changed {0} times", i));
-                                  Console::Log("Previous: " + Dump(ToJson(previous)));
-                                  Console::Log("Current: " + Dump(ToJson(current)));
-                              }));
     _connections.emplace_back(kUserState, sdk.userStateChanged.Connect([](const engine::PushUserState& s) {
         Console::Log("Push user state changed: push id " + s.pushId + ", external id " + s.externalId);
     }));
@@ -121,36 +121,36 @@ void PushNotificationsAdapter::Disconnect() {
     }
     for (auto& [kind, id] : _connections) {
         switch (kind) {
-        case kClicked:
-            _sdk->notificationClicked.Disconnect(id);
-            break;
-        case kForeground:
-            _sdk->foregroundWillDisplay.Disconnect(id);
-            break;
-        case kPermission:
-            _sdk->permissionChanged.Disconnect(id);
-            break;
-        case kWillDisplay:
-            _sdk->inAppWillDisplay.Disconnect(id);
-            break;
-        case kDidDisplay:
-            _sdk->inAppDidDisplay.Disconnect(id);
-            break;
-        case kWillDismiss:
-            _sdk->inAppWillDismiss.Disconnect(id);
-            break;
-        case kDidDismiss:
-            _sdk->inAppDidDismiss.Disconnect(id);
-            break;
-        case kInAppClicked:
-            _sdk->inAppClicked.Disconnect(id);
-            break;
-        case kSubscription:
-            _sdk->pushSubscriptionChanged.Disconnect(id);
-            break;
-        case kUserState:
-            _sdk->userStateChanged.Disconnect(id);
-            break;
+            case kClicked:
+                _sdk->notificationClicked.Disconnect(id);
+                break;
+            case kForeground:
+                _sdk->foregroundWillDisplay.Disconnect(id);
+                break;
+            case kPermission:
+                _sdk->permissionChanged.Disconnect(id);
+                break;
+            case kWillDisplay:
+                _sdk->inAppWillDisplay.Disconnect(id);
+                break;
+            case kDidDisplay:
+                _sdk->inAppDidDisplay.Disconnect(id);
+                break;
+            case kWillDismiss:
+                _sdk->inAppWillDismiss.Disconnect(id);
+                break;
+            case kDidDismiss:
+                _sdk->inAppDidDismiss.Disconnect(id);
+                break;
+            case kInAppClicked:
+                _sdk->inAppClicked.Disconnect(id);
+                break;
+            case kSubscription:
+                _sdk->pushSubscriptionChanged.Disconnect(id);
+                break;
+            case kUserState:
+                _sdk->userStateChanged.Disconnect(id);
+                break;
         }
     }
     _connections.clear();

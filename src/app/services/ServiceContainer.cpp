@@ -111,9 +111,9 @@ std::unique_ptr<SocialSdkService> ServiceContainer::CreateSocialSdk() {
 }
 
 std::unique_ptr<AttributionService> ServiceContainer::CreateAttribution() {
-    return std::make_unique<AttributionService>(_platform ? _platform->attribution.get() : nullptr,
-                                                _settings.appConfig, _settings.productSettings.AttributionAppToken,
-                                                _socialSdk.get());
+    return std::make_unique<AttributionService>(
+        _platform ? _platform->attribution.get() : nullptr, _settings.appConfig,
+        _settings.productSettings.AttributionAppToken, _socialSdk.get());
 }
 
 std::unique_ptr<AnalyticsService> ServiceContainer::CreateAnalytics() {

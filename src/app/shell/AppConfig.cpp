@@ -21,8 +21,8 @@ bool ReadFlag(const json& j, const char* name, bool& out, std::string& why) {
 
 // An environment written by name or by its number.
 template <class E>
-bool ReadEnum(const json& j, const char* name, std::initializer_list<std::pair<const char*, E>> values, E& out,
-              std::string& why) {
+bool ReadEnum(const json& j, const char* name, std::initializer_list<std::pair<const char*, E>> values,
+              E& out, std::string& why) {
     auto it = j.find(name);
     std::string expected;
     for (auto& [text, value] : values) {

@@ -41,7 +41,8 @@ void AppController::Awake() {
     }
     s_instance = this;
     engine::GameObject::DontDestroyOnLoad(&gameObject());
-    _focusConnection = engine::Application::focusChanged().Connect([this](bool focus) { OnApplicationFocus(focus); });
+    _focusConnection =
+        engine::Application::focusChanged().Connect([this](bool focus) { OnApplicationFocus(focus); });
     Init();
 }
 
@@ -78,8 +79,8 @@ void AppController::StartPreDeInitPhase() {
 
 void AppController::OnApplicationFocus(bool focus) {
     const engine::SysMicros now = engine::Clock::UtcNow();
-    engine::Console::Log(fmt::format("[{0}] - [{1}]: (isFocus: {2})", engine::IsoTime::Format(now), "AppController",
-                                     focus));
+    engine::Console::Log(
+        fmt::format("[{0}] - [{1}]: (isFocus: {2})", engine::IsoTime::Format(now), "AppController", focus));
     ServiceContainer* services = ServiceContainer::Instance();
     if (focus) {
         if (services && services->MobileNotifications())
@@ -120,7 +121,8 @@ bool AppController::AllowFastForwardRace(float secondsPassedWhileAppNotInFocus) 
         return false;
     if (!ManagersAllowReturnRules())
         return false;
-    return secondsPassedWhileAppNotInFocus >= static_cast<float>(Config::GAME_FAST_FORWARD_QUIT_TIME_THRESHOLD);
+    return secondsPassedWhileAppNotInFocus >=
+           static_cast<float>(Config::GAME_FAST_FORWARD_QUIT_TIME_THRESHOLD);
 }
 
 void AppController::ResetApp() {

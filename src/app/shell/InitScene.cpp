@@ -36,8 +36,8 @@ T* Persistent(const char* name, Args&&... args) {
 }  // namespace
 
 const std::vector<std::string>& InitScene::PersistentObjectNames() {
-    static const std::vector<std::string> names{kInitializerManager, kLayerContainer,      kSceneController,
-                                                kServiceContainer,   kDelayedCalls,        kAppManagerContainer,
+    static const std::vector<std::string> names{kInitializerManager,   kLayerContainer, kSceneController,
+                                                kServiceContainer,     kDelayedCalls,   kAppManagerContainer,
                                                 kInitSceneInitializer, kAppController};
     return names;
 }
@@ -76,7 +76,8 @@ void InitScene::Build(const InitSceneSettings& settings) {
 }
 
 void InitScene::BuildResetScene() {
-    engine::GameObject::Create("AppResetController")->AddComponent<AppResetController>(PersistentObjectNames());
+    engine::GameObject::Create("AppResetController")
+        ->AddComponent<AppResetController>(PersistentObjectNames());
 }
 
 void InitScene::Register(InitSceneSettings settings) {

@@ -28,14 +28,16 @@ void InitSceneInitializerStandIn::Awake() {
     _manager = InitializerManager::Instance();
     if (_manager) {
         _manager->InitializerReadyEvent.Add(this, &InitSceneInitializerStandIn::OnInitializerReady);
-        _manager->InitializerManagerReadyEvent.Add(this, &InitSceneInitializerStandIn::OnInitializerManagerReady);
+        _manager->InitializerManagerReadyEvent.Add(this,
+                                                   &InitSceneInitializerStandIn::OnInitializerManagerReady);
     }
 }
 
 void InitSceneInitializerStandIn::OnDestroy() {
     if (InitializerManager* manager = InitializerManager::Instance(); manager && manager == _manager) {
         manager->InitializerReadyEvent.Remove(this, &InitSceneInitializerStandIn::OnInitializerReady);
-        manager->InitializerManagerReadyEvent.Remove(this, &InitSceneInitializerStandIn::OnInitializerManagerReady);
+        manager->InitializerManagerReadyEvent.Remove(this,
+                                                     &InitSceneInitializerStandIn::OnInitializerManagerReady);
     }
     if (s_instance == this)
         s_instance = nullptr;
@@ -79,7 +81,8 @@ float InitSceneInitializerStandIn::LoadingValue() const {
     return _loadingBar ? _loadingBar->value() : 0.0f;
 }
 
-void InitSceneInitializerStandIn::OnInitializerReady(InitializerManager*, const InitializerReadyEventArgs& args) {
+void InitSceneInitializerStandIn::OnInitializerReady(InitializerManager*,
+                                                     const InitializerReadyEventArgs& args) {
     if (_loadingBar)
         _loadingBar->SetValueWithoutNotify(static_cast<float>(args.InitializerInfo.ProcessValue));
     engine::Console::Debug(fmt::format("Loading progress: {0}", args.InitializerInfo.ProcessValue));

@@ -17,7 +17,9 @@ namespace app {
 class Initializer : public IInitializer {
 public:
     Initializer(IInitializer* nextInitializer, IInitializerManager* initializerManager, std::string name)
-        : _name(std::move(name)), _nextInitializer(nextInitializer), _initializerManager(initializerManager) {}
+        : _name(std::move(name)),
+          _nextInitializer(nextInitializer),
+          _initializerManager(initializerManager) {}
 
     const std::string& Name() const final { return _name; }
     void UpdateNextInitializer(IInitializer* nextInitializer) final { _nextInitializer = nextInitializer; }

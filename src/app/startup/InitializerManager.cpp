@@ -47,7 +47,8 @@ void InitializerManager::CreateInitializers() {
         std::make_unique<ApplicationLayerInitializer>(_presentationLayerInitializer.get(), this);
     _mobileNotificationsInitializer =
         std::make_unique<MobileNotificationsInitializer>(_applicationLayerInitializer.get(), this);
-    _dataLayerInitializer = std::make_unique<DataLayerInitializer>(_mobileNotificationsInitializer.get(), this);
+    _dataLayerInitializer =
+        std::make_unique<DataLayerInitializer>(_mobileNotificationsInitializer.get(), this);
     _infrastructureLayerInitializer =
         std::make_unique<InfrastructureLayerInitializer>(_dataLayerInitializer.get(), this);
     // The pre-init chain.
@@ -58,7 +59,8 @@ void InitializerManager::CreateInitializers() {
         std::make_unique<SessionRecorderInitializer>(_socialSdkInitializer.get(), this);
     _gameServicesInitializer =
         std::make_unique<GameServicesInitializer>(_sessionRecorderInitializer.get(), this);
-    _remoteConfigInitializer = std::make_unique<RemoteConfigInitializer>(_gameServicesInitializer.get(), this);
+    _remoteConfigInitializer =
+        std::make_unique<RemoteConfigInitializer>(_gameServicesInitializer.get(), this);
     _appBackendInitializer = std::make_unique<AppBackendInitializer>(_remoteConfigInitializer.get(), this);
     _permissionsInitializer = std::make_unique<PermissionsInitializer>(_appBackendInitializer.get(), this);
 

@@ -5,7 +5,8 @@
 namespace app {
 
 void MobileNotificationsInitializer::OnInit() {
-    if (ServiceContainer* services = ServiceContainer::Instance(); services && services->MobileNotifications())
+    if (ServiceContainer* services = ServiceContainer::Instance();
+        services && services->MobileNotifications())
         services->MobileNotifications()->Begin();
     InitNext();
 }

@@ -23,16 +23,17 @@ void PermissionsInitializer::OnInit() {
         return;
     }
     // The system's dialog answers on a later frame.
-    host->StartCoroutine(std::function<engine::Routine()>([this, permissions, alive = Lifetime()]() -> engine::Routine {
-        auto request = permissions->RequestNotificationPermission();
-        while (request && request->status() == engine::PermissionStatus::Pending)
-            co_await engine::NextFrame{};
-        if (alive.expired())
-            co_return;
-        const bool allowed = request && request->status() == engine::PermissionStatus::Allowed;
-        engine::Preferences::SetInt(kNotificationPermissionKey, allowed ? 1 : 0);
-        RequestTracking();
-    }));
+    host->StartCoroutine(
+        std::function<engine::Routine()>([this, permissions, alive = Lifetime()]() -> engine::Routine {
+            auto request = permissions->RequestNotificationPermission();
+            while (request && request->status() == engine::PermissionStatus::Pending)
+                co_await engine::NextFrame{};
+            if (alive.expired())
+                co_return;
+            const bool allowed = request && request->status() == engine::PermissionStatus::Allowed;
+            engine::Preferences::SetInt(kNotificationPermissionKey, allowed ? 1 : 0);
+            RequestTracking();
+        }));
 }
 
 void PermissionsInitializer::RequestTracking() {

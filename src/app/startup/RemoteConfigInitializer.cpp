@@ -16,14 +16,14 @@ namespace {
 
 const char* FetchStatusName(engine::RemoteFetchStatus status) {
     switch (status) {
-    case engine::RemoteFetchStatus::NoFetchYet:
-        return "NoFetchYet";
-    case engine::RemoteFetchStatus::Pending:
-        return "Pending";
-    case engine::RemoteFetchStatus::Success:
-        return "Success";
-    case engine::RemoteFetchStatus::Failure:
-        return "Failure";
+        case engine::RemoteFetchStatus::NoFetchYet:
+            return "NoFetchYet";
+        case engine::RemoteFetchStatus::Pending:
+            return "Pending";
+        case engine::RemoteFetchStatus::Success:
+            return "Success";
+        case engine::RemoteFetchStatus::Failure:
+            return "Failure";
     }
     return "Unknown";
 }
@@ -49,7 +49,8 @@ void RemoteConfigInitializer::OnInit() {
     ServiceContainer* services = ServiceContainer::Instance();
     engine::IRemoteConfig* remote = Remote();
     if (!services || !services->Timer() || !remote) {
-        engine::Console::Error("RemoteConfigInitializer: no timer service or remote configuration to fetch with");
+        engine::Console::Error(
+            "RemoteConfigInitializer: no timer service or remote configuration to fetch with");
         return;
     }
     UnsubscribeTimer();
@@ -107,17 +108,17 @@ void RemoteConfigInitializer::FetchRemoteConfigDataComplete(std::uint64_t fetch,
         _timer->StopTimer(false);
     engine::IRemoteConfig* remote = Remote();
     engine::Console::Log("FetchRemoteConfigDataComplete Callback");
-    engine::Console::Log(fmt::format("FetchRemoteConfigDataComplete: FetchTask IsCompleted => {0}", completed));
+    engine::Console::Log(
+        fmt::format("FetchRemoteConfigDataComplete: FetchTask IsCompleted => {0}", completed));
     if (!completed) {
         engine::Console::Error("Retrieval hasn't finished.");
         ShowNoInternetPopup();
         return;
     }
     if (!remote || remote->lastFetchStatus() == engine::RemoteFetchStatus::Failure) {
-        engine::Console::Error(fmt::format("FetchRemoteConfigDataComplete was unsuccessful\n{0}: {1}",
-                                           "LastFetchStatus",
-                                           FetchStatusName(remote ? remote->lastFetchStatus()
-                                                                  : engine::RemoteFetchStatus::Failure)));
+        engine::Console::Error(fmt::format(
+            "FetchRemoteConfigDataComplete was unsuccessful\n{0}: {1}", "LastFetchStatus",
+            FetchStatusName(remote ? remote->lastFetchStatus() : engine::RemoteFetchStatus::Failure)));
         ShowNoInternetPopup();
         return;
     }

@@ -13,8 +13,8 @@ void ServiceInitializer::Subscribe() {
         _successToken = _subscribedSuccess->Add(
             [this](framework::IZService*, const framework::ZEventArgs&) { OnSuccess(); }, Lifetime());
     if (_subscribedFail)
-        _failToken =
-            _subscribedFail->Add([this](framework::IZService*, const framework::ZEventArgs&) { OnFail(); }, Lifetime());
+        _failToken = _subscribedFail->Add(
+            [this](framework::IZService*, const framework::ZEventArgs&) { OnFail(); }, Lifetime());
 }
 
 void ServiceInitializer::Unsubscribe() {

@@ -1,5 +1,6 @@
 #pragma once
-// Starts session recording. It fails whenever recording is switched off, so the start-up goes on after either answer.
+// Starts session recording. It fails whenever recording is switched off, so the start-up goes on after either
+// answer.
 #include "app/startup/ServiceInitializer.h"
 
 namespace app {

@@ -43,7 +43,8 @@ void Label(RectTransform* rt, const char* text, float size, Color c, bool bold) 
 }
 
 // A dimmed screen with a card: title, message and one button. Returns the button.
-engine::Button* BuildCard(engine::GameObject& root, const char* title, const char* message, const char* button) {
+engine::Button* BuildCard(engine::GameObject& root, const char* title, const char* message,
+                          const char* button) {
     auto* rt = root.UseTransform<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetOffsetMin({0, 0});

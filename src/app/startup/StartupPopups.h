@@ -17,7 +17,8 @@ namespace app {
 
 class NoInternetPopupData : public framework::ZPopupData {
 public:
-    explicit NoInternetPopupData(std::function<void()> onRetryClick) : OnRetryClick(std::move(onRetryClick)) {}
+    explicit NoInternetPopupData(std::function<void()> onRetryClick)
+        : OnRetryClick(std::move(onRetryClick)) {}
     std::function<void()> OnRetryClick;
 };
 

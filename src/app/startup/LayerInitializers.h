@@ -37,10 +37,23 @@ private:
     bool Subscribe();
     void Unsubscribe() {
         if (_layer) {
-            _layer->LayerInitializationCompletedEvent.Remove(_initToken);
-            _layer->LayerDeInitializationCompletedEvent.Remove(_deInitToken);
+            InitEvent(*_layer).Remove(_initToken);
+            DeInitEvent(*_layer).Remove(_deInitToken);
         }
         _initToken = _deInitToken = {};
+    }
+    // A layer offers its two events as members or through accessors of the same names.
+    static auto& InitEvent(TLayer& layer) {
+        if constexpr (requires { layer.LayerInitializationCompletedEvent(); })
+            return layer.LayerInitializationCompletedEvent();
+        else
+            return layer.LayerInitializationCompletedEvent;
+    }
+    static auto& DeInitEvent(TLayer& layer) {
+        if constexpr (requires { layer.LayerDeInitializationCompletedEvent(); })
+            return layer.LayerDeInitializationCompletedEvent();
+        else
+            return layer.LayerDeInitializationCompletedEvent;
     }
 
     TLayer* _layer = nullptr;
@@ -59,13 +72,13 @@ bool LayerInitializer<TLayer>::Subscribe() {
     if (layer == _layer)
         Unsubscribe();
     _layer = layer;
-    _initToken = layer->LayerInitializationCompletedEvent.Add(
+    _initToken = InitEvent(*layer).Add(
         [this](auto&&...) {
             Unsubscribe();
             OnLayerInitialized();
         },
         Lifetime());
-    _deInitToken = layer->LayerDeInitializationCompletedEvent.Add(
+    _deInitToken = DeInitEvent(*layer).Add(
         [this](auto&&...) {
             Unsubscribe();
             DeInitNext();

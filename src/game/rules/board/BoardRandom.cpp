@@ -11,3 +11,12 @@ BoardRandom BoardRandom::Default() {
     static SharedBoardRandomSource shared;
     return {engineRange, shared};
 }
+
+std::unique_ptr<BoardRandomSource> BoardRandomGeneratorFactory::Create() {
+    return std::make_unique<OwnedBoardRandomSource>(framework::detail::ZFreshSeed());
+}
+
+BoardRandomGeneratorFactory& BoardRandomGeneratorFactory::Fresh() {
+    static BoardRandomGeneratorFactory factory;
+    return factory;
+}

@@ -22,8 +22,22 @@
 
 class BoardData;
 class BoardTileData;
+class GameplayBoosterProcessorData;
+class IGameplayBoosterData;
+class IGameplayBoosterProcessor;
+struct GameplayBoosterRandom;
 
 struct BoosterHelper {
+    // ---- Processors ------------------------------------------------------------------------------------
+
+    // The data class of the booster's kind, seeing the booster; none without a booster.
+    static std::shared_ptr<GameplayBoosterProcessorData> CreateBoosterProcessorData(
+        std::shared_ptr<IGameplayBoosterData> boosterData, std::shared_ptr<BoardData> boardData);
+    // The processor of the booster's kind over that data; none without a booster.
+    static std::unique_ptr<IGameplayBoosterProcessor> CreateBoosterProcessor(
+        std::shared_ptr<IGameplayBoosterData> boosterData, std::shared_ptr<BoardData> boardData,
+        const GameplayBoosterRandom& random);
+
     // Cannonballs keep more than this distance (in cells) from each other, so their crosses never meet.
     static constexpr int kCannonballDistance = 2;
     // Cell draws an Arsenal tries before it fires the cannonballs it has.

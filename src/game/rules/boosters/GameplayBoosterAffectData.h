@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
+#include "data/config/BoosterType.h"
 #include "data/config/board/BoardTileEnums.h"
 #include "game/rules/boosters/BoosterEffectType.h"
 #include "game/rules/boosters/GameplayBoosterAffectedData.h"
-#include "data/config/BoosterType.h"
 #include "game/rules/match/MatchGroupData.h"
 
 using GameplayBoosterAffectedDataList = std::vector<std::shared_ptr<GameplayBoosterAffectedData>>;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Console.h"
 #include "game/rules/board/BoardData.h"
@@ -386,4 +387,78 @@ std::shared_ptr<GameplayBoosterColorChangeAffectData> BoosterHelper::GetPaintbal
     std::unique_ptr<BoardRandomSource> generator = generators.Create();
     const int count = generator->Range(Whole(tileCountRange.Min), Whole(tileCountRange.Max) + 1);
     return Recolouring(boardData, count, colorTypeToChange, sharedPick, BoosterType::Paintball);
+}
+
+// ---- Computer racers -------------------------------------------------------------------------------------
+
+namespace {
+bool ChangesColours(BoosterType boosterType) {
+    return boosterType == BoosterType::ColorHaze || boosterType == BoosterType::Paintball;
+}
+
+float OwnBlastLength(BoosterType boosterType, const GameplayBoosterConfig* config, int columns, int rows) {
+    switch (boosterType) {
+        case BoosterType::Duck:
+            return static_cast<float>(columns);
+        case BoosterType::FantasyFour:
+            return static_cast<float>(columns + rows - 1);
+        case BoosterType::Kraken:
+            return static_cast<float>(2 * (columns + rows) - 4);
+        default:
+            break;
+    }
+    // The other kinds read their configuration; without one they count for nothing.
+    if (!config)
+        return 0.0f;
+    switch (boosterType) {
+        case BoosterType::Firecrackers:
+            return static_cast<float>(config->TileCount);
+        case BoosterType::Bomb:
+        case BoosterType::TNT:
+        case BoosterType::Storm:
+            return static_cast<float>(config->AffectedVerticalAreaSize * config->AffectedHorizontalAreaSize);
+        case BoosterType::Arsenal:
+            return (config->CannonballCountRange.Min * 5.0f + config->CannonballCountRange.Max * 5.0f) * 0.5f;
+        case BoosterType::BuffaloRush:
+            return static_cast<float>(static_cast<int>(config->RowIndexList.size()) * columns);
+        case BoosterType::DiceKing:
+            return (config->TileCountRange.Min + config->TileCountRange.Max) * 0.5f;
+        default:
+            return 0.0f;
+    }
+}
+}  // namespace
+
+float BoosterHelper::GetBoosterBlastLengthForAI(
+    BoosterType boosterType, const std::vector<GameplayBoosterConfig>& boosterConfigDataList,
+    const BoardDimensionsConfigData& boardDimensionsConfigData) {
+    const int columns = boardDimensionsConfigData.ColumnCount, rows = boardDimensionsConfigData.RowCount;
+    const auto found =
+        std::find_if(boosterConfigDataList.begin(), boosterConfigDataList.end(),
+                     [&](const GameplayBoosterConfig& config) { return config.BoosterType == boosterType; });
+    const int index =
+        found == boosterConfigDataList.end() ? -1 : static_cast<int>(found - boosterConfigDataList.begin());
+    if (!ChangesColours(boosterType))
+        return OwnBlastLength(boosterType, index >= 0 ? &*found : nullptr, columns, rows);
+
+    // A neighbour's length is that of its kind; a neighbour that recolours too would ask this one back
+    // without end, so it counts for nothing.
+    auto neighbour = [&](int at) {
+        const BoosterType kind = boosterConfigDataList[static_cast<std::size_t>(at)].BoosterType;
+        return ChangesColours(kind)
+                   ? 0.0f
+                   : GetBoosterBlastLengthForAI(kind, boosterConfigDataList, boardDimensionsConfigData);
+    };
+    constexpr float kSmallest = std::numeric_limits<float>::denorm_min();
+    const int count = static_cast<int>(boosterConfigDataList.size());
+    const float before = index >= 1 ? neighbour(index - 1) : 0.0f;
+    if (index < count - 1) {
+        const float after = neighbour(index + 1);
+        if (before <= kSmallest)
+            return after;
+        if (after <= kSmallest)
+            return before;
+        return (before + after) * 0.5f;
+    }
+    return before > kSmallest ? before : 0.0f;
 }

@@ -15,10 +15,12 @@
 
 #include "data/config/BoosterType.h"
 #include "data/config/MinMaxComponent.h"
+#include "data/config/board/BoardScriptableConfigDataObject.h"
 #include "data/config/board/BoardTileEnums.h"
 #include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileIndexData.h"
 #include "game/rules/boosters/GameplayBoosterAffectData.h"
+#include "game/rules/boosters/GameplayBoosterConfig.h"
 
 class BoardData;
 class BoardTileData;
@@ -122,4 +124,13 @@ struct BoosterHelper {
         const BoardData& boardData, const MinMaxComponent& tileCountRange,
         BoardTileColorType colorTypeToChange, BoardRandomSource& sharedPick,
         BoardRandomGeneratorFactory& generators);
+
+    // ---- Computer racers -------------------------------------------------------------------------------
+
+    // How many tiles a computer racer's use of the booster counts as, on a board of the given size, from the
+    // first configuration of its kind in the configured (ladder) order. A recolouring booster counts as the
+    // mean of the positive lengths of its neighbours in that order; a recolouring neighbour counts as 0.
+    static float GetBoosterBlastLengthForAI(BoosterType boosterType,
+                                            const std::vector<GameplayBoosterConfig>& boosterConfigDataList,
+                                            const BoardDimensionsConfigData& boardDimensionsConfigData);
 };

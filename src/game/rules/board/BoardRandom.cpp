@@ -13,7 +13,10 @@ BoardRandom BoardRandom::Default() {
 }
 
 std::unique_ptr<BoardRandomSource> BoardRandomGeneratorFactory::Create() {
-    return std::make_unique<OwnedBoardRandomSource>(framework::detail::ZFreshSeed());
+    // Seeds come from one sequence started from a fresh seed, so making a generator costs no system call.
+    static engine::RandomSource seeds(framework::detail::ZFreshSeed());
+    const std::uint64_t seed = (static_cast<std::uint64_t>(seeds.NextU32()) << 32) | seeds.NextU32();
+    return std::make_unique<OwnedBoardRandomSource>(seed);
 }
 
 BoardRandomGeneratorFactory& BoardRandomGeneratorFactory::Fresh() {

@@ -208,42 +208,47 @@ std::shared_ptr<GameplayBoosterBlastAffectData> BoosterHelper::GetStormBoosterAf
 }
 
 BoardTileDataList BoosterHelper::GetSpiralOrder(BoardTileDataList tiles) {
-    BoardTileDataList result;
+    // Works on positions into the list, so the tiles themselves move only once, into the result.
+    auto cell = [&](std::size_t i) -> const BoardTileIndexData& { return tiles[i].IndexData; };
+    std::vector<std::size_t> remaining(tiles.size());
+    for (std::size_t i = 0; i < remaining.size(); ++i)
+        remaining[i] = i;
+    std::vector<std::size_t> order, rest;
+    order.reserve(tiles.size());
+    rest.reserve(tiles.size());
     if (tiles.empty())
-        return result;
-    result.reserve(tiles.size());
-    auto column = [](const BoardTileData& tile) { return tile.IndexData.ColumnIndex; };
-    auto row = [](const BoardTileData& tile) { return tile.IndexData.RowIndex; };
+        return {};
     // The top-left tile.
     BoardTileIndexData anchor =
-        std::min_element(tiles.begin(), tiles.end(), [&](const auto& a, const auto& b) {
-            return row(a) != row(b) ? row(a) > row(b) : column(a) < column(b);
-        })->IndexData;
+        cell(*std::min_element(remaining.begin(), remaining.end(), [&](std::size_t a, std::size_t b) {
+            return cell(a).RowIndex != cell(b).RowIndex ? cell(a).RowIndex > cell(b).RowIndex
+                                                        : cell(a).ColumnIndex < cell(b).ColumnIndex;
+        }));
     bool rowStep = true;
-    while (!tiles.empty()) {
-        auto distance = [&](const BoardTileData& tile) {
-            return std::abs(column(tile) - anchor.ColumnIndex) + std::abs(row(tile) - anchor.RowIndex);
+    while (!remaining.empty()) {
+        auto distance = [&](std::size_t i) {
+            return std::abs(cell(i).ColumnIndex - anchor.ColumnIndex) +
+                   std::abs(cell(i).RowIndex - anchor.RowIndex);
         };
-        std::stable_sort(tiles.begin(), tiles.end(), [&](const BoardTileData& a, const BoardTileData& b) {
-            return distance(a) < distance(b);
-        });
-        const BoardTileIndexData first = tiles.front().IndexData;
-        auto inLine = [&](const BoardTileData& tile) {
-            return rowStep ? row(tile) == first.RowIndex : column(tile) == first.ColumnIndex;
-        };
-        BoardTileDataList rest;
-        rest.reserve(tiles.size());
-        for (BoardTileData& tile : tiles) {
-            if (inLine(tile)) {
-                anchor = tile.IndexData;
-                result.push_back(std::move(tile));
+        std::stable_sort(remaining.begin(), remaining.end(),
+                         [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+        const BoardTileIndexData first = cell(remaining.front());
+        rest.clear();
+        for (std::size_t i : remaining) {
+            if (rowStep ? cell(i).RowIndex == first.RowIndex : cell(i).ColumnIndex == first.ColumnIndex) {
+                order.push_back(i);
+                anchor = cell(i);
             } else {
-                rest.push_back(std::move(tile));
+                rest.push_back(i);
             }
         }
-        tiles = std::move(rest);
+        remaining.swap(rest);
         rowStep = !rowStep;
     }
+    BoardTileDataList result;
+    result.reserve(order.size());
+    for (std::size_t i : order)
+        result.push_back(std::move(tiles[i]));
     return result;
 }
 

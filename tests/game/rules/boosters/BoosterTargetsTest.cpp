@@ -281,6 +281,37 @@ TEST(BoosterTargets, FirecrackersAskingForMoreThanTheBoardTakeEveryTile) {
     EXPECT_EQ(Describe(*record), std::vector<std::string>{"Normal: 1,1 1,0 0,0 0,1"});
 }
 
+// A generator stuck on one cell cannot find a second tile; the booster settles for what it has.
+TEST(BoosterTargets, ScatteredDrawsGiveUpOnAStuckGenerator) {
+    class Stuck final : public BoardRandomGeneratorFactory {
+    public:
+        class Zero final : public BoardRandomSource {
+        public:
+            int Range(int lo, int) override {
+                ++Draws;
+                return lo;
+            }
+            int Draws = 0;
+        };
+        std::unique_ptr<BoardRandomSource> Create() override { return std::make_unique<Forward>(source); }
+        class Forward final : public BoardRandomSource {
+        public:
+            explicit Forward(Zero& to) : _to(to) {}
+            int Range(int lo, int hi) override { return _to.Range(lo, hi); }
+
+        private:
+            Zero& _to;
+        };
+        Zero source;
+    } generators;
+    engine::ConsoleCapture console;
+    auto record = BoosterHelper::GetFirecrackersBoosterAffectData(*PlainBoard(4, 4), 2, generators);
+    EXPECT_EQ(Describe(*record), std::vector<std::string>{"Normal: 0,0"});
+    EXPECT_EQ(generators.source.Draws, 2 * BoosterHelper::kMaxScatterDrawsPerCell * 16);
+    EXPECT_TRUE(
+        console.Contains(engine::ConsoleLevel::Error, "GetFirecrackersBoosterAffectData: 1 tiles found"));
+}
+
 struct DiceCase {
     const char* name;
     MinMaxComponent range;

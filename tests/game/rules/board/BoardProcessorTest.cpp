@@ -11,6 +11,7 @@
 #include "game/rules/board/BoardTestSupport.h"
 #include "game/rules/board/GameplayBoardProcessorModule.h"
 #include "game/rules/board/Match3BoardGenerator.h"
+#include "game/rules/boosters/BoosterTestSupport.h"
 #include "game/rules/boosters/GameplayBoosterAffectData.h"
 #include "game/rules/match/MatchChecker.h"
 #include "game/rules/match/MatchTestSupport.h"
@@ -507,4 +508,28 @@ TEST(BoardProcessor, LogsTheGroupsOfCascadesAndBoosters) {
         << text;
 }
 
+}  // namespace
+
+namespace {
+// The spare refill draw, unused by the game: its integer arithmetic never reaches the last colour.
+TEST(BoardProcessor, APossibleTileTakesItsColourFromTheModulesOwnDraw) {
+    auto board = matchtest::MakeBoard({"R G", "B Y"}, Kinds());
+    boostertest::ScriptedGenerators generators("possible tile");
+    engine::RandomSource source(1);
+    EngineBoardRandomSource range(source);
+    GameplayBoardProcessorModule module(std::make_shared<GameplayBoardProcessorModuleData>(board, Kinds()),
+                                        BoardRandom{range, range}, generators);
+    EXPECT_EQ(generators.Made, 1);
+    BoardColorCountMap counts;
+    counts.Set(BoardTileColorType::Orange, 2);
+    counts.Set(BoardTileColorType::Red, 0);
+    counts.Set(BoardTileColorType::Blue, 1);
+    generators.Draws.Expect({{0, 100, 0}, {0, 100, 99}, {0, 100, 40}});
+    EXPECT_EQ(module.GetPossibleRandomTile(counts), BoardTileColorType::Red);
+    EXPECT_EQ(module.GetPossibleRandomTile(counts), BoardTileColorType::Purple);
+    module.SetPossibleTile(1, 0, counts);
+    EXPECT_EQ(boardtest::Ascii(board->CurrentTileDataArray), (std::vector<std::string>{"R G", "B B"}));
+    EXPECT_EQ(GameplayBoardProcessorModule::GetPossibleTileTypeList(counts),
+              (std::vector<BoardTileColorType>{BoardTileColorType::Orange, BoardTileColorType::Blue}));
+}
 }  // namespace

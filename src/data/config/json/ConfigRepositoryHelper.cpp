@@ -1,10 +1,12 @@
 #include "data/config/json/ConfigRepositoryHelper.h"
 
 #include "data/config/ai/AIConfigData.h"
+#include "data/config/booster/BoosterConfigData.h"
 #include "data/config/derby/DerbyConfigData.h"
 #include "data/config/derby/PlayLimitConfigData.h"
 #include "data/config/derby/RoundConfigData.h"
 #include "data/config/reward/RewardData.h"
+#include "data/config/store/StoreItemConfigData.h"
 
 using framework::ZJsonSerializerSettings;
 
@@ -23,5 +25,17 @@ ZJsonSerializerSettings ConfigRepositoryHelper::CreateAIConfigSerializerSettings
 ZJsonSerializerSettings ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings() {
     ZJsonSerializerSettings settings;
     settings.Add<RewardData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateBoosterConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<BoosterConfigData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateStoreConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<StoreItemConfigData>().Add<RewardData>();
     return settings;
 }

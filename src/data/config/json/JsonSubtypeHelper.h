@@ -13,10 +13,14 @@ class PlayLimitConfigData;
 class AIConfigData;
 class DerbyConfigData;
 class RewardData;
+class BoosterConfigData;
+class StoreItemConfigData;
 enum class RoundType;
 enum class PlayLimitType;
 enum class GameMode;
 enum class RewardType;
+enum class BoosterType;
+enum class StoreProductType;
 
 struct JsonSubtypeHelper {
     // "RoundType": Default 0 (the base itself), Elimination 1, Sprint 2.
@@ -27,6 +31,10 @@ struct JsonSubtypeHelper {
     static JsonSubtypeConverter<AIConfigData, GameMode>& AIConfigDataConverter();
     // "GameMode" (abstract base): Normal 0; Rush has no record type.
     static JsonSubtypeConverter<DerbyConfigData, GameMode>& DerbyConfigDataConverter();
-    // "Type" (abstract base): the reward kinds, registered as their records are added.
+    // "Type" (abstract base): the ten reward kinds.
     static JsonSubtypeConverter<RewardData, RewardType>& RewardDataConverter();
+    // "BoosterType": the twelve booster kinds; a record without a known kind is the base itself.
+    static JsonSubtypeConverter<BoosterConfigData, BoosterType>& BoosterConfigDataConverter();
+    // "StoreProductType" (abstract base): Product 0, Offer 1, DailyDeal 2, Bundle 3, BoosterOffer 4.
+    static JsonSubtypeConverter<StoreItemConfigData, StoreProductType>& StoreItemConfigDataConverter();
 };

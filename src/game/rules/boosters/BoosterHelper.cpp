@@ -401,7 +401,9 @@ bool ChangesColours(BoosterType boosterType) {
     return boosterType == BoosterType::ColorHaze || boosterType == BoosterType::Paintball;
 }
 
-float OwnBlastLength(BoosterType boosterType, const GameplayBoosterConfig* config, int columns, int rows) {
+// The tiles a kind's use counts as, read from its configuration; kinds that need their configuration and
+// have none of their kind count for nothing.
+float OwnBlastLength(BoosterType boosterType, const BoosterConfigData* config, int columns, int rows) {
     switch (boosterType) {
         case BoosterType::Duck:
             return static_cast<float>(columns);
@@ -409,25 +411,34 @@ float OwnBlastLength(BoosterType boosterType, const GameplayBoosterConfig* confi
             return static_cast<float>(columns + rows - 1);
         case BoosterType::Kraken:
             return static_cast<float>(2 * (columns + rows) - 4);
-        default:
-            break;
-    }
-    // The other kinds read their configuration; without one they count for nothing.
-    if (!config)
-        return 0.0f;
-    switch (boosterType) {
         case BoosterType::Firecrackers:
-            return static_cast<float>(config->TileCount);
+            if (const auto* c = dynamic_cast<const FirecrackersBoosterConfigData*>(config))
+                return static_cast<float>(c->TileCount);
+            return 0.0f;
         case BoosterType::Bomb:
+            if (const auto* c = dynamic_cast<const BombBoosterConfigData*>(config))
+                return static_cast<float>(c->AffectedVerticalAreaSize * c->AffectedHorizontalAreaSize);
+            return 0.0f;
         case BoosterType::TNT:
+            if (const auto* c = dynamic_cast<const TNTBoosterConfigData*>(config))
+                return static_cast<float>(c->AffectedVerticalAreaSize * c->AffectedHorizontalAreaSize);
+            return 0.0f;
         case BoosterType::Storm:
-            return static_cast<float>(config->AffectedVerticalAreaSize * config->AffectedHorizontalAreaSize);
+            if (const auto* c = dynamic_cast<const StormBoosterConfigData*>(config))
+                return static_cast<float>(c->AffectedVerticalAreaSize * c->AffectedHorizontalAreaSize);
+            return 0.0f;
         case BoosterType::Arsenal:
-            return (config->CannonballCountRange.Min * 5.0f + config->CannonballCountRange.Max * 5.0f) * 0.5f;
+            if (const auto* c = dynamic_cast<const ArsenalBoosterConfigData*>(config))
+                return (c->CannonballCountRange.Min * 5.0f + c->CannonballCountRange.Max * 5.0f) * 0.5f;
+            return 0.0f;
         case BoosterType::BuffaloRush:
-            return static_cast<float>(static_cast<int>(config->RowIndexList.size()) * columns);
+            if (const auto* c = dynamic_cast<const BuffaloRushBoosterConfigData*>(config))
+                return static_cast<float>(static_cast<int>(c->RowIndexList.size()) * columns);
+            return 0.0f;
         case BoosterType::DiceKing:
-            return (config->TileCountRange.Min + config->TileCountRange.Max) * 0.5f;
+            if (const auto* c = dynamic_cast<const DiceKingBoosterConfigData*>(config))
+                return (c->TileCountRange.Min + c->TileCountRange.Max) * 0.5f;
+            return 0.0f;
         default:
             return 0.0f;
     }
@@ -435,21 +446,24 @@ float OwnBlastLength(BoosterType boosterType, const GameplayBoosterConfig* confi
 }  // namespace
 
 float BoosterHelper::GetBoosterBlastLengthForAI(
-    BoosterType boosterType, const std::vector<GameplayBoosterConfig>& boosterConfigDataList,
+    BoosterType boosterType, const std::vector<BoosterConfigDataPtr>& boosterConfigDataList,
     const BoardDimensionsConfigData& boardDimensionsConfigData) {
     const int columns = boardDimensionsConfigData.ColumnCount, rows = boardDimensionsConfigData.RowCount;
-    const auto found =
-        std::find_if(boosterConfigDataList.begin(), boosterConfigDataList.end(),
-                     [&](const GameplayBoosterConfig& config) { return config.BoosterType == boosterType; });
+    const auto found = std::find_if(
+        boosterConfigDataList.begin(), boosterConfigDataList.end(),
+        [&](const BoosterConfigDataPtr& config) { return config && config->BoosterType == boosterType; });
     const int index =
         found == boosterConfigDataList.end() ? -1 : static_cast<int>(found - boosterConfigDataList.begin());
     if (!ChangesColours(boosterType))
-        return OwnBlastLength(boosterType, index >= 0 ? &*found : nullptr, columns, rows);
+        return OwnBlastLength(boosterType, index >= 0 ? found->get() : nullptr, columns, rows);
 
     // A neighbour's length is that of its kind; a neighbour that recolours too would ask this one back
     // without end, so it counts for nothing.
     auto neighbour = [&](int at) {
-        const BoosterType kind = boosterConfigDataList[static_cast<std::size_t>(at)].BoosterType;
+        const BoosterConfigDataPtr& config = boosterConfigDataList[static_cast<std::size_t>(at)];
+        if (!config)
+            return 0.0f;
+        const BoosterType kind = config->BoosterType;
         return ChangesColours(kind)
                    ? 0.0f
                    : GetBoosterBlastLengthForAI(kind, boosterConfigDataList, boardDimensionsConfigData);

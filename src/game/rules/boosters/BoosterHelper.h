@@ -17,10 +17,10 @@
 #include "data/config/MinMaxComponent.h"
 #include "data/config/board/BoardScriptableConfigDataObject.h"
 #include "data/config/board/BoardTileEnums.h"
+#include "data/config/booster/BoosterConfigData.h"
 #include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileIndexData.h"
 #include "game/rules/boosters/GameplayBoosterAffectData.h"
-#include "game/rules/boosters/GameplayBoosterConfig.h"
 
 class BoardData;
 class BoardTileData;
@@ -131,6 +131,6 @@ struct BoosterHelper {
     // first configuration of its kind in the configured (ladder) order. A recolouring booster counts as the
     // mean of the positive lengths of its neighbours in that order; a recolouring neighbour counts as 0.
     static float GetBoosterBlastLengthForAI(BoosterType boosterType,
-                                            const std::vector<GameplayBoosterConfig>& boosterConfigDataList,
+                                            const std::vector<BoosterConfigDataPtr>& boosterConfigDataList,
                                             const BoardDimensionsConfigData& boardDimensionsConfigData);
 };

@@ -71,15 +71,27 @@ std::unique_ptr<IGameplayBoosterProcessor> BoosterHelper::CreateBoosterProcessor
 
 // ---- The kinds' hooks ------------------------------------------------------------------------------------
 
+namespace {
+// The area of Bomb, TNT and Storm, whose configurations each carry the two sizes.
+template <class TConfig>
+BoardTileIndexData AreaOf(const TConfig* config) {
+    return config ? BoosterHelper::GetTileEffectCountData(config->BoosterType,
+                                                          config->AffectedHorizontalAreaSize,
+                                                          config->AffectedVerticalAreaSize)
+                  : BoardTileIndexData(0, 0);
+}
+}  // namespace
+
 void GameplayFirecrackersBoosterProcessor::OnProcessActivatedBooster() {
-    Apply(BoosterHelper::GetFirecrackersBoosterAffectData(Board(), Config().TileCount, Random.NewGenerators));
+    Apply(BoosterHelper::GetFirecrackersBoosterAffectData(
+        Board(), Setting(&FirecrackersBoosterConfigData::TileCount), Random.NewGenerators));
 }
 void GameplayFirecrackersBoosterProcessor::OnProcessActivatedBooster(const BoardTileData&) {
     OnProcessActivatedBooster();
 }
 
 void GameplayDuckBoosterProcessor::OnProcessActivatedBooster() {
-    Apply(BoosterHelper::GetDuckBoosterAffectData(Board(), Config().RowIndex));
+    Apply(BoosterHelper::GetDuckBoosterAffectData(Board(), Setting(&DuckBoosterConfigData::RowIndex)));
 }
 void GameplayDuckBoosterProcessor::OnProcessActivatedBooster(const BoardTileData& boardTileData) {
     Apply(BoosterHelper::GetDuckBoosterAffectData(Board(), boardTileData.IndexData.RowIndex));
@@ -87,31 +99,23 @@ void GameplayDuckBoosterProcessor::OnProcessActivatedBooster(const BoardTileData
 
 void GameplayColorHazeBoosterProcessor::OnProcessActivatedBooster() {
     const BoardTileColorType colorType =
-        BoosterHelper::GetColorTypeToChange(Config().ActivationTileColorType, Random.SharedPick);
-    Apply(BoosterHelper::GetColorHazeBoosterAffectData(Board(), Config().TileCount, colorType,
-                                                       Random.SharedPick));
+        BoosterHelper::GetColorTypeToChange(ActivationTileColorType(), Random.SharedPick);
+    Apply(BoosterHelper::GetColorHazeBoosterAffectData(
+        Board(), Setting(&ColorHazeBoosterConfigData::TileCount), colorType, Random.SharedPick));
 }
 void GameplayColorHazeBoosterProcessor::OnProcessActivatedBooster(const BoardTileData&) {
     OnProcessActivatedBooster();
 }
 
-namespace {
-BoardTileIndexData AreaOf(BoosterType boosterType, const GameplayBoosterConfig& config) {
-    return BoosterHelper::GetTileEffectCountData(boosterType, config.AffectedHorizontalAreaSize,
-                                                 config.AffectedVerticalAreaSize);
-}
-}  // namespace
-
 void GameplayBombBoosterProcessor::OnProcessActivatedBooster() {
-    const BoardTileIndexData area = AreaOf(BoosterType::Bomb, Config());
+    const BoardTileIndexData area = AreaOf(Data->KindConfigData());
     const BoardTileData* center =
         BoosterHelper::GetRandomBoardTileForBooster(Board(), area, Random.NewGenerators);
     Apply(center ? BoosterHelper::GetBombBoosterAffectData(Board(), *center, area)
                  : NoTiles(BoosterType::Bomb));
 }
 void GameplayBombBoosterProcessor::OnProcessActivatedBooster(const BoardTileData& boardTileData) {
-    Apply(
-        BoosterHelper::GetBombBoosterAffectData(Board(), boardTileData, AreaOf(BoosterType::Bomb, Config())));
+    Apply(BoosterHelper::GetBombBoosterAffectData(Board(), boardTileData, AreaOf(Data->KindConfigData())));
 }
 
 void GameplayFantasyFourBoosterProcessor::OnProcessActivatedBooster() {
@@ -122,39 +126,41 @@ void GameplayFantasyFourBoosterProcessor::OnProcessActivatedBooster(const BoardT
 }
 
 void GameplayTNTBoosterProcessor::OnProcessActivatedBooster() {
-    const BoardTileIndexData area = AreaOf(BoosterType::TNT, Config());
+    const BoardTileIndexData area = AreaOf(Data->KindConfigData());
     const BoardTileData* center =
         BoosterHelper::GetRandomBoardTileForBooster(Board(), area, Random.NewGenerators);
     Apply(center ? BoosterHelper::GetTNTBoosterAffectData(Board(), *center, area)
                  : NoTiles(BoosterType::TNT));
 }
 void GameplayTNTBoosterProcessor::OnProcessActivatedBooster(const BoardTileData& boardTileData) {
-    Apply(BoosterHelper::GetTNTBoosterAffectData(Board(), boardTileData, AreaOf(BoosterType::TNT, Config())));
+    Apply(BoosterHelper::GetTNTBoosterAffectData(Board(), boardTileData, AreaOf(Data->KindConfigData())));
 }
 
 void GameplayStormBoosterProcessor::OnProcessActivatedBooster() {
-    const BoardTileIndexData area = AreaOf(BoosterType::Storm, Config());
+    const BoardTileIndexData area = AreaOf(Data->KindConfigData());
     const BoardTileData* center =
         BoosterHelper::GetRandomBoardTileForBooster(Board(), area, Random.NewGenerators);
     Apply(center ? BoosterHelper::GetStormBoosterAffectData(Board(), *center, area)
                  : NoTiles(BoosterType::Storm));
 }
 void GameplayStormBoosterProcessor::OnProcessActivatedBooster(const BoardTileData& boardTileData) {
-    Apply(BoosterHelper::GetStormBoosterAffectData(Board(), boardTileData,
-                                                   AreaOf(BoosterType::Storm, Config())));
+    Apply(BoosterHelper::GetStormBoosterAffectData(Board(), boardTileData, AreaOf(Data->KindConfigData())));
 }
 
 void GameplayArsenalBoosterProcessor::OnProcessActivatedBooster() {
-    Apply(BoosterHelper::GetArsenalBoosterAffectDataList(Board(), Config().CannonballCountRange,
-                                                         Random.EngineRange, Random.NewGenerators));
+    Apply(BoosterHelper::GetArsenalBoosterAffectDataList(
+        Board(), Setting(&ArsenalBoosterConfigData::CannonballCountRange), Random.EngineRange,
+        Random.NewGenerators));
 }
 void GameplayArsenalBoosterProcessor::OnProcessActivatedBooster(const BoardTileData&) {
     OnProcessActivatedBooster();
 }
 
 void GameplayBuffaloRushBoosterProcessor::OnProcessActivatedBooster() {
-    Apply(BoosterHelper::GetBuffaloRushBoosterAffectData(Board(),
-                                                         static_cast<int>(Config().RowIndexList.size())));
+    // Only the number of configured rows counts: the lowest rows are hit, bottom first.
+    const BuffaloRushBoosterConfigData* config = Data->KindConfigData();
+    Apply(BoosterHelper::GetBuffaloRushBoosterAffectData(
+        Board(), config ? static_cast<int>(config->RowIndexList.size()) : 0));
 }
 void GameplayBuffaloRushBoosterProcessor::OnProcessActivatedBooster(const BoardTileData&) {
     OnProcessActivatedBooster();
@@ -162,17 +168,18 @@ void GameplayBuffaloRushBoosterProcessor::OnProcessActivatedBooster(const BoardT
 
 void GameplayPaintballBoosterProcessor::OnProcessActivatedBooster() {
     const BoardTileColorType colorType =
-        BoosterHelper::GetColorTypeToChange(Config().ActivationTileColorType, Random.SharedPick);
-    Apply(BoosterHelper::GetPaintballBoosterAffectData(Board(), Config().TileCountRange, colorType,
-                                                       Random.SharedPick, Random.NewGenerators));
+        BoosterHelper::GetColorTypeToChange(ActivationTileColorType(), Random.SharedPick);
+    Apply(BoosterHelper::GetPaintballBoosterAffectData(Board(),
+                                                       Setting(&PaintballBoosterConfigData::TileCountRange),
+                                                       colorType, Random.SharedPick, Random.NewGenerators));
 }
 void GameplayPaintballBoosterProcessor::OnProcessActivatedBooster(const BoardTileData&) {
     OnProcessActivatedBooster();
 }
 
 void GameplayDiceKingBoosterProcessor::OnProcessActivatedBooster() {
-    Apply(
-        BoosterHelper::GetDiceKingBoosterAffectData(Board(), Config().TileCountRange, Random.NewGenerators));
+    Apply(BoosterHelper::GetDiceKingBoosterAffectData(
+        Board(), Setting(&DiceKingBoosterConfigData::TileCountRange), Random.NewGenerators));
 }
 void GameplayDiceKingBoosterProcessor::OnProcessActivatedBooster(const BoardTileData&) {
     OnProcessActivatedBooster();

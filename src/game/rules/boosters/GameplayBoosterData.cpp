@@ -2,34 +2,28 @@
 
 #include <algorithm>
 
+#include "data/config/booster/BoosterConfigData.h"
 #include "framework/core/ZExtensions.h"
 
-GameplayBoosterData::GameplayBoosterData(std::shared_ptr<const GameplayBoosterConfig> configData,
-                                         int currentProgress)
-    : _configData(std::move(configData)), _currentProgress(currentProgress) {}
-
-::BoosterType GameplayBoosterData::GetBoosterType() const {
-    return _configData ? _configData->BoosterType : ::BoosterType::Firecrackers;
-}
+GameplayBoosterData::GameplayBoosterData(std::shared_ptr<::BoosterData> boosterData)
+    : _boosterData(boosterData ? std::move(boosterData) : std::make_shared<::BoosterData>()) {}
 
 void GameplayBoosterData::IncreaseCurrentProgress(int count) {
-    // A booster without its configuration cannot be charged.
-    if (!_configData)
+    // A booster whose configuration names no requirements cannot be charged.
+    const BoosterActivationRequirementsConfigData* activation = GetActivationRequirements();
+    if (!activation || _boosterData->CurrentProgress >= activation->Count)
         return;
-    const int full = _configData->ActivationCount;
-    if (_currentProgress >= full)
-        return;
-    _currentProgress = std::min(_currentProgress + count, full);
+    _boosterData->CurrentProgress = std::min(_boosterData->CurrentProgress + count, activation->Count);
     RaiseChanged();
 }
 
 void GameplayBoosterData::DecreaseCurrentProgress(int count) {
-    _currentProgress = std::max(0, _currentProgress - count);
+    _boosterData->CurrentProgress = std::max(0, _boosterData->CurrentProgress - count);
     RaiseChanged();
 }
 
 void GameplayBoosterData::UpdateCurrentProgress(int count) {
-    _currentProgress = std::max(0, count);
+    _boosterData->CurrentProgress = std::max(0, count);
     RaiseChanged();
 }
 

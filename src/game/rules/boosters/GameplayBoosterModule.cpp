@@ -1,5 +1,6 @@
 #include "game/rules/boosters/GameplayBoosterModule.h"
 
+#include "data/config/booster/BoosterConfigData.h"
 #include "game/rules/boosters/BoosterHelper.h"
 
 GameplayBoosterModule::GameplayBoosterModule(std::shared_ptr<GameplayBoosterModuleData> data,
@@ -36,10 +37,11 @@ void GameplayBoosterModule::IncreaseBoosterProgress(BoardTileColorType tileColor
     _boosterProcessor->IncreaseBoosterProgress(tileColorType, progressAmount);
 
     const IGameplayBoosterData* booster = Data->PlayerBoosterData.get();
-    const GameplayBoosterConfig* config = booster ? booster->GetConfigData() : nullptr;
+    const BoosterActivationRequirementsConfigData* activation =
+        booster ? booster->GetActivationRequirements() : nullptr;
     IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
-    if (config && events && tileColorType != config->ActivationTileColorType &&
-        events->IsCoreTutorialPartActive() && booster->GetCurrentProgress() >= config->ActivationCount)
+    if (activation && events && tileColorType != activation->TileColorType &&
+        events->IsCoreTutorialPartActive() && booster->GetCurrentProgress() >= activation->Count)
         events->SendFirstTimeUserEvent(kFullBoosterEventName);
 }
 
@@ -55,11 +57,12 @@ void GameplayBoosterModule::UpdateBoosterProgress(int progressAmount) {
 
 bool GameplayBoosterModule::HasFullCharge(bool exactly) const {
     const IGameplayBoosterData* booster = Data ? Data->PlayerBoosterData.get() : nullptr;
-    const GameplayBoosterConfig* config = booster ? booster->GetConfigData() : nullptr;
-    if (!config)
+    const BoosterActivationRequirementsConfigData* activation =
+        booster ? booster->GetActivationRequirements() : nullptr;
+    if (!activation)
         return false;
-    return exactly ? booster->GetCurrentProgress() == config->ActivationCount
-                   : booster->GetCurrentProgress() >= config->ActivationCount;
+    return exactly ? booster->GetCurrentProgress() == activation->Count
+                   : booster->GetCurrentProgress() >= activation->Count;
 }
 
 bool GameplayBoosterModule::IsInState(MatchState state) const {

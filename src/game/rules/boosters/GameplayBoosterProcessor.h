@@ -24,8 +24,9 @@ public:
 
     void IncreaseBoosterProgress(BoardTileColorType tileColorType, int progressAmount) override {
         IGameplayBoosterData* booster = Data->BoosterData.get();
-        const GameplayBoosterConfig* config = booster ? booster->GetConfigData() : nullptr;
-        if (config && tileColorType == config->ActivationTileColorType)
+        const BoosterActivationRequirementsConfigData* activation =
+            booster ? booster->GetActivationRequirements() : nullptr;
+        if (activation && tileColorType == activation->TileColorType)
             booster->IncreaseCurrentProgress(progressAmount);
     }
     void DecreaseBoosterProgress(int progressAmount) override {
@@ -55,12 +56,17 @@ protected:
     virtual void OnProcessActivatedBooster() = 0;
     virtual void OnProcessActivatedBooster(const BoardTileData& boardTileData) = 0;
 
-    // The booster's configuration; a booster without one behaves as one configured with zeros.
-    const GameplayBoosterConfig& Config() const {
-        static const GameplayBoosterConfig none;
-        const GameplayBoosterConfig* config =
-            Data->BoosterData ? Data->BoosterData->GetConfigData() : nullptr;
-        return config ? *config : none;
+    // A field of the kind's configuration; `fallback` when the booster has none of its kind.
+    template <class TField>
+    TField Setting(TField TData::ConfigData::*field, TField fallback = {}) const {
+        const typename TData::ConfigData* config = Data->KindConfigData();
+        return config ? config->*field : fallback;
+    }
+    // The colour that charges the booster.
+    BoardTileColorType ActivationTileColorType() const {
+        const BoosterActivationRequirementsConfigData* activation =
+            Data->BoosterData ? Data->BoosterData->GetActivationRequirements() : nullptr;
+        return activation ? activation->TileColorType : BoardTileColorType::Red;
     }
     const BoardData& Board() const { return *Data->BoardData; }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/config/BoosterType.h"
+#include "data/config/booster/BoosterConfigData.h"
 #include "game/rules/boosters/GameplayBoosterAffectData.h"
 #include "game/rules/boosters/IGameplayBoosterData.h"
 
@@ -31,12 +32,13 @@ protected:
     virtual void OnUpdateBoosterAffectData(const std::shared_ptr<GameplayBoosterAffectData>&) {}
 };
 
-// The data class of one kind: `TAffect` is the kind's record type.
-template <BoosterType Kind, class TAffect>
+// The data class of one kind: `TAffect` is the kind's record type, `TConfig` its configuration's.
+template <BoosterType Kind, class TAffect, class TConfig>
 class GameplayKindBoosterProcessorData : public GameplayBoosterProcessorData {
 public:
     static constexpr ::BoosterType Type = Kind;
     using AffectData = TAffect;
+    using ConfigData = TConfig;
 
     // A booster of another kind is not seen.
     GameplayKindBoosterProcessorData(std::shared_ptr<IGameplayBoosterData> boosterData,
@@ -47,6 +49,10 @@ public:
 
     // The stored record when it is of the kind's record type; none otherwise.
     const std::shared_ptr<TAffect>& KindBoosterAffectData() const { return _kindBoosterAffectData; }
+    // The booster's configuration when it is of the kind's configuration type; none otherwise.
+    const TConfig* KindConfigData() const {
+        return BoosterData ? dynamic_cast<const TConfig*>(BoosterData->GetConfigData()) : nullptr;
+    }
 
 protected:
     void OnUpdateBoosterAffectData(const std::shared_ptr<GameplayBoosterAffectData>& record) override {
@@ -57,10 +63,11 @@ private:
     std::shared_ptr<TAffect> _kindBoosterAffectData;
 };
 
-#define STRIDEMIX_BOOSTER_PROCESSOR_DATA(Name, Kind, Affect)                                \
-    class Name final : public GameplayKindBoosterProcessorData<BoosterType::Kind, Affect> { \
-    public:                                                                                 \
-        using GameplayKindBoosterProcessorData::GameplayKindBoosterProcessorData;           \
+#define STRIDEMIX_BOOSTER_PROCESSOR_DATA(Name, Kind, Affect)                                            \
+    class Name final                                                                                    \
+        : public GameplayKindBoosterProcessorData<BoosterType::Kind, Affect, Kind##BoosterConfigData> { \
+    public:                                                                                             \
+        using GameplayKindBoosterProcessorData::GameplayKindBoosterProcessorData;                       \
     };
 
 STRIDEMIX_BOOSTER_PROCESSOR_DATA(GameplayFirecrackersBoosterProcessorData, Firecrackers,

@@ -2,30 +2,34 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/boosters/BoosterHelper.h"
+#include "game/rules/boosters/BoosterTestSupport.h"
 
 namespace {
 
-GameplayBoosterConfig Booster(BoosterType type, void (*set)(GameplayBoosterConfig&) = nullptr) {
-    GameplayBoosterConfig config;
-    config.BoosterType = type;
-    if (set)
-        set(config);
-    return config;
+using boostertest::BoosterConfig;
+
+BoosterConfigDataPtr Booster(BoosterType type) {
+    return BoosterConfig(type);
+}
+template <class T>
+BoosterConfigDataPtr Booster(BoosterType type, void (*set)(T&)) {
+    return BoosterConfig<T>(type, set);
 }
 
-const GameplayBoosterConfig kDuck = Booster(BoosterType::Duck);
-const GameplayBoosterConfig kBomb = Booster(BoosterType::Bomb, [](auto& c) {
+const BoosterConfigDataPtr kDuck = Booster(BoosterType::Duck);
+const BoosterConfigDataPtr kBomb = Booster<BombBoosterConfigData>(BoosterType::Bomb, [](auto& c) {
     c.AffectedVerticalAreaSize = 3;
     c.AffectedHorizontalAreaSize = 3;
 });
-const GameplayBoosterConfig kHaze = Booster(BoosterType::ColorHaze, [](auto& c) { c.TileCount = 30; });
-const GameplayBoosterConfig kPaint = Booster(BoosterType::Paintball);
-const GameplayBoosterConfig kEmptyFirecrackers = Booster(BoosterType::Firecrackers);
+const BoosterConfigDataPtr kHaze =
+    Booster<ColorHazeBoosterConfigData>(BoosterType::ColorHaze, [](auto& c) { c.TileCount = 30; });
+const BoosterConfigDataPtr kPaint = Booster(BoosterType::Paintball);
+const BoosterConfigDataPtr kEmptyFirecrackers = Booster(BoosterType::Firecrackers);
 
 struct LengthCase {
     const char* name;
     BoosterType booster;
-    std::vector<GameplayBoosterConfig> list;
+    std::vector<BoosterConfigDataPtr> list;
     float length;
 };
 
@@ -45,65 +49,66 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LengthCase{"Firecrackers",
                    BoosterType::Firecrackers,
-                   {Booster(BoosterType::Firecrackers, [](auto& c) { c.TileCount = 12; })},
+                   {Booster<FirecrackersBoosterConfigData>(BoosterType::Firecrackers,
+                                                           [](auto& c) { c.TileCount = 12; })},
                    12},
         LengthCase{"Duck", BoosterType::Duck, {kDuck}, 8}, LengthCase{"Bomb", BoosterType::Bomb, {kBomb}, 9},
         LengthCase{"TNT",
                    BoosterType::TNT,
-                   {Booster(BoosterType::TNT,
-                            [](auto& c) {
-                                c.AffectedVerticalAreaSize = 2;
-                                c.AffectedHorizontalAreaSize = 5;
-                            })},
+                   {Booster<TNTBoosterConfigData>(BoosterType::TNT,
+                                                  [](auto& c) {
+                                                      c.AffectedVerticalAreaSize = 2;
+                                                      c.AffectedHorizontalAreaSize = 5;
+                                                  })},
                    10},
         LengthCase{"Storm",
                    BoosterType::Storm,
-                   {Booster(BoosterType::Storm,
-                            [](auto& c) {
-                                c.AffectedVerticalAreaSize = 4;
-                                c.AffectedHorizontalAreaSize = 4;
-                            })},
+                   {Booster<StormBoosterConfigData>(BoosterType::Storm,
+                                                    [](auto& c) {
+                                                        c.AffectedVerticalAreaSize = 4;
+                                                        c.AffectedHorizontalAreaSize = 4;
+                                                    })},
                    16},
         LengthCase{"FantasyFour", BoosterType::FantasyFour, {Booster(BoosterType::FantasyFour)}, 15},
         LengthCase{"Arsenal",
                    BoosterType::Arsenal,
-                   {Booster(BoosterType::Arsenal,
-                            [](auto& c) {
-                                c.CannonballCountRange = {2, 4};
-                            })},
+                   {Booster<ArsenalBoosterConfigData>(BoosterType::Arsenal,
+                                                      [](auto& c) {
+                                                          c.CannonballCountRange = {2, 4};
+                                                      })},
                    15},
         LengthCase{"BuffaloRushCountsItsEntries",
                    BoosterType::BuffaloRush,
-                   {Booster(BoosterType::BuffaloRush,
-                            [](auto& c) {
-                                c.RowIndexList = {4, 6};
-                            })},
+                   {Booster<BuffaloRushBoosterConfigData>(BoosterType::BuffaloRush,
+                                                          [](auto& c) {
+                                                              c.RowIndexList = {4, 6};
+                                                          })},
                    16},
         LengthCase{"DiceKing",
                    BoosterType::DiceKing,
-                   {Booster(BoosterType::DiceKing,
-                            [](auto& c) {
-                                c.TileCountRange = {3, 5};
-                            })},
+                   {Booster<DiceKingBoosterConfigData>(BoosterType::DiceKing,
+                                                       [](auto& c) {
+                                                           c.TileCountRange = {3, 5};
+                                                       })},
                    4},
         // The ends keep their fractions.
         LengthCase{"DiceKingFractions",
                    BoosterType::DiceKing,
-                   {Booster(BoosterType::DiceKing,
-                            [](auto& c) {
-                                c.TileCountRange = {2.5f, 3.5f};
-                            })},
+                   {Booster<DiceKingBoosterConfigData>(BoosterType::DiceKing,
+                                                       [](auto& c) {
+                                                           c.TileCountRange = {2.5f, 3.5f};
+                                                       })},
                    3},
         LengthCase{"Kraken", BoosterType::Kraken, {Booster(BoosterType::Kraken)}, 28},
         // The first entry of the kind counts.
         LengthCase{"FirstEntryOfTheKind",
                    BoosterType::Bomb,
                    {kDuck, kBomb,
-                    Booster(BoosterType::Bomb,
-                            [](auto& c) {
-                                c.AffectedVerticalAreaSize = 5;
-                                c.AffectedHorizontalAreaSize = 5;
-                            })},
+                    Booster<BombBoosterConfigData>(BoosterType::Bomb,
+                                                   [](auto& c) {
+                                                       c.AffectedVerticalAreaSize = 5;
+                                                       c.AffectedHorizontalAreaSize = 5;
+                                                   })},
                    9},
         LengthCase{"ColourChangeBetweenTakesTheMean", BoosterType::ColorHaze, {kDuck, kHaze, kBomb}, 8.5f},
         LengthCase{"ColourChangeFirstTakesTheNext", BoosterType::ColorHaze, {kHaze, kDuck, kBomb}, 8},
@@ -131,11 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LengthCase>& info) { return std::string(info.param.name); });
 
 TEST(BoosterHelper, BlastLengthsFollowTheBoardSize) {
-    const std::vector<GameplayBoosterConfig> list = {kDuck, Booster(BoosterType::FantasyFour),
-                                                     Booster(BoosterType::Kraken),
-                                                     Booster(BoosterType::BuffaloRush, [](auto& c) {
-                                                         c.RowIndexList = {0, 1, 2};
-                                                     })};
+    const std::vector<BoosterConfigDataPtr> list = {
+        kDuck, Booster(BoosterType::FantasyFour), Booster(BoosterType::Kraken),
+        Booster<BuffaloRushBoosterConfigData>(BoosterType::BuffaloRush, [](auto& c) {
+            c.RowIndexList = {0, 1, 2};
+        })};
     EXPECT_FLOAT_EQ(BoosterHelper::GetBoosterBlastLengthForAI(BoosterType::Duck, list, {7, 9}), 7);
     EXPECT_FLOAT_EQ(BoosterHelper::GetBoosterBlastLengthForAI(BoosterType::FantasyFour, list, {7, 9}), 15);
     EXPECT_FLOAT_EQ(BoosterHelper::GetBoosterBlastLengthForAI(BoosterType::Kraken, list, {7, 9}), 28);

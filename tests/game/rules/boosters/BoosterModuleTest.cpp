@@ -35,22 +35,28 @@ struct FirstTimeEvents final : IGameplayFirstTimeUserEvents {
     std::vector<std::string> Sent;
 };
 
-GameplayBoosterConfig Config(BoosterType type, int count,
-                             BoardTileColorType color = BoardTileColorType::Red) {
-    GameplayBoosterConfig config;
-    config.BoosterType = type;
-    config.ActivationCount = count;
-    config.ActivationTileColorType = color;
-    return config;
+std::shared_ptr<BoosterConfigData> Config(BoosterType type, int count,
+                                          BoardTileColorType color = BoardTileColorType::Red) {
+    return boostertest::BoosterConfig(type, count, color);
+}
+
+// The race's record of a booster of that configuration, with its charge.
+std::shared_ptr<BoosterData> Record(const std::shared_ptr<BoosterConfigData>& config, int charge) {
+    auto record = std::make_shared<BoosterData>();
+    record->BoosterType = config->BoosterType;
+    record->CurrentProgress = charge;
+    record->ConfigData = config;
+    return record;
 }
 
 // A booster module of the player's booster over an 8 x 8 board, with every random source scripted.
 class BoosterModule : public testing::Test {
 protected:
-    void Make(const GameplayBoosterConfig& config, int charge, std::shared_ptr<BoardData> onBoard = nullptr) {
+    void Make(const std::shared_ptr<BoosterConfigData>& config, int charge,
+              std::shared_ptr<BoardData> onBoard = nullptr) {
         board = onBoard ? std::move(onBoard) : PlainBoard(8, 8);
-        booster =
-            std::make_shared<GameplayBoosterData>(std::make_shared<GameplayBoosterConfig>(config), charge);
+        record = Record(config, charge);
+        booster = std::make_shared<GameplayBoosterData>(record);
         booster->BoosterCurrentProgressChangedEvent.Add(
             [this](GameplayBoosterData*, const framework::ZEventArgs&) {
                 changes.push_back(booster->GetCurrentProgress());
@@ -71,6 +77,7 @@ protected:
     ScriptedRandom sharedPick{"shared generator"};
     ScriptedGenerators generators;
     std::shared_ptr<BoardData> board;
+    std::shared_ptr<BoosterData> record;
     std::shared_ptr<GameplayBoosterData> booster;
     std::optional<GameplayBoosterModule> module;
     std::vector<int> changes;
@@ -104,6 +111,25 @@ TEST_F(BoosterModule, DecreaseAndUpdateFloorAtZeroAndAlwaysAnnounce) {
     module->UpdateBoosterProgress(0);
     module->UpdateBoosterProgress(15);
     EXPECT_EQ(changes, (std::vector<int>{0, 0, 0, 15})) << "no upper bound on a plain update";
+}
+
+TEST_F(BoosterModule, TheChargeIsKeptInTheRacesRecord) {
+    Make(Config(BoosterType::Kraken, 10, BoardTileColorType::Blue), 8);
+    module->IncreaseBoosterProgress(BoardTileColorType::Blue, 1);
+    EXPECT_EQ(record->CurrentProgress, 9);
+    record->CurrentProgress = 10;
+    EXPECT_TRUE(module->AllowActivateBooster());
+}
+
+TEST_F(BoosterModule, ABoosterWithoutRequirementsIsNeverChargedNorFired) {
+    auto config = Config(BoosterType::Kraken, 0);
+    config->ActivationRequirementsConfig = nullptr;
+    Make(config, 0);
+    module->IncreaseBoosterProgress(BoardTileColorType::Red, 1);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_FALSE(module->AllowActivateBooster());
+    state->State = MatchState::ActivatingBooster;
+    EXPECT_FALSE(module->AllowProcessActivatedBooster());
 }
 
 struct FirstTimeCase {
@@ -232,8 +258,8 @@ TEST_F(BoosterModule, ABoosterThatNeedsNoChargeCanBeCancelledAfterUse) {
 }
 
 TEST_F(BoosterModule, AColourChangeBuildsNoGroupsAndCallsTheColourChangeBack) {
-    GameplayBoosterConfig config = Config(BoosterType::ColorHaze, 5, BoardTileColorType::Red);
-    config.TileCount = 2;
+    auto config = Config(BoosterType::ColorHaze, 5, BoardTileColorType::Red);
+    dynamic_cast<ColorHazeBoosterConfigData&>(*config).TileCount = 2;
     Make(config, 5, matchtest::MakeBoard({"R G B", "Y P O"}, boostertest::Kinds()));
     // Pick 1 of the five other colours: Blue; then tiles among the five that are not blue.
     sharedPick.Expect({{0, 5, 1}, {0, 5, 4}, {0, 4, 0}});
@@ -251,8 +277,8 @@ TEST_F(BoosterModule, AColourChangeBuildsNoGroupsAndCallsTheColourChangeBack) {
 }
 
 TEST_F(BoosterModule, PaintballPicksItsColourBeforeItDrawsItsCount) {
-    GameplayBoosterConfig config = Config(BoosterType::Paintball, 1, BoardTileColorType::Green);
-    config.TileCountRange = {1, 2};
+    auto config = Config(BoosterType::Paintball, 1, BoardTileColorType::Green);
+    dynamic_cast<PaintballBoosterConfigData&>(*config).TileCountRange = {1, 2};
     Make(config, 1, matchtest::MakeBoard({"R G B", "Y P O"}, boostertest::Kinds()));
     // Red, the first colour that is not green; one tile; then the pick among the five that are not red.
     sharedPick.Expect({{0, 5, 0}, {0, 5, 2}});
@@ -270,7 +296,7 @@ TEST_F(BoosterModule, PaintballPicksItsColourBeforeItDrawsItsCount) {
 // Each kind's rule with its own settings, fired plainly or at a tapped tile.
 struct KindCase {
     const char* name;
-    GameplayBoosterConfig config;
+    std::shared_ptr<BoosterConfigData> config;
     std::optional<BoardTileIndexData> tapped;
     std::vector<ScriptedRandom::Draw> engineDraws;
     std::vector<ScriptedRandom::Draw> generatorDraws;
@@ -282,11 +308,12 @@ void PrintTo(const KindCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-GameplayBoosterConfig With(BoosterType type, void (*set)(GameplayBoosterConfig&) = nullptr) {
-    GameplayBoosterConfig config = Config(type, 3);
-    if (set)
-        set(config);
-    return config;
+std::shared_ptr<BoosterConfigData> With(BoosterType type) {
+    return boostertest::BoosterConfig(type, 3);
+}
+template <class T>
+std::shared_ptr<BoosterConfigData> With(BoosterType type, void (*set)(T&)) {
+    return boostertest::BoosterConfig<T>(type, set, 3);
 }
 
 class BlastKinds : public BoosterModule, public testing::WithParamInterface<KindCase> {};
@@ -311,7 +338,7 @@ TEST_P(BlastKinds, HitTheirTilesAndBlastThem) {
 
     auto* blast = dynamic_cast<GameplayBoosterBlastAffectData*>(board->BoosterAffectData.get());
     ASSERT_NE(blast, nullptr);
-    EXPECT_EQ(blast->BoosterType, c.config.BoosterType);
+    EXPECT_EQ(blast->BoosterType, c.config->BoosterType);
     EXPECT_EQ(Describe(*blast), c.sets);
     ASSERT_TRUE(blast->MatchGroupDataList.has_value());
     EXPECT_EQ(blast->MatchGroupDataList->size(), c.sets.size());
@@ -322,80 +349,96 @@ TEST_P(BlastKinds, HitTheirTilesAndBlastThem) {
 INSTANTIATE_TEST_SUITE_P(
     BoosterModule, BlastKinds,
     testing::Values(
-        KindCase{"Firecrackers",
-                 With(BoosterType::Firecrackers, [](auto& c) { c.TileCount = 2; }),
-                 std::nullopt,
-                 {},
-                 {{0, 8, 1}, {0, 8, 2}, {0, 8, 3}, {0, 8, 4}},
-                 0,
-                 {"Normal: 2,1 4,3"}},
-        KindCase{"FirecrackersIgnoreTheTappedTile",
-                 With(BoosterType::Firecrackers, [](auto& c) { c.TileCount = 2; }),
-                 BoardTileIndexData{0, 0},
-                 {},
-                 {{0, 8, 1}, {0, 8, 2}, {0, 8, 3}, {0, 8, 4}},
-                 0,
-                 {"Normal: 2,1 4,3"}},
+        KindCase{
+            "Firecrackers",
+            With<FirecrackersBoosterConfigData>(BoosterType::Firecrackers, [](auto& c) { c.TileCount = 2; }),
+            std::nullopt,
+            {},
+            {{0, 8, 1}, {0, 8, 2}, {0, 8, 3}, {0, 8, 4}},
+            0,
+            {"Normal: 2,1 4,3"}},
+        KindCase{
+            "FirecrackersIgnoreTheTappedTile",
+            With<FirecrackersBoosterConfigData>(BoosterType::Firecrackers, [](auto& c) { c.TileCount = 2; }),
+            BoardTileIndexData{0, 0},
+            {},
+            {{0, 8, 1}, {0, 8, 2}, {0, 8, 3}, {0, 8, 4}},
+            0,
+            {"Normal: 2,1 4,3"}},
         KindCase{"DuckOnItsConfiguredRow",
-                 With(BoosterType::Duck, [](auto& c) { c.RowIndex = 3; }),
+                 With<DuckBoosterConfigData>(BoosterType::Duck, [](auto& c) { c.RowIndex = 3; }),
                  std::nullopt,
                  {},
                  {},
                  0,
                  {"Normal: 0,3 1,3 2,3 3,3 4,3 5,3 6,3 7,3"}},
         KindCase{"DuckOnTheTappedRow",
-                 With(BoosterType::Duck, [](auto& c) { c.RowIndex = 3; }),
+                 With<DuckBoosterConfigData>(BoosterType::Duck, [](auto& c) { c.RowIndex = 3; }),
                  BoardTileIndexData{5, 6},
                  {},
                  {},
                  0,
                  {"Normal: 0,6 1,6 2,6 3,6 4,6 5,6 6,6 7,6"}},
         KindCase{"BombAtADrawnCentre",
-                 With(BoosterType::Bomb,
-                      [](auto& c) { c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize = 3; }),
+                 With<BombBoosterConfigData>(BoosterType::Bomb,
+                                             [](auto& c) {
+                                                 c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize =
+                                                     3;
+                                             }),
                  std::nullopt,
                  {},
                  {{1, 7, 2}, {1, 7, 5}},
                  0,
                  {"WithOrigin: 4,1 4,2 4,3 5,1 5,2 5,3 6,1 6,2 6,3 | 5,2"}},
         KindCase{"BombAtTheTappedCorner",
-                 With(BoosterType::Bomb,
-                      [](auto& c) { c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize = 3; }),
+                 With<BombBoosterConfigData>(BoosterType::Bomb,
+                                             [](auto& c) {
+                                                 c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize =
+                                                     3;
+                                             }),
                  BoardTileIndexData{0, 0},
                  {},
                  {},
                  0,
                  {"WithOrigin: 0,0 0,1 1,0 1,1 | 0,0"}},
         KindCase{"TNTAtADrawnCentre",
-                 With(BoosterType::TNT,
-                      [](auto& c) {
-                          c.AffectedHorizontalAreaSize = 4;
-                          c.AffectedVerticalAreaSize = 2;
-                      }),
+                 With<TNTBoosterConfigData>(BoosterType::TNT,
+                                            [](auto& c) {
+                                                c.AffectedHorizontalAreaSize = 4;
+                                                c.AffectedVerticalAreaSize = 2;
+                                            }),
                  std::nullopt,
                  {},
                  {{1, 7, 1}, {2, 6, 2}},
                  0,
                  {"WithOrigin: 0,0 0,1 1,0 1,1 2,0 2,1 3,0 3,1 | (shared)"}},
         KindCase{"TNTAtTheTappedCorner",
-                 With(BoosterType::TNT,
-                      [](auto& c) { c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize = 3; }),
+                 With<TNTBoosterConfigData>(BoosterType::TNT,
+                                            [](auto& c) {
+                                                c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize = 3;
+                                            }),
                  BoardTileIndexData{7, 7},
                  {},
                  {},
                  0,
                  {"WithOrigin: 6,6 6,7 7,6 7,7 | (shared)"}},
         KindCase{"StormAtADrawnCentre",
-                 With(BoosterType::Storm,
-                      [](auto& c) { c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize = 3; }),
+                 With<StormBoosterConfigData>(BoosterType::Storm,
+                                              [](auto& c) {
+                                                  c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize =
+                                                      3;
+                                              }),
                  std::nullopt,
                  {},
                  {{1, 7, 6}, {1, 7, 1}},
                  0,
                  {"WithOrigin: 0,7 1,7 2,7 2,6 2,5 1,5 0,5 0,6 1,6 | (shared)"}},
         KindCase{"StormAtTheTappedTile",
-                 With(BoosterType::Storm,
-                      [](auto& c) { c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize = 3; }),
+                 With<StormBoosterConfigData>(BoosterType::Storm,
+                                              [](auto& c) {
+                                                  c.AffectedHorizontalAreaSize = c.AffectedVerticalAreaSize =
+                                                      3;
+                                              }),
                  BoardTileIndexData{1, 1},
                  {},
                  {},
@@ -409,10 +452,10 @@ INSTANTIATE_TEST_SUITE_P(
                  0,
                  {"WithOrigin: 5,0 5,1 5,2 5,3 5,4 5,5 5,6 5,7 0,2 1,2 2,2 3,2 4,2 6,2 7,2 | 5,2"}},
         KindCase{"Arsenal",
-                 With(BoosterType::Arsenal,
-                      [](auto& c) {
-                          c.CannonballCountRange = {1, 1};
-                      }),
+                 With<ArsenalBoosterConfigData>(BoosterType::Arsenal,
+                                                [](auto& c) {
+                                                    c.CannonballCountRange = {1, 1};
+                                                }),
                  std::nullopt,
                  {{1, 2, 1}},
                  {{0, 8, 3}, {0, 8, 3}},
@@ -420,20 +463,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {"WithOrigin: 3,3 4,3 2,3 3,4 3,2 | 3,3"}},
         // Only the number of entries counts, and each row's group gets a drawn delay.
         KindCase{"BuffaloRush",
-                 With(BoosterType::BuffaloRush,
-                      [](auto& c) {
-                          c.RowIndexList = {5, 7};
-                      }),
+                 With<BuffaloRushBoosterConfigData>(BoosterType::BuffaloRush,
+                                                    [](auto& c) {
+                                                        c.RowIndexList = {5, 7};
+                                                    }),
                  std::nullopt,
                  {},
                  {},
                  2,
                  {"Normal: 0,0 1,0 2,0 3,0 4,0 5,0 6,0 7,0", "Normal: 0,1 1,1 2,1 3,1 4,1 5,1 6,1 7,1"}},
         KindCase{"DiceKing",
-                 With(BoosterType::DiceKing,
-                      [](auto& c) {
-                          c.TileCountRange = {2, 2};
-                      }),
+                 With<DiceKingBoosterConfigData>(BoosterType::DiceKing,
+                                                 [](auto& c) {
+                                                     c.TileCountRange = {2, 2};
+                                                 }),
                  std::nullopt,
                  {},
                  {{2, 3, 2}, {0, 8, 0}, {0, 8, 0}, {0, 8, 7}, {0, 8, 7}},
@@ -456,8 +499,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoosterProcessorData, SeesOnlyABoosterOfItsKindAndRecordsOfItsType) {
     auto board = PlainBoard(3, 3);
-    auto duck = std::make_shared<GameplayBoosterData>(
-        std::make_shared<GameplayBoosterConfig>(Config(BoosterType::Duck, 1)));
+    auto duck = std::make_shared<GameplayBoosterData>(Record(Config(BoosterType::Duck, 1), 0));
     GameplayBombBoosterProcessorData other(duck, board);
     EXPECT_EQ(other.BoosterData, nullptr);
 
@@ -465,6 +507,11 @@ TEST(BoosterProcessorData, SeesOnlyABoosterOfItsKindAndRecordsOfItsType) {
     auto* typed = dynamic_cast<GameplayDuckBoosterProcessorData*>(data.get());
     ASSERT_NE(typed, nullptr);
     EXPECT_EQ(typed->BoosterData, duck);
+    EXPECT_EQ(typed->KindConfigData(), duck->GetConfigData());
+    // A record whose configuration is of another kind is seen, but not its settings.
+    auto mislinked = std::make_shared<GameplayBoosterData>(Record(Config(BoosterType::Duck, 1), 0));
+    mislinked->BoosterData()->ConfigData = Config(BoosterType::Bomb, 1);
+    EXPECT_EQ(GameplayDuckBoosterProcessorData(mislinked, board).KindConfigData(), nullptr);
     auto recolour = std::make_shared<GameplayBoosterColorChangeAffectData>(
         GameplayBoosterAffectedDataList{}, BoardTileColorType::Red, BoosterType::Duck);
     typed->UpdateBoosterAffectData(recolour);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "framework/data/EnumCodec.h"
+
 #include "game/rules/match/MatchTestSupport.h"
 
 namespace boostertest {
@@ -35,6 +37,44 @@ std::shared_ptr<BoardData> PlainBoard(int columns, int rows) {
         lines.push_back(line);
     }
     return matchtest::MakeBoard({lines.begin(), lines.end()}, Kinds());
+}
+
+std::shared_ptr<BoosterConfigData> BoosterConfig(BoosterType type, int count, BoardTileColorType color) {
+    auto rank = std::make_shared<BoosterRankConfigData>(StarRank::Bronze, 0);
+    auto activation = std::make_shared<BoosterActivationRequirementsConfigData>(color, count);
+    const std::string id(framework::EnumCodec::Name(type));
+    switch (type) {
+        case BoosterType::Firecrackers:
+            return std::make_shared<FirecrackersBoosterConfigData>(rank, id, "", "", id, 0, activation);
+        case BoosterType::Duck:
+            return std::make_shared<DuckBoosterConfigData>(rank, id, "", "", id, 0, activation);
+        case BoosterType::ColorHaze:
+            return std::make_shared<ColorHazeBoosterConfigData>(rank, id, "", "", id, 0, activation);
+        case BoosterType::Bomb:
+            return std::make_shared<BombBoosterConfigData>(rank, id, "", "", id, 0, 0, activation);
+        case BoosterType::FantasyFour:
+            return std::make_shared<FantasyFourBoosterConfigData>(rank, id, "", "", id, activation);
+        case BoosterType::TNT:
+            return std::make_shared<TNTBoosterConfigData>(rank, id, "", "", id, 0, 0, activation);
+        case BoosterType::Storm:
+            return std::make_shared<StormBoosterConfigData>(rank, id, "", "", id, 0, 0, activation);
+        case BoosterType::Arsenal:
+            return std::make_shared<ArsenalBoosterConfigData>(rank, id, "", "", id, MinMaxComponent{},
+                                                              activation);
+        case BoosterType::BuffaloRush:
+            return std::make_shared<BuffaloRushBoosterConfigData>(rank, id, "", "", id, std::vector<int>{},
+                                                                  activation);
+        case BoosterType::Paintball:
+            return std::make_shared<PaintballBoosterConfigData>(rank, id, "", "", id, MinMaxComponent{},
+                                                                activation);
+        case BoosterType::DiceKing:
+            return std::make_shared<DiceKingBoosterConfigData>(rank, id, "", "", id, MinMaxComponent{},
+                                                               activation);
+        case BoosterType::Kraken:
+            return std::make_shared<KrakenBoosterConfigData>(rank, id, "", "", id, activation);
+    }
+    ADD_FAILURE() << "no configuration record for booster " << static_cast<int>(type);
+    return nullptr;
 }
 
 std::unique_ptr<BoardRandomSource> ScriptedGenerators::Create() {

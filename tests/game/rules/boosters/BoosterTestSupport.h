@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/config/booster/BoosterConfigData.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardTestSupport.h"
 #include "game/rules/boosters/GameplayBoosterAffectData.h"
@@ -26,6 +27,18 @@ public:
     boardtest::ScriptedRandom Draws;
     int Made = 0;
 };
+
+// A configuration record of the kind, every setting of its own zero, charged full by `count` tiles of
+// `color`.
+std::shared_ptr<BoosterConfigData> BoosterConfig(BoosterType type, int count = 0,
+                                                 BoardTileColorType color = BoardTileColorType::Red);
+// The same with the kind's own settings changed by `set`.
+template <class T>
+std::shared_ptr<BoosterConfigData> BoosterConfig(BoosterType type, void (*set)(T&), int count = 0) {
+    auto config = BoosterConfig(type, count);
+    set(dynamic_cast<T&>(*config));
+    return config;
+}
 
 // "c,r c,r ...": the cells of the tiles in order.
 std::string Cells(const BoardTileDataList& tiles);

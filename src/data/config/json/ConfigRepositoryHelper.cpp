@@ -4,7 +4,9 @@
 #include "data/config/derby/DerbyConfigData.h"
 #include "data/config/derby/PlayLimitConfigData.h"
 #include "data/config/derby/RoundConfigData.h"
+#include "data/config/notification/MobileNotificationConfigData.h"
 #include "data/config/reward/RewardData.h"
+#include "data/config/tutorial/TutorialInfoData.h"
 
 using framework::ZJsonSerializerSettings;
 
@@ -23,5 +25,17 @@ ZJsonSerializerSettings ConfigRepositoryHelper::CreateAIConfigSerializerSettings
 ZJsonSerializerSettings ConfigRepositoryHelper::CreateTrophyConfigSerializerSettings() {
     ZJsonSerializerSettings settings;
     settings.Add<RewardData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateTutorialConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<RoundConfigData>().Add<PlayLimitConfigData>().Add<RewardData>().Add<TutorialInfoData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateMobileNotificationConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<MobileNotificationConfigData>();
     return settings;
 }

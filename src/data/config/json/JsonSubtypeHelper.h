@@ -13,10 +13,16 @@ class PlayLimitConfigData;
 class AIConfigData;
 class DerbyConfigData;
 class RewardData;
+class TutorialInfoData;
+class MobileNotificationConfigData;
+class TutorialActionData;
 enum class RoundType;
 enum class PlayLimitType;
 enum class GameMode;
 enum class RewardType;
+enum class TutorialInfoType;
+enum class MobileNotificationType;
+enum class TutorialActionType;
 
 struct JsonSubtypeHelper {
     // "RoundType": Default 0 (the base itself), Elimination 1, Sprint 2.
@@ -29,4 +35,11 @@ struct JsonSubtypeHelper {
     static JsonSubtypeConverter<DerbyConfigData, GameMode>& DerbyConfigDataConverter();
     // "Type" (abstract base): the reward kinds, registered as their records are added.
     static JsonSubtypeConverter<RewardData, RewardType>& RewardDataConverter();
+    // "Type" (abstract base): one record type per tutorial action kind (TutorialActionData.cpp).
+    static JsonSubtypeConverter<TutorialActionData, TutorialActionType>& TutorialActionDataConverter();
+    // "InfoType" (abstract base): Default 0, Booster 1 (TutorialInfoData.cpp).
+    static JsonSubtypeConverter<TutorialInfoData, TutorialInfoType>& TutorialInfoDataConverter();
+    // "Type": the four notification kinds; without one, the base itself (MobileNotificationConfigData.cpp).
+    static JsonSubtypeConverter<MobileNotificationConfigData, MobileNotificationType>&
+    MobileNotificationsConverter();
 };

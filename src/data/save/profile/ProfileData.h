@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/FeatureType.h"
 #include "data/config/asset/AvatarScriptableConfigData.h"
 #include "data/config/derby/DerbyEnums.h"
 #include "data/config/economy/ProfileConfigData.h"
-#include "data/save/profile/FeatureType.h"
 #include "framework/core/ZEnum.h"
 #include "framework/data/ZJsonFwd.h"
 
@@ -28,6 +28,7 @@ enum class StatType {
 };
 
 enum class DerbyModeState { Inactive = 0, Active = 1 };
+enum class FeatureState { Inactive = 0, Active = 1 };
 
 template <>
 struct framework::ZEnumTable<StatType> {
@@ -46,6 +47,12 @@ template <>
 struct framework::ZEnumTable<DerbyModeState> {
     static constexpr ZEnumEntry<DerbyModeState> entries[] = {{DerbyModeState::Inactive, "Inactive"},
                                                              {DerbyModeState::Active, "Active"}};
+};
+
+template <>
+struct framework::ZEnumTable<FeatureState> {
+    static constexpr ZEnumEntry<FeatureState> entries[] = {{FeatureState::Inactive, "Inactive"},
+                                                           {FeatureState::Active, "Active"}};
 };
 
 class LevelData {

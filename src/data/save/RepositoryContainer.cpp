@@ -27,9 +27,10 @@ constexpr const char* kTrophy = "Trophy";
 // One row of the table: its own converter (with settings or plain), the two processors over it and the
 // savable config of the key.
 template <class TRepository>
-std::unique_ptr<TRepository> Create(const std::shared_ptr<framework::IZDataProvider>& local,
-                                    const std::shared_ptr<framework::IZDataProvider>& persistent, const char* key,
-                                    std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
+std::unique_ptr<TRepository> Create(
+    const std::shared_ptr<framework::IZDataProvider>& local,
+    const std::shared_ptr<framework::IZDataProvider>& persistent, const char* key,
+    std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
     auto converter = settings ? std::make_shared<framework::ZDataConverterJson>(std::move(*settings))
                               : std::make_shared<framework::ZDataConverterJson>();
     return std::make_unique<TRepository>(framework::ZDataProcessor(local, converter),
@@ -63,7 +64,8 @@ void RepositoryContainer::Init() {
     _trophy = Create<TrophyDataRepository>(local, _persistentProvider, kTrophy);
 
     std::vector<ZRepositoryInfo> list;
-    for (IZRepository* repository : std::initializer_list<IZRepository*>{_profile.get(), _tutorial.get(), _trophy.get()})
+    for (IZRepository* repository :
+         std::initializer_list<IZRepository*>{_profile.get(), _tutorial.get(), _trophy.get()})
         list.emplace_back(repository);
     _repositoryInfoList = std::move(list);
 }
@@ -122,7 +124,8 @@ void RepositoryContainer::Clear() {
         std::error_code removeError;
         fs::remove_all(item.path(), removeError);
         if (removeError)
-            engine::Console::Error("RepositoryContainer: Clear: " + item.path().string() + ": " + removeError.message());
+            engine::Console::Error("RepositoryContainer: Clear: " + item.path().string() + ": " +
+                                   removeError.message());
     }
     engine::Preferences::DeleteAll();
 }

@@ -6,10 +6,8 @@ enum class LobbyMenu { Home = 0, Horse = 1, Store = 2, Leaderboard = 3, Settings
 
 template <>
 struct framework::ZEnumTable<LobbyMenu> {
-    static constexpr ZEnumEntry<LobbyMenu> entries[] = {{LobbyMenu::Home, "Home"},
-                                                        {LobbyMenu::Horse, "Horse"},
-                                                        {LobbyMenu::Store, "Store"},
-                                                        {LobbyMenu::Leaderboard, "Leaderboard"},
-                                                        {LobbyMenu::Settings, "Settings"},
-                                                        {LobbyMenu::Booster, "Booster"}};
+    static constexpr ZEnumEntry<LobbyMenu> entries[] = {
+        {LobbyMenu::Home, "Home"},         {LobbyMenu::Horse, "Horse"},
+        {LobbyMenu::Store, "Store"},       {LobbyMenu::Leaderboard, "Leaderboard"},
+        {LobbyMenu::Settings, "Settings"}, {LobbyMenu::Booster, "Booster"}};
 };

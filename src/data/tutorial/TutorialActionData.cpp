@@ -23,8 +23,8 @@ std::string TypeText(TutorialActionType type) {
 }
 
 void LogAnswer(TutorialActionType type, const char* what, bool answer) {
-    framework::ZLogger::Log("(TutorialActionData - TutorialActionType: " + EnumCodec::NameOrNumber(type) + ") - " +
-                                what + ": " + BoolText(answer),
+    framework::ZLogger::Log("(TutorialActionData - TutorialActionType: " + EnumCodec::NameOrNumber(type) +
+                                ") - " + what + ": " + BoolText(answer),
                             kChannel, framework::LogLevel::Log);
 }
 
@@ -79,7 +79,8 @@ bool TutorialActionDataButtonClick::OnIsEqual(const TutorialActionData& other) c
     const auto& report = static_cast<const TutorialActionDataButtonClick&>(other);
     if (TutorialButtonType != report.TutorialButtonType)
         return false;
-    return TutorialButtonType == ::TutorialButtonType::TutorialButton_FullScreen || ButtonName == report.ButtonName;
+    return TutorialButtonType == ::TutorialButtonType::TutorialButton_FullScreen ||
+           ButtonName == report.ButtonName;
 }
 
 TutorialActionDataPtr TutorialActionDataButtonClick::OnCopy() const {
@@ -181,7 +182,8 @@ void to_json(Json& j, const TutorialActionDataTileIndexData& cell) {
 
 void from_json(const Json& j, TutorialActionDataTileIndexData& cell) {
     ZJson::RequireObject(j, "TutorialActionDataTileIndexData");
-    cell = TutorialActionDataTileIndexData(ZJson::ReadOr(j, "ColumnIndex", 0), ZJson::ReadOr(j, "RowIndex", 0));
+    cell =
+        TutorialActionDataTileIndexData(ZJson::ReadOr(j, "ColumnIndex", 0), ZJson::ReadOr(j, "RowIndex", 0));
 }
 
 void to_json(Json& j, const TutorialActionDataBlastTilesData& tiles) {
@@ -217,14 +219,14 @@ TutorialActionDataPtr ReadMenu(const Json& j) {
 }
 
 TutorialActionDataPtr ReadButtonClick(const Json& j) {
-    return std::make_shared<TutorialActionDataButtonClick>(ZJson::ReadOr(j, "TutorialButtonType", TutorialButtonType{}),
-                                                           ZJson::ReadOr(j, "ButtonName", std::string()), Count(j),
-                                                           Target(j));
+    return std::make_shared<TutorialActionDataButtonClick>(
+        ZJson::ReadOr(j, "TutorialButtonType", TutorialButtonType{}),
+        ZJson::ReadOr(j, "ButtonName", std::string()), Count(j), Target(j));
 }
 
 TutorialActionDataPtr ReadWaitDuration(const Json& j) {
-    return std::make_shared<TutorialActionDataWaitDuration>(ZJson::ReadOr(j, "AllowTapToContinue", false), Count(j),
-                                                            Target(j));
+    return std::make_shared<TutorialActionDataWaitDuration>(ZJson::ReadOr(j, "AllowTapToContinue", false),
+                                                            Count(j), Target(j));
 }
 
 TutorialActionDataPtr ReadBlastTiles(const Json& j) {
@@ -240,7 +242,8 @@ TutorialActionDataPtr ReadBlastTiles(const Json& j) {
 }
 }  // namespace
 
-JsonSubtypeConverter<TutorialActionData, TutorialActionType>& JsonSubtypeHelper::TutorialActionDataConverter() {
+JsonSubtypeConverter<TutorialActionData, TutorialActionType>&
+JsonSubtypeHelper::TutorialActionDataConverter() {
     using T = TutorialActionType;
     static JsonSubtypeConverter<TutorialActionData, TutorialActionType> converter(
         "TutorialActionData", "Type", nullptr,
@@ -255,7 +258,8 @@ JsonSubtypeConverter<TutorialActionData, TutorialActionType>& JsonSubtypeHelper:
          {T::DerbyComplete, ReadAlways<TutorialActionDataDerbyComplete>},
          {T::BlastTiles, ReadBlastTiles},
          {T::BoardFillCompleted, ReadAlways<TutorialActionDataBoardFillCompleted>},
-         {T::HorseConditionSlotAnimationComplete, ReadAlways<TutorialActionDataHorseConditionSlotAnimationComplete>},
+         {T::HorseConditionSlotAnimationComplete,
+          ReadAlways<TutorialActionDataHorseConditionSlotAnimationComplete>},
          {T::GameEndShow, ReadAlways<TutorialActionDataGameEndShow>}});
     return converter;
 }

@@ -163,7 +163,9 @@ protected:
     bool OnIsEqual(const TutorialActionData& other) const override {
         return PopupName == static_cast<const TutorialActionDataPopup&>(other).PopupName;
     }
-    TutorialActionDataPtr OnCopy() const override { return std::make_shared<TutorialActionDataPopup>(PopupName); }
+    TutorialActionDataPtr OnCopy() const override {
+        return std::make_shared<TutorialActionDataPopup>(PopupName);
+    }
 };
 
 using TutorialActionDataPopupShow = TutorialActionDataPopup<TutorialActionType::PopupShow>;
@@ -195,7 +197,8 @@ using TutorialActionDataMenuHide = TutorialActionDataMenu<TutorialActionType::Me
 // A wait of ActionCountTarget seconds elapsed (or the player tapped to continue).
 class TutorialActionDataWaitDuration final : public TutorialActionData {
 public:
-    explicit TutorialActionDataWaitDuration(bool allowTapToContinue, int actionCount = 0, int actionCountTarget = 1)
+    explicit TutorialActionDataWaitDuration(bool allowTapToContinue, int actionCount = 0,
+                                            int actionCountTarget = 1)
         : TutorialActionData(TutorialActionType::WaitDuration, actionCount, actionCountTarget),
           AllowTapToContinue(allowTapToContinue) {}
 
@@ -220,7 +223,8 @@ protected:
 class TutorialActionDataTileIndexData {
 public:
     TutorialActionDataTileIndexData() = default;
-    TutorialActionDataTileIndexData(int columnIndex, int rowIndex) : ColumnIndex(columnIndex), RowIndex(rowIndex) {}
+    TutorialActionDataTileIndexData(int columnIndex, int rowIndex)
+        : ColumnIndex(columnIndex), RowIndex(rowIndex) {}
 
     int ColumnIndex = 0;
     int RowIndex = 0;
@@ -248,9 +252,10 @@ using TutorialActionDataTileIndexDataList = std::vector<std::shared_ptr<Tutorial
 // The player switched two tiles on the board.
 class TutorialActionDataBlastTiles final : public TutorialActionData {
 public:
-    TutorialActionDataBlastTiles(std::shared_ptr<TutorialActionDataBlastTilesData> blastTilesData,
-                                 std::shared_ptr<TutorialActionDataTileIndexDataList> highlightedTileIndexDataList,
-                                 int actionCount = 0, int actionCountTarget = 1)
+    TutorialActionDataBlastTiles(
+        std::shared_ptr<TutorialActionDataBlastTilesData> blastTilesData,
+        std::shared_ptr<TutorialActionDataTileIndexDataList> highlightedTileIndexDataList,
+        int actionCount = 0, int actionCountTarget = 1)
         : TutorialActionData(TutorialActionType::BlastTiles, actionCount, actionCountTarget),
           BlastTilesData(std::move(blastTilesData)),
           HighlightedTileIndexDataList(std::move(highlightedTileIndexDataList)) {}

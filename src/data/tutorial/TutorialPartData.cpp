@@ -30,9 +30,9 @@ bool TutorialPartData::AllowStart() {
     if (!ActionDataStart || !ActionDataStart->AllowStart() || IsState(TutorialPartState::Complete))
         return false;
     SetState(TutorialPartState::Ready);
-    framework::ZLogger::Log("(TutorialPartData - PartId: " + framework::EnumCodec::NameOrNumber(Id) +
-                                ") - AllowStart: True",
-                            "TutorialLog", framework::LogLevel::Log);
+    framework::ZLogger::Log(
+        "(TutorialPartData - PartId: " + framework::EnumCodec::NameOrNumber(Id) + ") - AllowStart: True",
+        "TutorialLog", framework::LogLevel::Log);
     return true;
 }
 

@@ -28,7 +28,10 @@ class TutorialPartData {
 public:
     TutorialPartData(TutorialPartId id, TutorialPartState state, TutorialActionDataPtr actionDataStart,
                      std::vector<TutorialStepDataPtr> stepDataList)
-        : Id(id), State(state), ActionDataStart(std::move(actionDataStart)), StepDataList(std::move(stepDataList)) {}
+        : Id(id),
+          State(state),
+          ActionDataStart(std::move(actionDataStart)),
+          StepDataList(std::move(stepDataList)) {}
 
     // Written by name.
     TutorialPartId Id;

@@ -74,7 +74,7 @@ void to_json(Json& j, const TutorialStepData& step) {
 
 TutorialStepDataPtr ReadTutorialStepData(const Json& j) {
     ZJson::RequireObject(j, "TutorialStepData");
-    return std::make_shared<TutorialStepData>(ZJson::ReadOr(j, "Id", 0), ZJson::ReadOr(j, "State", TutorialStepState{}),
-                                              ReadTutorialActionData(j, "ActionDataStart"),
-                                              ReadTutorialActionData(j, "ActionDataComplete"));
+    return std::make_shared<TutorialStepData>(
+        ZJson::ReadOr(j, "Id", 0), ZJson::ReadOr(j, "State", TutorialStepState{}),
+        ReadTutorialActionData(j, "ActionDataStart"), ReadTutorialActionData(j, "ActionDataComplete"));
 }

@@ -52,7 +52,9 @@ TEST_F(TutorialConfigTest, ThePackagedTutorialLoadsWithItsCoreDerbyLinked) {
 TEST_F(TutorialConfigTest, LookupsAnswerTheFirstRecordOfAnIdWhereverItStands) {
     Json config = Packaged("TutorialConfig");
     config["TutorialPartConfigDataList"] = {
-        {{"Id", "HorseCondition"}, {"IsOrdered", true}, {"StepConfigDataList", {Step(2, false), Step(1, true), Step(1, false)}}},
+        {{"Id", "HorseCondition"},
+         {"IsOrdered", true},
+         {"StepConfigDataList", {Step(2, false), Step(1, true), Step(1, false)}}},
         {{"Id", "HorseCondition"}, {"IsOrdered", false}, {"StepConfigDataList", Json::array()}}};
     world.WriteConfig("TutorialConfig", config);
     configtest::ConfigWorld::LoadContainers();
@@ -77,7 +79,8 @@ TEST_F(TutorialConfigTest, ATutorialThatCannotPlayItsFirstDerbyFailsItsLoad) {
         std::function<void(Json& tutorial, Json& derby)> change;
     } cases[] = {
         {"no core derby", [](Json& t, Json&) { t.erase("CoreTutorialDerbyConfigData"); }},
-        {"no Day theme", [](Json&, Json& d) {
+        {"no Day theme",
+         [](Json&, Json& d) {
              auto& themes = d["DerbyThemeConfigDataList"];
              for (auto it = themes.begin(); it != themes.end();)
                  it = (*it)["EnvironmentType"] == "Day" ? themes.erase(it) : it + 1;
@@ -85,9 +88,15 @@ TEST_F(TutorialConfigTest, ATutorialThatCannotPlayItsFirstDerbyFailsItsLoad) {
                  derby["EnvironmentType"] = "Night";
          }},
         {"a hand direction that does not exist",
-         [](Json& t, Json&) { t["TutorialPartConfigDataList"][0]["StepConfigDataList"][0]["UIData"]["HandData"]["Direction"] = "Sideways"; }},
+         [](Json& t, Json&) {
+             t["TutorialPartConfigDataList"][0]["StepConfigDataList"][0]["UIData"]["HandData"]["Direction"] =
+                 "Sideways";
+         }},
         {"an info bubble of no known kind",
-         [](Json& t, Json&) { t["TutorialPartConfigDataList"][0]["StepConfigDataList"][0]["UIData"]["InfoData"].erase("InfoType"); }},
+         [](Json& t, Json&) {
+             t["TutorialPartConfigDataList"][0]["StepConfigDataList"][0]["UIData"]["InfoData"].erase(
+                 "InfoType");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,12 +118,14 @@ TEST_F(TutorialConfigTest, NotificationsAreHandedOutByKindInFileOrder) {
         e.update(extra);
         return e;
     };
-    world.WriteConfig("MobileNotificationConfig",
-                      Json{{"Version", "1"},
-                           {"MobileNotificationConfigDataList",
-                            {entry("WaitDuration", "NextRace", {{"Duration", 3}, {"TestMode", true}, {"TestDuration", 2}}),
-                             entry("EnergyRefill", "EnergyRefill"), entry("WaitDuration", "HorseLonely", {{"Category", "CloseSessionDay"}}),
-                             {{"Category", "CloseSessionMin"}, {"NotificationId", 9}}}}});
+    world.WriteConfig(
+        "MobileNotificationConfig",
+        Json{{"Version", "1"},
+             {"MobileNotificationConfigDataList",
+              {entry("WaitDuration", "NextRace", {{"Duration", 3}, {"TestMode", true}, {"TestDuration", 2}}),
+               entry("EnergyRefill", "EnergyRefill"),
+               entry("WaitDuration", "HorseLonely", {{"Category", "CloseSessionDay"}}),
+               {{"Category", "CloseSessionMin"}, {"NotificationId", 9}}}}});
     configtest::ConfigWorld::LoadContainers();
     const auto* notifications = ConfigRepositoryContainer::Instance().MobileNotificationConfig();
     ASSERT_TRUE(ConfigRepositoryContainer::Instance().Ready());

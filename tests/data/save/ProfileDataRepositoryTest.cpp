@@ -64,7 +64,8 @@ protected:
             world.PutSaved("Profile", *saved);
         auto repository = world.Repository<ProfileDataRepository>("Profile");
         EXPECT_TRUE(savetest::SaveWorld::Load(*repository));
-        EXPECT_FALSE(world.Store().HasKey("Data/User/Profile.json.corrupt")) << "the saved profile was dropped";
+        EXPECT_FALSE(world.Store().HasKey("Data/User/Profile.json.corrupt"))
+            << "the saved profile was dropped";
         return repository;
     }
 
@@ -95,9 +96,12 @@ TEST_F(ProfileDataRepositoryTest, ASaveWithoutVersionRunsEveryStepAndKeepsThePla
     EXPECT_EQ(StatList(*repository), (std::vector<std::pair<std::string, int>>{
                                          {"RaceCount", 12}, {"WinCount", 5}, {"LoseCount", 0}}));
     // The old unlocks, for the modes the game still has, over the packaged map.
-    EXPECT_EQ(DerbyModes(*repository), (std::vector<std::pair<std::string, int>>{{"Sprint", 1}, {"GrandPrix", 0}}));
-    EXPECT_TRUE(world.Console().Contains(std::string(kConverter) + ": ReadJson: derbyModeStateMap: Sprint - Active"));
-    EXPECT_TRUE(world.Console().Contains(std::string(kConverter) + ": ReadJson: derbyModeStateMap: Stake - Active"));
+    EXPECT_EQ(DerbyModes(*repository),
+              (std::vector<std::pair<std::string, int>>{{"Sprint", 1}, {"GrandPrix", 0}}));
+    EXPECT_TRUE(
+        world.Console().Contains(std::string(kConverter) + ": ReadJson: derbyModeStateMap: Sprint - Active"));
+    EXPECT_TRUE(
+        world.Console().Contains(std::string(kConverter) + ": ReadJson: derbyModeStateMap: Stake - Active"));
     EXPECT_FALSE(repository->GetAvatarSetState("id_avatar_set_01"));
     EXPECT_EQ(repository->GetFeatureState(FeatureType::Multiplier), FeatureState::Inactive);
     // The level rule and the avatar are linked.
@@ -120,12 +124,17 @@ TEST_F(ProfileDataRepositoryTest, ASaveMissingAPieceLoadsWithThePackagedPieceAnd
     std::vector<Case> cases;
     {
         Json noProfile = {{"Version", "1"}};
-        cases.push_back({"version 1 without a profile", noProfile, "Rider", 1, {{"Sprint", 0}, {"GrandPrix", 0}}});
+        cases.push_back(
+            {"version 1 without a profile", noProfile, "Rider", 1, {{"Sprint", 0}, {"GrandPrix", 0}}});
     }
     {
         Json noSettings = OldSave("3");
         noSettings["ProfileData"].erase("GameSettingsData");
-        cases.push_back({"version 3 without game settings", noSettings, "Mara", 7, {{"Sprint", 0}, {"GrandPrix", 0}},
+        cases.push_back({"version 3 without game settings",
+                         noSettings,
+                         "Mara",
+                         7,
+                         {{"Sprint", 0}, {"GrandPrix", 0}},
                          std::string(kConverter) + ": ReadJson: NULL"});
     }
     {
@@ -133,21 +142,30 @@ TEST_F(ProfileDataRepositoryTest, ASaveMissingAPieceLoadsWithThePackagedPieceAnd
         noLevel["ProfileData"].erase("LevelData");
         noLevel["ProfileData"].erase("AvatarData");
         noLevel["ProfileData"].erase("StatDataList");
-        cases.push_back({"version 2 without level, avatar and statistics", noLevel, "Mara", 1,
+        cases.push_back({"version 2 without level, avatar and statistics",
+                         noLevel,
+                         "Mara",
+                         1,
                          {{"Sprint", 1}, {"GrandPrix", 0}}});
     }
     {
         Json unknownMode = OldSave("3");
         unknownMode["ProfileData"]["GameSettingsData"]["GameModeSettingsData"]["GameModeStateMap"] = {
             {"Marathon", 1}, {"GrandPrix", 1}, {"Sprint", "Sleeping"}};
-        cases.push_back({"version 3 with a mode the game no longer knows", unknownMode, "Mara", 7,
+        cases.push_back({"version 3 with a mode the game no longer knows",
+                         unknownMode,
+                         "Mara",
+                         7,
                          {{"Sprint", 0}, {"GrandPrix", 1}}});
     }
     {
         Json noFeatures = OldSave("4");
         noFeatures["ProfileData"]["GameSettingsData"] = {
             {"DerbyModeSettingsData", {{"DerbyModeStateMap", {{"Sprint", 1}, {"GrandPrix", 1}}}}}};
-        cases.push_back({"version 4 is used as it is, lacking only the feature unlocks", noFeatures, "Mara", 7,
+        cases.push_back({"version 4 is used as it is, lacking only the feature unlocks",
+                         noFeatures,
+                         "Mara",
+                         7,
                          {{"Sprint", 1}, {"GrandPrix", 1}}});
     }
     for (const auto& c : cases) {
@@ -206,7 +224,7 @@ TEST_F(ProfileDataRepositoryTest, AvatarChangesAreLinkedAndSavedWhileUnknownSets
     repository->SetAvatarSetState("id_avatar_set_01", false);
     ASSERT_TRUE(world.Saved("Profile"));
     EXPECT_EQ((*world.Saved("Profile"))["ProfileData"]["GameSettingsData"]["AvatarSetSettingsData"]
-                                        ["AvatarSetUnlockStateDict"]["id_avatar_set_01"],
+                                       ["AvatarSetUnlockStateDict"]["id_avatar_set_01"],
               false);
 
     repository->SetAvatarData("id_avatar_missing");

@@ -98,7 +98,8 @@ TEST_F(RepositoryContainerTest, AResetSavesAndReadsBackIntoNewRepositories) {
     auto* before = RepositoryContainer::Instance().Profile();
     before->GetProfileData()->Name = "Mara";
     int deInitialised = 0;
-    layer.LayerDeInitializationCompletedEvent().Add([&](DataLayer*, framework::ZEventArgs) { ++deInitialised; });
+    layer.LayerDeInitializationCompletedEvent().Add(
+        [&](DataLayer*, framework::ZEventArgs) { ++deInitialised; });
     layer.DeInit();
     EXPECT_EQ(deInitialised, 1);
     EXPECT_FALSE(ConfigRepositoryContainer::Instance().TutorialConfig());

@@ -38,10 +38,13 @@ const Json& CorePart(const Json& tutorial) {
 
 const std::vector<Marker>& Markers() {
     static const std::vector<Marker> markers = {
-        {"Profile", [](RepositoryContainer& c, int g) { c.Profile()->GetProfileData()->PlayerNameUpdateCount = g; },
+        {"Profile",
+         [](RepositoryContainer& c, int g) { c.Profile()->GetProfileData()->PlayerNameUpdateCount = g; },
          [](const Json& j) { return j["ProfileData"]["PlayerNameUpdateCount"].get<int>(); }},
         {"Tutorial",
-         [](RepositoryContainer& c, int g) { c.Tutorial()->GetPartData(TutorialPartId::Core)->ActionDataStart->ActionCount = g; },
+         [](RepositoryContainer& c, int g) {
+             c.Tutorial()->GetPartData(TutorialPartId::Core)->ActionDataStart->ActionCount = g;
+         },
          [](const Json& j) { return CorePart(j)["ActionDataStart"]["ActionCount"].get<int>(); }},
         {"Trophy", [](RepositoryContainer& c, int g) { c.Trophy()->GetTrophyData()->TotalTrophyCount = g; },
          [](const Json& j) { return j["TrophyData"]["TotalTrophyCount"].get<int>(); }},
@@ -125,7 +128,8 @@ TEST(SaveCrashTest, AKilledSaveLeavesEveryCollectionOldOrEveryCollectionNew) {
                 continue;
             }
             Json j;
-            ASSERT_NO_THROW(j = Json::parse(framework::Base64::Decode(store->GetString(entry)))) << marker.key;
+            ASSERT_NO_THROW(j = Json::parse(framework::Base64::Decode(store->GetString(entry))))
+                << marker.key;
             generations.push_back(marker.read(j));
         }
         EXPECT_EQ(std::set<int>(generations.begin(), generations.end()).size(), 1u)
@@ -137,10 +141,12 @@ TEST(SaveCrashTest, AKilledSaveLeavesEveryCollectionOldOrEveryCollectionNew) {
         engine::Preferences::Use(store.get());
         StartGame();
         for (const auto& entry : RepositoryContainer::Instance().RepositoryInfoList())
-            EXPECT_EQ(entry.State, framework::ZRepositoryState::Succeeded) << entry.Repository->Config().Key();
+            EXPECT_EQ(entry.State, framework::ZRepositoryState::Succeeded)
+                << entry.Repository->Config().Key();
         for (const auto& key : store->Keys())
             EXPECT_EQ(key.find(".corrupt"), std::string::npos) << key;
-        EXPECT_EQ(RepositoryContainer::Instance().Profile()->GetProfileData()->PlayerNameUpdateCount, std::max(found, 0));
+        EXPECT_EQ(RepositoryContainer::Instance().Profile()->GetProfileData()->PlayerNameUpdateCount,
+                  std::max(found, 0));
         engine::Preferences::Use(&world.Store());
         if (HasFailure())
             break;

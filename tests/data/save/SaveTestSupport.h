@@ -41,7 +41,8 @@ public:
         auto converter = settings ? std::make_shared<framework::ZDataConverterJson>(*settings)
                                   : std::make_shared<framework::ZDataConverterJson>();
         framework::ZDataProcessor local(std::make_shared<framework::ZDataProviderResource>(), converter);
-        framework::ZDataProcessor persistent(std::make_shared<framework::ZDataProviderPath>(&Store()), converter);
+        framework::ZDataProcessor persistent(std::make_shared<framework::ZDataProviderPath>(&Store()),
+                                             converter);
         return std::make_unique<TRepository>(std::move(local), std::move(persistent),
                                              framework::ZRepositoryConfig(key, true));
     }

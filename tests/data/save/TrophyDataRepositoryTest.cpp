@@ -17,7 +17,8 @@ TrophyData Road(std::vector<int> counts, std::vector<bool> claimed = {false, fal
     const int required[] = {5, 10, 20};
     std::vector<TrophyLevelDataPtr> levels;
     for (std::size_t i = 0; i < 3; ++i) {
-        auto level = std::make_shared<TrophyLevelData>("level_" + std::to_string(i + 1), counts[i], claimed[i]);
+        auto level =
+            std::make_shared<TrophyLevelData>("level_" + std::to_string(i + 1), counts[i], claimed[i]);
         level->InjectTrophyLevelConfigData(
             std::make_shared<TrophyLevelConfigData>(level->Id, 0, required[i], std::vector<RewardDataPtr>{}));
         levels.push_back(level);
@@ -51,13 +52,24 @@ TEST(TrophyDataTest, WonTrophiesFillTheLevelsInRoadOrder) {
         std::string after;
         std::vector<std::string> completed;
     } cases[] = {
-        {"fills two levels and part of the third", Road({3, 0, 0}), 15, "5* 10* 3 = 18", {"level_1", "level_2"}},
+        {"fills two levels and part of the third",
+         Road({3, 0, 0}),
+         15,
+         "5* 10* 3 = 18",
+         {"level_1", "level_2"}},
         {"fills the first exactly", Road({3, 0, 0}), 2, "5* 0 0 = 5", {"level_1"}},
         {"stays inside a level", Road({3, 0, 0}), 1, "4 0 0 = 4", {}},
-        {"more than the road holds: the total keeps them all", Road({0, 0, 0}), 50, "5* 10* 20* = 50",
+        {"more than the road holds: the total keeps them all",
+         Road({0, 0, 0}),
+         50,
+         "5* 10* 20* = 50",
          {"level_1", "level_2", "level_3"}},
         {"a negative amount lowers the total only", Road({3, 0, 0}), -2, "3 0 0 = 1", {}},
-        {"every level claimed: nothing changes", Road({5, 10, 20}, {true, true, true}), 4, "5* 10* 20* = 35", {}},
+        {"every level claimed: nothing changes",
+         Road({5, 10, 20}, {true, true, true}),
+         4,
+         "5* 10* 20* = 35",
+         {}},
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,8 +111,11 @@ protected:
     void SetUp() override {
         Json levels = Json::array();
         for (auto [id, required] : {std::pair{"level_1", 5}, {"level_2", 10}, {"level_3", 20}})
-            levels.push_back({{"Id", id}, {"RequiredTrophyCount", required}, {"RewardDataList", Json::array()}});
-        world.WriteConfig("TrophyConfig", Json{{"Version", "1"}, {"TrophyConfigData", {{"TrophyLevelConfigDataList", levels}}}});
+            levels.push_back(
+                {{"Id", id}, {"RequiredTrophyCount", required}, {"RewardDataList", Json::array()}});
+        world.WriteConfig(
+            "TrophyConfig",
+            Json{{"Version", "1"}, {"TrophyConfigData", {{"TrophyLevelConfigDataList", levels}}}});
         configtest::ConfigWorld::LoadContainers();
         ASSERT_TRUE(ConfigRepositoryContainer::Instance().Ready());
     }
@@ -114,7 +129,8 @@ protected:
 };
 
 TEST_F(TrophyDataRepositoryTest, AMissingRecordIsMadeFromTheConfigurationAndSavedAtOnce) {
-    for (const Json& saved : {Json(nullptr), Json{{"Version", "1"}}, Json{{"Version", "2"}, {"TrophyData", nullptr}}}) {
+    for (const Json& saved :
+         {Json(nullptr), Json{{"Version", "1"}}, Json{{"Version", "2"}, {"TrophyData", nullptr}}}) {
         SCOPED_TRACE(saved.dump());
         world.Store().DeleteAll();
         if (!saved.is_null())
@@ -133,13 +149,14 @@ TEST_F(TrophyDataRepositoryTest, AMissingRecordIsMadeFromTheConfigurationAndSave
 
 TEST_F(TrophyDataRepositoryTest, AFirstVersionSaveIsRebuiltOnceFromItsTotal) {
     // An old save whose levels no longer match its total.
-    world.PutSaved("Trophy", {{"Version", "1"},
-                              {"TrophyData",
-                               {{"TotalTrophyCount", 17},
-                                {"TrophyLevelDataList",
-                                 Json::array({{{"Id", "level_1"}, {"TrophyCount", 5}, {"IsClaimed", true}},
-                                              {{"Id", "level_old"}, {"TrophyCount", 3}, {"IsClaimed", false}}})},
-                                {"ForceUpdate", false}}}});
+    world.PutSaved("Trophy",
+                   {{"Version", "1"},
+                    {"TrophyData",
+                     {{"TotalTrophyCount", 17},
+                      {"TrophyLevelDataList",
+                       Json::array({{{"Id", "level_1"}, {"TrophyCount", 5}, {"IsClaimed", true}},
+                                    {{"Id", "level_old"}, {"TrophyCount", 3}, {"IsClaimed", false}}})},
+                      {"ForceUpdate", false}}}});
     auto repository = Load();
     ASSERT_TRUE(repository->GetTrophyData()->ForceUpdate);
     EXPECT_EQ((*world.Saved("Trophy"))["Version"], "2");

@@ -24,10 +24,14 @@ struct Part {
 
 const char* StateName(char letter) {
     switch (letter) {
-        case 'R': return "Ready";
-        case 'I': return "InProgress";
-        case 'C': return "Complete";
-        default: return "Wait";
+        case 'R':
+            return "Ready";
+        case 'I':
+            return "InProgress";
+        case 'C':
+            return "Complete";
+        default:
+            return "Wait";
     }
 }
 
@@ -45,7 +49,10 @@ std::string Letters(const TutorialPartData& part) {
 // Every step completes on a wait whose length tells the steps apart (part * 100 + step); the tap flag
 // and the counter say whether a step kept the player's progress or took the packaged trigger.
 Json Wait(int seconds, bool tap, int count = 0) {
-    return {{"Type", "WaitDuration"}, {"AllowTapToContinue", tap}, {"ActionCount", count}, {"ActionCountTarget", seconds}};
+    return {{"Type", "WaitDuration"},
+            {"AllowTapToContinue", tap},
+            {"ActionCount", count},
+            {"ActionCountTarget", seconds}};
 }
 
 int PartNumber(const char* id) {
@@ -56,10 +63,11 @@ Json Progress(const Part& part, bool tap = true, int count = 0) {
     Json steps = Json::array();
     for (std::size_t i = 0; i < part.steps.size(); ++i) {
         const int id = static_cast<int>(i) + 1;
-        steps.push_back({{"Id", id},
-                         {"State", StateName(part.steps[i])},
-                         {"ActionDataStart", {{"Type", "Default"}, {"ActionCount", 0}, {"ActionCountTarget", 1}}},
-                         {"ActionDataComplete", Wait(PartNumber(part.id) * 100 + id, tap, count)}});
+        steps.push_back(
+            {{"Id", id},
+             {"State", StateName(part.steps[i])},
+             {"ActionDataStart", {{"Type", "Default"}, {"ActionCount", 0}, {"ActionCountTarget", 1}}},
+             {"ActionDataComplete", Wait(PartNumber(part.id) * 100 + id, tap, count)}});
     }
     return {{"Id", part.id},
             {"State", part.state},
@@ -85,12 +93,9 @@ Json PartConfig(const Part& part) {
 
 // The packaged parts of these tests (the shape of version 5).
 const std::vector<Part> kCurrent = {
-    {"Core", "Ready", "RWWWWWW", {3, 7}},
-    {"StoreFreeReward", "Wait", "WW", {2}},
-    {"StoreHorsePurchase", "Wait", "WW", {2}},
-    {"HorseCondition", "Wait", "WWWWWWWWWWW", {11}},
-    {"IntroduceDerby", "Wait", "WW", {2}},
-    {"IntroduceMultiplier", "Wait", "WW", {2}},
+    {"Core", "Ready", "RWWWWWW", {3, 7}},      {"StoreFreeReward", "Wait", "WW", {2}},
+    {"StoreHorsePurchase", "Wait", "WW", {2}}, {"HorseCondition", "Wait", "WWWWWWWWWWW", {11}},
+    {"IntroduceDerby", "Wait", "WW", {2}},     {"IntroduceMultiplier", "Wait", "WW", {2}},
 };
 
 class TutorialDataRepositoryTest : public ::testing::Test {
@@ -99,7 +104,8 @@ protected:
 
     // The configuration of these parts (with the packaged core derby), and their packaged progress.
     void Package(const std::vector<Part>& parts) {
-        Json config = Json::parse(configtest::ReadFile(world.Root() + "/Data/Config/Serializable/TutorialConfig.json"));
+        Json config =
+            Json::parse(configtest::ReadFile(world.Root() + "/Data/Config/Serializable/TutorialConfig.json"));
         config["TutorialPartConfigDataList"] = Json::array();
         std::vector<Json> progress;
         for (const auto& part : parts) {
@@ -118,7 +124,8 @@ protected:
         settings.Add<TutorialActionData>();
         auto repository = world.Repository<TutorialDataRepository>("Tutorial", settings);
         EXPECT_TRUE(savetest::SaveWorld::Load(*repository));
-        EXPECT_FALSE(world.Store().HasKey("Data/User/Tutorial.json.corrupt")) << "the saved progress was dropped";
+        EXPECT_FALSE(world.Store().HasKey("Data/User/Tutorial.json.corrupt"))
+            << "the saved progress was dropped";
         return repository;
     }
 
@@ -154,12 +161,11 @@ TEST_F(TutorialDataRepositoryTest, AnInterruptedPartRestartsFromItsNearestSavePo
 
 TEST_F(TutorialDataRepositoryTest, APartWhoseLastSavePointWasReachedIsCompletedAndTheNextOneMadeReady) {
     Package(kCurrent);
-    auto repository = Load(Collection("5", {Progress({"Core", "InProgress", "CCCCCCR"}),
-                                            Progress({"StoreFreeReward", "Complete", "CC"}),
-                                            Progress({"StoreHorsePurchase", "Wait", "WW"}),
-                                            Progress({"HorseCondition", "Wait", "WWWWWWWWWWW"}),
-                                            Progress({"IntroduceDerby", "Wait", "WW"}),
-                                            Progress({"IntroduceMultiplier", "Wait", "WW"})}));
+    auto repository = Load(Collection(
+        "5",
+        {Progress({"Core", "InProgress", "CCCCCCR"}), Progress({"StoreFreeReward", "Complete", "CC"}),
+         Progress({"StoreHorsePurchase", "Wait", "WW"}), Progress({"HorseCondition", "Wait", "WWWWWWWWWWW"}),
+         Progress({"IntroduceDerby", "Wait", "WW"}), Progress({"IntroduceMultiplier", "Wait", "WW"})}));
     auto core = repository->GetPartData(TutorialPartId::Core);
     EXPECT_EQ(core->State, TutorialPartState::Complete);
     EXPECT_EQ(Letters(*core), "CCCCCCC");
@@ -195,7 +201,8 @@ TEST_F(TutorialDataRepositoryTest, AFirstVersionSaveReachesTheCurrentShapeWithou
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
     // Steps 1 to 4 and the old step 5 (now 7) took the packaged triggers with the player's counters.
     for (int id : {1, 4, 7}) {
-        auto done = std::static_pointer_cast<TutorialActionDataWaitDuration>(core->GetStepData(id)->ActionDataComplete);
+        auto done = std::static_pointer_cast<TutorialActionDataWaitDuration>(
+            core->GetStepData(id)->ActionDataComplete);
         EXPECT_FALSE(done->AllowTapToContinue) << id;
         EXPECT_EQ(done->ActionCount, 1) << id;
     }
@@ -229,7 +236,9 @@ TEST_F(TutorialDataRepositoryTest, AnOldSaveMissingAPieceStillLoadsAndKeepsTheRe
     EXPECT_EQ(repository->DataCollection()->Version, "5");
     EXPECT_EQ(PartState(*repository, TutorialPartId::Core), "Complete");
     EXPECT_EQ(PartState(*repository, TutorialPartId::StoreFreeReward), "Complete");
-    EXPECT_EQ(repository->GetPartData(TutorialPartId::StoreFreeReward)->GetStepData(2)->ActionDataComplete->ActionCount,
+    EXPECT_EQ(repository->GetPartData(TutorialPartId::StoreFreeReward)
+                  ->GetStepData(2)
+                  ->ActionDataComplete->ActionCount,
               1);
     // What the save lacked comes from the packaged progress, so every part is there.
     EXPECT_EQ(repository->DataCollection()->TutorialPartDataList.size(), 6u);

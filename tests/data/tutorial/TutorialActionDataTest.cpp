@@ -55,12 +55,12 @@ TEST(TutorialActionDataTest, StoredTriggersMatchReportsOfTheirOwnKind) {
         {"button: same type and name", Button(B::ZButton, "Play"), Button(B::ZButton, "Play"), true},
         {"button: other name", Button(B::ZButton, "Play"), Button(B::ZButton, "Store"), false},
         {"button: names compare exactly", Button(B::ZButton, "Play"), Button(B::ZButton, "play"), false},
-        {"button: other type, same name", Button(B::ZButton, "Play"), Button(B::TutorialButton_FullScreen, "Play"),
-         false},
+        {"button: other type, same name", Button(B::ZButton, "Play"),
+         Button(B::TutorialButton_FullScreen, "Play"), false},
         {"button: full-screen named button keeps its name", Button(B::ZButton_FullScreen, "Play"),
          Button(B::ZButton_FullScreen, "Other"), false},
-        {"button: the tutorial's full-screen button ignores names", Button(B::TutorialButton_FullScreen, "Any"),
-         Button(B::TutorialButton_FullScreen, ""), true},
+        {"button: the tutorial's full-screen button ignores names",
+         Button(B::TutorialButton_FullScreen, "Any"), Button(B::TutorialButton_FullScreen, ""), true},
         {"popup: same name", std::make_shared<TutorialActionDataPopupShow>("Shop"),
          std::make_shared<TutorialActionDataPopupShow>("Shop"), true},
         {"popup: other name", std::make_shared<TutorialActionDataPopupHide>("Shop"),
@@ -129,8 +129,8 @@ TEST(TutorialActionDataTest, EveryKindReadsBackFromItsSavedJsonAsItsOwnRecord) {
     auto highlighted = std::make_shared<TutorialActionDataTileIndexDataList>(
         TutorialActionDataTileIndexDataList{std::make_shared<TutorialActionDataTileIndexData>(1, 2)});
     auto blast = std::make_shared<TutorialActionDataBlastTiles>(
-        std::static_pointer_cast<TutorialActionDataBlastTiles>(Blast({2, 3}, {3, 3}))->BlastTilesData, highlighted,
-        1, 2);
+        std::static_pointer_cast<TutorialActionDataBlastTiles>(Blast({2, 3}, {3, 3}))->BlastTilesData,
+        highlighted, 1, 2);
     const std::vector<TutorialActionDataPtr> records = {
         std::make_shared<TutorialActionDataDefault>(0, 1),
         std::make_shared<TutorialActionDataButtonClick>(TutorialButtonType::ZButton_FullScreen, "Play", 2, 3),
@@ -163,7 +163,8 @@ TEST(TutorialActionDataTest, EveryKindReadsBackFromItsSavedJsonAsItsOwnRecord) {
     EXPECT_EQ(bare->ActionCountTarget, 0);
     EXPECT_FALSE(std::static_pointer_cast<TutorialActionDataBlastTiles>(bare)->BlastTilesData);
 
-    for (const Json& bad : {Json{{"Type", "Jump"}}, Json{{"ActionCount", 1}}, Json{{"Type", "MenuShow"}, {"MenuId", "Garage"}}})
+    for (const Json& bad :
+         {Json{{"Type", "Jump"}}, Json{{"ActionCount", 1}}, Json{{"Type", "MenuShow"}, {"MenuId", "Garage"}}})
         EXPECT_THROW(Read(bad), std::exception) << bad.dump();
 }
 
@@ -184,7 +185,8 @@ TEST(TutorialActionDataTest, CopiesKeepKindAndCountersAndShareTheTilesOfASwitch)
 
 TEST(TutorialActionDataTest, TextFormsNameTheKindAndWhatItWaitsFor) {
     EXPECT_EQ(Button(TutorialButtonType::ZButton, "Play")->ToString(), "(Type: ButtonClick), (Button: Play)");
-    EXPECT_EQ(std::make_shared<TutorialActionDataPopupHide>("Shop")->ToString(), "(Type: PopupHide), (Popup: Shop)");
+    EXPECT_EQ(std::make_shared<TutorialActionDataPopupHide>("Shop")->ToString(),
+              "(Type: PopupHide), (Popup: Shop)");
     EXPECT_EQ(std::make_shared<TutorialActionDataMenuShow>(LobbyMenu::Store)->ToString(),
               "(Type: MenuShow), (Menu: Store)");
     EXPECT_EQ(Wait(5, false)->ToString(), "(Type: WaitDuration), (Duration: 5)");

@@ -64,6 +64,7 @@ JsonSubtypeHelper::MobileNotificationsConverter() {
         {{MobileNotificationType::WaitDuration, ReadKind<WaitDurationMobileNotificationConfigData>},
          {MobileNotificationType::EnergyRefill, ReadKind<EnergyRefillMobileNotificationConfigData>},
          {MobileNotificationType::DailyDealsRenewed, ReadKind<DailyDealsRenewedMobileNotificationConfigData>},
-         {MobileNotificationType::DailyOfferRenewed, ReadKind<DailyOfferRenewedMobileNotificationConfigData>}});
+         {MobileNotificationType::DailyOfferRenewed,
+          ReadKind<DailyOfferRenewedMobileNotificationConfigData>}});
     return converter;
 }

@@ -8,7 +8,12 @@
 #include "framework/core/ZEnum.h"
 #include "framework/data/ZJsonFwd.h"
 
-enum class MobileNotificationType { WaitDuration = 0, EnergyRefill = 1, DailyDealsRenewed = 2, DailyOfferRenewed = 3 };
+enum class MobileNotificationType {
+    WaitDuration = 0,
+    EnergyRefill = 1,
+    DailyDealsRenewed = 2,
+    DailyOfferRenewed = 3
+};
 
 // The notification channel; its id at the operating system is the value's name. For come-back entries it
 // is also the unit of the wait (minutes or days).

@@ -32,7 +32,9 @@ class TutorialConfigDataRepository
 public:
     using ZRepositorySingle::ZRepositorySingle;
 
-    const std::vector<TutorialPartId>& GetOrderList() const { return DataCollection()->TutorialPartOrderList; }
+    const std::vector<TutorialPartId>& GetOrderList() const {
+        return DataCollection()->TutorialPartOrderList;
+    }
     std::shared_ptr<const NormalModeDerbyConfigData> GetCoreTutorialDerbyConfigData() const {
         return DataCollection()->CoreTutorialDerbyConfigData;
     }

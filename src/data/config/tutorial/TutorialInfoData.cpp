@@ -47,7 +47,9 @@ JsonSubtypeConverter<TutorialInfoData, TutorialInfoType>& JsonSubtypeHelper::Tut
     static JsonSubtypeConverter<TutorialInfoData, TutorialInfoType> converter(
         "TutorialInfoData", "InfoType", nullptr,
         {{TutorialInfoType::Default,
-          [](const Json& j) -> std::shared_ptr<TutorialInfoData> { return TutorialDefaultInfoData::FromJson(j); }},
+          [](const Json& j) -> std::shared_ptr<TutorialInfoData> {
+              return TutorialDefaultInfoData::FromJson(j);
+          }},
          {TutorialInfoType::Booster, [](const Json& j) -> std::shared_ptr<TutorialInfoData> {
               return TutorialBoosterInfoData::FromJson(j);
           }}});

@@ -54,6 +54,6 @@ void from_json(const Json& j, TutorialPartConfigData& part) {
     ZJson::RequireObject(j, "TutorialPartConfigData");
     std::vector<std::shared_ptr<TutorialStepConfigData>> steps;
     ConfigJson::ReadRecords(j, "StepConfigDataList", steps);
-    part = TutorialPartConfigData(ZJson::ReadOr(j, "Id", TutorialPartId{}), ZJson::ReadOr(j, "IsOrdered", false),
-                                  {steps.begin(), steps.end()});
+    part = TutorialPartConfigData(ZJson::ReadOr(j, "Id", TutorialPartId{}),
+                                  ZJson::ReadOr(j, "IsOrdered", false), {steps.begin(), steps.end()});
 }

@@ -27,9 +27,10 @@ void StatData::UpdateValue(int value) {
 }
 
 std::shared_ptr<GameSettingsData> GameSettingsData::Copy() const {
-    return std::make_shared<GameSettingsData>(DerbyModeSettingsData ? DerbyModeSettingsData->Copy() : nullptr,
-                                              FeatureSettingsData ? FeatureSettingsData->Copy() : nullptr,
-                                              AvatarSetSettingsData ? AvatarSetSettingsData->Copy() : nullptr);
+    return std::make_shared<GameSettingsData>(
+        DerbyModeSettingsData ? DerbyModeSettingsData->Copy() : nullptr,
+        FeatureSettingsData ? FeatureSettingsData->Copy() : nullptr,
+        AvatarSetSettingsData ? AvatarSetSettingsData->Copy() : nullptr);
 }
 
 std::shared_ptr<ProfileData> ProfileData::Copy() const {
@@ -117,8 +118,9 @@ void from_json(const Json& j, FeatureSettingsData& settings) {
 
 void to_json(Json& j, const AvatarSetSettingsData& settings) {
     j = Json::object();
-    j["AvatarSetUnlockStateDict"] =
-        settings.AvatarSetUnlockStateDict ? ZJson::WriteMap(*settings.AvatarSetUnlockStateDict) : Json(nullptr);
+    j["AvatarSetUnlockStateDict"] = settings.AvatarSetUnlockStateDict
+                                        ? ZJson::WriteMap(*settings.AvatarSetUnlockStateDict)
+                                        : Json(nullptr);
 }
 
 void from_json(const Json& j, AvatarSetSettingsData& settings) {
@@ -175,9 +177,8 @@ void from_json(const Json& j, ProfileData& profile) {
     ZJson::Read(j, "LevelData", level);
     ZJson::Read(j, "StatDataList", stats);
     ZJson::Read(j, "AvatarData", avatar);
-    profile = ProfileData(ZJson::ReadOr(j, "Name", std::optional<std::string>()).value_or(""), std::move(level),
-                          std::move(stats),
-                          std::move(avatar));
+    profile = ProfileData(ZJson::ReadOr(j, "Name", std::optional<std::string>()).value_or(""),
+                          std::move(level), std::move(stats), std::move(avatar));
     ZJson::Read(j, "PlayerNameUpdateCount", profile.PlayerNameUpdateCount);
     ZJson::Read(j, "GameSettingsData", profile.GameSettingsData);
     // A statistic that reads as null could not be looked up or counted.

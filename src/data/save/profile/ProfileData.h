@@ -101,10 +101,13 @@ using AvatarSetUnlockStateDict = std::vector<std::pair<std::string, bool>>;
 class DerbyModeSettingsData {
 public:
     DerbyModeSettingsData() = default;
-    explicit DerbyModeSettingsData(std::optional<::DerbyModeStateMap> map) : DerbyModeStateMap(std::move(map)) {}
+    explicit DerbyModeSettingsData(std::optional<::DerbyModeStateMap> map)
+        : DerbyModeStateMap(std::move(map)) {}
     // None when the text holds null.
     std::optional<::DerbyModeStateMap> DerbyModeStateMap;
-    std::shared_ptr<DerbyModeSettingsData> Copy() const { return std::make_shared<DerbyModeSettingsData>(*this); }
+    std::shared_ptr<DerbyModeSettingsData> Copy() const {
+        return std::make_shared<DerbyModeSettingsData>(*this);
+    }
 };
 
 class FeatureSettingsData {
@@ -122,7 +125,9 @@ public:
         : AvatarSetUnlockStateDict(std::move(map)) {}
     // Avatar-set id to unlocked.
     std::optional<::AvatarSetUnlockStateDict> AvatarSetUnlockStateDict;
-    std::shared_ptr<AvatarSetSettingsData> Copy() const { return std::make_shared<AvatarSetSettingsData>(*this); }
+    std::shared_ptr<AvatarSetSettingsData> Copy() const {
+        return std::make_shared<AvatarSetSettingsData>(*this);
+    }
 };
 
 class GameSettingsData {
@@ -160,8 +165,8 @@ class ProfileData {
 public:
     ProfileData() = default;
     // The name-change count starts at 0 and there are no game settings.
-    ProfileData(std::string name, std::shared_ptr<::LevelData> levelData, std::optional<std::vector<StatDataPtr>> stats,
-                std::shared_ptr<::AvatarData> avatarData)
+    ProfileData(std::string name, std::shared_ptr<::LevelData> levelData,
+                std::optional<std::vector<StatDataPtr>> stats, std::shared_ptr<::AvatarData> avatarData)
         : Name(std::move(name)),
           LevelData(std::move(levelData)),
           StatDataList(std::move(stats)),

@@ -78,8 +78,9 @@ std::shared_ptr<GameSettingsData> ProfileDataRepositoryCollection_v3_GameSetting
             } catch (const std::exception&) {
             }
             if (!mode || !state) {
-                engine::Console::Warning(std::string(kConverterName) + ": ReadJson: derbyModeStateMap: " + it.key() +
-                                         " - " + ZJson::Describe(*it) + " is no derby mode and state, dropped");
+                engine::Console::Warning(std::string(kConverterName) +
+                                         ": ReadJson: derbyModeStateMap: " + it.key() + " - " +
+                                         ZJson::Describe(*it) + " is no derby mode and state, dropped");
                 continue;
             }
             engine::Console::Log(std::string(kConverterName) + ": ReadJson: derbyModeStateMap: " +
@@ -224,7 +225,8 @@ void ProfileDataRepository::Upgrade2To3(const ProfileDataRepositoryCollection& l
             FillMissing(byDefault, profile);
             if (profile.GameSettingsData && !profile.GameSettingsData->AvatarSetSettingsData &&
                 byDefault.GameSettingsData && byDefault.GameSettingsData->AvatarSetSettingsData)
-                profile.GameSettingsData->AvatarSetSettingsData = byDefault.GameSettingsData->AvatarSetSettingsData->Copy();
+                profile.GameSettingsData->AvatarSetSettingsData =
+                    byDefault.GameSettingsData->AvatarSetSettingsData->Copy();
             if (!profile.AvatarData && byDefault.AvatarData)
                 profile.AvatarData = byDefault.AvatarData->Copy();
             AppendMissingStats(byDefault, profile);
@@ -246,7 +248,8 @@ void ProfileDataRepository::Upgrade3To4(const ProfileDataRepositoryCollection& l
             profile.GameSettingsData = byDefault->GameSettingsData->Copy();
         const auto& defaultModes = byDefault->GameSettingsData->DerbyModeSettingsData;
         profile.GameSettingsData->DerbyModeSettingsData =
-            defaultModes ? defaultModes->Copy() : std::make_shared<DerbyModeSettingsData>(DerbyModeStateMap{});
+            defaultModes ? defaultModes->Copy()
+                         : std::make_shared<DerbyModeSettingsData>(DerbyModeStateMap{});
         auto& modes = profile.GameSettingsData->DerbyModeSettingsData->DerbyModeStateMap;
         if (!modes)
             modes.emplace();
@@ -254,9 +257,11 @@ void ProfileDataRepository::Upgrade3To4(const ProfileDataRepositoryCollection& l
         std::shared_ptr<GameSettingsData> old;
         if (auto text = ReadSavedText(); text && !text->empty()) {
             try {
-                old = ProfileDataRepositoryCollection_v3_GameSettingsDataConverter::ReadJson(Json::parse(*text));
+                old = ProfileDataRepositoryCollection_v3_GameSettingsDataConverter::ReadJson(
+                    Json::parse(*text));
             } catch (const std::exception& e) {
-                engine::Console::Warning(TypeName() + ": OnUpdateDataCollection: 3 to 4: the saved text is no JSON (" +
+                engine::Console::Warning(TypeName() +
+                                         ": OnUpdateDataCollection: 3 to 4: the saved text is no JSON (" +
                                          e.what() + "), the packaged derby modes are kept");
             }
         }

@@ -113,5 +113,6 @@ void from_json(const Json& j, TrophyData& trophy) {
     ZJson::Read(j, "TrophyLevelDataList", levels);
     // A level that reads as null could not be filled or shown.
     std::erase(levels, nullptr);
-    trophy = TrophyData(ZJson::ReadOr(j, "TotalTrophyCount", 0), std::move(levels), ZJson::ReadOr(j, "ForceUpdate", false));
+    trophy = TrophyData(ZJson::ReadOr(j, "TotalTrophyCount", 0), std::move(levels),
+                        ZJson::ReadOr(j, "ForceUpdate", false));
 }

@@ -39,7 +39,9 @@ class TrophyData {
 public:
     TrophyData() = default;
     TrophyData(int totalTrophyCount, std::vector<TrophyLevelDataPtr> levels, bool forceUpdate)
-        : TotalTrophyCount(totalTrophyCount), TrophyLevelDataList(std::move(levels)), ForceUpdate(forceUpdate) {}
+        : TotalTrophyCount(totalTrophyCount),
+          TrophyLevelDataList(std::move(levels)),
+          ForceUpdate(forceUpdate) {}
 
     int TotalTrophyCount = 0;
     // In road order.

@@ -61,7 +61,8 @@ std::vector<TrophyLevelDataPtr> TrophyDataRepository::RebuildTrophyData() {
     return claimed;
 }
 
-std::vector<RewardDataPtr> TrophyDataRepository::GetUnlockRewardDataList(const std::vector<TrophyLevelDataPtr>& levels) {
+std::vector<RewardDataPtr> TrophyDataRepository::GetUnlockRewardDataList(
+    const std::vector<TrophyLevelDataPtr>& levels) {
     std::vector<RewardDataPtr> unlocks;
     for (const auto& level : levels) {
         if (!level->ConfigData)

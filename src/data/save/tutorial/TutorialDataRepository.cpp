@@ -13,9 +13,9 @@ using framework::ZJson;
 
 namespace {
 // Parts whose last save point was reached are completed in this order.
-constexpr TutorialPartId kIntegrityOrder[] = {TutorialPartId::Core,           TutorialPartId::StoreFreeReward,
-                                              TutorialPartId::StoreHorsePurchase, TutorialPartId::HorseCondition,
-                                              TutorialPartId::IntroduceDerby, TutorialPartId::IntroduceMultiplier};
+constexpr TutorialPartId kIntegrityOrder[] = {
+    TutorialPartId::Core,           TutorialPartId::StoreFreeReward, TutorialPartId::StoreHorsePurchase,
+    TutorialPartId::HorseCondition, TutorialPartId::IntroduceDerby,  TutorialPartId::IntroduceMultiplier};
 
 std::vector<TutorialPartDataPtr> CopyParts(const TutorialDataRepositoryCollection& collection) {
     std::vector<TutorialPartDataPtr> parts;
@@ -41,7 +41,8 @@ int PositionOf(const TutorialPartData& part, int stepId) {
 
 // A step with the id and the triggers of a default step.
 TutorialStepDataPtr StepLike(const TutorialStepData& scratch, TutorialStepState state) {
-    return std::make_shared<TutorialStepData>(scratch.Id, state, scratch.ActionDataStart, scratch.ActionDataComplete);
+    return std::make_shared<TutorialStepData>(scratch.Id, state, scratch.ActionDataStart,
+                                              scratch.ActionDataComplete);
 }
 
 void TakeTapToContinue(const TutorialActionDataPtr& saved, const TutorialActionDataPtr& byDefault) {
@@ -148,8 +149,8 @@ void TutorialDataRepository::Upgrade1To2(const TutorialDataRepositoryCollection&
             const auto step = scratchHorse->GetStepData(id);
             if (!step || savedHorse->GetStepData(id))
                 continue;
-            const auto state = savedHorse->IsState(TutorialPartState::Complete) ? TutorialStepState::Complete
-                                                                                  : step->State;
+            const auto state =
+                savedHorse->IsState(TutorialPartState::Complete) ? TutorialStepState::Complete : step->State;
             savedHorse->StepDataList.push_back(StepLike(*step, state));
         }
     } else {
@@ -178,7 +179,8 @@ void TutorialDataRepository::Upgrade2To3(const TutorialDataRepositoryCollection&
                 continue;
             }
             const auto position = static_cast<std::ptrdiff_t>(std::min(at, steps.size()));
-            steps.insert(steps.begin() + position, StepLike(*step, passed ? TutorialStepState::Complete : step->State));
+            steps.insert(steps.begin() + position,
+                         StepLike(*step, passed ? TutorialStepState::Complete : step->State));
             ++at;
         }
         for (std::size_t i = 6; i < scratchCore->StepDataList.size(); ++i) {

@@ -57,6 +57,7 @@ RepositoryContainer::~RepositoryContainer() = default;
 void RepositoryContainer::Init() {
     // New repositories are not loaded yet, whatever a previous run reached.
     _ready = false;
+    _failedRepositoryNames.clear();
     auto local = std::make_shared<framework::ZDataProviderResource>();
     _persistentProvider = std::make_shared<framework::ZDataProviderPath>();
     _profile = Create<ProfileDataRepository>(local, _persistentProvider, kProfile);
@@ -164,5 +165,6 @@ void RepositoryContainer::OnRepositoryLoadFail(IZRepository& repository) {
     Unsubscribe(repository);
     if (auto* entry = GetRepositoryInfo(&repository))
         entry->State = ZRepositoryState::Failed;
+    _failedRepositoryNames.push_back(repository.Config().Key());
     framework::ZExtensions::Raise(_onFail, this, {});
 }

@@ -5,6 +5,7 @@
 // means one preferences transaction, so after a crash the store holds every old or every new
 // collection, never a mix. Loading is synchronous: everything has loaded or failed when Launch returns.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/core/ZEvent.h"
@@ -55,6 +56,10 @@ public:
     // Raised on the last success of a load with no failure, and once for each failure.
     ContainerEvent& OnReady() { return _onReady; }
     ContainerEvent& OnFail() { return _onFail; }
+    // The keys of the collections that failed their last load, in load order. A saved copy that cannot
+    // be read does not fail (the packaged default takes its place), so these are broken builds: start-up
+    // names them when it stops.
+    const std::vector<std::string>& FailedRepositoryNames() const { return _failedRepositoryNames; }
 
     RepositoryContainer(const RepositoryContainer&) = delete;
     RepositoryContainer& operator=(const RepositoryContainer&) = delete;
@@ -76,6 +81,7 @@ private:
     std::unique_ptr<TutorialDataRepository> _tutorial;
     std::unique_ptr<TrophyDataRepository> _trophy;
     bool _ready = false;
+    std::vector<std::string> _failedRepositoryNames;
     ContainerEvent _onReady;
     ContainerEvent _onFail;
 };

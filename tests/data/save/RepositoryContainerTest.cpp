@@ -71,6 +71,7 @@ TEST_F(RepositoryContainerTest, ACollectionThatCannotLoadFailsAloneAndIsNotWritt
 
     EXPECT_EQ(failed, 1);
     EXPECT_EQ(ready, 0);
+    EXPECT_EQ(container.FailedRepositoryNames(), (std::vector<std::string>{"Tutorial"}));
     EXPECT_FALSE(container.Ready());
     for (const auto& entry : container.RepositoryInfoList()) {
         const std::string key = entry.Repository->Config().Key();

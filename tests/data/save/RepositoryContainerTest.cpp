@@ -52,6 +52,8 @@ TEST_F(RepositoryContainerTest, AFirstStartWritesEveryCollectionAsBase64OfOneLin
         const Json packaged = Json::parse(configtest::ReadFile(world.Root() + "/Data/User/" + key + ".json"));
         EXPECT_EQ(saved["Version"], packaged["Version"]);
     }
+    // The packaged collections match the packaged configuration: nothing to complain about.
+    EXPECT_EQ(world.ErrorsContaining(""), 0);
     // Nothing else: no entries aside, no stray keys.
     EXPECT_EQ(world.Store().Keys().size(), container.RepositoryInfoList().size());
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The twelve gameplay boosters. Shared by the booster configuration, the computer racers' allowed
-// boosters and the board rules.
+// boosters and the board rules. The descriptions are the display names of the boosters that have one.
 #include "framework/core/ZEnum.h"
 
 enum class BoosterType {
@@ -23,15 +23,15 @@ struct framework::ZEnumTable<BoosterType> {
     static constexpr ZEnumEntry<BoosterType> entries[] = {
         {BoosterType::Firecrackers, "Firecrackers"},
         {BoosterType::Duck, "Duck"},
-        {BoosterType::ColorHaze, "ColorHaze"},
-        {BoosterType::Bomb, "Bomb"},
-        {BoosterType::FantasyFour, "FantasyFour"},
+        {BoosterType::ColorHaze, "ColorHaze", "Color Haze"},
+        {BoosterType::Bomb, "Bomb", "Mr. Explosion"},
+        {BoosterType::FantasyFour, "FantasyFour", "Fantasy Four"},
         {BoosterType::TNT, "TNT"},
         {BoosterType::Storm, "Storm"},
         {BoosterType::Arsenal, "Arsenal"},
-        {BoosterType::BuffaloRush, "BuffaloRush"},
+        {BoosterType::BuffaloRush, "BuffaloRush", "Buffalo Rush"},
         {BoosterType::Paintball, "Paintball"},
-        {BoosterType::DiceKing, "DiceKing"},
+        {BoosterType::DiceKing, "DiceKing", "Dice King"},
         {BoosterType::Kraken, "Kraken"},
     };
 };

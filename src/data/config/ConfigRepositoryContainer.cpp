@@ -70,13 +70,15 @@ void ConfigRepositoryContainer::CreateRepositories() {
     _currency = Create<CurrencyConfigDataRepository>(providers, Name::Currency);
     _energy = Create<EnergyConfigDataRepository>(providers, Name::Energy);
     _match = Create<MatchConfigDataRepository>(providers, Name::Match);
-    _booster = Create<BoosterConfigDataRepository>(providers, Name::Booster);
+    _booster = Create<BoosterConfigDataRepository>(providers, Name::Booster,
+                                                   Helper::CreateBoosterConfigSerializerSettings());
     _derby = Create<DerbyConfigDataRepository>(providers, Name::Derby,
                                                Helper::CreateDerbyConfigSerializerSettings());
     _horse = Create<HorseConfigDataRepository>(providers, Name::Horse);
     _ai = Create<AIConfigDataRepository>(providers, Name::AI, Helper::CreateAIConfigSerializerSettings());
     _slot = Create<SlotConfigDataRepository>(providers, Name::Slot);
-    _store = Create<StoreConfigDataRepository>(providers, Name::Store);
+    _store = Create<StoreConfigDataRepository>(providers, Name::Store,
+                                               Helper::CreateStoreConfigSerializerSettings());
     _tutorial = Create<TutorialConfigDataRepository>(providers, Name::Tutorial,
                                                      Helper::CreateTutorialConfigSerializerSettings());
     _opponentName = Create<OpponentNameConfigDataRepository>(providers, Name::OpponentName);

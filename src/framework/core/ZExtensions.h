@@ -1,7 +1,7 @@
 #pragma once
 // The framework's shared helpers: the one way every event of the game is raised, guarded queries over
-// lists and grids, random picks on one shared generator, enumeration helpers, and small time, number and
-// text helpers.
+// lists and grids, random picks on one shared generator, enumeration helpers, colour and layout setters
+// for interface elements, and small time, number and text helpers.
 //
 // Arrays are std::vector; a two-dimensional grid is a vector of rows, the first index picking the row
 // and scans running row by row.
@@ -24,6 +24,15 @@
 #include "framework/core/ZEnum.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZTypeName.h"
+
+namespace engine {
+class Image;
+class Text;
+class TextRenderer;
+class SpriteRenderer;
+class LineRenderer;
+class RectTransform;
+}  // namespace engine
 
 namespace framework {
 
@@ -359,6 +368,45 @@ struct ZExtensions {
     static void RemoveComponentsIfExists(engine::GameObject& object) {
         for (T* c : object.GetComponents<T>()) engine::GameObject::Destroy(c);
     }
+
+    // ---- Colour, alpha and layout of interface elements -------------------------------------------------
+    //
+    // The painted targets are the interface image, the interface text, the world text and the sprite.
+    // engine::Text is both our plain interface text and our screen-space text with colour tags and
+    // sprites, so its one overload serves both kinds.
+
+    // Sets the alpha; red, green and blue stay.
+    static void SetAlpha(engine::Image& image, float alpha);
+    static void SetAlpha(engine::Text& text, float alpha);
+    static void SetAlpha(engine::TextRenderer& text, float alpha);
+    static void SetAlpha(engine::SpriteRenderer& sprite, float alpha);
+
+    // Red, green and blue from "#RRGGBB" or "#RRGGBBAA" (the text's own alpha is ignored); the target
+    // keeps its alpha. A text that does not parse paints black.
+    static void SetColor(engine::Image& image, std::string_view colorHexString);
+    static void SetColor(engine::Text& text, std::string_view colorHexString);
+    static void SetColor(engine::TextRenderer& text, std::string_view colorHexString);
+    static void SetColor(engine::SpriteRenderer& sprite, std::string_view colorHexString);
+
+    // Replaces the line's gradient with a new one of a single colour, fully opaque along the whole line
+    // (black when the text does not parse).
+    static void SetFixedGradientColor(engine::LineRenderer& lineRenderer, std::string_view colorHexString);
+
+    // Fills the parent: anchors at its corners, no offsets, pivot at the centre.
+    static void SetFullStretch(engine::RectTransform& rect);
+    // Moves the rect under parentRect, keeping its world placement (scale included), then fills it. The
+    // pivot stays as it was.
+    static void SetStretch(engine::RectTransform& rect, engine::RectTransform& parentRect);
+    // Turns the offsets into anchors over parentRect's size, so the rect stays where it is but stretches
+    // with the parent from now on; the pivot goes to the centre. Along an axis where parentRect has no
+    // size there is nothing to divide by: that axis keeps its anchors and offsets.
+    static void SetAnchor(engine::RectTransform& rect, const engine::RectTransform& parentRect);
+
+    // How the player's display compares with the 1080x1920 portrait the screens are designed for: the
+    // design's aspect over the display's, the display's height over 1920 and its width over 1080.
+    static float GetUIRatio();
+    static float GetVerticalUIRatio();
+    static float GetHorizontalUIRatio();
 
     // ---- Time, number and text helpers ------------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
+#include "data/config/reward/RewardData.h"
 #include "engine/core/Console.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -37,6 +38,15 @@ inline std::string ReadFile(const std::filesystem::path& file) {
 inline framework::Json Fixture(const std::string& relative) {
     return framework::Json::parse(
         ReadFile(std::filesystem::path(STRIDEMIX_TEST_FIXTURES) / "data/config/fixtures" / relative));
+}
+
+// A gold reward as the configuration writes it, and the gold a read reward gives (-1 for another kind).
+inline framework::Json Reward(int gold) {
+    return {{"Type", "Currency"}, {"CurrencyData", {{"Type", "Gold"}, {"Value", gold}}}};
+}
+inline int GoldValue(const std::shared_ptr<const RewardData>& reward) {
+    auto currency = std::dynamic_pointer_cast<const CurrencyRewardData>(reward);
+    return currency ? currency->CurrencyData.Value : -1;
 }
 
 class ConfigWorld {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ConfigTestSupport.h"
-#include "TestRewardData.h"
 #include "data/config/asset/BoardScriptableConfigDataRepository.h"
 #include "data/config/derby/DerbyConfigDataRepository.h"
 #include "data/config/json/ConfigRepositoryHelper.h"
@@ -15,7 +14,6 @@ namespace {
 class DerbyConfigTest : public ::testing::Test {
 protected:
     configtest::ConfigWorld world;
-    configtest::ScopedTestReward reward;
 
     void SetUp() override {
         world.WriteAssets("Board", {{"Board_Known",
@@ -41,9 +39,7 @@ protected:
         return repository;
     }
 
-    static int RewardValue(const RewardDataPtr& reward) {
-        return std::dynamic_pointer_cast<configtest::TestRewardData>(reward)->Value;
-    }
+    static int RewardValue(const RewardDataPtr& reward) { return configtest::GoldValue(reward); }
 };
 
 TEST_F(DerbyConfigTest, TheDerbyTakesItsDistanceAndRewardsFromItsRounds) {

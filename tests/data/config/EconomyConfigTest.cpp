@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ConfigTestSupport.h"
-#include "TestRewardData.h"
 #include "data/config/economy/MatchConfigDataRepository.h"
 #include "data/config/economy/OpponentNameConfigDataRepository.h"
 #include "data/config/economy/ProfileConfigDataRepository.h"
@@ -51,7 +50,6 @@ protected:
 };
 
 TEST_F(EconomyConfigTest, TrophyLevelsCountTheirTrophiesFromTheStartOfTheRoad) {
-    configtest::ScopedTestReward reward;
     struct Case {
         std::vector<int> required;
         std::vector<int> totals;

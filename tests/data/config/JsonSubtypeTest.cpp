@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "ConfigTestSupport.h"
-#include "TestRewardData.h"
 #include "data/config/ai/AIConfigData.h"
 #include "data/config/ai/AIConfigDataRepository.h"
 #include "data/config/derby/DerbyConfigData.h"
@@ -51,7 +50,6 @@ Json Round(const char* type) {
 }  // namespace
 
 TEST(JsonSubtypeTest, RoundsReadAsTheKindTheirDiscriminatorNamesByNameOrNumberAndWriteItBack) {
-    configtest::ScopedTestReward reward;
     const auto settings = ConfigRepositoryHelper::CreateDerbyConfigSerializerSettings();
     struct Case {
         const char* discriminator;
@@ -68,7 +66,7 @@ TEST(JsonSubtypeTest, RoundsReadAsTheKindTheirDiscriminatorNamesByNameOrNumberAn
         EXPECT_EQ(round->RaceDistance, 300);
         EXPECT_FLOAT_EQ(round->WaitDurationForRoundStart, 2.5f);
         ASSERT_EQ(round->RewardDataList.size(), 2u);
-        EXPECT_EQ(std::dynamic_pointer_cast<configtest::TestRewardData>(round->RewardDataList[0])->Value, 30);
+        EXPECT_EQ(configtest::GoldValue(round->RewardDataList[0]), 30);
         auto move = round->GetPlayLimitConfigData<MovePlayLimitConfigData>(PlayLimitType::Move);
         auto time = round->GetPlayLimitConfigData<TimePlayLimitConfigData>(PlayLimitType::Time);
         ASSERT_TRUE(move && time);
@@ -114,7 +112,6 @@ TEST(JsonSubtypeTest, WithoutItsFamilyInTheSettingsARecordReadsAsTheDeclaredBase
 }
 
 TEST(JsonSubtypeTest, DerbiesAndRacersOfTheNormalModeRoundTrip) {
-    configtest::ScopedTestReward reward;
     Json derbyJson = {{"Id", "d1"},
                       {"GameMode", "Normal"},
                       {"DerbyMode", 1},
@@ -192,7 +189,6 @@ TEST(JsonSubtypeTest, MembersAreMatchedWithoutRegardToLetterCase) {
 
 // What the collection's load reports when one record of it cannot be read.
 TEST(JsonSubtypeTest, ARecordTheFamilyCannotBuildFailsTheWholeCollectionWithTheConverterError) {
-    configtest::ScopedTestReward reward;
     const Json base = configtest::Fixture("derby/DerbyConfig.json");
     struct Case {
         const char* what;

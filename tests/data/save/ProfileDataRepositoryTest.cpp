@@ -61,7 +61,7 @@ protected:
 
     std::unique_ptr<ProfileDataRepository> Load(const std::optional<Json>& saved) {
         if (saved)
-            world.PutSaved("Profile", *saved);
+            world.WriteSaved("Profile", *saved);
         auto repository = world.Repository<ProfileDataRepository>("Profile");
         EXPECT_TRUE(savetest::SaveWorld::Load(*repository));
         EXPECT_FALSE(world.Store().HasKey("Data/User/Profile.json.corrupt"))

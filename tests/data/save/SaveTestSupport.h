@@ -1,40 +1,40 @@
 #pragma once
-// The player-data tests' world: a scratch copy of the packaged data as the resources root, an in-memory
-// preferences store, the configuration loaded from that copy, and helpers that put saved collections
-// into the store and read them back as the game writes them (Base64 of one-line JSON).
+// The saved collections' tests: the configuration world (scratch resources, in-memory preferences,
+// captured console) with the game's packaged data copied in, and helpers for a collection's packaged
+// default, its saved copy and the repository built as the player-data container builds it.
 #include <memory>
 #include <optional>
 #include <string>
 
-#include "data/config/ConfigTestSupport.h"
+#include "../config/ConfigTestSupport.h"
+#include "data/save/UserRepositoryName.h"
 #include "framework/data/Base64.h"
 
 namespace savetest {
 
 class SaveWorld : public configtest::ConfigWorld {
 public:
-    SaveWorld() {
-        CopyPackaged();
-        framework::ZLogger().RegisterLogConfig({"TutorialLog", framework::ZLogState::Enable, {}});
-    }
+    SaveWorld() { CopyPackaged(); }
 
-    // The packaged default of a saved collection ("Data/User/<key>").
+    // The packaged default of a collection.
     void WriteDefault(const std::string& key, const framework::Json& json) const {
-        Write("Data/User/" + key + ".json", json.dump(2));
+        Write(std::string(UserRepositoryName::Folder) + key + ".json", json.dump(2));
     }
     // The player's saved copy, as the game stores it.
-    void PutSaved(const std::string& key, const framework::Json& json) {
+    void WriteSaved(const std::string& key, const framework::Json& json) {
         Store().SetString(Entry(key), framework::Base64::Encode(json.dump()));
     }
-    // The saved copy in the store, decoded; none when there is none.
+    // The saved copy's JSON; none when there is none.
     std::optional<framework::Json> Saved(const std::string& key) {
         if (!Store().HasKey(Entry(key)))
             return std::nullopt;
         return framework::Json::parse(framework::Base64::Decode(Store().GetString(Entry(key))));
     }
-    static std::string Entry(const std::string& key) { return "Data/User/" + key + ".json"; }
+    static std::string Entry(const std::string& key) {
+        return std::string(UserRepositoryName::Folder) + key + ".json";
+    }
 
-    // A saved-collection repository built as the player-data container builds its rows.
+    // A savable repository over the packaged defaults and this world's preferences store.
     template <class TRepository>
     std::unique_ptr<TRepository> Repository(
         const std::string& key, std::optional<framework::ZJsonSerializerSettings> settings = std::nullopt) {
@@ -46,8 +46,7 @@ public:
         return std::make_unique<TRepository>(std::move(local), std::move(persistent),
                                              framework::ZRepositoryConfig(key, true));
     }
-
-    // Loads a repository; true when it reported success.
+    // Loads a repository, answering whether the load succeeded.
     template <class TRepository>
     static bool Load(TRepository& repository) {
         bool ok = false;

@@ -134,7 +134,7 @@ TEST_F(TrophyDataRepositoryTest, AMissingRecordIsMadeFromTheConfigurationAndSave
         SCOPED_TRACE(saved.dump());
         world.Store().DeleteAll();
         if (!saved.is_null())
-            world.PutSaved("Trophy", saved);
+            world.WriteSaved("Trophy", saved);
         auto repository = Load();
         auto road = repository->GetTrophyData();
         EXPECT_EQ(Describe(*road), "0 0 0 = 0");
@@ -149,7 +149,7 @@ TEST_F(TrophyDataRepositoryTest, AMissingRecordIsMadeFromTheConfigurationAndSave
 
 TEST_F(TrophyDataRepositoryTest, AFirstVersionSaveIsRebuiltOnceFromItsTotal) {
     // An old save whose levels no longer match its total.
-    world.PutSaved("Trophy",
+    world.WriteSaved("Trophy",
                    {{"Version", "1"},
                     {"TrophyData",
                      {{"TotalTrophyCount", 17},

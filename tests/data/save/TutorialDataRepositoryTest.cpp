@@ -119,7 +119,7 @@ protected:
     }
 
     std::unique_ptr<TutorialDataRepository> Load(const Json& saved) {
-        world.PutSaved("Tutorial", saved);
+        world.WriteSaved("Tutorial", saved);
         framework::ZJsonSerializerSettings settings;
         settings.Add<TutorialActionData>();
         auto repository = world.Repository<TutorialDataRepository>("Tutorial", settings);

@@ -6,6 +6,10 @@
 struct ConfigRepositoryHelper {
     // "DerbyConfig": rounds, play limits, rewards and derbies.
     static framework::ZJsonSerializerSettings CreateDerbyConfigSerializerSettings();
+    // "BoosterConfig": boosters.
+    static framework::ZJsonSerializerSettings CreateBoosterConfigSerializerSettings();
+    // "StoreConfig": store items and rewards.
+    static framework::ZJsonSerializerSettings CreateStoreConfigSerializerSettings();
     // "AIConfig": computer racers.
     static framework::ZJsonSerializerSettings CreateAIConfigSerializerSettings();
     // "TrophyConfig": rewards.

@@ -13,6 +13,8 @@ class PlayLimitConfigData;
 class AIConfigData;
 class DerbyConfigData;
 class RewardData;
+class BoosterConfigData;
+class StoreItemConfigData;
 class TutorialInfoData;
 class MobileNotificationConfigData;
 class TutorialActionData;
@@ -20,6 +22,8 @@ enum class RoundType;
 enum class PlayLimitType;
 enum class GameMode;
 enum class RewardType;
+enum class BoosterType;
+enum class StoreProductType;
 enum class TutorialInfoType;
 enum class MobileNotificationType;
 enum class TutorialActionType;
@@ -33,8 +37,12 @@ struct JsonSubtypeHelper {
     static JsonSubtypeConverter<AIConfigData, GameMode>& AIConfigDataConverter();
     // "GameMode" (abstract base): Normal 0; Rush has no record type.
     static JsonSubtypeConverter<DerbyConfigData, GameMode>& DerbyConfigDataConverter();
-    // "Type" (abstract base): the reward kinds, registered as their records are added.
+    // "Type" (abstract base): the ten reward kinds.
     static JsonSubtypeConverter<RewardData, RewardType>& RewardDataConverter();
+    // "BoosterType": the twelve booster kinds; a record without a known kind is the base itself.
+    static JsonSubtypeConverter<BoosterConfigData, BoosterType>& BoosterConfigDataConverter();
+    // "StoreProductType" (abstract base): Product 0, Offer 1, DailyDeal 2, Bundle 3, BoosterOffer 4.
+    static JsonSubtypeConverter<StoreItemConfigData, StoreProductType>& StoreItemConfigDataConverter();
     // "Type" (abstract base): one record type per tutorial action kind (TutorialActionData.cpp).
     static JsonSubtypeConverter<TutorialActionData, TutorialActionType>& TutorialActionDataConverter();
     // "InfoType" (abstract base): Default 0, Booster 1 (TutorialInfoData.cpp).

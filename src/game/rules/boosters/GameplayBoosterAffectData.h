@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 // What the player's booster did to the board: which booster, whether it blasts or recolours, and the tile
 // sets it hit. Made by the booster rules, stored on the board, applied by the board processor and played
 // by the booster overlays.
@@ -7,10 +8,12 @@
 #include <vector>
 
 #include "data/config/board/BoardTileEnums.h"
-#include "game/rules/boosters/BoosterEffectType.h"
+#include "data/config/BoosterEffectType.h"
 #include "game/rules/boosters/GameplayBoosterAffectedData.h"
 #include "data/config/BoosterType.h"
 #include "game/rules/match/MatchGroupData.h"
+
+std::string_view ToString(BoosterEffectType value);
 
 using GameplayBoosterAffectedDataList = std::vector<std::shared_ptr<GameplayBoosterAffectedData>>;
 

@@ -1,8 +1,6 @@
 #pragma once
-// What a booster does to the board. The booster configuration records name it too; until they exist the
-// board rules keep it here.
-#include <string_view>
-
+// What a booster does to the board: blast tiles or recolour them. Named by the booster configuration and
+// by the board rules.
 #include "framework/core/ZEnum.h"
 
 enum class BoosterEffectType { Blast = 0, ColorChange = 1 };
@@ -12,5 +10,3 @@ struct framework::ZEnumTable<BoosterEffectType> {
     static constexpr ZEnumEntry<BoosterEffectType> entries[] = {
         {BoosterEffectType::Blast, "Blast"}, {BoosterEffectType::ColorChange, "ColorChange"}};
 };
-
-std::string_view ToString(BoosterEffectType value);

@@ -4,10 +4,16 @@
 #include <optional>
 
 #include "data/DataLayer.h"
+#include "data/save/UserRepositoryName.h"
+#include "data/save/booster/BoosterDataRepository.h"
+#include "data/save/economy/CurrencyDataRepository.h"
+#include "data/save/economy/EnergyDataRepository.h"
+#include "data/save/horse/HorseDataRepository.h"
+#include "data/save/json/SaveRepositoryHelper.h"
 #include "data/save/profile/ProfileDataRepository.h"
+#include "data/save/store/StoreDataRepository.h"
 #include "data/save/trophy/TrophyDataRepository.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
-#include "data/tutorial/TutorialActionData.h"
 #include "engine/core/Console.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
@@ -20,10 +26,6 @@ using framework::ZRepositoryInfo;
 using framework::ZRepositoryState;
 
 namespace {
-constexpr const char* kProfile = "Profile";
-constexpr const char* kTutorial = "Tutorial";
-constexpr const char* kTrophy = "Trophy";
-
 // One row of the table: its own converter (with settings or plain), the two processors over it and the
 // savable config of the key.
 template <class TRepository>
@@ -36,12 +38,6 @@ std::unique_ptr<TRepository> Create(
     return std::make_unique<TRepository>(framework::ZDataProcessor(local, converter),
                                          framework::ZDataProcessor(persistent, converter),
                                          framework::ZRepositoryConfig(key, true));
-}
-
-framework::ZJsonSerializerSettings TutorialSettings() {
-    framework::ZJsonSerializerSettings settings;
-    settings.Add<TutorialActionData>();
-    return settings;
 }
 }  // namespace
 
@@ -60,13 +56,23 @@ void RepositoryContainer::Init() {
     _failedRepositoryNames.clear();
     auto local = std::make_shared<framework::ZDataProviderResource>();
     _persistentProvider = std::make_shared<framework::ZDataProviderPath>();
-    _profile = Create<ProfileDataRepository>(local, _persistentProvider, kProfile);
-    _tutorial = Create<TutorialDataRepository>(local, _persistentProvider, kTutorial, TutorialSettings());
-    _trophy = Create<TrophyDataRepository>(local, _persistentProvider, kTrophy);
+    using Name = UserRepositoryName;
+    using Helper = SaveRepositoryHelper;
+    const auto& saved = _persistentProvider;
+    _profile = Create<ProfileDataRepository>(local, saved, Name::Profile);
+    _currency = Create<CurrencyDataRepository>(local, saved, Name::Currency);
+    _energy = Create<EnergyDataRepository>(local, saved, Name::Energy);
+    _booster = Create<BoosterDataRepository>(local, saved, Name::Booster, Helper::CreateBoosterSerializerSettings());
+    _horse = Create<HorseDataRepository>(local, saved, Name::Horse);
+    _store = Create<StoreDataRepository>(local, saved, Name::Store);
+    _tutorial = Create<TutorialDataRepository>(local, saved, Name::Tutorial,
+                                               Helper::CreateTutorialDataSerializerSettings());
+    _trophy = Create<TrophyDataRepository>(local, saved, Name::Trophy);
 
     std::vector<ZRepositoryInfo> list;
-    for (IZRepository* repository :
-         std::initializer_list<IZRepository*>{_profile.get(), _tutorial.get(), _trophy.get()})
+    for (IZRepository* repository : std::initializer_list<IZRepository*>{
+             _profile.get(), _currency.get(), _energy.get(), _booster.get(), _horse.get(), _store.get(),
+             _tutorial.get(), _trophy.get()})
         list.emplace_back(repository);
     _repositoryInfoList = std::move(list);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The process-wide holder of the player's eight saved collections. It creates them, loads them one
+// The process-wide holder of the player's eight saved collections (keys in UserRepositoryName). It creates them, loads them one
 // after the other (each fully, with its upgrades and repairs, before the next), and saves all of them
 // together: right after loading, on request and when the data layer is de-initialised. Saving together
 // means one preferences transaction, so after a crash the store holds every old or every new
@@ -18,6 +18,11 @@ class ZDataProviderPath;
 }
 
 class ProfileDataRepository;
+class CurrencyDataRepository;
+class EnergyDataRepository;
+class BoosterDataRepository;
+class HorseDataRepository;
+class StoreDataRepository;
 class TutorialDataRepository;
 class TrophyDataRepository;
 
@@ -46,6 +51,11 @@ public:
 
     // None before Init.
     ProfileDataRepository* Profile() const { return _profile.get(); }
+    CurrencyDataRepository* Currency() const { return _currency.get(); }
+    EnergyDataRepository* Energy() const { return _energy.get(); }
+    BoosterDataRepository* Booster() const { return _booster.get(); }
+    HorseDataRepository* Horse() const { return _horse.get(); }
+    StoreDataRepository* Store() const { return _store.get(); }
     TutorialDataRepository* Tutorial() const { return _tutorial.get(); }
     TrophyDataRepository* Trophy() const { return _trophy.get(); }
 
@@ -78,6 +88,11 @@ private:
     std::shared_ptr<framework::ZDataProviderPath> _persistentProvider;
     std::vector<framework::ZRepositoryInfo> _repositoryInfoList;
     std::unique_ptr<ProfileDataRepository> _profile;
+    std::unique_ptr<CurrencyDataRepository> _currency;
+    std::unique_ptr<EnergyDataRepository> _energy;
+    std::unique_ptr<BoosterDataRepository> _booster;
+    std::unique_ptr<HorseDataRepository> _horse;
+    std::unique_ptr<StoreDataRepository> _store;
     std::unique_ptr<TutorialDataRepository> _tutorial;
     std::unique_ptr<TrophyDataRepository> _trophy;
     bool _ready = false;

@@ -14,7 +14,12 @@
 
 #include "SaveTestSupport.h"
 #include "data/save/RepositoryContainer.h"
+#include "data/save/booster/BoosterDataRepository.h"
+#include "data/save/economy/CurrencyDataRepository.h"
+#include "data/save/economy/EnergyDataRepository.h"
+#include "data/save/horse/HorseDataRepository.h"
 #include "data/save/profile/ProfileDataRepository.h"
+#include "data/save/store/StoreDataRepository.h"
 #include "data/save/trophy/TrophyDataRepository.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 
@@ -29,11 +34,12 @@ struct Marker {
     std::function<int(const Json&)> read;
 };
 
-const Json& CorePart(const Json& tutorial) {
-    for (const auto& part : tutorial["TutorialPartDataList"])
-        if (part["Id"] == "Core")
-            return part;
-    throw std::runtime_error("no Core part");
+// The first entry of a list whose member name has that value.
+const Json& Find(const Json& list, const char* name, const Json& value) {
+    for (const auto& item : list)
+        if (item[name] == value)
+            return item;
+    throw std::runtime_error("no entry " + value.dump());
 }
 
 const std::vector<Marker>& Markers() {
@@ -41,11 +47,40 @@ const std::vector<Marker>& Markers() {
         {"Profile",
          [](RepositoryContainer& c, int g) { c.Profile()->GetProfileData()->PlayerNameUpdateCount = g; },
          [](const Json& j) { return j["ProfileData"]["PlayerNameUpdateCount"].get<int>(); }},
+        {"Currency",
+         [](RepositoryContainer& c, int g) { c.Currency()->GetCurrencyData(CurrencyType::Gold)->Value = g; },
+         [](const Json& j) { return Find(j["CurrencyDataList"], "Type", "Gold")["Value"].get<int>(); }},
+        {"Energy",
+         [](RepositoryContainer& c, int g) { c.Energy()->GetEnergyData(EnergyType::Slot)->Value = g; },
+         [](const Json& j) { return Find(j["EnergyDataList"], "Type", "Slot")["Value"].get<int>(); }},
+        {"Booster",
+         [](RepositoryContainer& c, int g) {
+             c.Booster()->GetBoosterItemData(BoosterType::Kraken)->Count = g;
+         },
+         [](const Json& j) {
+             return Find(j["BoosterItemDataList"], "BoosterType", "Kraken")["Count"].get<int>();
+         }},
+        {"Horse",
+         [](RepositoryContainer& c, int g) { c.Horse()->GetActiveHorseData()->Name = std::to_string(g); },
+         [](const Json& j) {
+             return std::stoi(Find(j["HorseDataList"], "Id", j["ActiveHorseId"])["Name"].get<std::string>());
+         }},
+        {"Store",
+         [](RepositoryContainer& c, int g) {
+             auto& group = c.Store()->DataCollection()->StoreDailyDealGroupData;
+             if (!group)
+                 group = std::make_shared<StoreDailyDealGroupData>();
+             group->Index = g;
+         },
+         [](const Json& j) { return j["StoreDailyDealGroupData"]["Index"].get<int>(); }},
         {"Tutorial",
          [](RepositoryContainer& c, int g) {
              c.Tutorial()->GetPartData(TutorialPartId::Core)->ActionDataStart->ActionCount = g;
          },
-         [](const Json& j) { return CorePart(j)["ActionDataStart"]["ActionCount"].get<int>(); }},
+         [](const Json& j) {
+             return Find(j["TutorialPartDataList"], "Id", "Core")["ActionDataStart"]["ActionCount"]
+                 .get<int>();
+         }},
         {"Trophy", [](RepositoryContainer& c, int g) { c.Trophy()->GetTrophyData()->TotalTrophyCount = g; },
          [](const Json& j) { return j["TrophyData"]["TotalTrophyCount"].get<int>(); }},
     };
@@ -89,7 +124,19 @@ TEST(SaveCrashTest, AKilledSaveLeavesEveryCollectionOldOrEveryCollectionNew) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
 
-    int found = -1;  // the generation the last restart found (-1: nothing saved yet)
+    // Generation 0 everywhere to start from.
+    {
+        auto store = engine::PreferencesStore::Open(storePath);
+        ASSERT_TRUE(store);
+        engine::Preferences::Use(store.get());
+        StartGame();
+        for (const auto& marker : Markers())
+            marker.set(RepositoryContainer::Instance(), 0);
+        RepositoryContainer::Instance().SaveRepositories();
+        engine::Preferences::Use(&world.Store());
+    }
+
+    int found = 0;  // the generation the last restart found
     for (int round = 0; round < 40; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         int fds[2];
@@ -123,10 +170,7 @@ TEST(SaveCrashTest, AKilledSaveLeavesEveryCollectionOldOrEveryCollectionNew) {
         std::vector<int> generations;
         for (const auto& marker : Markers()) {
             const std::string entry = savetest::SaveWorld::Entry(marker.key);
-            if (!store->HasKey(entry)) {
-                generations.push_back(-1);
-                continue;
-            }
+            ASSERT_TRUE(store->HasKey(entry)) << marker.key;
             Json j;
             ASSERT_NO_THROW(j = Json::parse(framework::Base64::Decode(store->GetString(entry))))
                 << marker.key;
@@ -145,8 +189,7 @@ TEST(SaveCrashTest, AKilledSaveLeavesEveryCollectionOldOrEveryCollectionNew) {
                 << entry.Repository->Config().Key();
         for (const auto& key : store->Keys())
             EXPECT_EQ(key.find(".corrupt"), std::string::npos) << key;
-        EXPECT_EQ(RepositoryContainer::Instance().Profile()->GetProfileData()->PlayerNameUpdateCount,
-                  std::max(found, 0));
+        EXPECT_EQ(RepositoryContainer::Instance().Profile()->GetProfileData()->PlayerNameUpdateCount, found);
         engine::Preferences::Use(&world.Store());
         if (HasFailure())
             break;

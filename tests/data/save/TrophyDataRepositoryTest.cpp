@@ -109,10 +109,22 @@ protected:
     savetest::SaveWorld world;
 
     void SetUp() override {
+        // Each level hands out something the player uses up and something it unlocks.
+        const Json rewards[] = {
+            {{{"Type", "Currency"}, {"CurrencyData", {{"Type", "Gold"}, {"Value", 100}}}},
+             {{"Type", "DerbyMode"}, {"DerbyMode", "GrandPrix"}}},
+            {{{"Type", "BoosterItem"}, {"BoosterType", "Duck"}, {"BoosterItemCount", 2}},
+             {{"Type", "HorseCondition"}, {"HorseConditionType", "Carrot"}, {"HorseConditionValue", 10}},
+             {{"Type", "Feature"}, {"FeatureType", "Multiplier"}},
+             {{"Type", "HorsePurchase"}, {"HorseId", "id_horse_beauty"}}},
+            {{{"Type", "Energy"}, {"EnergyType", "Slot"}, {"EnergyAmount", 5}},
+             {{"Type", "AvatarSet"}, {"AvatarSetId", "id_avatar_set_01"}}}};
+        const int required[] = {5, 10, 20};
         Json levels = Json::array();
-        for (auto [id, required] : {std::pair{"level_1", 5}, {"level_2", 10}, {"level_3", 20}})
-            levels.push_back(
-                {{"Id", id}, {"RequiredTrophyCount", required}, {"RewardDataList", Json::array()}});
+        for (int i = 0; i < 3; ++i)
+            levels.push_back({{"Id", "level_" + std::to_string(i + 1)},
+                              {"RequiredTrophyCount", required[i]},
+                              {"RewardDataList", rewards[i]}});
         world.WriteConfig(
             "TrophyConfig",
             Json{{"Version", "1"}, {"TrophyConfigData", {{"TrophyLevelConfigDataList", levels}}}});
@@ -150,19 +162,26 @@ TEST_F(TrophyDataRepositoryTest, AMissingRecordIsMadeFromTheConfigurationAndSave
 TEST_F(TrophyDataRepositoryTest, AFirstVersionSaveIsRebuiltOnceFromItsTotal) {
     // An old save whose levels no longer match its total.
     world.WriteSaved("Trophy",
-                   {{"Version", "1"},
-                    {"TrophyData",
-                     {{"TotalTrophyCount", 17},
-                      {"TrophyLevelDataList",
-                       Json::array({{{"Id", "level_1"}, {"TrophyCount", 5}, {"IsClaimed", true}},
-                                    {{"Id", "level_old"}, {"TrophyCount", 3}, {"IsClaimed", false}}})},
-                      {"ForceUpdate", false}}}});
+                     {{"Version", "1"},
+                      {"TrophyData",
+                       {{"TotalTrophyCount", 17},
+                        {"TrophyLevelDataList",
+                         Json::array({{{"Id", "level_1"}, {"TrophyCount", 5}, {"IsClaimed", true}},
+                                      {{"Id", "level_old"}, {"TrophyCount", 3}, {"IsClaimed", false}}})},
+                        {"ForceUpdate", false}}}});
     auto repository = Load();
     ASSERT_TRUE(repository->GetTrophyData()->ForceUpdate);
     EXPECT_EQ((*world.Saved("Trophy"))["Version"], "2");
 
     auto claimed = repository->RebuildTrophyData();
     EXPECT_EQ(Ids(claimed), (std::vector<std::string>{"level_1", "level_2"}));
+    // What the claimed levels unlock is derived again; gold, boosters and carrots were handed out when
+    // the levels first filled and are not offered a second time.
+    std::vector<RewardType> unlocks;
+    for (const auto& reward : TrophyDataRepository::GetUnlockRewardDataList(claimed))
+        unlocks.push_back(reward->Type);
+    EXPECT_EQ(unlocks, (std::vector<RewardType>{RewardType::DerbyMode, RewardType::Feature,
+                                                RewardType::HorsePurchase}));
     EXPECT_EQ(Describe(*repository->GetTrophyData()), "5* 10* 2 = 17");
     EXPECT_FALSE(repository->GetTrophyData()->ForceUpdate);
     auto stored = world.Saved("Trophy");

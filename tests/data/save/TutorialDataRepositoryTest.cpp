@@ -8,6 +8,7 @@
 
 #include "SaveTestSupport.h"
 #include "data/config/tutorial/TutorialConfigDataRepository.h"
+#include "data/save/json/SaveRepositoryHelper.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 
 using framework::Json;
@@ -120,9 +121,8 @@ protected:
 
     std::unique_ptr<TutorialDataRepository> Load(const Json& saved) {
         world.WriteSaved("Tutorial", saved);
-        framework::ZJsonSerializerSettings settings;
-        settings.Add<TutorialActionData>();
-        auto repository = world.Repository<TutorialDataRepository>("Tutorial", settings);
+        auto repository = world.Repository<TutorialDataRepository>(
+            "Tutorial", SaveRepositoryHelper::CreateTutorialDataSerializerSettings());
         EXPECT_TRUE(savetest::SaveWorld::Load(*repository));
         EXPECT_FALSE(world.Store().HasKey("Data/User/Tutorial.json.corrupt"))
             << "the saved progress was dropped";

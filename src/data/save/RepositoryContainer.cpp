@@ -62,7 +62,8 @@ void RepositoryContainer::Init() {
     _profile = Create<ProfileDataRepository>(local, saved, Name::Profile);
     _currency = Create<CurrencyDataRepository>(local, saved, Name::Currency);
     _energy = Create<EnergyDataRepository>(local, saved, Name::Energy);
-    _booster = Create<BoosterDataRepository>(local, saved, Name::Booster, Helper::CreateBoosterSerializerSettings());
+    _booster =
+        Create<BoosterDataRepository>(local, saved, Name::Booster, Helper::CreateBoosterSerializerSettings());
     _horse = Create<HorseDataRepository>(local, saved, Name::Horse);
     _store = Create<StoreDataRepository>(local, saved, Name::Store);
     _tutorial = Create<TutorialDataRepository>(local, saved, Name::Tutorial,
@@ -70,9 +71,9 @@ void RepositoryContainer::Init() {
     _trophy = Create<TrophyDataRepository>(local, saved, Name::Trophy);
 
     std::vector<ZRepositoryInfo> list;
-    for (IZRepository* repository : std::initializer_list<IZRepository*>{
-             _profile.get(), _currency.get(), _energy.get(), _booster.get(), _horse.get(), _store.get(),
-             _tutorial.get(), _trophy.get()})
+    for (IZRepository* repository :
+         std::initializer_list<IZRepository*>{_profile.get(), _currency.get(), _energy.get(), _booster.get(),
+                                              _horse.get(), _store.get(), _tutorial.get(), _trophy.get()})
         list.emplace_back(repository);
     _repositoryInfoList = std::move(list);
 }

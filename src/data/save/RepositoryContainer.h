@@ -1,8 +1,8 @@
 #pragma once
-// The process-wide holder of the player's eight saved collections (keys in UserRepositoryName). It creates them, loads them one
-// after the other (each fully, with its upgrades and repairs, before the next), and saves all of them
-// together: right after loading, on request and when the data layer is de-initialised. Saving together
-// means one preferences transaction, so after a crash the store holds every old or every new
+// The process-wide holder of the player's eight saved collections (keys in UserRepositoryName). It creates
+// them, loads them one after the other (each fully, with its upgrades and repairs, before the next), and
+// saves all of them together: right after loading, on request and when the data layer is de-initialised.
+// Saving together means one preferences transaction, so after a crash the store holds every old or every new
 // collection, never a mix. Loading is synchronous: everything has loaded or failed when Launch returns.
 #include <memory>
 #include <string>

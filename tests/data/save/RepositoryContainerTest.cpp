@@ -40,7 +40,7 @@ TEST_F(RepositoryContainerTest, AFirstStartWritesEveryCollectionAsBase64OfOneLin
     auto& container = RepositoryContainer::Instance();
     EXPECT_TRUE(container.Ready());
     EXPECT_EQ(Keys(), (std::vector<std::string>{"Profile", "Currency", "Energy", "Booster", "Horse", "Store",
-                                               "Tutorial", "Trophy"}));
+                                                "Tutorial", "Trophy"}));
     for (const auto& entry : container.RepositoryInfoList()) {
         const std::string key = entry.Repository->Config().Key();
         SCOPED_TRACE(key);

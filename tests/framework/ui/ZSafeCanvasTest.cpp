@@ -29,6 +29,9 @@ protected:
         engine::Time::SetFixedDelta(kDt);
     }
     void TearDown() override {
+        // The announcements outlive the fixture: its listeners must not.
+        ZSafeCanvas::onOrientationChange().RemoveAllListeners();
+        ZSafeCanvas::onResolutionChange().RemoveAllListeners();
         ZSafeCanvas::SetScreenReader({});
         engine::Screen::Reset();
         engine::Time::SetFixedDelta(0);

@@ -122,8 +122,7 @@ void RecyclingListView::Clear() {
 }
 
 void RecyclingListView::ScrollToRow(int row) {
-    if (engine::ScrollRect* scroll = scrollRect.get())
-        scroll->SetVerticalNormalizedPosition(GetRowScrollPosition(row));
+    SetVerticalNormalizedPosition(GetRowScrollPosition(row));
 }
 
 float RecyclingListView::GetRowScrollPosition(int row) const {
@@ -156,8 +155,14 @@ float RecyclingListView::VerticalNormalizedPosition() const {
 }
 
 void RecyclingListView::SetVerticalNormalizedPosition(float position) {
-    if (engine::ScrollRect* scroll = scrollRect.get())
-        scroll->SetVerticalNormalizedPosition(position);
+    engine::ScrollRect* scroll = scrollRect.get();
+    if (!scroll)
+        return;
+    scroll->SetVerticalNormalizedPosition(position);
+    // The scroll view reports the move only from its second frame on: a list scrolled as it is set up
+    // would show the rows of its top until the player scrolls.
+    if (!ignoreScrollChange)
+        ReorganiseContent(false);
 }
 
 std::vector<RecyclingListItemView*> RecyclingListView::ChildItems() const {

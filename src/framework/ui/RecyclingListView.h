@@ -10,7 +10,8 @@
 // into the window; a new RowCount returns the list to its top and refills every row view.
 //
 // The rows follow the content's anchored position, the way the scroll view moves it; the content is
-// anchored to the top of the viewport with its pivot on its top edge.
+// anchored to the top of the viewport with its pivot on its top edge. A move through the list itself
+// (ScrollToRow, VerticalNormalizedPosition) lays the rows out at once.
 //
 // The row template is measured once, from one copy made under the content and destroyed at once.
 #include <functional>

@@ -197,8 +197,9 @@ TEST_F(RecyclingListViewTest, WithoutItemCallbackEveryRowUpdateSaysSo) {
         EXPECT_FALSE(item->gameObject().activeSelf());
 }
 
+// Asked for a row as it is set up, before the scroll view has run a frame, the list shows that row.
 TEST_F(RecyclingListViewTest, ScrollToRowCentresTheRowOrShowsTheEnd) {
-    SetRows(500);
+    list->SetRowCount(500);
     const float contentHeight = content->rect().height;
     list->ScrollToRow(250);
     engine::Application::Step(1, kDt);

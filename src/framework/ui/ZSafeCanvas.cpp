@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -106,8 +107,10 @@ void ZSafeCanvas::ApplySafeArea() {
     engine::Rect s = ReadScreen().safeArea;
     engine::Vec2 size = CanvasPixelSize();
     // A canvas that covers nothing has no share to anchor to.
-    if (size.x <= 0 || size.y <= 0)
+    if (size.x <= 0 || size.y <= 0) {
+        engine::Console::Warning("ZSafeCanvas: the canvas covers no pixels, the safe area is not applied");
         return;
+    }
     engine::Vec2 anchorMin{s.x / size.x, s.y / size.y};
     engine::Vec2 anchorMax{(s.x + s.width) / size.x, (s.y + s.height) / size.y};
     for (auto& ref : *safeAreaTransformList)

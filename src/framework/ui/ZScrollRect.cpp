@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/Tweens.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/RectTransform.h"
@@ -189,8 +190,12 @@ void ZScrollRect::HorizontalSnapToLeft(float duration, bool ease) {
 
 void ZScrollRect::SnapToHorizontalIndex(int index, float duration) {
     engine::RectTransform* moving = content.get();
-    if (!moving || moving->childCount() == 0)
+    if (!moving)
         return;
+    if (moving->childCount() == 0) {
+        engine::Console::Warning("ZScrollRect: no pages to snap across, the content stays");
+        return;
+    }
     const float w = moving->rect().width / static_cast<float>(moving->childCount());
     LocalMoveX(w * static_cast<float>(index) - w * 0.5f, duration, engine::kDefaultEase);
 }
@@ -200,8 +205,10 @@ void ZScrollRect::SnapToVerticalIndex(int index, float duration) {
     if (!moving)
         return;
     const int active = ZExtensions::GetActiveChildCount(*moving);
-    if (active == 0)
+    if (active == 0) {
+        engine::Console::Warning("ZScrollRect: no active pages to snap down, the content stays");
         return;
+    }
     const float h = moving->rect().height / static_cast<float>(active);
     LocalMoveY(h * static_cast<float>(index) - h * 0.5f, duration, engine::kDefaultEase);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -289,10 +290,12 @@ TEST_F(ZScrollRectTest, IndexSnapsDivideAcrossByAllChildrenAndDownByActiveOnes) 
 
 TEST_F(ZScrollRectTest, IndexSnapOnContentWithoutChildrenStaysPut) {
     const engine::Vec3 before = rows->localPosition();
+    engine::ConsoleCapture console;
     list->SnapToVerticalIndex(3, 0.2f);
     list->SnapToHorizontalIndex(3, 0.2f);
     engine::Application::Step(20, kDt);
     EXPECT_EQ(rows->localPosition(), before);
+    EXPECT_EQ(console.Lines().size(), 2u) << "each refusal is noted";
     EXPECT_EQ(engine::Tweens::ActiveCount(), 0u);
 }
 

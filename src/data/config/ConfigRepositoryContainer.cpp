@@ -79,11 +79,13 @@ void ConfigRepositoryContainer::CreateRepositories() {
     _slot = Create<SlotConfigDataRepository>(providers, Name::Slot);
     _store = Create<StoreConfigDataRepository>(providers, Name::Store,
                                                Helper::CreateStoreConfigSerializerSettings());
-    _tutorial = Create<TutorialConfigDataRepository>(providers, Name::Tutorial);
+    _tutorial = Create<TutorialConfigDataRepository>(providers, Name::Tutorial,
+                                                     Helper::CreateTutorialConfigSerializerSettings());
     _opponentName = Create<OpponentNameConfigDataRepository>(providers, Name::OpponentName);
     _trophy = Create<TrophyConfigDataRepository>(providers, Name::Trophy,
                                                  Helper::CreateTrophyConfigSerializerSettings());
-    _mobileNotification = Create<MobileNotificationConfigDataRepository>(providers, Name::MobileNotification);
+    _mobileNotification = Create<MobileNotificationConfigDataRepository>(
+        providers, Name::MobileNotification, Helper::CreateMobileNotificationConfigSerializerSettings());
 
     std::vector<ZRepositoryInfo> list;
     for (IZRepository* repository : std::initializer_list<IZRepository*>{

@@ -5,8 +5,10 @@
 #include "data/config/derby/DerbyConfigData.h"
 #include "data/config/derby/PlayLimitConfigData.h"
 #include "data/config/derby/RoundConfigData.h"
+#include "data/config/notification/MobileNotificationConfigData.h"
 #include "data/config/reward/RewardData.h"
 #include "data/config/store/StoreItemConfigData.h"
+#include "data/config/tutorial/TutorialInfoData.h"
 
 using framework::ZJsonSerializerSettings;
 
@@ -37,5 +39,17 @@ ZJsonSerializerSettings ConfigRepositoryHelper::CreateBoosterConfigSerializerSet
 ZJsonSerializerSettings ConfigRepositoryHelper::CreateStoreConfigSerializerSettings() {
     ZJsonSerializerSettings settings;
     settings.Add<StoreItemConfigData>().Add<RewardData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateTutorialConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<RoundConfigData>().Add<PlayLimitConfigData>().Add<RewardData>().Add<TutorialInfoData>();
+    return settings;
+}
+
+ZJsonSerializerSettings ConfigRepositoryHelper::CreateMobileNotificationConfigSerializerSettings() {
+    ZJsonSerializerSettings settings;
+    settings.Add<MobileNotificationConfigData>();
     return settings;
 }

@@ -14,4 +14,8 @@ struct ConfigRepositoryHelper {
     static framework::ZJsonSerializerSettings CreateAIConfigSerializerSettings();
     // "TrophyConfig": rewards.
     static framework::ZJsonSerializerSettings CreateTrophyConfigSerializerSettings();
+    // "TutorialConfig": the core derby's rounds, play limits and rewards, and the info bubbles.
+    static framework::ZJsonSerializerSettings CreateTutorialConfigSerializerSettings();
+    // "MobileNotificationConfig": the notification kinds.
+    static framework::ZJsonSerializerSettings CreateMobileNotificationConfigSerializerSettings();
 };

@@ -15,12 +15,18 @@ class DerbyConfigData;
 class RewardData;
 class BoosterConfigData;
 class StoreItemConfigData;
+class TutorialInfoData;
+class MobileNotificationConfigData;
+class TutorialActionData;
 enum class RoundType;
 enum class PlayLimitType;
 enum class GameMode;
 enum class RewardType;
 enum class BoosterType;
 enum class StoreProductType;
+enum class TutorialInfoType;
+enum class MobileNotificationType;
+enum class TutorialActionType;
 
 struct JsonSubtypeHelper {
     // "RoundType": Default 0 (the base itself), Elimination 1, Sprint 2.
@@ -37,4 +43,11 @@ struct JsonSubtypeHelper {
     static JsonSubtypeConverter<BoosterConfigData, BoosterType>& BoosterConfigDataConverter();
     // "StoreProductType" (abstract base): Product 0, Offer 1, DailyDeal 2, Bundle 3, BoosterOffer 4.
     static JsonSubtypeConverter<StoreItemConfigData, StoreProductType>& StoreItemConfigDataConverter();
+    // "Type" (abstract base): one record type per tutorial action kind (TutorialActionData.cpp).
+    static JsonSubtypeConverter<TutorialActionData, TutorialActionType>& TutorialActionDataConverter();
+    // "InfoType" (abstract base): Default 0, Booster 1 (TutorialInfoData.cpp).
+    static JsonSubtypeConverter<TutorialInfoData, TutorialInfoType>& TutorialInfoDataConverter();
+    // "Type": the four notification kinds; without one, the base itself (MobileNotificationConfigData.cpp).
+    static JsonSubtypeConverter<MobileNotificationConfigData, MobileNotificationType>&
+    MobileNotificationsConverter();
 };

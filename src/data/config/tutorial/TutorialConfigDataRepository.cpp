@@ -1,11 +1,70 @@
 #include "data/config/tutorial/TutorialConfigDataRepository.h"
 
-#include "framework/data/ZJson.h"
+#include "data/config/ConfigRepositoryContainer.h"
+#include "data/config/ConfigValidation.h"
+#include "data/config/ScriptableConfigRepositoryContainer.h"
+#include "data/config/asset/BoardScriptableConfigDataRepository.h"
+#include "data/config/derby/DerbyConfigDataRepository.h"
+#include "data/config/json/ConfigJson.h"
 
-void to_json(framework::Json& j, const TutorialConfigDataRepositoryCollection& c) {
+using framework::Json;
+using framework::ZJson;
+
+void to_json(Json& j, const TutorialConfigDataRepositoryCollection& c) {
     framework::ZRepositoryDataCollection::WriteBase(j, c);
+    j["TutorialPartOrderList"] = ZJson::ByNumber(c.TutorialPartOrderList);
+    j["CoreTutorialDerbyConfigData"] = nullptr;
+    if (c.CoreTutorialDerbyConfigData)
+        c.CoreTutorialDerbyConfigData->ToJson(j["CoreTutorialDerbyConfigData"]);
+    j["HorseConditionTutorialSlotReelData"] = ConfigJson::Write(c.HorseConditionTutorialSlotReelData);
+    j["TutorialPartConfigDataList"] = ConfigJson::WriteAll(c.TutorialPartConfigDataList);
 }
 
-void from_json(const framework::Json& j, TutorialConfigDataRepositoryCollection& c) {
+void from_json(const Json& j, TutorialConfigDataRepositoryCollection& c) {
     framework::ZRepositoryDataCollection::ReadBase(j, c);
+    ZJson::Read(j, "TutorialPartOrderList", c.TutorialPartOrderList);
+    if (const Json* derby = ZJson::Find(j, "CoreTutorialDerbyConfigData"); derby && !derby->is_null()) {
+        try {
+            c.CoreTutorialDerbyConfigData = NormalModeDerbyConfigData::FromJson(*derby);
+        } catch (const std::exception& e) {
+            ZJson::Fail(std::string("\"CoreTutorialDerbyConfigData\": ") + e.what());
+        }
+    }
+    ConfigJson::ReadRecord(j, "HorseConditionTutorialSlotReelData", c.HorseConditionTutorialSlotReelData);
+    ConfigJson::ReadRecords(j, "TutorialPartConfigDataList", c.TutorialPartConfigDataList);
+}
+
+TutorialPartConfigDataPtr TutorialConfigDataRepository::GetPartConfigData(TutorialPartId id) const {
+    for (const auto& part : DataCollection()->TutorialPartConfigDataList)
+        if (part->Id == id)
+            return part;
+    return nullptr;
+}
+
+void TutorialConfigDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
+    ConfigValidation check(TypeName());
+    const auto& derby = collection->CoreTutorialDerbyConfigData;
+    if (!derby)
+        check.Reject("Collection", collection->FileName, "CoreTutorialDerbyConfigData is missing");
+    const auto* derbyConfig = ConfigRepositoryContainer::Instance().DerbyConfig();
+    std::shared_ptr<const DerbyThemeConfigData> dayTheme;
+    std::shared_ptr<const TrophyRewardConfigMap> trophyRewards;
+    if (derbyConfig) {
+        for (const auto& theme : derbyConfig->DataCollection()->DerbyThemeConfigDataList)
+            if (theme->EnvironmentType == EnvironmentType::Day) {
+                dayTheme = theme;
+                break;
+            }
+        trophyRewards = derbyConfig->GetTrophyRewardConfig();
+    }
+    if (!dayTheme)
+        check.Reject("Collection", collection->FileName, "the derby configuration has no Day theme");
+    check.ThrowIfRejected();
+
+    const auto* boards = ScriptableConfigRepositoryContainer::Instance().BoardScriptableConfig();
+    derby->InjectBoardConfigData(boards ? boards->GetBoardConfigData(derby->BoardId) : nullptr);
+    if (!derby->BoardConfigData)
+        check.Problem("Derby", derby->Id, "its BoardId \"" + derby->BoardId + "\" names no authored board");
+    derby->InjectDerbyThemeConfigData(dayTheme);
+    derby->InjectTrophyRewardConfig(trophyRewards);
 }

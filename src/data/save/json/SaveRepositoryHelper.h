@@ -6,4 +6,6 @@
 struct SaveRepositoryHelper {
     // "Booster": booster items.
     static framework::ZJsonSerializerSettings CreateBoosterSerializerSettings();
+    // "Tutorial": the tutorial action records of its parts and steps.
+    static framework::ZJsonSerializerSettings CreateTutorialDataSerializerSettings();
 };

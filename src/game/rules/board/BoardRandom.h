@@ -1,6 +1,8 @@
 #pragma once
 // The random sources the board rules draw from. Each rule names its source, and the order of draws decides
 // which board and which hint come out, so both are injected: tests script them, `--seed` runs repeat.
+#include <memory>
+
 #include "engine/core/Random.h"
 
 class BoardRandomSource {
@@ -24,6 +26,27 @@ public:
 
 private:
     engine::RandomSource& _source;
+};
+
+// An engine random source of its own, for an operation that makes its generator when it starts.
+class OwnedBoardRandomSource final : public BoardRandomSource {
+public:
+    explicit OwnedBoardRandomSource(std::uint64_t seed) : _source(seed) {}
+    int Range(int lo, int hi) override { return _source.Range(lo, hi); }
+
+private:
+    engine::RandomSource _source;
+};
+
+// Makes the generator an operation draws from when it asks for a new one of its own. Every generator
+// starts from a fresh seed, so two operations never repeat each other's draws; tests hand out scripted
+// ones instead.
+class BoardRandomGeneratorFactory {
+public:
+    virtual ~BoardRandomGeneratorFactory() = default;
+    virtual std::unique_ptr<BoardRandomSource> Create();
+    // A factory of freshly seeded generators, shared by everyone who does not bring their own.
+    static BoardRandomGeneratorFactory& Fresh();
 };
 
 // Float draws in [lo, hi], both ends included.

@@ -170,13 +170,17 @@ bool BruteForceFirstMove(const BoardTileGrid& grid, BoardTileIndexData& from, Bo
     return false;
 }
 
-LogChannels::LogChannels(std::initializer_list<std::string_view> enabled) {
+LogChannels::LogChannels(std::initializer_list<std::string_view> enabled,
+                         std::initializer_list<std::string_view> disabled) {
     framework::ZLogger::ResetForTests();
     framework::ZLogger logger;
     for (auto config : framework::LoggerFactory::ShippedConfigs()) {
         for (auto name : enabled)
             if (config.Name == name)
                 config.State = framework::ZLogState::Enable;
+        for (auto name : disabled)
+            if (config.Name == name)
+                config.State = framework::ZLogState::Disable;
         logger.RegisterLogConfig(config);
     }
 }

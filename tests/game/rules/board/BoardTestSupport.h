@@ -33,7 +33,8 @@ bool BruteForceFirstMove(const BoardTileGrid& grid, BoardTileIndexData& from, Bo
 // their lines among the logger's kept lines.
 class LogChannels {
 public:
-    explicit LogChannels(std::initializer_list<std::string_view> enabled = {});
+    explicit LogChannels(std::initializer_list<std::string_view> enabled = {},
+                         std::initializer_list<std::string_view> disabled = {});
     ~LogChannels();
     LogChannels(const LogChannels&) = delete;
     LogChannels& operator=(const LogChannels&) = delete;

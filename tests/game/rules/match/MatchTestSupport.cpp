@@ -34,8 +34,15 @@ BoardTileConfigDataSet Kinds(int bombSize, int thunderCount) {
 
 std::shared_ptr<BoardData> MakeBoard(const std::vector<std::string_view>& rows,
                                      const BoardTileConfigDataSet& kinds) {
+    return MakeBoard(rows, kinds, BoardScriptableConfigDataObject().TileColorTypePercentage);
+}
+
+std::shared_ptr<BoardData> MakeBoard(const std::vector<std::string_view>& rows,
+                                     const BoardTileConfigDataSet& kinds,
+                                     BoardTileColorTypePercentageMap shares) {
     BoardTileGrid grid = boardtest::Grid(rows, kinds);
     auto asset = std::make_shared<BoardScriptableConfigDataObject>();
+    asset->TileColorTypePercentage = std::move(shares);
     asset->Id = "MatchTest";
     asset->DimensionsData = {grid.ColumnCount(), grid.RowCount()};
     asset->CreateNewBoard();

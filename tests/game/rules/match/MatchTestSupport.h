@@ -25,6 +25,10 @@ BoardTileConfigDataSet Kinds(int bombSize = 3, int thunderCount = 2);
 // tile stands at position (column, row), so moves of positions show.
 std::shared_ptr<BoardData> MakeBoard(const std::vector<std::string_view>& rows,
                                      const BoardTileConfigDataSet& kinds);
+// The same with the asset's colour shares given.
+std::shared_ptr<BoardData> MakeBoard(const std::vector<std::string_view>& rows,
+                                     const BoardTileConfigDataSet& kinds,
+                                     BoardTileColorTypePercentageMap shares);
 
 // Swipes the tile at `cell` towards `direction` through a switch verification module of the board, as the
 // match module does at a press and a swipe.

@@ -1,0 +1,66 @@
+// Draws the interface kit's test screen: headless into a PNG, or in a window to try it by hand. The
+// safe area of a phone with a notch is simulated unless told otherwise.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/render/Display.h"
+#include "engine/render/Screen.h"
+#include "framework/ui/UIKitGallery.h"
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Draws the interface kit's test screen."};
+    std::string out = "ui_kit.png";
+    bool window = false;
+    std::vector<float> notch{120, 80};
+    cli.add_option("--out", out, "PNG to write (headless)");
+    cli.add_flag("--window", window, "Open a window instead and run until it is closed");
+    cli.add_option("--notch", notch, "Pixels the safe area leaves out at the top and the bottom (0 0: none)")
+        ->expected(2);
+    CLI11_PARSE(cli, argc, argv);
+    if (notch[0] < 0 || notch[1] < 0 || notch[0] + notch[1] >= engine::kCanvasHeight) {
+        std::fprintf(stderr, "ui-kit-demo: --notch needs two sizes that leave part of the screen\n");
+        return 2;
+    }
+    const engine::Rect safeArea{0, notch[1], static_cast<float>(engine::kCanvasWidth),
+                                static_cast<float>(engine::kCanvasHeight) - notch[0] - notch[1]};
+
+    engine::DisplayOptions o;
+    o.headless = !window;
+    o.title = "Stridemix interface kit";
+    std::string error;
+    if (!engine::Display::Open(o, &error)) {
+        std::fprintf(stderr, "ui-kit-demo: %s\n", error.c_str());
+        return 1;
+    }
+    int status = 0;
+    if (!window) {
+        if (!framework::UIKitGallery::RenderToPng(out, &error, safeArea)) {
+            std::fprintf(stderr, "ui-kit-demo: %s\n", error.c_str());
+            status = 1;
+        } else {
+            std::printf("ui-kit-demo: wrote %s\n", out.c_str());
+        }
+    } else {
+        engine::Screen::SetSafeArea(safeArea);
+        framework::UIKitGallery::Build();
+        Uint64 last = SDL_GetPerformanceCounter();
+        while (!engine::Application::IsQuitting()) {
+            Uint64 now = SDL_GetPerformanceCounter();
+            double dt = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+            last = now;
+            engine::Application::RunFrame(dt > 0.25 ? 0.25 : dt);
+            engine::Display::Present();
+            SDL_Delay(16);
+        }
+    }
+    engine::Application::ResetWorld();
+    engine::Display::Close();
+    SDL_Quit();
+    return status;
+}

@@ -54,6 +54,24 @@ TEST_F(InitializerChain, TheStartUpLeavesTheManagersReadyTheIdStoredAndThePermis
     EXPECT_EQ(prefs->GetInt("FTUE_Loading_Complete", 0), 1);
 }
 
+TEST_F(InitializerChain, ASecondControllerManagerOrContainerRemovesItselfAndStartsNothing) {
+    Start();
+    ASSERT_TRUE(RunToReady());
+    auto* controller = app::AppController::Instance();
+    auto* manager = app::InitializerManager::Instance();
+    auto* layers = app::LayerContainer::Instance();
+    engine::GameObject::Create("Second manager")->AddComponent<app::InitializerManager>();
+    engine::GameObject::Create("Second layers")->AddComponent<app::LayerContainer>();
+    engine::GameObject::Create("Second controller")->AddComponent<app::AppController>();
+    Frames(5);
+    EXPECT_EQ(app::AppController::Instance(), controller);
+    EXPECT_EQ(app::InitializerManager::Instance(), manager);
+    EXPECT_EQ(app::LayerContainer::Instance(), layers);
+    for (const char* name : {"Second manager", "Second layers", "Second controller"})
+        EXPECT_EQ(engine::GameObject::Find(name, true), nullptr) << name;
+    EXPECT_EQ(progress, AllProgress());
+}
+
 TEST_F(InitializerChain, AResetTearsDownLayersFirstThenTheServiceStepsAndStartsAgainFromTheFirstStep) {
     Start();
     ASSERT_TRUE(RunToReady());

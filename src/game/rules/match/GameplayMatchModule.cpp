@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
 #include "framework/log/ZLogger.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardHelper.h"
@@ -12,7 +14,9 @@
 GameplayMatchModule::GameplayMatchModule(std::shared_ptr<GameplayMatchModuleData> data, BoardRandom random)
     : ZModule(std::move(data)), _random(random) {}
 
-GameplayMatchModule::~GameplayMatchModule() = default;
+GameplayMatchModule::~GameplayMatchModule() {
+    if (_frameHook) engine::Application::RemoveHook(_frameHook);
+}
 
 void GameplayMatchModule::OnBuild() {
     _isAllModulesReady = false;
@@ -49,6 +53,9 @@ void GameplayMatchModule::OnRegister() {
     _boardProcessor->Register();
     _booster->Register();
     _hintTimer.OnStop.Add(this, &GameplayMatchModule::OnHintStopped);
+    if (!_frameHook)
+        _frameHook = engine::Application::AddHook(engine::FramePhase::Timers,
+                                                  [this] { Update(engine::Time::deltaTime()); });
 }
 
 void GameplayMatchModule::OnUnRegister() {
@@ -56,6 +63,8 @@ void GameplayMatchModule::OnUnRegister() {
     _boardProcessor->UnRegister();
     _booster->UnRegister();
     _hintTimer.OnStop.Remove(this, &GameplayMatchModule::OnHintStopped);
+    if (_frameHook) engine::Application::RemoveHook(_frameHook);
+    _frameHook = 0;
 }
 
 void GameplayMatchModule::OnEnd() {

@@ -2,6 +2,7 @@
 // The player's board play for one round: concludes swipes, cascade steps and booster uses at once, keeps
 // the round's statistics, times the idle hint and regenerates a board without moves. It picks the next
 // state only when the board presentation reports that the animation of the last step has ended.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,7 +54,8 @@ public:
     bool AllowTerminateMatchCycle() const;
     void TerminateMatchCycle();
 
-    // Advances the idle hint by one frame.
+    // Advances the idle hint by one frame; while registered the module does so itself in the frame's
+    // timer phase.
     void Update(float deltaTime);
 
     GameplayMatchRecord& MatchData() const { return *Data->MatchData; }
@@ -92,4 +94,5 @@ private:
     std::unique_ptr<GameplayBoosterModule> _booster;
     framework::ZTimer _hintTimer{"GameplayMatchModule_Hand"};
     bool _isAllModulesReady = false;
+    std::uint64_t _frameHook = 0;
 };

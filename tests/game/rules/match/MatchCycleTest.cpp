@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "framework/core/EventBusService.h"
 #include "framework/data/EnumCodec.h"
@@ -68,6 +69,8 @@ protected:
             module->UnRegister();
             module->End();
         }
+        module.reset();
+        engine::Application::ResetWorld();
     }
 
     BoardTileData* At(int column, int row) { return board->CurrentTileDataArray.At(column, row); }
@@ -75,9 +78,7 @@ protected:
         module->InitiateGameplayAction(At(column, row));
         module->ConcludeGameplayAction(At(column, row), direction);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) module->Update(1.0f / 60.0f);
-    }
+    void Frames(int count) { engine::Application::Step(count, 1.0 / 60); }
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 
     engine::RandomSource source{7};
@@ -90,7 +91,10 @@ protected:
     bool raceEnded = false;
     std::vector<std::string> log;
 
-    void SetUp() override { bus.Build(); }
+    void SetUp() override {
+        engine::Application::ResetWorld();
+        bus.Build();
+    }
 };
 
 // A swipe at row 0 column 2 upwards makes R R R along row 0; the fall then lines up Y Y Y in row 1.

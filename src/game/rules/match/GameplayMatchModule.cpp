@@ -77,9 +77,11 @@ void GameplayMatchModule::OnEnd() {
 void GameplayMatchModule::Update(float deltaTime) { _hintTimer.Update(deltaTime); }
 
 void GameplayMatchModule::ChangeState(MatchState state) {
-    framework::ZLogger::Log(
-        fmt::format("GameplayMatchModule: ChangeState: {} -> {}", ToString(State()), ToString(state)),
-        "ModuleLog");
+    // Formatted only when the channel is on: states change several times per move.
+    if (framework::ZLogger::AllowLog("ModuleLog"))
+        framework::ZLogger::Log(
+            fmt::format("GameplayMatchModule: ChangeState: {} -> {}", ToString(State()), ToString(state)),
+            "ModuleLog");
     Data->MatchData->ChangeState(state);
 }
 
@@ -219,7 +221,9 @@ void GameplayMatchModule::ProcessAutoMatch() {
     StopHint();
     ChangeState(MatchState::SelectionVerified);
     auto& record = *Data->MatchData;
-    AutoMatchResultData result{true, record.BoardData->AutoMatchGroupDataList};
+    // The board processor fills the list afresh with the next cascade's groups.
+    AutoMatchResultData result{true, std::move(record.BoardData->AutoMatchGroupDataList)};
+    record.BoardData->AutoMatchGroupDataList.clear();
     CountGroups(result.MatchGroupDataList);
     _boardProcessor->UpdateBoardAfterAutoMatch(result);
     for (const auto& group : result.MatchGroupDataList)

@@ -238,3 +238,25 @@ TEST_F(MatchCycle, HorseFinishingOnlyEndsWaitingForInput) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchCycle, SwitchingTwoSpecialTilesCountsTheirCombinationOnce) {
+    Make({
+        "G B P R",
+        "B Y Y G",
+        "B G R Y",
+        "Rb Gh G P",
+    });
+    Swipe(0, 0, InputDirection::Right);
+    ASSERT_EQ(module->State(), MatchState::SelectionVerified);
+    const int* combo = record->FindCombo(BoardTileType::Arrow, BoardTileType::Bomb);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(*combo, 1);
+    int others = 0;
+    for (const auto& [key, count] : record->SpecialTileComboCountDict) others += count;
+    EXPECT_EQ(others, 1);
+    EXPECT_GE(record->UsedSpecialTileCountDict[BoardTileType::Bomb], 1);
+}
+
+}  // namespace

@@ -131,6 +131,14 @@ TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
     EXPECT_EQ(fastForward, 5.0f);
 }
 
+TEST_F(FocusRules, LeavingWithoutADataLayerSchedulesTheNotificationsAndSavesNothing) {
+    engine::GameObject::DestroyImmediate(&layers->gameObject());
+    Leave();
+    EXPECT_EQ(services->MobileNotifications()->ScheduleRequests(), 1);
+    for (const std::string& key : prefs->Keys())
+        EXPECT_NE(key.rfind("Data/User/", 0), 0u) << key;
+}
+
 TEST_F(FocusRules, EachFocusChangeIsWrittenToTheConsole) {
     Leave();
     ComeBack();

@@ -42,7 +42,7 @@ TEST_F(InitializerChain, AFreshStartReportsEveryProgressValueOnceInOrderThenTheM
     EXPECT_EQ(chainsReady, 1);
 }
 
-TEST_F(InitializerChain, TheStartUpLeavesTheManagersReadyTheIdStoredAndThePermissionAnswerStored) {
+TEST_F(InitializerChain, TheStartUpLeavesTheManagersReadyAndTheIdsAnswersAndPlayerDataStored) {
     Start();
     ASSERT_TRUE(RunToReady());
     EXPECT_TRUE(app::AppManagerContainerStandIn::Instance()->IsAllManagersReady());
@@ -52,6 +52,15 @@ TEST_F(InitializerChain, TheStartUpLeavesTheManagersReadyTheIdStoredAndThePermis
     EXPECT_EQ(prefs->GetInt("NotificationPermission", -1), 1);
     // The first-time loading event is stored as sent.
     EXPECT_EQ(prefs->GetInt("FTUE_Loading_Complete", 0), 1);
+
+    // The player's eight collections were written once loaded, and a focus loss writes them again.
+    int saved = 0;
+    for (const std::string& key : prefs->Keys())
+        saved += key.rfind("Data/User/", 0) == 0;
+    EXPECT_EQ(saved, 8);
+    prefs->DeleteKey("Data/User/Currency.json");
+    engine::Application::SetFocus(false);
+    EXPECT_TRUE(prefs->HasKey("Data/User/Currency.json"));
 }
 
 TEST_F(InitializerChain, ASecondControllerManagerOrContainerRemovesItselfAndStartsNothing) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/economy/EconomyEnums.h"
+#include "data/config/tutorial/SlotReelData.h"
 #include "engine/platform/AnalyticsBackend.h"
 
 namespace app {
@@ -130,6 +132,21 @@ public:
     const int UsedBombCount, UsedRocketCount, UsedThunderCount;
     const int SpecialRocketRocketComboCount, SpecialRocketBombComboCount, SpecialRocketThunderComboCount;
     const int SpecialBombBombComboCount, SpecialBombThunderComboCount, SpecialThunderThunderComboCount;
+};
+
+class AnalyticEventData_UseSlot : public AnalyticEventData {
+public:
+    AnalyticEventData_UseSlot(std::string eventName, int spentEnergy, ::SlotResultType slotResultType,
+                              int slotRewardValue, std::vector<SlotReelType> slotReelTypeList)
+        : AnalyticEventData(std::move(eventName)),
+          SpentEnergy(spentEnergy),
+          SlotResultType(slotResultType),
+          SlotRewardValue(slotRewardValue),
+          SlotReelTypeList(std::move(slotReelTypeList)) {}
+    const int SpentEnergy;
+    const ::SlotResultType SlotResultType;
+    const int SlotRewardValue;
+    const std::vector<SlotReelType> SlotReelTypeList;
 };
 
 class AnalyticEventData_MultiplierStats : public AnalyticEventData {

@@ -10,6 +10,7 @@
 #include "app/shell/SceneControllerStandIn.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
+#include "data/save/RepositoryContainer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -98,7 +99,8 @@ void AppController::OnApplicationFocus(bool focus) {
     _appLastMinimizedDateTime = now;
     if (services && services->MobileNotifications())
         services->MobileNotifications()->ScheduleNotifications();
-    // The player's data is saved here once the player-data container exists.
+    if (RepositoryContainer::AllowSaveRepositories())
+        RepositoryContainer::Instance().SaveRepositories();
 }
 
 bool AppController::ManagersAllowReturnRules() const {

@@ -3,6 +3,7 @@
 #include "app/startup/StartupFailure.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
+#include "data/save/RepositoryContainer.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void DataLayerInitializer::OnLayerInitialized() {
     };
     add(ScriptableConfigRepositoryContainer::Instance().FailedRepositoryNames());
     add(ConfigRepositoryContainer::Instance().FailedRepositoryNames());
+    add(RepositoryContainer::Instance().FailedRepositoryNames());
     if (!failed.empty()) {
         StartupFailure::Stop("the game's configuration could not be loaded (" + failed +
                              "); the installation is incomplete or damaged");

@@ -8,11 +8,11 @@
 #include "framework/data/ZJson.h"
 
 struct ConfigJson {
-    // The array member `name` as records held by shared pointers; false (out untouched) when absent or
-    // null. A null entry fails the read: every lookup over the list would have to step over it.
-    template <class T>
-    static bool ReadRecords(const framework::Json& object, std::string_view name,
-                            std::vector<std::shared_ptr<T>>& out) {
+    // The array member `name`, each entry turned into a record by readOne; false (out untouched) when
+    // absent or null. A null entry fails the read: every lookup over the list would have to step over it.
+    template <class T, class ReadOne>
+    static bool ReadList(const framework::Json& object, std::string_view name, std::vector<std::shared_ptr<T>>& out,
+                         ReadOne&& readOne) {
         const framework::Json* m = framework::ZJson::Find(object, name);
         if (!m || m->is_null())
             return false;
@@ -26,9 +26,7 @@ struct ConfigJson {
                 try {
                     if (item.is_null())
                         framework::ZJson::Fail("the entry is null");
-                    auto record = std::make_shared<T>();
-                    from_json(item, *record);
-                    list.push_back(std::move(record));
+                    list.push_back(readOne(item));
                 } catch (const std::exception& e) {
                     framework::ZJson::Fail("[" + std::to_string(i) + "]: " + e.what());
                 }
@@ -39,6 +37,17 @@ struct ConfigJson {
             framework::ZJson::Fail("\"" + std::string(name) + "\": " + e.what());
         }
         return true;
+    }
+
+    // The array member `name` as records of one type held by shared pointers (see ReadList).
+    template <class T>
+    static bool ReadRecords(const framework::Json& object, std::string_view name,
+                            std::vector<std::shared_ptr<T>>& out) {
+        return ReadList(object, name, out, [](const framework::Json& item) {
+            auto record = std::make_shared<T>();
+            from_json(item, *record);
+            return record;
+        });
     }
 
     // One record member held by a shared pointer; false (out untouched) when absent; null when null.

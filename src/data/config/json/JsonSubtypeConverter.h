@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/json/ConfigJson.h"
 #include "framework/data/ZJson.h"
 #include "framework/data/ZJsonSerializerSettings.h"
 
@@ -82,34 +83,10 @@ public:
         return _baseReader(j);
     }
 
-    // The array member `name` of object into out, every entry read as above; false (out untouched)
-    // when the member is absent or null. A null entry fails the read: no lookup could answer it.
+    // The array member `name` of object into out, every entry read as above (see ConfigJson::ReadList).
     bool ReadList(const framework::Json& object, std::string_view name,
                   std::vector<std::shared_ptr<TBase>>& out) const {
-        const framework::Json* m = framework::ZJson::Find(object, name);
-        if (!m || m->is_null())
-            return false;
-        try {
-            if (!m->is_array())
-                framework::ZJson::Fail("expected an array, found " + framework::ZJson::Describe(*m));
-            std::vector<std::shared_ptr<TBase>> list;
-            list.reserve(m->size());
-            std::size_t i = 0;
-            for (const auto& item : *m) {
-                try {
-                    if (item.is_null())
-                        framework::ZJson::Fail("the entry is null");
-                    list.push_back(Read(item));
-                } catch (const std::exception& e) {
-                    framework::ZJson::Fail("[" + std::to_string(i) + "]: " + e.what());
-                }
-                ++i;
-            }
-            out = std::move(list);
-        } catch (const std::exception& e) {
-            framework::ZJson::Fail("\"" + std::string(name) + "\": " + e.what());
-        }
-        return true;
+        return ConfigJson::ReadList(object, name, out, [this](const framework::Json& item) { return Read(item); });
     }
 
 private:

@@ -36,7 +36,7 @@ public:
 // The purchase of booster items: a booster product or the booster on offer.
 class PurchaseBoosterPopupData final : public framework::ZPopupData {
 public:
-    PurchaseBoosterPopupData(std::shared_ptr<const StoreItemConfigData> storeItemConfigData,
+    PurchaseBoosterPopupData(std::shared_ptr<const ::StoreItemConfigData> storeItemConfigData,
                              std::shared_ptr<const ::StoreBoosterOfferGroupData> storeBoosterOfferGroupData,
                              std::shared_ptr<const ::BoosterItemRewardData> boosterItemRewardData,
                              std::shared_ptr<const ::BoosterConfigData> boosterConfigData)

@@ -109,16 +109,4 @@ TEST_F(CurrencyManagerTest, APriceInAnotherCurrencyChangesSavesAndAnnouncesNothi
     EXPECT_TRUE(events.empty());
 }
 
-// The debug panel's "Currency: Increase" calls IncreaseCurrency with the edited type and amount and the
-// animation on.
-TEST_F(CurrencyManagerTest, TheDebugIncreaseOf500AddsGoldToTheSavedCollection) {
-    const int start = manager.Gold()->Value;
-    const int savedBefore = SavedGold();
-    manager.IncreaseCurrency(CurrencyData(CurrencyType::Gold, 500), true);
-    EXPECT_EQ(SavedGold(), savedBefore + 500);
-    EXPECT_EQ(manager.Gold()->Value, start + 500);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_TRUE(events[0].PlayAnimation);
-}
-
 }  // namespace

@@ -24,5 +24,6 @@ protected:
     void RemoveEvents() {}
 
 private:
+    framework::IEventBusService* Bus() const;
     framework::IEventBusService* _eventBusService = nullptr;
 };

@@ -7,6 +7,10 @@
 
 class EventBusManager : public framework::ZManager<>, public framework::IEventBusService {
 public:
+    // Register() is the lifecycle step, Register<T>(handler) a subscription.
+    using framework::IEventBusService::Register;
+    using framework::ZManager<>::Register;
+
     // Raise<T>, Register<T> and Unregister<T> come from IEventBusService and land here.
     void RegisterHandler(const std::type_info& type, framework::ZBusHandler handler) override;
     void UnregisterHandler(const std::type_info& type, const framework::ZHandlerKey& key) override;
@@ -24,5 +28,6 @@ protected:
     void RemoveEvents() {}
 
 private:
+    framework::IEventBusService* Bus() const;
     framework::IEventBusService* _eventBusService = nullptr;
 };

@@ -2,11 +2,32 @@
 
 #include <utility>
 
-ManagerServices& ManagerServices::Current() {
-    static ManagerServices services;
-    return services;
+namespace {
+
+struct Held {
+    ManagerServices services;
+    bool guarded = false;
+    engine::LifetimeToken owner;
+};
+
+Held& Storage() {
+    static Held held;
+    return held;
 }
 
-void ManagerServices::Use(ManagerServices services) { Current() = std::move(services); }
+}  // namespace
 
-void ManagerServices::Clear() { Current() = ManagerServices{}; }
+const ManagerServices& ManagerServices::Current() {
+    Held& held = Storage();
+    if (held.guarded && held.owner.expired()) held = Held{};
+    return held.services;
+}
+
+void ManagerServices::Use(ManagerServices services, engine::LifetimeToken owner) {
+    Held& held = Storage();
+    held.services = std::move(services);
+    held.guarded = !owner.expired();
+    held.owner = std::move(owner);
+}
+
+void ManagerServices::Clear() { Storage() = Held{}; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/platform/AnalyticsBackend.h"
 #include "framework/core/IZLayer.h"
 #include "framework/core/ZEvent.h"
@@ -33,8 +34,10 @@ struct ManagerServices {
     // Raised first thing in every scene change.
     PresentationEvent* PresentationStateChangeStartedEvent = nullptr;
 
-    // The services in use (all absent until handed over).
-    static ManagerServices& Current();
-    static void Use(ManagerServices services);
+    // The services in use: all absent until handed over, and again once their owner is gone.
+    static const ManagerServices& Current();
+    // The services stay in use while `owner` lives (the holder of the services); with no owner, until
+    // replaced or cleared.
+    static void Use(ManagerServices services, engine::LifetimeToken owner = {});
     static void Clear();
 };

@@ -26,6 +26,13 @@ TutorialManager* Tutorial() {
 
 }  // namespace
 
+// Open popups that are still alive are left without our hide handler.
+PopupManager::~PopupManager() {
+    RemoveEvents();
+    for (const PopupEntry& e : _popupListOpened)
+        if (e.Alive()) e.popup->HidePopupEvent().Remove(this, &PopupManager::OnPopupHide);
+}
+
 PopupManager::PopupEntry PopupManager::MakeEntry(framework::IZPopup* popup) {
     PopupEntry entry;
     entry.popup = popup;
@@ -68,7 +75,9 @@ void PopupManager::AddEvents() {
 }
 
 void PopupManager::RemoveEvents() {
-    if (_presentationEvent) _presentationEvent->Remove(this, &PopupManager::OnPresentationStateChangeStarted);
+    // Only while the presentation's event is still handed over (its layer may be gone).
+    if (_presentationEvent && _presentationEvent == ManagerServices::Current().PresentationStateChangeStartedEvent)
+        _presentationEvent->Remove(this, &PopupManager::OnPresentationStateChangeStarted);
     _presentationEvent = nullptr;
 }
 

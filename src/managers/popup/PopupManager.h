@@ -28,6 +28,8 @@
 
 class PopupManager : public framework::ZManager<> {
 public:
+    ~PopupManager() override;
+
     using PopupConfigDataPtr = std::shared_ptr<framework::ZPopupConfigData>;
     using PopupShowEvent = framework::ZEvent<PopupManager*, const PopupShowEventArgs&>;
     using PopupHideEvent = framework::ZEvent<PopupManager*, const PopupHideEventArgs&>;

@@ -16,6 +16,9 @@ framework::ZTimerService* Service() { return ManagerServices::Current().Timer; }
 
 }  // namespace
 
+// The heartbeat timer may outlive the manager (the service keeps it): leave it without our handlers.
+TimerManager::~TimerManager() { RemoveEvents(); }
+
 void TimerManager::OnBuild() {
     _entityList.clear();
     _completedEntityList.clear();

@@ -23,6 +23,8 @@
 
 class TimerManager : public framework::ZManager<> {
 public:
+    ~TimerManager() override;
+
     using TimerManagerEvent = framework::ZEvent<TimerManager*, const framework::ZEventArgs&>;
 
     static constexpr float TIMER_INTERVAL = 1.0f;

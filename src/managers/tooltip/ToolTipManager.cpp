@@ -17,6 +17,8 @@ TimerManager* Timers() {
 
 }  // namespace
 
+ToolTipManager::~ToolTipManager() { RemoveEvents(); }
+
 std::string ToolTipManager::TimerId() const { return "ToolTipManager_infoToolTip"; }
 
 void ToolTipManager::OnBegin() {
@@ -37,7 +39,8 @@ void ToolTipManager::AddEvents() {
 }
 
 void ToolTipManager::RemoveEvents() {
-    if (_presentationEvent)
+    // Only while the presentation's event is still handed over (its layer may be gone).
+    if (_presentationEvent && _presentationEvent == ManagerServices::Current().PresentationStateChangeStartedEvent)
         _presentationEvent->Remove(this, &ToolTipManager::OnPresentationStateChangeStarted);
     _presentationEvent = nullptr;
     if (_infoToolTipTimer) _infoToolTipTimer->OnStop.Remove(this, &ToolTipManager::OnTimerStop);

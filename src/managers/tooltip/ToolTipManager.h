@@ -18,6 +18,8 @@
 
 class ToolTipManager : public framework::ZManager<> {
 public:
+    ~ToolTipManager() override;
+
     using ShowEvent = framework::ZEvent<ToolTipManager*, const InfoToolTipShowEventArgs&>;
     using HideEvent = framework::ZEvent<ToolTipManager*, const InfoToolTipHideEventArgs&>;
 

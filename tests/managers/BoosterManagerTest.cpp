@@ -15,6 +15,8 @@
 #include "managers/EntryManagersWorld.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/booster/BoosterOfferHelper.h"
+#include "managers/booster/BoosterPopupData.h"
+#include "data/config/derby/DerbyConfigDataRepository.h"
 #include "managers/debug/BoosterTrophyDebugActions.h"
 
 using framework::Json;
@@ -252,6 +254,45 @@ TEST_F(BoosterManagerTest, ALongAbsenceStartsOneNewPeriodAndTheRotationStopsOnce
     world.StepSeconds(kOfferSeconds + 1);
     EXPECT_EQ(renewals, 0);
     EXPECT_EQ(OfferState()->ExpirationDate, saved);
+}
+
+TEST_F(BoosterManagerTest, ThePopupsAreAskedForWithTheirRecordsAndAPurchaseOfNoBoosterIsNotOffered) {
+    auto& boosters = Start();
+    world.HostPopups({"BoosterSelectionPopup", "BoosterGiftPopup", "PurchaseBoosterPopup"});
+    auto& popups = *world.Container().Popup();
+    auto& store = *ConfigRepositoryContainer::Instance().StoreConfig();
+    const auto derby = ConfigRepositoryContainer::Instance().DerbyConfig()->GetDerbyConfigDataList().front();
+
+    boosters.ShowBoosterSelectionPopup(framework::PopupType::Modal, derby);
+    auto selection = world.Popups["BoosterSelectionPopup"]->DataAs<BoosterSelectionPopupData>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->DerbyConfigData, derby);
+    EXPECT_EQ(selection->StoreBundleConfigData, store.GetStoreBoosterBundleConfigData());
+    boosters.HideBoosterSelectionPopup();
+    EXPECT_FALSE(popups.IsPopupOpen("BoosterSelectionPopup"));
+
+    boosters.ShowBoosterGiftPopup(framework::PopupType::Modal);
+    auto gift = world.Popups["BoosterGiftPopup"]->DataAs<BoosterGiftPopupData>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->BoosterGiftData->BoosterItemRewardData->BoosterType, BoosterType::Kraken);
+
+    auto& purchase = *world.Popups["PurchaseBoosterPopup"];
+    for (const char* refused : {"offer_starter_pack", "dailydeal_carrots", "bundle_booster_bronze"})
+        boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, store.GetStoreItemConfigData(refused));
+    EXPECT_EQ(purchase.Shows, 0);
+
+    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, store.GetStoreItemConfigData("product_booster_duck_add"));
+    auto record = purchase.DataAs<PurchaseBoosterPopupData>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->BoosterItemRewardData->BoosterType, BoosterType::Duck);
+    EXPECT_EQ(record->BoosterConfigData->BoosterType, BoosterType::Duck);
+    EXPECT_EQ(record->StoreBoosterOfferGroupData, OfferState());
+    popups.Hide("PurchaseBoosterPopup");
+
+    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, boosters.ActiveBoosterStoreOfferConfigData);
+    EXPECT_EQ(purchase.Shows, 2);
+    EXPECT_EQ(purchase.DataAs<PurchaseBoosterPopupData>()->BoosterItemRewardData->BoosterType,
+              boosters.ActiveBoosterItemOfferData->BoosterType);
 }
 
 TEST_F(BoosterManagerTest, TheDebugActionsWaitForTheManagersAndThenActOnTheBoosters) {

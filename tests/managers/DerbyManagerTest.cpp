@@ -24,6 +24,7 @@
 #include "managers/EntryManagersWorld.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/derby/DerbyManager.h"
+#include "managers/derby/PlayLevelPopupData.h"
 #include "managers/horse/HorseManager.h"
 #include "managers/profile/ProfileManager.h"
 
@@ -110,6 +111,24 @@ TEST_F(DerbyManagerTest, TheMultiplierCyclesOneTwoThreeOneAndEveryPlayLevelPopup
     EXPECT_EQ(derby.GetDerbyMultiplier(), 2);
     derby.UpdateDerbyMultiplier(DerbyMultiplier::X1);
     EXPECT_EQ(shown.back(), 1);
+}
+
+TEST_F(DerbyManagerTest, ThePlayLevelPopupShowsTheCostAtOneTimeTheLowestClassAndTheModesUnlockCount) {
+    auto& derby = Start();
+    world.HostPopups({"PlayLevelPopup"});
+    derby.IncreaseDerbyMultiplier(2);
+    derby.ShowPlayLevelPopup(framework::PopupType::Default, Derby());
+    auto record = world.Popups["PlayLevelPopup"]->DataAs<PlayLevelPopupData>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->DerbyConfigData, Derby());
+    EXPECT_EQ(record->ActiveHorseItemData, world.Container().Horse()->ActiveHorseData());
+    EXPECT_EQ(record->LowestAllowedHorseClass, HorseClass::Class1);
+    EXPECT_EQ(record->TrophyData, RepositoryContainer::Instance().Trophy()->GetTrophyData());
+    // No level of the packaged road grants Sprint, which is open from the start.
+    EXPECT_EQ(record->GameModeUnlockTrophyCount, 0);
+    EXPECT_EQ(record->DerbyMultiplier, 1);
+    // The packaged horse uses 20 carrots for a Sprint.
+    EXPECT_EQ(record->MultipliedHorseCarrotConsume, 20);
 }
 
 TEST_F(DerbyManagerTest, TheFieldComesFromTheScriptedMixesByRaceCountThenFromTheModesRandomMixes) {

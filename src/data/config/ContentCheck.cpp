@@ -86,12 +86,6 @@ std::optional<BakedAssetNames> BakedAssetNames::Read(const std::vector<std::stri
                 case engine::AssetKind::Sprite:
                     names.Sprites.insert(entry.location.name);
                     break;
-                case engine::AssetKind::AudioClip:
-                    names.Sounds.insert(entry.location.name);
-                    break;
-                case engine::AssetKind::GameObject:
-                    names.Templates.insert(entry.location.name);
-                    break;
                 default:
                     break;
             }

@@ -29,11 +29,9 @@ struct ContentProblem {
     std::string ToString() const;
 };
 
-// The asset names of the baked groups, by kind.
+// The sprite names of the baked groups (the records name no sound and no object template).
 struct BakedAssetNames {
     std::set<std::string> Sprites;
-    std::set<std::string> Sounds;
-    std::set<std::string> Templates;
 
     // Reads "manifest.json" of each group folder; none, with the reason, when one cannot be read.
     static std::optional<BakedAssetNames> Read(const std::vector<std::string>& groupFolders,

@@ -117,6 +117,13 @@ ContentCheck::ContentCheck(const ScriptableConfigRepositoryContainer& authored,
 
 std::vector<ContentProblem> ContentCheck::Run() {
     _problems.clear();
+    // Every link below is read from loaded collections; one that did not load is the problem to fix first.
+    for (const auto& folder : _authored.FailedRepositoryNames())
+        Report(folder, "Asset set", folder, folder, "the authored assets do not load");
+    for (const auto& key : _config.FailedRepositoryNames())
+        Report(kSerializable + key, "Collection", key, key, "the configuration text does not load");
+    if (!_authored.Ready() || !_config.Ready())
+        return _problems;
     CheckAuthored();
     CheckDerbies();
     CheckComputerRacers();
@@ -126,7 +133,13 @@ std::vector<ContentProblem> ContentCheck::Run() {
     CheckEconomy();
     CheckNotifications();
     CheckTutorialConfig();
-    if (_defaults) {
+    if (_defaults && !_defaults->Ready()) {
+        for (const auto& entry : _defaults->RepositoryInfoList())
+            if (entry.State != framework::ZRepositoryState::Succeeded)
+                Report(kUser + entry.Repository->Config().Key(), "Packaged default",
+                       entry.Repository->Config().Key(), entry.Repository->Config().Key(),
+                       "the packaged default does not load");
+    } else if (_defaults) {
         CheckPackagedDefaults();
         CheckTutorialProgress();
     }

@@ -120,7 +120,6 @@ TEST(ContentCheckTest, AFixtureWithOneBrokenLinkIsNamedByFileRecordAndReference)
         ContentWorld world;
         world.PatchFile(c["File"].get<std::string>(), c["Patch"]);
         world.LoadAll();
-        ASSERT_TRUE(ConfigRepositoryContainer::Instance().Ready());
         const auto& e = c["Expect"];
         ExpectNamed(world.Check(&Baked()), {e["File"].get<std::string>(), e["RecordId"].get<std::string>(),
                                             e["Reference"].get<std::string>()});

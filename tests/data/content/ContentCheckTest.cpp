@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "../config/ConfigTestSupport.h"
 #include "data/config/ContentCheck.h"
@@ -164,13 +165,22 @@ TEST(ContentCheckTest, TheShippedContentPlaysAsDesigned) {
             horsie = deal->PriceData.Value == 1000 && deal->ProductPurchaseType == ProductPurchaseType::VC;
     }
     EXPECT_TRUE(horsie);
-    // A player can afford it after the tutorial derby and the free daily gold.
+    // A player can afford it after the tutorial derby, whatever the standing, and the free daily gold.
     const auto core = config.TutorialConfig()->GetCoreTutorialDerbyConfigData();
     ASSERT_TRUE(core);
-    auto won = std::dynamic_pointer_cast<const CurrencyRewardData>(core->RewardDataList.front());
-    ASSERT_TRUE(won);
+    int least = std::numeric_limits<int>::max();
+    for (const auto& reward : core->RewardDataList) {
+        auto won = std::dynamic_pointer_cast<const CurrencyRewardData>(reward);
+        ASSERT_TRUE(won);
+        least = std::min(least, won->CurrencyData.Value);
+    }
+    int freeGold = 0;
+    for (const auto& deal : first->StoreDailyDealConfigDataList)
+        if (auto gold = std::dynamic_pointer_cast<const CurrencyRewardData>(deal->RewardData);
+            gold && deal->ProductPurchaseType == ProductPurchaseType::Free)
+            freeGold += gold->CurrencyData.Value;
     const int start = config.CurrencyConfig()->GetCurrencyConfigData(CurrencyType::Gold)->InitialValue;
-    EXPECT_GE(start + won->CurrencyData.Value, 1000);
+    EXPECT_GE(start + least + freeGold, 1000);
     // Several gentle derbies follow the tutorial derby before the random mixes.
     EXPECT_GE(config.DerbyConfig()->DataCollection()->ScriptedDerbyCount, 4);
 }

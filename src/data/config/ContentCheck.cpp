@@ -18,6 +18,7 @@
 #include "data/config/derby/DerbyConfigDataRepository.h"
 #include "data/config/economy/CurrencyConfigDataRepository.h"
 #include "data/config/economy/EnergyConfigDataRepository.h"
+#include "data/config/economy/MatchConfigDataRepository.h"
 #include "data/config/economy/ProfileConfigDataRepository.h"
 #include "data/config/economy/SlotConfigDataRepository.h"
 #include "data/config/economy/TrophyConfigDataRepository.h"
@@ -54,6 +55,45 @@ std::vector<E> Values() {
     for (const auto& e : framework::ZEnumTable<E>::entries)
         out.push_back(e.value);
     return out;
+}
+
+// Whether switching the two cells of an authored layout lines up at least `length` tiles of a colour
+// through one of them.
+bool SwitchMakesLine(const BoardScriptableConfigDataObject& board, const TutorialActionDataTileIndexData& a,
+                     const TutorialActionDataTileIndexData& b, int length) {
+    const int columns = board.DimensionsData.ColumnCount, rows = board.DimensionsData.RowCount;
+    auto at = [&](int c, int r) -> const BoardTileScriptableConfigData* {
+        if (c < 0 || r < 0 || c >= columns || r >= rows ||
+            c >= static_cast<int>(board.BoardRowConfigDataArray.size()))
+            return nullptr;
+        const auto& column =
+            board.BoardRowConfigDataArray[static_cast<std::size_t>(c)].BoardTileConfigDataArray;
+        return r < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(r)].get() : nullptr;
+    };
+    auto colour = [&](int c, int r) -> std::optional<BoardTileColorType> {
+        // The two cells trade places.
+        if (c == a.ColumnIndex && r == a.RowIndex)
+            c = b.ColumnIndex, r = b.RowIndex;
+        else if (c == b.ColumnIndex && r == b.RowIndex)
+            c = a.ColumnIndex, r = a.RowIndex;
+        const auto* tile = at(c, r);
+        return tile ? std::optional(tile->TileColorType) : std::nullopt;
+    };
+    for (const auto* cell : {&a, &b}) {
+        const auto own = colour(cell->ColumnIndex, cell->RowIndex);
+        if (!own)
+            continue;
+        for (auto [dc, dr] : {std::pair{1, 0}, std::pair{0, 1}}) {
+            int run = 1;
+            for (int k = 1; colour(cell->ColumnIndex + k * dc, cell->RowIndex + k * dr) == own; ++k)
+                ++run;
+            for (int k = 1; colour(cell->ColumnIndex - k * dc, cell->RowIndex - k * dr) == own; ++k)
+                ++run;
+            if (run >= std::max(length, 2))
+                return true;
+        }
+    }
+    return false;
 }
 
 // The race view has starting boxes and tracks for these field sizes only.
@@ -787,6 +827,7 @@ void ContentCheck::CheckTutorialProgress() {
                        " steps but TutorialConfig has " +
                        std::to_string(part->ConfigData->StepConfigDataList.size()));
         const TutorialActionData* previous = nullptr;
+        bool firstSwitch = true;
         for (std::size_t i = 0; i < part->StepDataList.size(); ++i) {
             const auto& step = *part->StepDataList[i];
             const std::string id = partId + "/" + std::to_string(i + 1);
@@ -841,6 +882,23 @@ void ContentCheck::CheckTutorialProgress() {
                                cell ? std::to_string(cell->ColumnIndex) + "," + std::to_string(cell->RowIndex)
                                     : "",
                                "a tile it names is off the board \"" + board->Id + "\"");
+                // The first switch of the part meets the authored layout as it is: it must make a line.
+                if (firstSwitch && part->Id == TutorialPartId::Core && blast->BlastTilesData &&
+                    std::all_of(cells.begin(), cells.end(),
+                                [&](const auto* c) {
+                                    return c && c->ColumnIndex >= 0 && c->RowIndex >= 0 &&
+                                           c->ColumnIndex < board->DimensionsData.ColumnCount &&
+                                           c->RowIndex < board->DimensionsData.RowCount;
+                                }) &&
+                    !SwitchMakesLine(*board, *blast->BlastTilesData->SelectedBlastTileIndexData,
+                                     *blast->BlastTilesData->SwitchedBlastTileIndexData,
+                                     _config.MatchConfig()->GetMatchConfigData()->MinTileCountToBlast))
+                    Report(file, "Tutorial step", id,
+                           std::to_string(blast->BlastTilesData->SelectedBlastTileIndexData->ColumnIndex) +
+                               "," +
+                               std::to_string(blast->BlastTilesData->SelectedBlastTileIndexData->RowIndex),
+                           "its switch makes no line on the board \"" + board->Id + "\"");
+                firstSwitch = false;
             }
         }
     }

@@ -7,7 +7,8 @@ namespace modetest {
 
 std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int count) {
     auto rank = std::make_shared<BoosterRankConfigData>(StarRank::Bronze, 1);
-    auto activation = std::make_shared<BoosterActivationRequirementsConfigData>(BoardTileColorType::Red, count);
+    auto activation =
+        std::make_shared<BoosterActivationRequirementsConfigData>(BoardTileColorType::Red, count);
     const std::string id = "id_booster_" + std::to_string(static_cast<int>(type));
     switch (type) {
         case BoosterType::Firecrackers:
@@ -28,8 +29,8 @@ std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int cou
             return std::make_shared<ArsenalBoosterConfigData>(rank, id, "", "", "", MinMaxComponent(2, 4),
                                                               activation);
         case BoosterType::BuffaloRush:
-            return std::make_shared<BuffaloRushBoosterConfigData>(rank, id, "", "", "", std::vector<int>{0, 1},
-                                                                  activation);
+            return std::make_shared<BuffaloRushBoosterConfigData>(rank, id, "", "", "",
+                                                                  std::vector<int>{0, 1}, activation);
         case BoosterType::Paintball:
             return std::make_shared<PaintballBoosterConfigData>(rank, id, "", "", "", MinMaxComponent(3, 5),
                                                                 activation);
@@ -42,8 +43,8 @@ std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int cou
     return nullptr;
 }
 
-std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed, int acceleration, int overallRating,
-                                                 int consume) {
+std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed, int acceleration,
+                                                 int overallRating, int consume) {
     auto horse = std::make_shared<HorseScriptableConfigData>();
     horse->Id = std::move(id);
     horse->DefaultName = "Default " + horse->Id;
@@ -58,9 +59,10 @@ std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed, int 
 }
 
 std::shared_ptr<RoundConfigData> Round(std::string id, int racerCount, int raceDistance,
-                                       std::vector<PlayLimitConfigDataPtr> limits, std::vector<RewardDataPtr> rewards) {
-    auto round = std::make_shared<RoundConfigData>(std::move(id), RoundType::Default, 3.0f, racerCount, raceDistance,
-                                                   std::move(limits));
+                                       std::vector<PlayLimitConfigDataPtr> limits,
+                                       std::vector<RewardDataPtr> rewards) {
+    auto round = std::make_shared<RoundConfigData>(std::move(id), RoundType::Default, 3.0f, racerCount,
+                                                   raceDistance, std::move(limits));
     round->RewardDataList = std::move(rewards);
     return round;
 }
@@ -78,7 +80,8 @@ LogChannels::LogChannels(std::initializer_list<std::string_view> enabled) {
     framework::ZLogger logger;
     for (auto config : framework::LoggerFactory::ShippedConfigs()) {
         for (auto name : enabled)
-            if (config.Name == name) config.State = framework::ZLogState::Enable;
+            if (config.Name == name)
+                config.State = framework::ZLogState::Enable;
         logger.RegisterLogConfig(config);
     }
 }
@@ -90,7 +93,8 @@ LogChannels::~LogChannels() {
 int LogChannels::Count(std::string_view fragment) const {
     int count = 0;
     for (const auto& line : framework::ZLogger::KeptLines())
-        if (line.find(fragment) != std::string::npos) ++count;
+        if (line.find(fragment) != std::string::npos)
+            ++count;
     return count;
 }
 

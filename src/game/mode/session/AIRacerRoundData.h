@@ -10,7 +10,8 @@
 // The result of a landed computer move.
 class AIBlastData {
 public:
-    AIBlastData(float blastLength, std::shared_ptr<const DefaultBoardTileScriptableConfigData> defaultBoardTileConfigData,
+    AIBlastData(float blastLength,
+                std::shared_ptr<const DefaultBoardTileScriptableConfigData> defaultBoardTileConfigData,
                 bool isBlastedByBooster)
         : BlastLength(blastLength),
           DefaultBoardTileConfigData(std::move(defaultBoardTileConfigData)),
@@ -32,7 +33,9 @@ public:
     float RemainingInputDuration;
     std::shared_ptr<AIBlastData> BlastData;
 
-    void DecreaseRemainingInputDuration(float decreaseDuration) { RemainingInputDuration -= decreaseDuration; }
+    void DecreaseRemainingInputDuration(float decreaseDuration) {
+        RemainingInputDuration -= decreaseDuration;
+    }
     void SetBlastData(std::shared_ptr<AIBlastData> blastData) { BlastData = std::move(blastData); }
 };
 

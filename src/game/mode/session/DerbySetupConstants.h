@@ -52,13 +52,15 @@ struct DerbySetupConstants {
     // The stat horse's id for a difficulty, or the default horse.
     static const std::string& GetAIStatHorseId(Difficulty difficulty) {
         for (const auto& [d, id] : AIDifficultyStatConfig)
-            if (d == difficulty) return id;
+            if (d == difficulty)
+                return id;
         return DefaultAIHorseId;
     }
     // The look list of a difficulty, or none.
     static const std::vector<std::string>* GetAIAppearanceIdList(Difficulty difficulty) {
         for (const auto& [d, ids] : AIAppearanceConfig)
-            if (d == difficulty) return &ids;
+            if (d == difficulty)
+                return &ids;
         return nullptr;
     }
 };

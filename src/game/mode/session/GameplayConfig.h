@@ -37,7 +37,8 @@ struct GameplayConfig {
     // The first layout for that racer count; none for a count without one.
     static const RoundInitialSpawnPointData* GetRoundInitialSpawnPointData(int racerCount) {
         for (const auto& layout : ROUND_INITIAL_SPAWN_POINT_DATA_LIST)
-            if (layout.RacerCount == racerCount) return &layout;
+            if (layout.RacerCount == racerCount)
+                return &layout;
         return nullptr;
     }
 };

@@ -19,7 +19,8 @@ float GameplayHelper::CalculateHorseMatchMultiplier(float accelerationRating,
     return MapLinear(accelerationRating, accelerationRatingConstants, matchMultiplierConstants);
 }
 
-float GameplayHelper::CalculateHorsePaceMultiplier(float speedRating, const MinMaxComponent& paceMultiplierConstants,
+float GameplayHelper::CalculateHorsePaceMultiplier(float speedRating,
+                                                   const MinMaxComponent& paceMultiplierConstants,
                                                    const MinMaxComponent& speedRatingConstants) {
     return MapLinear(speedRating, speedRatingConstants, paceMultiplierConstants);
 }
@@ -27,8 +28,10 @@ float GameplayHelper::CalculateHorsePaceMultiplier(float speedRating, const MinM
 std::shared_ptr<const GameplayBoosterRewardData> GameplayHelper::GetGameplayBoosterRewardData(
     int standing, const GameplayRoundData& roundData) {
     const auto& rewards = roundData.RewardDataList;
-    if (standing < 1 || standing > static_cast<int>(rewards.size())) return nullptr;
+    if (standing < 1 || standing > static_cast<int>(rewards.size()))
+        return nullptr;
     const auto& reward = rewards[static_cast<std::size_t>(standing - 1)];
-    if (!reward || reward->Type != RewardType::GameplayBooster) return nullptr;
+    if (!reward || reward->Type != RewardType::GameplayBooster)
+        return nullptr;
     return std::dynamic_pointer_cast<const GameplayBoosterRewardData>(reward);
 }

@@ -16,7 +16,8 @@ struct GameplayHelper {
     static float CalculateHorseMatchMultiplier(float accelerationRating,
                                                const MinMaxComponent& matchMultiplierConstants,
                                                const MinMaxComponent& accelerationRatingConstants);
-    static float CalculateHorsePaceMultiplier(float speedRating, const MinMaxComponent& paceMultiplierConstants,
+    static float CalculateHorsePaceMultiplier(float speedRating,
+                                              const MinMaxComponent& paceMultiplierConstants,
                                               const MinMaxComponent& speedRatingConstants);
     // The round's reward for that standing (1 for the winner) when it is a booster charge; none when the
     // standing has no reward or its reward is of another kind.

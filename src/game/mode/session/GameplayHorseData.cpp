@@ -13,7 +13,8 @@ namespace {
 float Rating(const HorseScriptableConfigData* horse, HorseStatType type, const MinMaxComponent& range,
              std::string_view what) {
     const HorseStatisticsData* stat = horse ? GameplayHorseData::FindStatistic(*horse, type) : nullptr;
-    if (stat) return static_cast<float>(stat->Value);
+    if (stat)
+        return static_cast<float>(stat->Value);
     framework::ZLogger::Log(std::string("GameplayHorseData: the horse \"") + (horse ? horse->Id : "") +
                                 "\" has no " + std::string(what) + " rating",
                             "ModuleLog", framework::LogLevel::Error);
@@ -24,12 +25,13 @@ float Rating(const HorseScriptableConfigData* horse, HorseStatType type, const M
 const HorseStatisticsData* GameplayHorseData::FindStatistic(const HorseScriptableConfigData& horse,
                                                             HorseStatType type) {
     for (const auto& stat : horse.HorseStatisticsDataList)
-        if (stat.StatType == type) return &stat;
+        if (stat.StatType == type)
+            return &stat;
     return nullptr;
 }
 
-GameplayHorseData::GameplayHorseData(std::string name, std::string appearanceId, float stamina, int carrotConsume,
-                                     std::shared_ptr<::TravelData> travelData,
+GameplayHorseData::GameplayHorseData(std::string name, std::string appearanceId, float stamina,
+                                     int carrotConsume, std::shared_ptr<::TravelData> travelData,
                                      std::shared_ptr<const HorseScriptableConfigData> configData)
     : Id(configData ? configData->Id : std::string()),
       AppearanceId(appearanceId.empty() ? Id : std::move(appearanceId)),

@@ -47,7 +47,8 @@ public:
     void SetTravelData(std::shared_ptr<::TravelData> travelData) { TravelData = std::move(travelData); }
 
     // The value of the horse's statistic of that kind, or none.
-    static const HorseStatisticsData* FindStatistic(const HorseScriptableConfigData& horse, HorseStatType type);
+    static const HorseStatisticsData* FindStatistic(const HorseScriptableConfigData& horse,
+                                                    HorseStatType type);
 };
 
 using GameplayHorseDataPtr = std::shared_ptr<GameplayHorseData>;

@@ -1,11 +1,13 @@
 #include "game/mode/session/GameplayRaceData.h"
 
 namespace {
-std::vector<std::shared_ptr<GameplayAIRacerData>> CollectAIRacers(const std::vector<GameplayRacerDataPtr>& racers) {
+std::vector<std::shared_ptr<GameplayAIRacerData>> CollectAIRacers(
+    const std::vector<GameplayRacerDataPtr>& racers) {
     std::vector<std::shared_ptr<GameplayAIRacerData>> ai;
     for (const auto& racer : racers)
         if (racer && racer->RacerType == RacerType::AI)
-            if (auto typed = std::dynamic_pointer_cast<GameplayAIRacerData>(racer)) ai.push_back(std::move(typed));
+            if (auto typed = std::dynamic_pointer_cast<GameplayAIRacerData>(racer))
+                ai.push_back(std::move(typed));
     return ai;
 }
 
@@ -37,8 +39,8 @@ GameplayRacerDataPtr GameplayRaceData::GetFocusedRacerData(GameMode gameMode) co
     return RacerDataList.empty() ? nullptr : RacerDataList.front();
 }
 
-GameplayNormalModeRaceData::GameplayNormalModeRaceData(std::shared_ptr<GameplayRaceStateData> gameplayRaceStateData,
-                                                       std::vector<GameplayRacerDataPtr> gameplayRacerDataList,
-                                                       int raceDistance)
+GameplayNormalModeRaceData::GameplayNormalModeRaceData(
+    std::shared_ptr<GameplayRaceStateData> gameplayRaceStateData,
+    std::vector<GameplayRacerDataPtr> gameplayRacerDataList, int raceDistance)
     : GameplayRaceData(std::move(gameplayRaceStateData), std::move(gameplayRacerDataList), raceDistance),
       PlayerRacerData(FindPlayer(RacerDataList)) {}

@@ -25,7 +25,8 @@ public:
     GameplayRaceData& operator=(const GameplayRaceData&) = delete;
 
     // Raised every frame while the race runs, so it stays silent without followers.
-    framework::ZEvent<GameplayRaceData*, const ::RacerMovementsCalculatedEvent&> RacerMovementsCalculatedEvent;
+    framework::ZEvent<GameplayRaceData*, const ::RacerMovementsCalculatedEvent&>
+        RacerMovementsCalculatedEvent;
     const std::shared_ptr<GameplayRaceStateData> StateData;
     const std::vector<GameplayRacerDataPtr> RacerDataList;
     const std::vector<std::shared_ptr<GameplayAIRacerData>> AIRacerDataList;

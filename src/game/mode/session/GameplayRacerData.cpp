@@ -7,7 +7,8 @@
 
 GameplayRacerData::GameplayRacerData(::RacerType racerType, int startingBoxPosition, int standing,
                                      float totalDistanceTravelled, float totalElapsedDuration,
-                                     RaceBoosterDataPtr boosterData, GameplayHorseDataPtr horseData, int racerCount)
+                                     RaceBoosterDataPtr boosterData, GameplayHorseDataPtr horseData,
+                                     int racerCount)
     : RacerType(racerType),
       StartingBoxPosition(startingBoxPosition),
       Standing(standing),
@@ -20,12 +21,14 @@ GameplayRacerData::GameplayRacerData(::RacerType racerType, int startingBoxPosit
         Position = engine::Vec3(layout->RacerInitialHorizontalSpawnPosition,
                                 layout->LaneVerticalPosition(startingBoxPosition), 0);
     else
-        framework::ZLogger::Log("GameplayRacerData: no racer layout for " + std::to_string(racerCount) + " racers",
-                                "ModuleLog", framework::LogLevel::Error);
+        framework::ZLogger::Log(
+            "GameplayRacerData: no racer layout for " + std::to_string(racerCount) + " racers", "ModuleLog",
+            framework::LogLevel::Error);
 }
 
 void GameplayRacerData::SetStanding(int standing) {
-    if (standing == Standing) return;
+    if (standing == Standing)
+        return;
     Standing = standing;
     framework::ZExtensions::Raise(RacerStandingChangedEvent, this, framework::ZEventArgs{});
 }
@@ -36,7 +39,9 @@ void GameplayRacerData::SetDidFinish(bool didFinish) {
 }
 
 void GameplayRacerData::RemoveTravelData(const RacerBlastTravelData* blastTravelData) {
-    auto it = std::find_if(BlastTravelDataList.begin(), BlastTravelDataList.end(),
-                           [blastTravelData](const RacerBlastTravelDataPtr& t) { return t.get() == blastTravelData; });
-    if (it != BlastTravelDataList.end()) BlastTravelDataList.erase(it);
+    auto it = std::find_if(
+        BlastTravelDataList.begin(), BlastTravelDataList.end(),
+        [blastTravelData](const RacerBlastTravelDataPtr& t) { return t.get() == blastTravelData; });
+    if (it != BlastTravelDataList.end())
+        BlastTravelDataList.erase(it);
 }

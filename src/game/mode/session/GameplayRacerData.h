@@ -63,14 +63,16 @@ public:
     void SetPosition(engine::Vec3 position) { Position = position; }
     void SetIsEliminated(bool isEliminated) { IsEliminated = isEliminated; }
     void SetDidFinish(bool didFinish);
-    void AddTravelData(RacerBlastTravelDataPtr blastTravelData) { BlastTravelDataList.push_back(std::move(blastTravelData)); }
+    void AddTravelData(RacerBlastTravelDataPtr blastTravelData) {
+        BlastTravelDataList.push_back(std::move(blastTravelData));
+    }
     void RemoveTravelData(const RacerBlastTravelData* blastTravelData);
 
 protected:
     // Places the racer at the start of its lane in the layout of that racer count.
-    GameplayRacerData(::RacerType racerType, int startingBoxPosition, int standing, float totalDistanceTravelled,
-                      float totalElapsedDuration, RaceBoosterDataPtr boosterData, GameplayHorseDataPtr horseData,
-                      int racerCount);
+    GameplayRacerData(::RacerType racerType, int startingBoxPosition, int standing,
+                      float totalDistanceTravelled, float totalElapsedDuration,
+                      RaceBoosterDataPtr boosterData, GameplayHorseDataPtr horseData, int racerCount);
 };
 
 using GameplayRacerDataPtr = std::shared_ptr<GameplayRacerData>;
@@ -78,8 +80,8 @@ using GameplayRacerDataPtr = std::shared_ptr<GameplayRacerData>;
 class GameplayPlayerRacerData final : public GameplayRacerData {
 public:
     GameplayPlayerRacerData(int startingBoxPosition, int standing, float totalDistanceTravelled,
-                            float totalElapsedDuration, RaceBoosterDataPtr boosterData, GameplayHorseDataPtr horseData,
-                            int racerCount)
+                            float totalElapsedDuration, RaceBoosterDataPtr boosterData,
+                            GameplayHorseDataPtr horseData, int racerCount)
         : GameplayRacerData(::RacerType::Player, startingBoxPosition, standing, totalDistanceTravelled,
                             totalElapsedDuration, std::move(boosterData), std::move(horseData), racerCount) {}
 };
@@ -93,8 +95,9 @@ public:
 
 protected:
     GameplayAIRacerData(int startingBoxPosition, int standing, float totalDistanceTravelled,
-                        float totalElapsedDuration, RaceBoosterDataPtr boosterData, GameplayHorseDataPtr horseData,
-                        int racerCount, std::string id, std::shared_ptr<AIRacerRoundData> aiRacerRoundData,
+                        float totalElapsedDuration, RaceBoosterDataPtr boosterData,
+                        GameplayHorseDataPtr horseData, int racerCount, std::string id,
+                        std::shared_ptr<AIRacerRoundData> aiRacerRoundData,
                         std::shared_ptr<const AIConfigData> configData)
         : GameplayRacerData(::RacerType::AI, startingBoxPosition, standing, totalDistanceTravelled,
                             totalElapsedDuration, std::move(boosterData), std::move(horseData), racerCount),
@@ -114,7 +117,8 @@ public:
         : GameplayAIRacerData(startingBoxPosition, standing, totalDistanceTravelled, totalElapsedDuration,
                               std::move(boosterData), std::move(horseData), racerCount, std::move(id),
                               std::move(aiRacerRoundData), configData),
-          BlastLengthRollLimitWhileBehindOfPlayer(configData->GetBlastLengthRollLimitWhileBehindOfPlayer(derbyCount)),
+          BlastLengthRollLimitWhileBehindOfPlayer(
+              configData->GetBlastLengthRollLimitWhileBehindOfPlayer(derbyCount)),
           BlastLengthRollLimitWhileInFrontOfPlayer(
               configData->GetBlastLengthRollLimitWhileInFrontOfPlayer(derbyCount)) {}
 

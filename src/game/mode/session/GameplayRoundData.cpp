@@ -2,7 +2,8 @@
 
 #include <limits>
 
-GameplayRoundData::GameplayRoundData(::RoundType roundType, std::shared_ptr<GameplayRoundStateData> roundStateData,
+GameplayRoundData::GameplayRoundData(::RoundType roundType,
+                                     std::shared_ptr<GameplayRoundStateData> roundStateData,
                                      std::vector<GameplayPlayLimitDataPtr> playLimitDataList,
                                      std::vector<RewardDataPtr> rewardDataList,
                                      std::shared_ptr<const RoundConfigData> configData,
@@ -17,13 +18,15 @@ GameplayRoundData::GameplayRoundData(::RoundType roundType, std::shared_ptr<Game
 
 float GameplayRoundData::DecreaseRemainingDurationToStart(float duration) {
     RemainingDurationToStart -= duration;
-    if (RemainingDurationToStart <= std::numeric_limits<float>::denorm_min()) RemainingDurationToStart = 0;
+    if (RemainingDurationToStart <= std::numeric_limits<float>::denorm_min())
+        RemainingDurationToStart = 0;
     framework::ZExtensions::Raise(NextRoundTimerUpdatedEvent, this, framework::ZEventArgs{});
     return RemainingDurationToStart;
 }
 
 bool GameplayRoundData::IsPlayLimitActive(PlayLimitType type) const {
     for (const auto& limit : PlayLimitDataList)
-        if (limit && limit->Type() == type) return limit->ConfigData->IsActive;
+        if (limit && limit->Type() == type)
+            return limit->ConfigData->IsActive;
     return false;
 }

@@ -15,7 +15,8 @@
 class GameplayRoundData {
 public:
     GameplayRoundData(::RoundType roundType, std::shared_ptr<GameplayRoundStateData> roundStateData,
-                      std::vector<GameplayPlayLimitDataPtr> playLimitDataList, std::vector<RewardDataPtr> rewardDataList,
+                      std::vector<GameplayPlayLimitDataPtr> playLimitDataList,
+                      std::vector<RewardDataPtr> rewardDataList,
                       std::shared_ptr<const RoundConfigData> configData,
                       const RoundInitialSpawnPointData* initialSpawnPointData);
     virtual ~GameplayRoundData() = default;
@@ -55,7 +56,8 @@ public:
     template <class T>
     std::shared_ptr<T> GetPlayLimitData(PlayLimitType type) const {
         for (const auto& limit : PlayLimitDataList)
-            if (limit && limit->Type() == type) return std::dynamic_pointer_cast<T>(limit);
+            if (limit && limit->Type() == type)
+                return std::dynamic_pointer_cast<T>(limit);
         return nullptr;
     }
 };

@@ -43,12 +43,14 @@ public:
     GameplayRoundStateData(const GameplayRoundStateData&) = delete;
     GameplayRoundStateData& operator=(const GameplayRoundStateData&) = delete;
 
-    framework::ZEvent<GameplayRoundStateData*, const GameplayRoundStateChangedEventArgs&> RoundStateChangedEvent;
+    framework::ZEvent<GameplayRoundStateData*, const GameplayRoundStateChangedEventArgs&>
+        RoundStateChangedEvent;
     RoundState State;
 
     void ChangeState(RoundState state) {
         State = state;
-        framework::ZExtensions::Raise(RoundStateChangedEvent, this, GameplayRoundStateChangedEventArgs(state));
+        framework::ZExtensions::Raise(RoundStateChangedEvent, this,
+                                      GameplayRoundStateChangedEventArgs(state));
     }
 };
 

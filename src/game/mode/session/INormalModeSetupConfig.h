@@ -19,7 +19,8 @@ public:
     // None when that kind is not configured.
     virtual std::shared_ptr<const BoosterConfigData> GetBoosterConfigData(BoosterType boosterType) const = 0;
     // None for an unknown id.
-    virtual std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(const std::string& id) const = 0;
+    virtual std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(
+        const std::string& id) const = 0;
     virtual std::vector<std::shared_ptr<const HorseScriptableConfigData>> GetHorseConfigDataList() const = 0;
     virtual std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const = 0;
     virtual std::shared_ptr<const MatchConfigData> GetMatchConfigData() const = 0;

@@ -65,7 +65,8 @@ public:
     void RaiseCurrentRaceChangedEvent(std::shared_ptr<GameplayRaceData> previousRaceData);
 
 protected:
-    BaseGameModeData(std::shared_ptr<GameStateData> gameStateData, std::vector<GameplayRoundDataPtr> roundDataList,
+    BaseGameModeData(std::shared_ptr<GameStateData> gameStateData,
+                     std::vector<GameplayRoundDataPtr> roundDataList,
                      std::vector<std::shared_ptr<const RoundConfigData>> roundConfigDataList);
 
 private:
@@ -76,7 +77,8 @@ private:
 class NormalModeData final : public BaseGameModeData, public IGameplayDerbyData {
 public:
     // The lists must not be empty: the first entry of each is current.
-    NormalModeData(std::shared_ptr<GameStateData> gameStateData, std::vector<GameplayRoundDataPtr> gameplayRoundDataList,
+    NormalModeData(std::shared_ptr<GameStateData> gameStateData,
+                   std::vector<GameplayRoundDataPtr> gameplayRoundDataList,
                    std::vector<GameplayNormalModeRaceDataPtr> gameplayRaceDataList,
                    std::vector<std::shared_ptr<const RoundConfigData>> roundConfigDataList,
                    std::shared_ptr<const NormalModeDerbyConfigData> derbyConfigData,

@@ -26,7 +26,8 @@ using BoosterMaker = RaceBoosterDataPtr (*)(int, const std::shared_ptr<const Boo
 template <class Record>
 RaceBoosterDataPtr MakeBooster(int currentProgress, const std::shared_ptr<const BoosterConfigData>& config) {
     auto typed = std::dynamic_pointer_cast<const typename Record::ConfigDataType>(config);
-    if (!typed) return nullptr;
+    if (!typed)
+        return nullptr;
     return std::make_shared<Record>(currentProgress, std::move(typed));
 }
 
@@ -48,19 +49,22 @@ constexpr std::pair<BoosterType, BoosterMaker> kBoosterRecords[] = {
 
 const RacerStartConfigData* FindStartByBox(const DerbyConfigData& derby, int box) {
     for (const auto& start : derby.RacerStartConfigDataList)
-        if (start && start->StartingBoxPosition == box) return start.get();
+        if (start && start->StartingBoxPosition == box)
+            return start.get();
     return nullptr;
 }
 
 const RacerStartConfigData* FindPlayerStart(const DerbyConfigData& derby) {
     for (const auto& start : derby.RacerStartConfigDataList)
-        if (start && start->RacerType == RacerType::Player) return start.get();
+        if (start && start->RacerType == RacerType::Player)
+            return start.get();
     return nullptr;
 }
 
 const HorseCarrotConsumeData* FindConsume(const HorseScriptableConfigData& horse, DerbyMode mode) {
     for (const auto& consume : horse.HorseCarrotConsumeData)
-        if (consume.DerbyMode == mode) return &consume;
+        if (consume.DerbyMode == mode)
+            return &consume;
     return nullptr;
 }
 
@@ -70,7 +74,8 @@ std::string Name(DerbyMode mode) {
 
 }  // namespace
 
-NormalModeDataFactory::NormalModeDataFactory(const INormalModeSetupSource& source, const INormalModeSetupConfig& config,
+NormalModeDataFactory::NormalModeDataFactory(const INormalModeSetupSource& source,
+                                             const INormalModeSetupConfig& config,
                                              INormalModeSetupRandom& random)
     : _source(source), _config(config), _random(random) {}
 
@@ -78,7 +83,8 @@ void NormalModeDataFactory::LogError(const std::string& text) {
     framework::ZLogger::Log("NormalModeDataFactory: " + text, "ModuleLog", framework::LogLevel::Error);
 }
 
-// ---- The first round ---------------------------------------------------------------------------------------
+// ---- The first round
+// ---------------------------------------------------------------------------------------
 
 std::shared_ptr<NormalModeData> NormalModeDataFactory::CreateNormalModeData(
     const std::shared_ptr<const NormalModeDerbyConfigData>& currentDerbyConfigData,
@@ -93,16 +99,19 @@ std::shared_ptr<NormalModeData> NormalModeDataFactory::CreateNormalModeData(
     std::shared_ptr<const RoundConfigData> roundConfig = derby.RoundConfigDataList.front();
     const bool tutorial = IsTutorial();
 
-    auto round = CreateRoundData(
-        roundConfig, std::make_shared<GameplayRoundStateData>(tutorial ? RoundState::InProgress : RoundState::None));
-    auto racers = CreateRacerDataList(derby, *roundConfig, currentDerbyAIConfigDataList, playerBoosterConfigData,
-                                      derbyCount, nullptr, nullptr);
-    if (racers.empty()) return nullptr;
+    auto round = CreateRoundData(roundConfig, std::make_shared<GameplayRoundStateData>(
+                                                  tutorial ? RoundState::InProgress : RoundState::None));
+    auto racers = CreateRacerDataList(derby, *roundConfig, currentDerbyAIConfigDataList,
+                                      playerBoosterConfigData, derbyCount, nullptr, nullptr);
+    if (racers.empty())
+        return nullptr;
     auto race = std::make_shared<GameplayNormalModeRaceData>(
-        std::make_shared<GameplayRaceStateData>(tutorial ? RaceState::InProgress : RaceState::None), std::move(racers),
-        roundConfig->RaceDistance);
-    auto match = CreateGameplayMatchData(tutorial ? MatchState::WaitingInput : MatchState::None, derby.BoardConfigData);
-    if (!match) return nullptr;
+        std::make_shared<GameplayRaceStateData>(tutorial ? RaceState::InProgress : RaceState::None),
+        std::move(racers), roundConfig->RaceDistance);
+    auto match = CreateGameplayMatchData(tutorial ? MatchState::WaitingInput : MatchState::None,
+                                         derby.BoardConfigData);
+    if (!match)
+        return nullptr;
 
     return std::make_shared<NormalModeData>(
         std::make_shared<GameStateData>(tutorial ? GameState::Play : GameState::None),
@@ -112,38 +121,48 @@ std::shared_ptr<NormalModeData> NormalModeDataFactory::CreateNormalModeData(
         currentDerbyConfigData, std::vector<GameplayMatchDataPtr>{match});
 }
 
-// ---- Rounds ------------------------------------------------------------------------------------------------
+// ---- Rounds
+// ------------------------------------------------------------------------------------------------
 
 std::shared_ptr<GameplayRoundData> NormalModeDataFactory::CreateRoundData(
-    const std::shared_ptr<const RoundConfigData>& roundConfigData, std::shared_ptr<GameplayRoundStateData> roundStateData) {
+    const std::shared_ptr<const RoundConfigData>& roundConfigData,
+    std::shared_ptr<GameplayRoundStateData> roundStateData) {
     auto limits = CreatePlayLimitDataList(*roundConfigData);
-    const RoundInitialSpawnPointData* layout = GameplayConfig::GetRoundInitialSpawnPointData(roundConfigData->RacerCount);
+    const RoundInitialSpawnPointData* layout =
+        GameplayConfig::GetRoundInitialSpawnPointData(roundConfigData->RacerCount);
     if (!layout)
         LogError("round \"" + roundConfigData->Id + "\" has " + std::to_string(roundConfigData->RacerCount) +
                  " racers, a count without a racer layout");
-    auto rewards = GetMultipliedDerbyRewardDataList(roundConfigData->RewardDataList, _source.GetDerbyMultiplier());
+    auto rewards =
+        GetMultipliedDerbyRewardDataList(roundConfigData->RewardDataList, _source.GetDerbyMultiplier());
 
     switch (roundConfigData->RoundType) {
         case RoundType::Sprint:
             if (auto sprint = std::dynamic_pointer_cast<const SprintRoundConfigData>(roundConfigData))
                 return std::make_shared<GameplaySprintRoundData>(std::move(roundStateData), std::move(limits),
-                                                                 std::move(rewards), std::move(sprint), layout);
+                                                                 std::move(rewards), std::move(sprint),
+                                                                 layout);
             break;
         case RoundType::Elimination:
-            if (auto elimination = std::dynamic_pointer_cast<const EliminationRoundConfigData>(roundConfigData))
-                return std::make_shared<GameplayEliminationRoundData>(std::move(roundStateData), std::move(limits),
-                                                                      std::move(rewards), std::move(elimination), layout);
+            if (auto elimination =
+                    std::dynamic_pointer_cast<const EliminationRoundConfigData>(roundConfigData))
+                return std::make_shared<GameplayEliminationRoundData>(std::move(roundStateData),
+                                                                      std::move(limits), std::move(rewards),
+                                                                      std::move(elimination), layout);
             break;
         case RoundType::Default:
             break;
     }
     if (roundConfigData->RoundType != RoundType::Default)
-        LogError("round \"" + roundConfigData->Id + "\" is not configured as its own kind; it runs as a plain round");
-    return std::make_shared<GameplayRoundData>(roundConfigData->RoundType, std::move(roundStateData), std::move(limits),
-                                               std::move(rewards), roundConfigData, layout);
+        LogError("round \"" + roundConfigData->Id +
+                 "\" is not configured as its own kind; it runs as a plain round");
+    return std::make_shared<GameplayRoundData>(roundConfigData->RoundType, std::move(roundStateData),
+                                               std::move(limits), std::move(rewards), roundConfigData,
+                                               layout);
 }
 
-std::vector<GameplayPlayLimitDataPtr> NormalModeDataFactory::CreatePlayLimitDataList(const RoundConfigData& roundConfigData) {
+std::vector<GameplayPlayLimitDataPtr> NormalModeDataFactory::CreatePlayLimitDataList(
+    const RoundConfigData& roundConfigData) {
     std::vector<GameplayPlayLimitDataPtr> limits;
     for (const auto& config : roundConfigData.PlayLimitConfigDataList) {
         if (auto move = std::dynamic_pointer_cast<const MovePlayLimitConfigData>(config))
@@ -154,8 +173,8 @@ std::vector<GameplayPlayLimitDataPtr> NormalModeDataFactory::CreatePlayLimitData
     return limits;
 }
 
-std::vector<RewardDataPtr> NormalModeDataFactory::GetMultipliedDerbyRewardDataList(const std::vector<RewardDataPtr>& rewards,
-                                                                                   int multiplier) {
+std::vector<RewardDataPtr> NormalModeDataFactory::GetMultipliedDerbyRewardDataList(
+    const std::vector<RewardDataPtr>& rewards, int multiplier) {
     std::vector<RewardDataPtr> multiplied;
     multiplied.reserve(rewards.size());
     for (const auto& reward : rewards) {
@@ -166,26 +185,30 @@ std::vector<RewardDataPtr> NormalModeDataFactory::GetMultipliedDerbyRewardDataLi
         }
         // A large prize stops at the end of the range rather than turning negative.
         const long long value = static_cast<long long>(currency->CurrencyData.Value) * multiplier;
-        const int clamped = static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(),
-                                                                   std::numeric_limits<int>::max()));
-        multiplied.push_back(std::make_shared<CurrencyRewardData>(CurrencyData(currency->CurrencyData.Type, clamped)));
+        const int clamped = static_cast<int>(
+            std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        multiplied.push_back(
+            std::make_shared<CurrencyRewardData>(CurrencyData(currency->CurrencyData.Type, clamped)));
     }
     return multiplied;
 }
 
 std::shared_ptr<GameplayRoundData> NormalModeDataFactory::CreateNextRoundData(
     const std::shared_ptr<const RoundConfigData>& nextRoundConfigData) {
-    if (!nextRoundConfigData) return nullptr;
+    if (!nextRoundConfigData)
+        return nullptr;
     return CreateRoundData(nextRoundConfigData, std::make_shared<GameplayRoundStateData>(RoundState::None));
 }
 
-// ---- Racers ------------------------------------------------------------------------------------------------
+// ---- Racers
+// ------------------------------------------------------------------------------------------------
 
 std::vector<GameplayRacerDataPtr> NormalModeDataFactory::CreateRacerDataList(
     const NormalModeDerbyConfigData& derbyConfigData, const RoundConfigData& roundConfigData,
     const std::vector<std::shared_ptr<const AINormalModeConfigData>>& aiConfigDataList,
     const std::shared_ptr<const BoosterConfigData>& playerBoosterConfigData, int derbyCount,
-    const std::vector<RewardDataPtr>* previousRoundRewardDataList, const GameplayNormalModeRaceData* previousRaceData) {
+    const std::vector<RewardDataPtr>* previousRoundRewardDataList,
+    const GameplayNormalModeRaceData* previousRaceData) {
     std::vector<GameplayRacerDataPtr> racers;
     racers.reserve(static_cast<std::size_t>(std::max(roundConfigData.RacerCount, 0)));
     if (!CreateAIRacerDataList(racers, derbyConfigData, roundConfigData, aiConfigDataList, derbyCount,
@@ -193,17 +216,20 @@ std::vector<GameplayRacerDataPtr> NormalModeDataFactory::CreateRacerDataList(
         return {};
     auto player = CreatePlayerRacerData(derbyConfigData, roundConfigData, playerBoosterConfigData,
                                         previousRoundRewardDataList, previousRaceData);
-    if (!player) return {};
+    if (!player)
+        return {};
     racers.push_back(std::move(player));
 
     // The first standings follow the start distances; equal distances keep the list order, so with
     // everyone at the line the computer racers lead in order and the player is last.
     std::vector<GameplayRacerData*> order;
-    for (const auto& racer : racers) order.push_back(racer.get());
+    for (const auto& racer : racers)
+        order.push_back(racer.get());
     std::stable_sort(order.begin(), order.end(), [](const GameplayRacerData* a, const GameplayRacerData* b) {
         return a->TotalDistanceTravelled > b->TotalDistanceTravelled;
     });
-    for (std::size_t i = 0; i < order.size(); ++i) order[i]->Standing = static_cast<int>(i) + 1;
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i]->Standing = static_cast<int>(i) + 1;
     return racers;
 }
 
@@ -211,7 +237,8 @@ bool NormalModeDataFactory::CreateAIRacerDataList(
     std::vector<GameplayRacerDataPtr>& racers, const NormalModeDerbyConfigData& derbyConfigData,
     const RoundConfigData& roundConfigData,
     const std::vector<std::shared_ptr<const AINormalModeConfigData>>& aiConfigDataList, int derbyCount,
-    const std::vector<RewardDataPtr>* previousRoundRewardDataList, const GameplayNormalModeRaceData* previousRaceData) {
+    const std::vector<RewardDataPtr>* previousRoundRewardDataList,
+    const GameplayNormalModeRaceData* previousRaceData) {
     std::vector<std::string> usedIds;
     std::vector<std::string> takenNames;
     for (std::size_t i = 0; i < aiConfigDataList.size(); ++i) {
@@ -223,7 +250,8 @@ bool NormalModeDataFactory::CreateAIRacerDataList(
         std::string id = _random.NewGuid();
         int box = static_cast<int>(i) + 2;  // box 1 is the player's
         int standing = box;
-        auto boosterUse = aiConfig->GetAIRoundBasedBoosterUseConfigData(derbyConfigData.DerbyMode, roundConfigData.Id);
+        auto boosterUse =
+            aiConfig->GetAIRoundBasedBoosterUseConfigData(derbyConfigData.DerbyMode, roundConfigData.Id);
         BoosterType boosterType = GetRandomAllowedBoosterType(*aiConfig, derbyCount);
 
         const std::string& horseId = DerbySetupConstants::GetAIStatHorseId(aiConfig->Difficulty);
@@ -232,10 +260,13 @@ bool NormalModeDataFactory::CreateAIRacerDataList(
             LogError("the computer racers' horse \"" + horseId + "\" is not configured");
             return false;
         }
-        std::string appearanceId = GetRandomAppearanceId(*aiConfig, derbyConfigData.RequiredOverallHorseRating);
+        std::string appearanceId =
+            GetRandomAppearanceId(*aiConfig, derbyConfigData.RequiredOverallHorseRating);
         float stamina = _random.Range(aiConfig->PossibleStaminaGap.Min, aiConfig->PossibleStaminaGap.Max);
         const HorseCarrotConsumeData* consume = FindConsume(*horseAsset, derbyConfigData.DerbyMode);
-        if (!consume) LogError("the horse \"" + horseId + "\" has no carrot cost for " + Name(derbyConfigData.DerbyMode));
+        if (!consume)
+            LogError("the horse \"" + horseId + "\" has no carrot cost for " +
+                     Name(derbyConfigData.DerbyMode));
         const int carrotConsume = consume ? consume->CarrotConsume : 0;
         std::string name = GetRandomName(takenNames);
 
@@ -278,12 +309,12 @@ bool NormalModeDataFactory::CreateAIRacerDataList(
 
         auto booster = CreateBoosterData(boosterType, _config.GetBoosterConfigData(boosterType), charge);
         auto travel = CreateHorseTravelData(stamina, *horseAsset);
-        auto horse = std::make_shared<GameplayHorseData>(name, appearanceId, stamina, carrotConsume, std::move(travel),
-                                                         horseAsset);
+        auto horse = std::make_shared<GameplayHorseData>(name, appearanceId, stamina, carrotConsume,
+                                                         std::move(travel), horseAsset);
         auto roundData = CreateAIRacerRoundData(boosterUse.get(), roundConfigData, allowedMoveCount);
         racers.push_back(std::make_shared<GameplayAINormalModeRacerData>(
-            box, standing, distance, elapsed, std::move(booster), std::move(horse), roundConfigData.RacerCount, id,
-            std::move(roundData), aiConfig, derbyCount));
+            box, standing, distance, elapsed, std::move(booster), std::move(horse),
+            roundConfigData.RacerCount, id, std::move(roundData), aiConfig, derbyCount));
         usedIds.push_back(std::move(id));
         takenNames.push_back(std::move(name));
     }
@@ -293,7 +324,8 @@ bool NormalModeDataFactory::CreateAIRacerDataList(
 std::shared_ptr<GameplayPlayerRacerData> NormalModeDataFactory::CreatePlayerRacerData(
     const NormalModeDerbyConfigData& derbyConfigData, const RoundConfigData& roundConfigData,
     const std::shared_ptr<const BoosterConfigData>& playerBoosterConfigData,
-    const std::vector<RewardDataPtr>* previousRoundRewardDataList, const GameplayNormalModeRaceData* previousRaceData) {
+    const std::vector<RewardDataPtr>* previousRoundRewardDataList,
+    const GameplayNormalModeRaceData* previousRaceData) {
     auto activeHorse = _source.GetActiveHorseData();
     if (!activeHorse || !activeHorse->ConfigData) {
         LogError("the player has no active horse with an authored record");
@@ -305,8 +337,8 @@ std::shared_ptr<GameplayPlayerRacerData> NormalModeDataFactory::CreatePlayerRace
 
     auto carrot = activeHorse->GetConditionData(HorseConditionType::Carrot);
     float stamina = carrot ? static_cast<float>(carrot->Value) : 0;
-    const int carrotConsume = GetMultipliedHorseCarrotConsume(asset, carrot ? carrot->ValueLimit : MinMaxComponent(),
-                                                              derbyConfigData.DerbyMode, multiplier);
+    const int carrotConsume = GetMultipliedHorseCarrotConsume(
+        asset, carrot ? carrot->ValueLimit : MinMaxComponent(), derbyConfigData.DerbyMode, multiplier);
     int charge = 0;
     float elapsed = 0;
     float distance = 0;
@@ -322,22 +354,26 @@ std::shared_ptr<GameplayPlayerRacerData> NormalModeDataFactory::CreatePlayerRace
         const auto& previous = *previousRaceData->PlayerRacerData;
         standing = previous.Standing;
         charge = GetRewardCharge(previousRoundRewardDataList, standing);
-        if (previous.HorseData) stamina = previous.HorseData->Stamina;
+        if (previous.HorseData)
+            stamina = previous.HorseData->Stamina;
     }
 
     auto travel = CreateHorseTravelData(stamina, asset);
-    auto horse = std::make_shared<GameplayHorseData>(activeHorse->Name, "", stamina, carrotConsume, std::move(travel),
-                                                     activeHorse->ConfigData);
-    if (!playerBoosterConfigData) LogError("the player's booster has no configuration; it cannot be charged");
-    auto booster = CreateBoosterData(playerBoosterConfigData ? playerBoosterConfigData->BoosterType : BoosterType::Firecrackers,
-                                     playerBoosterConfigData, charge);
-    return std::make_shared<GameplayPlayerRacerData>(standing, standing, distance, elapsed, std::move(booster),
-                                                     std::move(horse), roundConfigData.RacerCount);
+    auto horse = std::make_shared<GameplayHorseData>(activeHorse->Name, "", stamina, carrotConsume,
+                                                     std::move(travel), activeHorse->ConfigData);
+    if (!playerBoosterConfigData)
+        LogError("the player's booster has no configuration; it cannot be charged");
+    auto booster = CreateBoosterData(
+        playerBoosterConfigData ? playerBoosterConfigData->BoosterType : BoosterType::Firecrackers,
+        playerBoosterConfigData, charge);
+    return std::make_shared<GameplayPlayerRacerData>(standing, standing, distance, elapsed,
+                                                     std::move(booster), std::move(horse),
+                                                     roundConfigData.RacerCount);
 }
 
 int NormalModeDataFactory::GetMultipliedHorseCarrotConsume(const HorseScriptableConfigData& horse,
-                                                           const MinMaxComponent& valueLimit, DerbyMode derbyMode,
-                                                           int multiplier) {
+                                                           const MinMaxComponent& valueLimit,
+                                                           DerbyMode derbyMode, int multiplier) {
     const HorseCarrotConsumeData* consume = FindConsume(horse, derbyMode);
     const int cost = (consume ? consume->CarrotConsume : 0) * multiplier;
     const int low = static_cast<int>(valueLimit.Min);
@@ -346,18 +382,20 @@ int NormalModeDataFactory::GetMultipliedHorseCarrotConsume(const HorseScriptable
 }
 
 int NormalModeDataFactory::GetRewardCharge(const std::vector<RewardDataPtr>* rewards, int standing) {
-    if (!rewards || standing < 1 || standing > static_cast<int>(rewards->size())) return 0;
+    if (!rewards || standing < 1 || standing > static_cast<int>(rewards->size()))
+        return 0;
     const auto* charge = dynamic_cast<const GameplayBoosterRewardData*>((*rewards)[standing - 1].get());
     return charge ? charge->Value : 0;
 }
 
-RaceBoosterDataPtr NormalModeDataFactory::CreateBoosterData(BoosterType boosterType,
-                                                            const std::shared_ptr<const BoosterConfigData>& boosterConfigData,
-                                                            int currentProgress) {
+RaceBoosterDataPtr NormalModeDataFactory::CreateBoosterData(
+    BoosterType boosterType, const std::shared_ptr<const BoosterConfigData>& boosterConfigData,
+    int currentProgress) {
     if (boosterConfigData && boosterConfigData->BoosterType == boosterType)
         for (const auto& [type, make] : kBoosterRecords)
             if (type == boosterType)
-                if (auto booster = make(currentProgress, boosterConfigData)) return booster;
+                if (auto booster = make(currentProgress, boosterConfigData))
+                    return booster;
     // A racer still gets a booster of the kind it drew; without its own configuration it cannot be charged.
     if (boosterConfigData)
         LogError("the booster configuration of " + std::string(framework::EnumCodec::Name(boosterType)) +
@@ -367,8 +405,8 @@ RaceBoosterDataPtr NormalModeDataFactory::CreateBoosterData(BoosterType boosterT
     return std::make_shared<RaceBoosterData>(boosterType, currentProgress, boosterConfigData);
 }
 
-std::shared_ptr<TravelData> NormalModeDataFactory::CreateHorseTravelData(float horseStamina,
-                                                                         const HorseScriptableConfigData& horseScriptableConfigData) {
+std::shared_ptr<TravelData> NormalModeDataFactory::CreateHorseTravelData(
+    float horseStamina, const HorseScriptableConfigData& horseScriptableConfigData) {
     return std::make_shared<TravelData>(
         GameplayHelper::CalculateDefaultPace(horseStamina, DerbySetupConstants::HorseStaminaConstants,
                                              DerbySetupConstants::HorseDefaultPaceConstants),
@@ -376,21 +414,24 @@ std::shared_ptr<TravelData> NormalModeDataFactory::CreateHorseTravelData(float h
 }
 
 std::shared_ptr<AIRacerRoundData> NormalModeDataFactory::CreateAIRacerRoundData(
-    const AIRoundBasedBoosterUseConfigData* aiRoundBasedBoosterUseConfigData, const RoundConfigData& roundConfigData,
-    int allowedMoveCount) {
+    const AIRoundBasedBoosterUseConfigData* aiRoundBasedBoosterUseConfigData,
+    const RoundConfigData& roundConfigData, int allowedMoveCount) {
     auto moveLimit = roundConfigData.GetPlayLimitConfigData<MovePlayLimitConfigData>(PlayLimitType::Move);
     const int roundMoveCount = moveLimit ? moveLimit->MoveCount : kUnlimitedMoveCount;
     std::vector<int> boosterMoves;
     if (aiRoundBasedBoosterUseConfigData)
         for (const auto& roll : aiRoundBasedBoosterUseConfigData->BoosterUseRollConfigDataList)
-            if (roll) boosterMoves.push_back(_random.Range(roll->LowerRollCount, roll->HigherRollCount + 1));
+            if (roll)
+                boosterMoves.push_back(_random.Range(roll->LowerRollCount, roll->HigherRollCount + 1));
     const int allowed = allowedMoveCount >= 0 ? allowedMoveCount : (IsTutorial() ? 0 : roundMoveCount);
     return std::make_shared<AIRacerRoundData>(roundConfigData.Id, allowed, std::move(boosterMoves));
 }
 
-BoosterType NormalModeDataFactory::GetRandomAllowedBoosterType(const AINormalModeConfigData& aiConfigData, int derbyCount) {
+BoosterType NormalModeDataFactory::GetRandomAllowedBoosterType(const AINormalModeConfigData& aiConfigData,
+                                                               int derbyCount) {
     const AIDerbyBasedConfigData* band = aiConfigData.GetDerbyBasedConfigData(derbyCount);
-    if (!band || band->AllowedBoosterTypeList.empty()) return BoosterType::Firecrackers;
+    if (!band || band->AllowedBoosterTypeList.empty())
+        return BoosterType::Firecrackers;
     const auto& allowed = band->AllowedBoosterTypeList;
     return allowed[static_cast<std::size_t>(_random.Range(0, static_cast<int>(allowed.size())))];
 }
@@ -398,14 +439,17 @@ BoosterType NormalModeDataFactory::GetRandomAllowedBoosterType(const AINormalMod
 std::string NormalModeDataFactory::GetRandomAppearanceId(const AINormalModeConfigData& aiConfigData,
                                                          int requiredOverallHorseRating) {
     const std::vector<std::string>* ids = DerbySetupConstants::GetAIAppearanceIdList(aiConfigData.Difficulty);
-    if (!ids) return DerbySetupConstants::DefaultAIHorseId;
+    if (!ids)
+        return DerbySetupConstants::DefaultAIHorseId;
     std::vector<const std::string*> candidates;
     for (const auto& id : *ids) {
         auto horse = _config.GetHorseConfigData(id);
-        if (horse && horse->HorseOverallRating >= requiredOverallHorseRating) candidates.push_back(&id);
+        if (horse && horse->HorseOverallRating >= requiredOverallHorseRating)
+            candidates.push_back(&id);
     }
     // None qualifies: the racer shows its own horse.
-    if (candidates.empty()) return {};
+    if (candidates.empty())
+        return {};
     return *candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
 }
 
@@ -416,16 +460,20 @@ std::string NormalModeDataFactory::GetRandomName(const std::vector<std::string>&
         return {};
     }
     const auto& list = names->NameList;
-    auto draw = [&] { return list[static_cast<std::size_t>(_random.Range(0, static_cast<int>(list.size())))]; };
+    auto draw = [&] {
+        return list[static_cast<std::size_t>(_random.Range(0, static_cast<int>(list.size())))];
+    };
     std::string name = draw();
     // A few more tries for a name nobody has; the last one stands either way.
-    for (int redraw = 0;
-         redraw < kMaxNameRedraws && std::find(takenNames.begin(), takenNames.end(), name) != takenNames.end(); ++redraw)
+    for (int redraw = 0; redraw < kMaxNameRedraws &&
+                         std::find(takenNames.begin(), takenNames.end(), name) != takenNames.end();
+         ++redraw)
         name = draw();
     return name;
 }
 
-// ---- Board plays -------------------------------------------------------------------------------------------
+// ---- Board plays
+// -------------------------------------------------------------------------------------------
 
 std::shared_ptr<BoardData> NormalModeDataFactory::CreateBoardData(
     const std::shared_ptr<const BoardScriptableConfigDataObject>& boardConfigData) {
@@ -437,9 +485,11 @@ std::shared_ptr<BoardData> NormalModeDataFactory::CreateBoardData(
     Match3BoardGenerator generator(*tiles, BoardRandom{_random.BoardSource(), _random.BoardSource()});
     const bool spawnAbove = !IsTutorial();
     auto board = std::make_shared<BoardData>(boardConfigData, spawnAbove, generator);
-    if (!boardConfigData->BoardWillBeCreatedInGame) return board;
+    if (!boardConfigData->BoardWillBeCreatedInGame)
+        return board;
     for (int attempt = 1;; ++attempt) {
-        auto [selected, switched] = BoardHelper::FindValidSelectedAndSwitchedTiles(board->CurrentTileDataArray);
+        auto [selected, switched] =
+            BoardHelper::FindValidSelectedAndSwitchedTiles(board->CurrentTileDataArray);
         if (selected && switched) {
             board->SetCachedValidSwitchBoardTiles(selected, switched);
             return board;
@@ -460,24 +510,28 @@ std::shared_ptr<GameplayMatchData> NormalModeDataFactory::CreateGameplayMatchDat
         return nullptr;
     }
     auto board = CreateBoardData(boardConfigData);
-    if (!board) return nullptr;
+    if (!board)
+        return nullptr;
     return std::make_shared<GameplayMatchData>(std::move(board), _config.GetMatchConfigData(), matchState);
 }
 
-std::shared_ptr<GameplayMatchData> NormalModeDataFactory::CreateNextMatchData(const GameplayMatchData& previousMatchData) {
+std::shared_ptr<GameplayMatchData> NormalModeDataFactory::CreateNextMatchData(
+    const GameplayMatchData& previousMatchData) {
     if (previousMatchData.BoardData)
         for (BoardTileData* tile : previousMatchData.BoardData->CurrentTileDataArray.Cells())
-            if (tile) tile->SetState(BoardTileState::Spawning);
+            if (tile)
+                tile->SetState(BoardTileState::Spawning);
     return std::make_shared<GameplayMatchData>(previousMatchData.BoardData, _config.GetMatchConfigData(),
                                                MatchState::None);
 }
 
-// ---- The next race and the computer moves ------------------------------------------------------------------
+// ---- The next race and the computer moves
+// ------------------------------------------------------------------
 
 std::shared_ptr<GameplayNormalModeRaceData> NormalModeDataFactory::CreateNextRaceData(
     const NormalModeDerbyConfigData& currentDerbyConfigData, const RoundConfigData& nextRoundConfigData,
-    const std::vector<RewardDataPtr>& previousRoundRewardDataList, const GameplayNormalModeRaceData& previousRaceData,
-    int derbyCount) {
+    const std::vector<RewardDataPtr>& previousRoundRewardDataList,
+    const GameplayNormalModeRaceData& previousRaceData, int derbyCount) {
     std::vector<std::shared_ptr<GameplayAIRacerData>> ranked = previousRaceData.AIRacerDataList;
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a->Standing < b->Standing; });
@@ -493,11 +547,13 @@ std::shared_ptr<GameplayNormalModeRaceData> NormalModeDataFactory::CreateNextRac
     if (previousRaceData.PlayerRacerData && previousRaceData.PlayerRacerData->BoosterData)
         playerBooster = previousRaceData.PlayerRacerData->BoosterData->ConfigData;
 
-    auto racers = CreateRacerDataList(currentDerbyConfigData, nextRoundConfigData, opponents, playerBooster, derbyCount,
-                                      &previousRoundRewardDataList, &previousRaceData);
-    if (racers.empty()) return nullptr;
-    return std::make_shared<GameplayNormalModeRaceData>(std::make_shared<GameplayRaceStateData>(RaceState::None),
-                                                        std::move(racers), nextRoundConfigData.RaceDistance);
+    auto racers = CreateRacerDataList(currentDerbyConfigData, nextRoundConfigData, opponents, playerBooster,
+                                      derbyCount, &previousRoundRewardDataList, &previousRaceData);
+    if (racers.empty())
+        return nullptr;
+    return std::make_shared<GameplayNormalModeRaceData>(
+        std::make_shared<GameplayRaceStateData>(RaceState::None), std::move(racers),
+        nextRoundConfigData.RaceDistance);
 }
 
 std::shared_ptr<AIMatchData> NormalModeDataFactory::CreateAIMatchData(const AIConfigData& aiConfigData) {
@@ -505,45 +561,55 @@ std::shared_ptr<AIMatchData> NormalModeDataFactory::CreateAIMatchData(const AICo
         _random.Range(aiConfigData.InputDurationRollLimit.Min, aiConfigData.InputDurationRollLimit.Max));
 }
 
-// ---- Configuration check -----------------------------------------------------------------------------------
+// ---- Configuration check
+// -----------------------------------------------------------------------------------
 
 std::vector<std::string> NormalModeDataFactory::FindConfigurationProblems(
     const std::vector<std::shared_ptr<const DerbyConfigData>>& derbyConfigDataList,
-    const std::vector<std::shared_ptr<const AIConfigData>>& aiConfigDataList, const INormalModeSetupConfig& config) {
+    const std::vector<std::shared_ptr<const AIConfigData>>& aiConfigDataList,
+    const INormalModeSetupConfig& config) {
     std::vector<std::string> problems;
     const DerbyMode modes[] = {DerbyMode::Sprint, DerbyMode::GrandPrix, DerbyMode::Stake, DerbyMode::Furlong};
     std::set<BoosterType> boosterKinds;
 
     for (const auto& derby : derbyConfigDataList) {
-        if (!derby) continue;
+        if (!derby)
+            continue;
         const std::string what = "Derby \"" + derby->Id + "\": ";
         if (derby->GameMode == GameMode::Normal) {
             const auto* normal = dynamic_cast<const NormalModeDerbyConfigData*>(derby.get());
-            if (!normal || !normal->BoardConfigData) problems.push_back(what + "it has no board");
+            if (!normal || !normal->BoardConfigData)
+                problems.push_back(what + "it has no board");
         }
         std::set<std::string> roundIds;
         int previousCount = 0;
         for (const auto& round : derby->RoundConfigDataList) {
-            if (!round) continue;
+            if (!round)
+                continue;
             if (!GameplayConfig::GetRoundInitialSpawnPointData(round->RacerCount))
-                problems.push_back(what + "round \"" + round->Id + "\" has " + std::to_string(round->RacerCount) +
+                problems.push_back(what + "round \"" + round->Id + "\" has " +
+                                   std::to_string(round->RacerCount) +
                                    " racers; only 3, 5 and 7 racers can be raced");
             if (previousCount > 0 && round->RacerCount > previousCount)
-                problems.push_back(what + "round \"" + round->Id + "\" has more racers than the round before it");
+                problems.push_back(what + "round \"" + round->Id +
+                                   "\" has more racers than the round before it");
             if (!roundIds.insert(round->Id).second)
                 problems.push_back(what + "the round Id \"" + round->Id + "\" is used twice");
             previousCount = round->RacerCount;
         }
         for (const auto& start : derby->RacerStartConfigDataList)
-            if (start && start->BoosterData) boosterKinds.insert(start->BoosterData->BoosterType);
+            if (start && start->BoosterData)
+                boosterKinds.insert(start->BoosterData->BoosterType);
     }
 
     for (const auto& ai : aiConfigDataList) {
         const auto* normal = dynamic_cast<const AINormalModeConfigData*>(ai.get());
-        if (!normal) continue;
+        if (!normal)
+            continue;
         const std::string& horseId = DerbySetupConstants::GetAIStatHorseId(normal->Difficulty);
         if (!config.GetHorseConfigData(horseId))
-            problems.push_back("Racer \"" + normal->Id + "\": its horse \"" + horseId + "\" is not configured");
+            problems.push_back("Racer \"" + normal->Id + "\": its horse \"" + horseId +
+                               "\" is not configured");
         for (const auto& band : normal->AIDerbyBasedConfigDataList) {
             if (!band || band->AllowedBoosterTypeList.empty())
                 boosterKinds.insert(BoosterType::Firecrackers);
@@ -560,18 +626,24 @@ std::vector<std::string> NormalModeDataFactory::FindConfigurationProblems(
         problems.push_back("Horse \"" + DerbySetupConstants::DefaultAIHorseId +
                            "\": the computer racers' default horse is not configured");
     for (const auto& horse : config.GetHorseConfigDataList()) {
-        if (!horse) continue;
+        if (!horse)
+            continue;
         const std::string what = "Horse \"" + horse->Id + "\": ";
         for (HorseStatType stat : {HorseStatType::Speed, HorseStatType::Acceleration})
             if (!GameplayHorseData::FindStatistic(*horse, stat))
-                problems.push_back(what + "it has no " + std::string(framework::EnumCodec::Name(stat)) + " rating");
+                problems.push_back(what + "it has no " + std::string(framework::EnumCodec::Name(stat)) +
+                                   " rating");
         for (DerbyMode mode : modes)
-            if (!FindConsume(*horse, mode)) problems.push_back(what + "it has no carrot cost for " + Name(mode));
+            if (!FindConsume(*horse, mode))
+                problems.push_back(what + "it has no carrot cost for " + Name(mode));
     }
 
     auto names = config.GetOpponentHorseNameConfigData();
-    if (!names || names->NameList.empty()) problems.push_back("Opponent names: the list is empty");
-    if (!config.GetMatchConfigData()) problems.push_back("Match rules: the record is missing");
-    if (!config.GetBoardTileConfigDataLookup()) problems.push_back("Board tiles: the tile kinds are missing");
+    if (!names || names->NameList.empty())
+        problems.push_back("Opponent names: the list is empty");
+    if (!config.GetMatchConfigData())
+        problems.push_back("Match rules: the record is missing");
+    if (!config.GetBoardTileConfigDataLookup())
+        problems.push_back("Board tiles: the tile kinds are missing");
     return problems;
 }

@@ -48,9 +48,10 @@ public:
     // the previous round's rewards give their standings.
     std::shared_ptr<GameplayNormalModeRaceData> CreateNextRaceData(
         const NormalModeDerbyConfigData& currentDerbyConfigData, const RoundConfigData& nextRoundConfigData,
-        const std::vector<RewardDataPtr>& previousRoundRewardDataList, const GameplayNormalModeRaceData& previousRaceData,
-        int derbyCount);
-    std::shared_ptr<GameplayRoundData> CreateNextRoundData(const std::shared_ptr<const RoundConfigData>& nextRoundConfigData);
+        const std::vector<RewardDataPtr>& previousRoundRewardDataList,
+        const GameplayNormalModeRaceData& previousRaceData, int derbyCount);
+    std::shared_ptr<GameplayRoundData> CreateNextRoundData(
+        const std::shared_ptr<const RoundConfigData>& nextRoundConfigData);
     // The next round's board play on the same board, its tiles dropping in again.
     std::shared_ptr<GameplayMatchData> CreateNextMatchData(const GameplayMatchData& previousMatchData);
     // One computer move, landing after a wait drawn from the racer's range.
@@ -61,21 +62,24 @@ public:
     // set up. Meant to run once the configuration has loaded.
     static std::vector<std::string> FindConfigurationProblems(
         const std::vector<std::shared_ptr<const DerbyConfigData>>& derbyConfigDataList,
-        const std::vector<std::shared_ptr<const AIConfigData>>& aiConfigDataList, const INormalModeSetupConfig& config);
+        const std::vector<std::shared_ptr<const AIConfigData>>& aiConfigDataList,
+        const INormalModeSetupConfig& config);
 
     // Gold rewards times the multiplier, as new records; every other reward as it is.
-    static std::vector<RewardDataPtr> GetMultipliedDerbyRewardDataList(const std::vector<RewardDataPtr>& rewards,
-                                                                       int multiplier);
+    static std::vector<RewardDataPtr> GetMultipliedDerbyRewardDataList(
+        const std::vector<RewardDataPtr>& rewards, int multiplier);
     // The horse's carrot cost of the derby mode times the multiplier, kept inside the whole numbers of the
     // condition's range.
-    static int GetMultipliedHorseCarrotConsume(const HorseScriptableConfigData& horse, const MinMaxComponent& valueLimit,
-                                               DerbyMode derbyMode, int multiplier);
+    static int GetMultipliedHorseCarrotConsume(const HorseScriptableConfigData& horse,
+                                               const MinMaxComponent& valueLimit, DerbyMode derbyMode,
+                                               int multiplier);
 
 private:
     bool IsTutorial() const { return !_source.IsCoreTutorialComplete(); }
 
-    std::shared_ptr<GameplayRoundData> CreateRoundData(const std::shared_ptr<const RoundConfigData>& roundConfigData,
-                                                       std::shared_ptr<GameplayRoundStateData> roundStateData);
+    std::shared_ptr<GameplayRoundData> CreateRoundData(
+        const std::shared_ptr<const RoundConfigData>& roundConfigData,
+        std::shared_ptr<GameplayRoundStateData> roundStateData);
     std::vector<GameplayPlayLimitDataPtr> CreatePlayLimitDataList(const RoundConfigData& roundConfigData);
     // Empty, with the reason logged, when a racer cannot be made.
     std::vector<GameplayRacerDataPtr> CreateRacerDataList(
@@ -84,11 +88,12 @@ private:
         const std::shared_ptr<const BoosterConfigData>& playerBoosterConfigData, int derbyCount,
         const std::vector<RewardDataPtr>* previousRoundRewardDataList,
         const GameplayNormalModeRaceData* previousRaceData);
-    bool CreateAIRacerDataList(std::vector<GameplayRacerDataPtr>& racers, const NormalModeDerbyConfigData& derbyConfigData,
-                               const RoundConfigData& roundConfigData,
-                               const std::vector<std::shared_ptr<const AINormalModeConfigData>>& aiConfigDataList,
-                               int derbyCount, const std::vector<RewardDataPtr>* previousRoundRewardDataList,
-                               const GameplayNormalModeRaceData* previousRaceData);
+    bool CreateAIRacerDataList(
+        std::vector<GameplayRacerDataPtr>& racers, const NormalModeDerbyConfigData& derbyConfigData,
+        const RoundConfigData& roundConfigData,
+        const std::vector<std::shared_ptr<const AINormalModeConfigData>>& aiConfigDataList, int derbyCount,
+        const std::vector<RewardDataPtr>* previousRoundRewardDataList,
+        const GameplayNormalModeRaceData* previousRaceData);
     std::shared_ptr<GameplayPlayerRacerData> CreatePlayerRacerData(
         const NormalModeDerbyConfigData& derbyConfigData, const RoundConfigData& roundConfigData,
         const std::shared_ptr<const BoosterConfigData>& playerBoosterConfigData,
@@ -96,18 +101,20 @@ private:
         const GameplayNormalModeRaceData* previousRaceData);
     std::shared_ptr<GameplayMatchData> CreateGameplayMatchData(
         MatchState matchState, const std::shared_ptr<const BoardScriptableConfigDataObject>& boardConfigData);
-    std::shared_ptr<BoardData> CreateBoardData(const std::shared_ptr<const BoardScriptableConfigDataObject>& boardConfigData);
+    std::shared_ptr<BoardData> CreateBoardData(
+        const std::shared_ptr<const BoardScriptableConfigDataObject>& boardConfigData);
     RaceBoosterDataPtr CreateBoosterData(BoosterType boosterType,
                                          const std::shared_ptr<const BoosterConfigData>& boosterConfigData,
                                          int currentProgress);
-    static std::shared_ptr<TravelData> CreateHorseTravelData(float horseStamina,
-                                                             const HorseScriptableConfigData& horseScriptableConfigData);
+    static std::shared_ptr<TravelData> CreateHorseTravelData(
+        float horseStamina, const HorseScriptableConfigData& horseScriptableConfigData);
     std::shared_ptr<AIRacerRoundData> CreateAIRacerRoundData(
-        const AIRoundBasedBoosterUseConfigData* aiRoundBasedBoosterUseConfigData, const RoundConfigData& roundConfigData,
-        int allowedMoveCount);
+        const AIRoundBasedBoosterUseConfigData* aiRoundBasedBoosterUseConfigData,
+        const RoundConfigData& roundConfigData, int allowedMoveCount);
 
     BoosterType GetRandomAllowedBoosterType(const AINormalModeConfigData& aiConfigData, int derbyCount);
-    std::string GetRandomAppearanceId(const AINormalModeConfigData& aiConfigData, int requiredOverallHorseRating);
+    std::string GetRandomAppearanceId(const AINormalModeConfigData& aiConfigData,
+                                      int requiredOverallHorseRating);
     std::string GetRandomName(const std::vector<std::string>& takenNames);
     // The charge the previous round's reward for that standing gives; 0 without a booster-charge reward.
     static int GetRewardCharge(const std::vector<RewardDataPtr>* rewards, int standing);

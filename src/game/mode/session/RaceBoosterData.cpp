@@ -5,7 +5,8 @@
 void RaceBoosterData::IncreaseCurrentProgress(int count) {
     // Without requirements the booster cannot be charged; a full one stays full without a word.
     const BoosterActivationRequirementsConfigData* activation = GetActivationRequirements();
-    if (!activation || CurrentProgress >= activation->Count) return;
+    if (!activation || CurrentProgress >= activation->Count)
+        return;
     CurrentProgress = std::min(activation->Count, CurrentProgress + count);
     RaiseChanged();
 }

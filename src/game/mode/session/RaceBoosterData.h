@@ -15,7 +15,8 @@
 
 class RaceBoosterData : public IGameplayBoosterData {
 public:
-    RaceBoosterData(::BoosterType boosterType, int currentProgress, std::shared_ptr<const BoosterConfigData> configData)
+    RaceBoosterData(::BoosterType boosterType, int currentProgress,
+                    std::shared_ptr<const BoosterConfigData> configData)
         : BoosterType(boosterType), CurrentProgress(currentProgress), ConfigData(std::move(configData)) {}
     RaceBoosterData(const RaceBoosterData&) = delete;
     RaceBoosterData& operator=(const RaceBoosterData&) = delete;
@@ -34,7 +35,9 @@ public:
     void IncreaseCurrentProgress(int count) override;
     void DecreaseCurrentProgress(int count) override;
     void UpdateCurrentProgress(int count) override;
-    void SetConfigData(std::shared_ptr<const BoosterConfigData> configData) { ConfigData = std::move(configData); }
+    void SetConfigData(std::shared_ptr<const BoosterConfigData> configData) {
+        ConfigData = std::move(configData);
+    }
 
 private:
     void RaiseChanged() {
@@ -55,13 +58,16 @@ public:
         : RaceBoosterData(Kind, currentProgress, std::move(configData)) {}
 
     // None once SetConfigData gave a record of another kind.
-    std::shared_ptr<const TConfig> TypedConfigData() const { return std::dynamic_pointer_cast<const TConfig>(ConfigData); }
+    std::shared_ptr<const TConfig> TypedConfigData() const {
+        return std::dynamic_pointer_cast<const TConfig>(ConfigData);
+    }
 };
 
-#define STRIDEMIX_KIND_BOOSTER_DATA(Name, Kind)                                                        \
-    class Name##BoosterData final : public KindRaceBoosterData<::BoosterType::Kind, Name##BoosterConfigData> { \
-    public:                                                                                            \
-        using KindRaceBoosterData::KindRaceBoosterData;                                                \
+#define STRIDEMIX_KIND_BOOSTER_DATA(Name, Kind)                                      \
+    class Name##BoosterData final                                                    \
+        : public KindRaceBoosterData<::BoosterType::Kind, Name##BoosterConfigData> { \
+    public:                                                                          \
+        using KindRaceBoosterData::KindRaceBoosterData;                              \
     };
 
 STRIDEMIX_KIND_BOOSTER_DATA(Firecrackers, Firecrackers)

@@ -5,7 +5,8 @@
 RacerBlastTravelData::RacerBlastTravelData(
     std::shared_ptr<const RacerScriptableConfigDataObject> racerScriptableConfigData, float totalDistance,
     float totalDuration)
-    : TravelData(totalDistance, totalDuration), RacerScriptableConfigData(std::move(racerScriptableConfigData)) {
+    : TravelData(totalDistance, totalDuration),
+      RacerScriptableConfigData(std::move(racerScriptableConfigData)) {
     if (const RacerScriptableConfigDataObject* asset = RacerScriptableConfigData.get()) {
         BlastTravelAnimationCurve = [asset](float t) { return asset->BlastTravelAnimationCurve.Evaluate(t); };
         TotalTravelDistanceOnCurve = framework::ZExtensions::IntegrateCurve(

@@ -20,15 +20,17 @@ std::shared_ptr<const HorseScriptableConfigData> RepositoryNormalModeSetupConfig
     return repository ? repository->GetHorseConfigData(id) : nullptr;
 }
 
-std::vector<std::shared_ptr<const HorseScriptableConfigData>> RepositoryNormalModeSetupConfig::GetHorseConfigDataList()
-    const {
+std::vector<std::shared_ptr<const HorseScriptableConfigData>>
+RepositoryNormalModeSetupConfig::GetHorseConfigDataList() const {
     const auto* repository = ScriptableConfigRepositoryContainer::Instance().HorseScriptableConfig();
-    if (!repository) return {};
+    if (!repository)
+        return {};
     const auto& list = repository->GetHorseConfigDataList();
     return {list.begin(), list.end()};
 }
 
-std::shared_ptr<const OpponentNameConfigData> RepositoryNormalModeSetupConfig::GetOpponentHorseNameConfigData() const {
+std::shared_ptr<const OpponentNameConfigData>
+RepositoryNormalModeSetupConfig::GetOpponentHorseNameConfigData() const {
     const auto* repository = ConfigRepositoryContainer::Instance().OpponentNameConfig();
     return repository ? repository->GetOpponentHorseNameConfigData() : nullptr;
 }

@@ -38,11 +38,16 @@ struct Config final : INormalModeSetupConfig {
     std::shared_ptr<const BoosterConfigData> GetBoosterConfigData(BoosterType type) const override {
         return modetest::BoosterConfig(type);
     }
-    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(const std::string& id) const override {
+    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(
+        const std::string& id) const override {
         return modetest::Horse(id);
     }
-    std::vector<std::shared_ptr<const HorseScriptableConfigData>> GetHorseConfigDataList() const override { return {}; }
-    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override { return names; }
+    std::vector<std::shared_ptr<const HorseScriptableConfigData>> GetHorseConfigDataList() const override {
+        return {};
+    }
+    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override {
+        return names;
+    }
     std::shared_ptr<const MatchConfigData> GetMatchConfigData() const override { return match; }
     const IBoardTileConfigDataLookup* GetBoardTileConfigDataLookup() const override { return &tiles; }
 };
@@ -56,7 +61,8 @@ protected:
         board->Id = "board_generated";
         board->DimensionsData = {7, 7};
         board->BoardWillBeCreatedInGame = true;
-        std::vector<RoundConfigDataPtr> rounds{modetest::Round("round_1", 3, 100), modetest::Round("round_2", 3, 100)};
+        std::vector<RoundConfigDataPtr> rounds{modetest::Round("round_1", 3, 100),
+                                               modetest::Round("round_2", 3, 100)};
         derbyConfig = std::make_shared<NormalModeDerbyConfigData>(
             "derby", DerbyMode::Sprint, EnvironmentType::Day, std::vector<RacerStartConfigDataPtr>{}, 0,
             std::vector<HorseClass>{}, rounds, "board_generated");
@@ -66,7 +72,8 @@ protected:
             opponents.push_back(std::make_shared<AINormalModeConfigData>(
                 id, "", MinMaxComponent(1, 2), MinMaxComponent(50, 60), Difficulty::Easy,
                 std::vector<AIDerbyBasedConfigDataPtr>{}));
-        derby = factory.CreateNormalModeData(derbyConfig, opponents, modetest::BoosterConfig(BoosterType::TNT), 0);
+        derby = factory.CreateNormalModeData(derbyConfig, opponents,
+                                             modetest::BoosterConfig(BoosterType::TNT), 0);
         ASSERT_NE(derby, nullptr);
         processor = std::make_unique<GameplayPlayerProcessorModule>(
             std::make_shared<GameplayPlayerProcessorModuleData>(*derby, config.tiles, bus),

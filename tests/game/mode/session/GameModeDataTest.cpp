@@ -28,16 +28,20 @@ void ExpectAnnouncedOnEveryChange(Event Holder::*event, State first, State secon
 }
 
 TEST(GameModeStateHolders, AnnounceEveryChangeAlsoTheSameState) {
-    ExpectAnnouncedOnEveryChange(&GameStateData::NormalModeStateChangedEvent, GameState::None, GameState::Play);
+    ExpectAnnouncedOnEveryChange(&GameStateData::NormalModeStateChangedEvent, GameState::None,
+                                 GameState::Play);
     ExpectAnnouncedOnEveryChange(&GameplayRoundStateData::RoundStateChangedEvent, RoundState::Begin,
                                  RoundState::LastChance);
-    ExpectAnnouncedOnEveryChange(&GameplayRaceStateData::RaceStateChangedEvent, RaceState::None, RaceState::End);
+    ExpectAnnouncedOnEveryChange(&GameplayRaceStateData::RaceStateChangedEvent, RaceState::None,
+                                 RaceState::End);
 }
 
-GameplayRoundDataPtr MakeRound(std::shared_ptr<const RoundConfigData> config, RoundState state = RoundState::None,
+GameplayRoundDataPtr MakeRound(std::shared_ptr<const RoundConfigData> config,
+                               RoundState state = RoundState::None,
                                std::vector<GameplayPlayLimitDataPtr> limits = {}) {
-    return std::make_shared<GameplayRoundData>(config->RoundType, std::make_shared<GameplayRoundStateData>(state),
-                                               std::move(limits), std::vector<RewardDataPtr>{}, config, nullptr);
+    return std::make_shared<GameplayRoundData>(
+        config->RoundType, std::make_shared<GameplayRoundStateData>(state), std::move(limits),
+        std::vector<RewardDataPtr>{}, config, nullptr);
 }
 
 GameplayNormalModeRaceDataPtr MakeRace(RaceState state = RaceState::None) {
@@ -55,8 +59,8 @@ struct Derby {
     GameplayRoundDataPtr round = MakeRound(first);
     GameplayNormalModeRaceDataPtr race = MakeRace();
     GameplayMatchDataPtr match = MakeMatch();
-    NormalModeData data{std::make_shared<GameStateData>(GameState::None), {round}, {race}, {first, last}, nullptr,
-                        {match}};
+    NormalModeData data{
+        std::make_shared<GameStateData>(GameState::None), {round}, {race}, {first, last}, nullptr, {match}};
 };
 
 TEST(NormalModeData, StartsOnTheFirstRecordOfEachList) {
@@ -127,8 +131,9 @@ TEST(NormalModeData, AnswersTheBoardRulesFromTheCurrentRecords) {
     const struct {
         RoundState state;
         bool running;
-    } rounds[] = {{RoundState::None, false},        {RoundState::Begin, false},      {RoundState::InProgress, true},
-                  {RoundState::LastChance, true},   {RoundState::FastForward, false}, {RoundState::End, false}};
+    } rounds[] = {{RoundState::None, false},        {RoundState::Begin, false},
+                  {RoundState::InProgress, true},   {RoundState::LastChance, true},
+                  {RoundState::FastForward, false}, {RoundState::End, false}};
     for (const auto& c : rounds) {
         d.round->StateData->ChangeState(c.state);
         EXPECT_EQ(d.data.IsRoundRunning(), c.running) << ToString(c.state);
@@ -153,7 +158,8 @@ TEST(GameplayRoundData, CountdownStopsAtExactlyZeroAndIsAnnouncedEveryStep) {
     config->WaitDurationForRoundStart = 0.5f;
     auto round = MakeRound(config);
     int announced = 0;
-    round->NextRoundTimerUpdatedEvent.Add([&](GameplayRoundData*, const framework::ZEventArgs&) { ++announced; });
+    round->NextRoundTimerUpdatedEvent.Add(
+        [&](GameplayRoundData*, const framework::ZEventArgs&) { ++announced; });
     EXPECT_FLOAT_EQ(round->RemainingDurationToStart, 0.5f);
 
     const struct {
@@ -178,7 +184,8 @@ TEST(GameplayRoundData, CountdownStopsAtExactlyZeroAndIsAnnouncedEveryStep) {
 
 TEST(GameplayRoundData, PlayLimitQueriesLookAtTheFirstLimitOfTheKind) {
     auto moveConfig = std::make_shared<MovePlayLimitConfigData>(PlayLimitType::Move, true, 20);
-    auto timeConfig = std::make_shared<TimePlayLimitConfigData>(PlayLimitType::Time, false, TimePlayLimitType::Default, 45);
+    auto timeConfig =
+        std::make_shared<TimePlayLimitConfigData>(PlayLimitType::Time, false, TimePlayLimitType::Default, 45);
     auto move = std::make_shared<GameplayPlayLimitMoveData>(moveConfig);
     auto time = std::make_shared<GameplayPlayLimitTimeData>(timeConfig);
     EXPECT_EQ(move->MoveCount, 20);
@@ -207,8 +214,8 @@ TEST(GameplayPlayLimitData, EveryChangeIsToldAndOnlyTheTimeStepStaysSilentWithou
     modetest::LogChannels channels({"DefaultLog"});
     auto move = std::make_shared<GameplayPlayLimitMoveData>(
         std::make_shared<MovePlayLimitConfigData>(PlayLimitType::Move, true, 5));
-    auto time = std::make_shared<GameplayPlayLimitTimeData>(
-        std::make_shared<TimePlayLimitConfigData>(PlayLimitType::Time, true, TimePlayLimitType::LastChance, 10));
+    auto time = std::make_shared<GameplayPlayLimitTimeData>(std::make_shared<TimePlayLimitConfigData>(
+        PlayLimitType::Time, true, TimePlayLimitType::LastChance, 10));
 
     time->SetRemainingTime(9.5f);
     EXPECT_EQ(channels.Count("Handler is NULL"), 0);
@@ -217,9 +224,12 @@ TEST(GameplayPlayLimitData, EveryChangeIsToldAndOnlyTheTimeStepStaysSilentWithou
     EXPECT_EQ(channels.Count("Handler is NULL"), 2);
 
     int told = 0;
-    move->MoveCountUpdatedEvent.Add([&](GameplayPlayLimitMoveData*, const framework::ZEventArgs&) { ++told; });
-    time->RemainingTimeUpdatedEvent.Add([&](GameplayPlayLimitTimeData*, const framework::ZEventArgs&) { ++told; });
-    time->TimeActivationUpdatedEvent.Add([&](GameplayPlayLimitTimeData*, const framework::ZEventArgs&) { ++told; });
+    move->MoveCountUpdatedEvent.Add(
+        [&](GameplayPlayLimitMoveData*, const framework::ZEventArgs&) { ++told; });
+    time->RemainingTimeUpdatedEvent.Add(
+        [&](GameplayPlayLimitTimeData*, const framework::ZEventArgs&) { ++told; });
+    time->TimeActivationUpdatedEvent.Add(
+        [&](GameplayPlayLimitTimeData*, const framework::ZEventArgs&) { ++told; });
     move->SetMoveCount(4);
     time->SetRemainingTime(9.5f);
     time->SetIsActive(true);

@@ -14,15 +14,17 @@ TEST(GameplayHelper, DefaultPaceFollowsTheStaminaWithoutClamping) {
         float stamina, pace;
     } cases[] = {{0, 6}, {25, 8}, {50, 10}, {100, 14}, {120, 15.6f}, {-10, 5.2f}};
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(GameplayHelper::CalculateDefaultPace(c.stamina, DerbySetupConstants::HorseStaminaConstants,
-                                                             DerbySetupConstants::HorseDefaultPaceConstants),
-                        c.pace)
+        EXPECT_FLOAT_EQ(
+            GameplayHelper::CalculateDefaultPace(c.stamina, DerbySetupConstants::HorseStaminaConstants,
+                                                 DerbySetupConstants::HorseDefaultPaceConstants),
+            c.pace)
             << "stamina " << c.stamina;
 }
 
 TEST(GameplayHelper, BoosterChargeRewardOfAStanding) {
     auto config = modetest::Round("round_1");
-    GameplayRoundData round(RoundType::Default, std::make_shared<GameplayRoundStateData>(RoundState::None), {},
+    GameplayRoundData round(RoundType::Default, std::make_shared<GameplayRoundStateData>(RoundState::None),
+                            {},
                             {modetest::BoosterCharge(10), modetest::Gold(50), modetest::BoosterCharge(6),
                              modetest::BoosterCharge(4), modetest::BoosterCharge(2)},
                             config, nullptr);
@@ -54,7 +56,8 @@ TEST(GameplayConfig, RacerLayoutsExistForThreeFiveAndSevenRacers) {
     EXPECT_FLOAT_EQ(five.RacerScale, 0.272f);
     EXPECT_FLOAT_EQ(five.RacerDistanceInfoSize.x, 223.6615f);
     EXPECT_FLOAT_EQ(five.RacerDistanceInfoPivot.y, 0.25f);
-    EXPECT_FLOAT_EQ(GameplayConfig::GetRoundInitialSpawnPointData(3)->StartingBoxExtraHorizontalPosition, 1.22f);
+    EXPECT_FLOAT_EQ(GameplayConfig::GetRoundInitialSpawnPointData(3)->StartingBoxExtraHorizontalPosition,
+                    1.22f);
 }
 
 // The game mode keeps a copy of these start-up constants; a change on one side only would make the race

@@ -23,7 +23,8 @@ using modetest::BoosterCharge;
 using modetest::Gold;
 using modetest::Horse;
 
-// ---- Fakes of the derby manager, the configuration and the random source -------------------------------------
+// ---- Fakes of the derby manager, the configuration and the random source
+// -------------------------------------
 
 class FakeSource final : public INormalModeSetupSource {
 public:
@@ -40,8 +41,10 @@ class FakeConfig final : public INormalModeSetupConfig {
 public:
     FakeConfig() {
         for (int kind = 0; kind <= static_cast<int>(BoosterType::Kraken); ++kind)
-            boosters[static_cast<BoosterType>(kind)] = modetest::BoosterConfig(static_cast<BoosterType>(kind));
-        for (const char* id : {"id_horse_prince", "id_horse_beauty", "id_horse_trigger"}) AddHorse(Horse(id));
+            boosters[static_cast<BoosterType>(kind)] =
+                modetest::BoosterConfig(static_cast<BoosterType>(kind));
+        for (const char* id : {"id_horse_prince", "id_horse_beauty", "id_horse_trigger"})
+            AddHorse(Horse(id));
         // Looks an Easy racer may take, by rating.
         AddHorse(Horse("id_horse_silver", 50, 50, 80));
         AddHorse(Horse("id_horse_fury", 50, 50, 90));
@@ -61,16 +64,20 @@ public:
         auto it = boosters.find(type);
         return it == boosters.end() ? nullptr : it->second;
     }
-    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(const std::string& id) const override {
+    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(
+        const std::string& id) const override {
         auto it = horses.find(id);
         return it == horses.end() ? nullptr : it->second;
     }
     std::vector<std::shared_ptr<const HorseScriptableConfigData>> GetHorseConfigDataList() const override {
         std::vector<std::shared_ptr<const HorseScriptableConfigData>> list;
-        for (const auto& [id, horse] : horses) list.push_back(horse);
+        for (const auto& [id, horse] : horses)
+            list.push_back(horse);
         return list;
     }
-    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override { return names; }
+    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override {
+        return names;
+    }
     std::shared_ptr<const MatchConfigData> GetMatchConfigData() const override { return match; }
     const IBoardTileConfigDataLookup* GetBoardTileConfigDataLookup() const override {
         return tilesLoaded ? &tiles : nullptr;
@@ -100,7 +107,8 @@ public:
 
     int CountDraws(int lo, int hi) const {
         int count = 0;
-        for (const auto& d : draws) count += d.lo == lo && d.hi == hi;
+        for (const auto& d : draws)
+            count += d.lo == lo && d.hi == hi;
         return count;
     }
 
@@ -110,7 +118,8 @@ private:
     int _guids = 0;
 };
 
-// ---- Configuration builders ---------------------------------------------------------------------------------
+// ---- Configuration builders
+// ---------------------------------------------------------------------------------
 
 std::shared_ptr<BoardScriptableConfigDataObject> GeneratedBoard(int columns = 6, int rows = 6) {
     auto board = std::make_shared<BoardScriptableConfigDataObject>();
@@ -130,9 +139,14 @@ std::shared_ptr<AINormalModeConfigData> Opponent(std::string id, MinMaxComponent
 }
 
 struct DerbySpec {
-    DerbySpec(std::vector<std::shared_ptr<RoundConfigData>> rounds_, std::vector<RacerStartConfigDataPtr> starts_ = {},
-              std::shared_ptr<BoardScriptableConfigDataObject> board_ = GeneratedBoard(), int requiredRating_ = 50)
-        : rounds(std::move(rounds_)), starts(std::move(starts_)), board(std::move(board_)), requiredRating(requiredRating_) {}
+    DerbySpec(std::vector<std::shared_ptr<RoundConfigData>> rounds_,
+              std::vector<RacerStartConfigDataPtr> starts_ = {},
+              std::shared_ptr<BoardScriptableConfigDataObject> board_ = GeneratedBoard(),
+              int requiredRating_ = 50)
+        : rounds(std::move(rounds_)),
+          starts(std::move(starts_)),
+          board(std::move(board_)),
+          requiredRating(requiredRating_) {}
     std::vector<std::shared_ptr<RoundConfigData>> rounds;
     std::vector<RacerStartConfigDataPtr> starts;
     std::shared_ptr<BoardScriptableConfigDataObject> board;
@@ -141,15 +155,15 @@ struct DerbySpec {
 
 std::shared_ptr<NormalModeDerbyConfigData> Derby(DerbySpec spec) {
     std::vector<RoundConfigDataPtr> rounds(spec.rounds.begin(), spec.rounds.end());
-    auto derby = std::make_shared<NormalModeDerbyConfigData>("derby_test", DerbyMode::Sprint, EnvironmentType::Day,
-                                                             std::move(spec.starts), spec.requiredRating,
-                                                             std::vector<HorseClass>{HorseClass::Class1},
-                                                             std::move(rounds), "board_generated");
+    auto derby = std::make_shared<NormalModeDerbyConfigData>(
+        "derby_test", DerbyMode::Sprint, EnvironmentType::Day, std::move(spec.starts), spec.requiredRating,
+        std::vector<HorseClass>{HorseClass::Class1}, std::move(rounds), "board_generated");
     derby->InjectBoardConfigData(spec.board);
     return derby;
 }
 
-std::shared_ptr<HorseItemData> ActiveHorse(int carrots = 80, MinMaxComponent limit = {0, 100}, int consume = 10) {
+std::shared_ptr<HorseItemData> ActiveHorse(int carrots = 80, MinMaxComponent limit = {0, 100},
+                                           int consume = 10) {
     std::vector<std::shared_ptr<HorseConditionData>> conditions{
         std::make_shared<HorseConditionData>(HorseConditionType::Carrot, carrots, limit)};
     return std::make_shared<HorseItemData>("id_horse_player", "Rocket", false, true, std::move(conditions),
@@ -171,7 +185,8 @@ protected:
 
     std::vector<std::shared_ptr<const AINormalModeConfigData>> Opponents(int count) {
         std::vector<std::shared_ptr<const AINormalModeConfigData>> list;
-        for (int i = 0; i < count; ++i) list.push_back(Opponent("ai_" + std::to_string(i)));
+        for (int i = 0; i < count; ++i)
+            list.push_back(Opponent("ai_" + std::to_string(i)));
         return list;
     }
     std::shared_ptr<NormalModeData> FiveRacerDerby(std::vector<RacerStartConfigDataPtr> starts = {},
@@ -182,7 +197,8 @@ protected:
     }
 };
 
-// ---- The first round ----------------------------------------------------------------------------------------
+// ---- The first round
+// ----------------------------------------------------------------------------------------
 
 TEST_F(DerbySetup, TheTutorialDerbyStartsInPlayAndANormalOneWaits) {
     const struct {
@@ -195,7 +211,8 @@ TEST_F(DerbySetup, TheTutorialDerbyStartsInPlayAndANormalOneWaits) {
     } cases[] = {
         {false, GameState::Play, RoundState::InProgress, RaceState::InProgress, MatchState::WaitingInput,
          BoardTileState::Idle},
-        {true, GameState::None, RoundState::None, RaceState::None, MatchState::None, BoardTileState::Spawning},
+        {true, GameState::None, RoundState::None, RaceState::None, MatchState::None,
+         BoardTileState::Spawning},
     };
     for (const auto& c : cases) {
         source.coreTutorialComplete = c.coreComplete;
@@ -209,7 +226,8 @@ TEST_F(DerbySetup, TheTutorialDerbyStartsInPlayAndANormalOneWaits) {
         EXPECT_EQ(derby->RoundDataList().size(), 1u);
         EXPECT_EQ(derby->RoundConfigDataList.size(), 1u);
         const auto& board = *derby->CurrentMatchData()->BoardData;
-        for (const BoardTileData* tile : board.CurrentTileDataArray.Cells()) EXPECT_EQ(tile->State, c.tiles);
+        for (const BoardTileData* tile : board.CurrentTileDataArray.Cells())
+            EXPECT_EQ(tile->State, c.tiles);
         EXPECT_NE(board.CachedValidSelectedBoardTileData, nullptr) << "the first hint is ready";
         EXPECT_EQ(derby->CurrentMatchData()->MatchConfigData, config.match);
     }
@@ -266,8 +284,8 @@ TEST_F(DerbySetup, ComputerRacersDrawTheirBoosterLookStaminaAndHorse) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         TestRandom seeded(seed);
         NormalModeDataFactory seededFactory(source, config, seeded);
-        auto derby = seededFactory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 100)}}), Opponents(2),
-                                                        config.boosters[BoosterType::Duck], 0);
+        auto derby = seededFactory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 100)}}),
+                                                        Opponents(2), config.boosters[BoosterType::Duck], 0);
         ASSERT_NE(derby, nullptr);
         for (const auto& ai : derby->CurrentRaceData()->AIRacerDataList) {
             const auto& horse = *ai->HorseData;
@@ -284,15 +302,17 @@ TEST_F(DerbySetup, ComputerRacersDrawTheirBoosterLookStaminaAndHorse) {
             const BoosterType kind = ai->BoosterData->BoosterType;
             EXPECT_TRUE(kind == BoosterType::Bomb || kind == BoosterType::Storm);
             EXPECT_EQ(ai->BoosterData->ConfigData, config.boosters[kind]);
-            EXPECT_EQ(static_cast<const GameplayAINormalModeRacerData&>(*ai).BlastLengthRollLimitWhileBehindOfPlayer,
+            EXPECT_EQ(static_cast<const GameplayAINormalModeRacerData&>(*ai)
+                          .BlastLengthRollLimitWhileBehindOfPlayer,
                       MinMaxComponent(2, 3));
         }
     }
 }
 
 TEST_F(DerbySetup, AComputerRacerWithoutAQualifyingLookShowsItsOwnHorse) {
-    auto derby = factory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 100)}, {}, GeneratedBoard(), 95}),
-                                              Opponents(2), config.boosters[BoosterType::Duck], 0);
+    auto derby =
+        factory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 100)}, {}, GeneratedBoard(), 95}),
+                                     Opponents(2), config.boosters[BoosterType::Duck], 0);
     ASSERT_NE(derby, nullptr);
     for (const auto& ai : derby->CurrentRaceData()->AIRacerDataList)
         EXPECT_EQ(ai->HorseData->AppearanceId, ai->HorseData->Id);
@@ -324,7 +344,8 @@ TEST_F(DerbySetup, StartSettingsPlaceTheComputerRacersByBoxButNeverThePlayer) {
     // A setting without a booster keeps the drawn kind, uncharged.
     const auto& second = *race.AIRacerDataList[1];
     EXPECT_EQ(second.RoundData->AllowedMoveCount, 6);
-    EXPECT_TRUE(second.BoosterData->BoosterType == BoosterType::Bomb || second.BoosterData->BoosterType == BoosterType::Storm);
+    EXPECT_TRUE(second.BoosterData->BoosterType == BoosterType::Bomb ||
+                second.BoosterData->BoosterType == BoosterType::Storm);
     EXPECT_EQ(second.BoosterData->CurrentProgress, 0);
     EXPECT_FLOAT_EQ(second.HorseData->Stamina, 66);
     EXPECT_FLOAT_EQ(second.TotalDistanceTravelled, 4);
@@ -353,10 +374,13 @@ TEST_F(DerbySetup, MovesPerRoundForComputerRacers) {
         {"start setting", 7, {Moves(20)}, false, 7},
         {"start setting of none", 0, {Moves(20)}, true, 0},
         {"the round's move limit", -1, {Moves(20)}, false, 20},
-        {"the first move limit", -1, {std::make_shared<TimePlayLimitConfigData>(PlayLimitType::Time, true,
-                                                                                 TimePlayLimitType::Default, 60),
-                                      Moves(12), Moves(30)},
-         false, 12},
+        {"the first move limit",
+         -1,
+         {std::make_shared<TimePlayLimitConfigData>(PlayLimitType::Time, true, TimePlayLimitType::Default,
+                                                    60),
+          Moves(12), Moves(30)},
+         false,
+         12},
         {"no move limit", -1, {}, false, NormalModeDataFactory::kUnlimitedMoveCount},
         {"the tutorial", -1, {Moves(20)}, true, 0},
         {"the tutorial without a limit", -1, {}, true, 0},
@@ -365,11 +389,14 @@ TEST_F(DerbySetup, MovesPerRoundForComputerRacers) {
         source.coreTutorialComplete = !c.tutorial;
         std::vector<RacerStartConfigDataPtr> starts;
         if (c.startMoves >= 0)
-            starts.push_back(std::make_shared<RacerStartConfigData>(RacerType::AI, 50, 2, 0, 0, nullptr, c.startMoves));
-        auto derby = factory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 300, c.limits)}, starts}),
-                                                  Opponents(2), config.boosters[BoosterType::Duck], 0);
+            starts.push_back(
+                std::make_shared<RacerStartConfigData>(RacerType::AI, 50, 2, 0, 0, nullptr, c.startMoves));
+        auto derby =
+            factory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 300, c.limits)}, starts}),
+                                         Opponents(2), config.boosters[BoosterType::Duck], 0);
         ASSERT_NE(derby, nullptr) << c.what;
-        EXPECT_EQ(derby->CurrentRaceData()->AIRacerDataList[0]->RoundData->AllowedMoveCount, c.allowed) << c.what;
+        EXPECT_EQ(derby->CurrentRaceData()->AIRacerDataList[0]->RoundData->AllowedMoveCount, c.allowed)
+            << c.what;
         EXPECT_EQ(derby->CurrentRaceData()->AIRacerDataList[0]->RoundData->RoundId, "round_1");
     }
 }
@@ -395,13 +422,15 @@ TEST_F(DerbySetup, BoosterMoveNumbersAreDrawnFromEachRollRangeInOrder) {
                                                         {opponent, Opponent("ai_plain")},
                                                         config.boosters[BoosterType::Duck], 0);
         ASSERT_NE(derby, nullptr);
-        const auto& moves = derby->CurrentRaceData()->AIRacerDataList[0]->RoundData->UseBoosterOnRollCountList;
+        const auto& moves =
+            derby->CurrentRaceData()->AIRacerDataList[0]->RoundData->UseBoosterOnRollCountList;
         ASSERT_EQ(moves.size(), 2u);
         EXPECT_GE(moves[0], 2);
         EXPECT_LE(moves[0], 4);
         EXPECT_EQ(moves[1], 9);
         seen.insert(moves[0]);
-        EXPECT_TRUE(derby->CurrentRaceData()->AIRacerDataList[1]->RoundData->UseBoosterOnRollCountList.empty())
+        EXPECT_TRUE(
+            derby->CurrentRaceData()->AIRacerDataList[1]->RoundData->UseBoosterOnRollCountList.empty())
             << "a racer without a plan never uses its booster";
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 4})) << "both ends of the range come up";
@@ -427,7 +456,8 @@ TEST_F(DerbySetup, TheDerbyMultiplierScalesGoldRewardsAndTheCarrotCost) {
         ASSERT_NE(gold, nullptr);
         EXPECT_EQ(gold->CurrencyData.Value, c.gold) << "x" << c.multiplier;
         EXPECT_EQ(rewards[1], charge) << "a booster charge is not multiplied";
-        EXPECT_EQ(derby->CurrentRaceData()->PlayerRacerData->HorseData->CarrotConsume, c.cost) << "x" << c.multiplier;
+        EXPECT_EQ(derby->CurrentRaceData()->PlayerRacerData->HorseData->CarrotConsume, c.cost)
+            << "x" << c.multiplier;
     }
     EXPECT_EQ(static_cast<const CurrencyRewardData&>(*configuredGold).CurrencyData.Value, 50)
         << "the configuration keeps its own amount";
@@ -435,14 +465,16 @@ TEST_F(DerbySetup, TheDerbyMultiplierScalesGoldRewardsAndTheCarrotCost) {
 
 TEST_F(DerbySetup, NamesAreRedrawnAtMostFiveTimes) {
     // Three names: the only draws over three entries are the name draws.
-    std::deque<int> picks{0,              // first racer: Comet
+    std::deque<int> picks{0,                 // first racer: Comet
                           0, 0, 0, 0, 0, 0,  // second: Comet, five redraws all Comet, the last stands
-                          0, 1,           // third: Comet, then Blaze
-                          1, 0, 2};       // fourth: Blaze, Comet, then Storm Cloud
+                          0, 1,              // third: Comet, then Blaze
+                          1, 0, 2};          // fourth: Blaze, Comet, then Storm Cloud
     random.scripted = [&](int lo, int hi) -> std::optional<int> {
-        if (lo != 0 || hi != 3) return std::nullopt;
+        if (lo != 0 || hi != 3)
+            return std::nullopt;
         EXPECT_FALSE(picks.empty()) << "one name draw too many";
-        if (picks.empty()) return 0;
+        if (picks.empty())
+            return 0;
         int pick = picks.front();
         picks.pop_front();
         return pick;
@@ -450,20 +482,23 @@ TEST_F(DerbySetup, NamesAreRedrawnAtMostFiveTimes) {
     auto derby = FiveRacerDerby();
     ASSERT_NE(derby, nullptr);
     std::vector<std::string> names;
-    for (const auto& ai : derby->CurrentRaceData()->AIRacerDataList) names.push_back(ai->HorseData->Name);
+    for (const auto& ai : derby->CurrentRaceData()->AIRacerDataList)
+        names.push_back(ai->HorseData->Name);
     EXPECT_EQ(names, (std::vector<std::string>{"Comet", "Comet", "Blaze", "Storm Cloud"}));
     EXPECT_TRUE(picks.empty());
     EXPECT_EQ(random.CountDraws(0, 3), 12);
 }
 
-// ---- Later rounds -------------------------------------------------------------------------------------------
+// ---- Later rounds
+// -------------------------------------------------------------------------------------------
 
 TEST_F(DerbySetup, ALaterRoundTakesTheBestComputerRacersAndTheChargeTheirStandingsEarned) {
     // Two racers share each configuration; the second round keeps three racers.
     auto easyA = Opponent("ai_a");
     auto easyB = Opponent("ai_b");
-    auto round1 = modetest::Round("round_1", 5, 300, {Moves(20)},
-                                  {BoosterCharge(10), Gold(50), BoosterCharge(6), BoosterCharge(4), BoosterCharge(2)});
+    auto round1 =
+        modetest::Round("round_1", 5, 300, {Moves(20)},
+                        {BoosterCharge(10), Gold(50), BoosterCharge(6), BoosterCharge(4), BoosterCharge(2)});
     auto round2 = modetest::Round("round_2", 3, 200, {Moves(15)});
     auto derbyConfig = Derby({{round1, round2}});
     auto derby = factory.CreateNormalModeData(derbyConfig, {easyA, easyA, easyB, easyB},
@@ -472,12 +507,14 @@ TEST_F(DerbySetup, ALaterRoundTakesTheBestComputerRacersAndTheChargeTheirStandin
     const auto& first = *derby->CurrentRaceData();
     // How the first round ended.
     const int standings[] = {4, 1, 2, 5};
-    for (int i = 0; i < 4; ++i) first.AIRacerDataList[static_cast<std::size_t>(i)]->Standing = standings[i];
+    for (int i = 0; i < 4; ++i)
+        first.AIRacerDataList[static_cast<std::size_t>(i)]->Standing = standings[i];
     first.PlayerRacerData->Standing = 3;
     first.PlayerRacerData->HorseData->SetStamina(42);
     first.AIRacerDataList[1]->HorseData->SetStamina(33);
 
-    auto next = factory.CreateNextRaceData(*derbyConfig, *round2, derby->CurrentRoundData()->RewardDataList, first, 3);
+    auto next = factory.CreateNextRaceData(*derbyConfig, *round2, derby->CurrentRoundData()->RewardDataList,
+                                           first, 3);
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->StateData->State, RaceState::None);
     EXPECT_EQ(next->RaceDistance, 200);
@@ -502,7 +539,8 @@ TEST_F(DerbySetup, ALaterRoundTakesTheBestComputerRacersAndTheChargeTheirStandin
     EXPECT_EQ(player.StartingBoxPosition, 3);
     EXPECT_EQ(player.BoosterData->CurrentProgress, 6);
     EXPECT_FLOAT_EQ(player.HorseData->Stamina, 42);
-    EXPECT_EQ(player.BoosterData->ConfigData, config.boosters[BoosterType::Duck]) << "the player keeps its booster";
+    EXPECT_EQ(player.BoosterData->ConfigData, config.boosters[BoosterType::Duck])
+        << "the player keeps its booster";
     // Everyone at the line again: computer racers first, the player last.
     EXPECT_EQ(winner.Standing, 1);
     EXPECT_EQ(runnerUp.Standing, 2);
@@ -531,7 +569,8 @@ TEST_F(DerbySetup, NextRoundsAreMadeOfTheirOwnKindAndWait) {
     EXPECT_NE(dynamic_cast<GameplaySprintRoundData*>(factory.CreateNextRoundData(rounds[1]).get()), nullptr);
     auto elimination = factory.CreateNextRoundData(rounds[2]);
     ASSERT_NE(dynamic_cast<GameplayEliminationRoundData*>(elimination.get()), nullptr);
-    EXPECT_EQ(static_cast<GameplayEliminationRoundData&>(*elimination).TypedConfigData().QualifiedRacerCount, 3);
+    EXPECT_EQ(static_cast<GameplayEliminationRoundData&>(*elimination).TypedConfigData().QualifiedRacerCount,
+              3);
 }
 
 TEST_F(DerbySetup, TheNextBoardPlayIsOnTheSameBoardWithEveryTileDroppingIn) {
@@ -543,7 +582,8 @@ TEST_F(DerbySetup, TheNextBoardPlayIsOnTheSameBoardWithEveryTileDroppingIn) {
     std::vector<std::string> order;
     for (BoardTileData* tile : previous.BoardData->CurrentTileDataArray.Cells())
         tile->StateChangedEvent.Add([&order, tile](BoardTileData*, const framework::ZEventArgs&) {
-            order.push_back(std::to_string(tile->IndexData.ColumnIndex) + "," + std::to_string(tile->IndexData.RowIndex));
+            order.push_back(std::to_string(tile->IndexData.ColumnIndex) + "," +
+                            std::to_string(tile->IndexData.RowIndex));
         });
     auto next = factory.CreateNextMatchData(previous);
     ASSERT_NE(next, nullptr);
@@ -578,8 +618,9 @@ TEST_F(DerbySetup, AComputerMoveLandsAfterAWaitFromItsRange) {
 TEST_F(DerbySetup, ABoardWithoutAMoveIsTriedABoundedNumberOfTimes) {
     engine::ConsoleCapture console;
     modetest::LogChannels channels({"ModuleLog"});
-    auto derby = factory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 100)}, {}, GeneratedBoard(1, 1)}),
-                                              Opponents(2), config.boosters[BoosterType::Duck], 0);
+    auto derby =
+        factory.CreateNormalModeData(Derby({{modetest::Round("round_1", 3, 100)}, {}, GeneratedBoard(1, 1)}),
+                                     Opponents(2), config.boosters[BoosterType::Duck], 0);
     ASSERT_NE(derby, nullptr) << "the last board is kept";
     EXPECT_EQ(derby->CurrentMatchData()->BoardData->CachedValidSelectedBoardTileData, nullptr);
     EXPECT_EQ(channels.Count("gave no board with a move in 10 tries"), 1);
@@ -611,7 +652,8 @@ TEST_F(DerbySetup, MissingPiecesStopTheSetUpWithAReason) {
     config.tilesLoaded = true;
     auto noBoard = Derby({{modetest::Round("round_1", 3, 100)}});
     noBoard->InjectBoardConfigData(nullptr);
-    EXPECT_EQ(factory.CreateNormalModeData(noBoard, Opponents(2), config.boosters[BoosterType::Duck], 0), nullptr);
+    EXPECT_EQ(factory.CreateNormalModeData(noBoard, Opponents(2), config.boosters[BoosterType::Duck], 0),
+              nullptr);
     EXPECT_EQ(channels.Count("the derby has no board"), 1);
 }
 
@@ -623,7 +665,8 @@ TEST_F(DerbySetup, ABoosterKindWithoutConfigurationStillRacesUncharged) {
     ASSERT_NE(derby, nullptr);
     for (const auto& ai : derby->CurrentRaceData()->AIRacerDataList) {
         EXPECT_EQ(ai->BoosterData->ConfigData, nullptr);
-        EXPECT_TRUE(ai->BoosterData->BoosterType == BoosterType::Bomb || ai->BoosterData->BoosterType == BoosterType::Storm);
+        EXPECT_TRUE(ai->BoosterData->BoosterType == BoosterType::Bomb ||
+                    ai->BoosterData->BoosterType == BoosterType::Storm);
     }
     EXPECT_EQ(channels.Count("no booster configuration for"), 4);
 }
@@ -660,7 +703,8 @@ TEST(NormalModeDataFactoryConfiguration, ReportsWhatWouldStopADerby) {
     };
     for (const char* fragment : expected) {
         int found = 0;
-        for (const auto& line : problems) found += line.find(fragment) != std::string::npos;
+        for (const auto& line : problems)
+            found += line.find(fragment) != std::string::npos;
         EXPECT_EQ(found, 1) << fragment;
     }
     EXPECT_EQ(problems.size(), std::size(expected));

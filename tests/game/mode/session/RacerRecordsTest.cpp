@@ -9,7 +9,8 @@ namespace {
 using modetest::Horse;
 
 GameplayHorseDataPtr MakeHorse(std::shared_ptr<const HorseScriptableConfigData> asset = Horse("id_horse_a")) {
-    return std::make_shared<GameplayHorseData>("Name", "", 80, 10, std::make_shared<TravelData>(12, 4), asset);
+    return std::make_shared<GameplayHorseData>("Name", "", 80, 10, std::make_shared<TravelData>(12, 4),
+                                               asset);
 }
 
 std::shared_ptr<GameplayPlayerRacerData> MakePlayer(int box, int racerCount) {
@@ -22,8 +23,8 @@ std::shared_ptr<GameplayAINormalModeRacerData> MakeAI(int box, std::string id) {
         std::vector<AIDerbyBasedConfigDataPtr>{std::make_shared<AIDerbyBasedConfigData>(
             0, 10, MinMaxComponent(3, 4), MinMaxComponent(1, 2), std::vector<BoosterType>{})});
     auto round = std::make_shared<AIRacerRoundData>("round_1", 10, std::vector<int>{});
-    return std::make_shared<GameplayAINormalModeRacerData>(box, box, 0, 0, nullptr, MakeHorse(), 5, std::move(id),
-                                                           round, config, 3);
+    return std::make_shared<GameplayAINormalModeRacerData>(box, box, 0, 0, nullptr, MakeHorse(), 5,
+                                                           std::move(id), round, config, 3);
 }
 
 TEST(GameplayRacerData, StartsAtTheStartOfItsLaneInTheLayoutOfItsRacerCount) {
@@ -51,7 +52,8 @@ TEST(GameplayRacerData, StandingIsToldOnlyWhenItChangesAndAFinishAlways) {
     auto racer = MakePlayer(1, 5);
     int standingTold = 0;
     std::vector<GameplayRacerData*> finished;
-    racer->RacerStandingChangedEvent.Add([&](GameplayRacerData*, const framework::ZEventArgs&) { ++standingTold; });
+    racer->RacerStandingChangedEvent.Add(
+        [&](GameplayRacerData*, const framework::ZEventArgs&) { ++standingTold; });
     racer->RacerFinishedEvent.Add(
         [&](GameplayRacerData*, const RacerFinishedEventArgs& e) { finished.push_back(e.RacerData); });
     racer->SetStanding(1);
@@ -95,7 +97,8 @@ TEST(GameplayRaceData, SortsItsRacersIntoComputerRacersAndThePlayer) {
     auto a = MakeAI(2, "a");
     auto b = MakeAI(3, "b");
     auto player = MakePlayer(1, 5);
-    GameplayNormalModeRaceData race(std::make_shared<GameplayRaceStateData>(RaceState::None), {a, b, player}, 250);
+    GameplayNormalModeRaceData race(std::make_shared<GameplayRaceStateData>(RaceState::None), {a, b, player},
+                                    250);
     ASSERT_EQ(race.AIRacerDataList.size(), 2u);
     EXPECT_EQ(race.AIRacerDataList[0], a);
     EXPECT_EQ(race.AIRacerDataList[1], b);
@@ -104,7 +107,8 @@ TEST(GameplayRaceData, SortsItsRacersIntoComputerRacersAndThePlayer) {
     EXPECT_EQ(race.GetFocusedRacerData(GameMode::Normal), player);
     EXPECT_EQ(race.GetFocusedRacerData(GameMode::Rush), a);
 
-    GameplayNormalModeRaceData computersOnly(std::make_shared<GameplayRaceStateData>(RaceState::None), {a, b}, 250);
+    GameplayNormalModeRaceData computersOnly(std::make_shared<GameplayRaceStateData>(RaceState::None), {a, b},
+                                             250);
     EXPECT_EQ(computersOnly.PlayerRacerData, nullptr);
     EXPECT_EQ(computersOnly.GetFocusedRacerData(GameMode::Normal), nullptr);
 

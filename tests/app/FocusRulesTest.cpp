@@ -7,14 +7,17 @@
 
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
 #include "app/shell/SceneControllerStandIn.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "data/save/RepositoryContainer.h"
+#include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/platform/Preferences.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/store/StoreManager.h"
 
 namespace app_testing {
 namespace {
@@ -30,8 +33,7 @@ protected:
         engine::Preferences::Use(prefs.get());
         engine::Clock::SetFixed(engine::SysMicros{} + std::chrono::hours(24 * 365 * 55));
         scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
-        managers = engine::GameObject::Create("AppManagerContainer")
-                       ->AddComponent<app::AppManagerContainerStandIn>();
+        managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<AppManagerContainer>();
         layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
         services = engine::GameObject::Create("ServiceContainer")
                        ->AddComponent<app::ServiceContainer>(app::ServiceContainerSettings{});
@@ -46,7 +48,21 @@ protected:
         engine::Application::ResetWorld();
         engine::Preferences::Use(nullptr);
         engine::Clock::UseSystem();
-        app::AppManagerContainerStandIn::IsProcessingPurchase = false;
+        StoreManager::IsProcessingPurchase = false;
+    }
+
+    void LaunchManagers() {
+        managers->Init();
+        managers->Launch();
+    }
+    // The core part's saved progress, which the rules read.
+    static void SetCorePartComplete(bool complete) {
+        RepositoryContainer& repositories = RepositoryContainer::Instance();
+        if (!repositories.Tutorial())
+            repositories.Init();
+        repositories.Tutorial()->DataCollection()->TutorialPartDataList = {std::make_shared<TutorialPartData>(
+            TutorialPartId::Core, complete ? TutorialPartState::Complete : TutorialPartState::Ready,
+            std::make_shared<TutorialActionDataDefault>(), std::vector<TutorialStepDataPtr>{})};
     }
 
     void Leave() { engine::Application::SetFocus(false); }
@@ -60,7 +76,7 @@ protected:
     engine::ConsoleCapture console;
     std::unique_ptr<engine::PreferencesStore> prefs;
     app::SceneControllerStandIn* scenes = nullptr;
-    app::AppManagerContainerStandIn* managers = nullptr;
+    AppManagerContainer* managers = nullptr;
     app::LayerContainer* layers = nullptr;
     app::ServiceContainer* services = nullptr;
     app::AppController* controller = nullptr;
@@ -98,9 +114,9 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
         SetUp();
         scenes->ChangeScene(c.scene);
         if (c.managersReady)
-            managers->Launch();
-        managers->SetCorePartComplete(c.coreComplete);
-        app::AppManagerContainerStandIn::IsProcessingPurchase = c.purchase;
+            LaunchManagers();
+        SetCorePartComplete(c.coreComplete);
+        StoreManager::IsProcessingPurchase = c.purchase;
 
         Leave();
         engine::Clock::Advance(c.away);
@@ -115,8 +131,8 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
 // A window may open without the focus and gain it later: with no loss seen there is no time away.
 TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
     scenes->ChangeScene("03 - Game");
-    managers->Launch();
-    managers->SetCorePartComplete(true);
+    LaunchManagers();
+    SetCorePartComplete(true);
     controller->OnApplicationFocus(true);
     engine::Clock::Advance(45s);
     controller->OnApplicationFocus(true);

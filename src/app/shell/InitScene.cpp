@@ -2,7 +2,6 @@
 
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/AppResetController.h"
 #include "app/shell/LayerContainer.h"
 #include "app/shell/SceneControllerStandIn.h"
@@ -13,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "framework/core/ZMono.h"
 #include "framework/log/LoggerFactory.h"
+#include "managers/core/AppManagerContainer.h"
 
 namespace app {
 namespace {
@@ -63,7 +63,7 @@ void InitScene::Build(const InitSceneSettings& settings) {
     servicesObject->SetActive(true);
 
     Persistent<framework::ZMono>(kDelayedCalls);
-    Persistent<AppManagerContainerStandIn>(kAppManagerContainer);
+    Persistent<AppManagerContainer>(kAppManagerContainer);
     Persistent<InitSceneInitializerStandIn>(kInitSceneInitializer);
     if (settings.beforeStart)
         settings.beforeStart();

@@ -1,29 +1,110 @@
 #pragma once
-// The guided tutorial: its parts and steps, and the actions views and managers report to it.
-// Its part and step rules come with their own work; until then it only knows, from the saved progress,
-// whether any part is left, and takes the reported actions without acting on them.
+// The guided tutorial: six parts, each run by its part processor over the saved progress. The manager
+// chooses the current part (the first of the configured order that is not complete), passes it the
+// actions that views and managers report, relays its step events to the presentation, finishes parts,
+// picks the next one, saves, and brings the lobby parts' steps in line with the page and the popups that
+// are on screen.
+//
+// Parts the configured order leaves out are taken after the listed ones, in id order, so a gap in the
+// order never leaves the tutorial active with nothing to run; the gap is logged when the parts are built.
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/tutorial/TutorialActionData.h"
+#include "framework/core/ZEvent.h"
 #include "framework/core/ZManager.h"
+#include "managers/tutorial/ITutorialPartProcessor.h"
+#include "managers/tutorial/TutorialEventArgs.h"
 
 class TutorialManager : public framework::ZManager<> {
 public:
-    // True until every part is complete (settled when the manager begins); never true again after.
-    bool IsActive() const { return _isActive; }
+    using PartCompletedEvent = framework::ZEvent<TutorialManager*, const TutorialPartCompleteEventArgs&>;
+    using PartPausedEvent = framework::ZEvent<TutorialManager*, const TutorialPartPausedEventArgs&>;
+    using InitializationCompletedEvent =
+        framework::ZEvent<TutorialManager*, const TutorialInitializationCompletedEventArgs&>;
+    using RefreshUIRequestedEvent =
+        framework::ZEvent<TutorialManager*, const RefreshTutorialUIRequestedEventArgs&>;
+    using ContentShowRequestedEvent =
+        framework::ZEvent<TutorialManager*, const TutorialContentShowRequestedEventArgs&>;
+    using ContentHideRequestedEvent =
+        framework::ZEvent<TutorialManager*, const TutorialContentHideRequestedEventArgs&>;
+    using PartProcessorMap = std::vector<std::pair<TutorialPartId, std::unique_ptr<ITutorialPartProcessor>>>;
 
-    // An action offered to the current part, to start it.
+    ~TutorialManager() override;
+
+    InitializationCompletedEvent TutorialInitializationCompletedEvent;
+    // Relayed from the current part, with the part processor as sender.
+    ITutorialPartProcessor::PartStartEvent TutorialPartStartEvent;
+    // Nothing raises it.
+    PartPausedEvent TutorialPartPausedEvent;
+    // Raised by CompletePart while the finished part is still current.
+    PartCompletedEvent TutorialPartCompletedEvent;
+    // Relayed from the current part, with the part processor as sender and the real part id.
+    ITutorialPartProcessor::StepStartEvent TutorialStepStartEvent;
+    ITutorialPartProcessor::StepCompleteEvent TutorialStepCompleteEvent;
+    // Right after each step start.
+    RefreshUIRequestedEvent RefreshTutorialUIRequestedEvent;
+    ContentShowRequestedEvent TutorialContentShowRequestedEvent;
+    ContentHideRequestedEvent TutorialContentHideRequestedEvent;
+
+    // True until every part is complete (settled when the manager begins and after each completion);
+    // never true again after.
+    bool IsActive() const { return _isActive; }
+    // One processor per part, in id order; filled when the manager is built.
+    const PartProcessorMap& PartProcessorList() const { return _partProcessorList; }
+    // None before the manager begins and once no part is left.
+    ITutorialPartProcessor* CurrentPartProcessor() const { return _currentPartProcessor; }
+
+    // Starts the current part when its configuration is ordered (an unordered one returns at once,
+    // raising nothing), then brings its steps in line with the screen; raises
+    // TutorialInitializationCompletedEvent.
+    void StartPart();
+    // An action offered to the current part, to start it; ignored while that part runs or is complete.
     void InvokePartAction(const TutorialActionDataPtr& data);
-    // An action offered to the current part's steps.
+    // Offers a Default action to the current part, skipping the guards, when part `id`'s start action is
+    // of kind Default.
+    void InvokePartAction(TutorialPartId id);
+    // An action offered to the current part's steps; ignored unless that part runs.
     void InvokeStepAction(const TutorialActionDataPtr& data);
+    // Ends the current step's wait at once, when it waits for a duration.
+    void SkipWaitDurationTutorialStep();
+    void CompletePart(TutorialPartId partId);
+    ITutorialPartProcessor* GetPartProcessor(TutorialPartId partId) const;
+    bool IsAllPartsComplete() const;
+    void SetCurrentPartByOrder();
+    void CheckTutorialStepIntegrity();
+    // Raised only when somebody listens.
+    void ShowContent(bool withEase);
+    void HideContent(bool withEase);
 
 protected:
     void OnBuild() override;
     void OnBegin() override;
-    void OnReBegin() override;
-    void OnRegister() override;
-    void OnUnRegister() override;
-    void OnEnd() override;
+    void OnReBegin() override {}
+    void OnRegister() override { AddEvents(); }
+    void OnUnRegister() override { RemoveEvents(); }
+    void OnEnd() override {}
 
 private:
+    void BuildParts();
+    void Init();
+    void AddEvents();
+    void RemoveEvents();
+    void AddPartProcessorEvents();
+    void RemovePartProcessorEvents();
+    // The configured order followed by the parts it leaves out.
+    std::vector<TutorialPartId> PartOrder() const;
+    void RefreshUI();
+
+    void OnTutorialPartStart(ITutorialPartProcessor* sender, const TutorialPartStartEventArgs& e);
+    void OnTutorialPartComplete(ITutorialPartProcessor* sender, const TutorialPartCompleteEventArgs& e);
+    void OnTutorialStepStart(ITutorialPartProcessor* sender, const TutorialStepStartEventArgs& e);
+    void OnTutorialStepComplete(ITutorialPartProcessor* sender, const TutorialStepCompleteEventArgs& e);
+
     bool _isActive = true;
+    PartProcessorMap _partProcessorList;
+    ITutorialPartProcessor* _currentPartProcessor = nullptr;
+    TutorialStepDataPtr _currentStepData;
 };

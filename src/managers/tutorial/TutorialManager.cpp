@@ -238,10 +238,17 @@ std::vector<TutorialPartId> TutorialManager::PartOrder() const {
 void TutorialManager::SetCurrentPartByOrder() {
     for (TutorialPartId id : PartOrder()) {
         ITutorialPartProcessor* part = GetPartProcessor(id);
-        if (part && !part->IsComplete()) {
+        if (!part || part->IsComplete())
+            continue;
+        // A part completed from elsewhere (a forced completion) moves the current part on outside
+        // CompletePart: keep listening to the current one only.
+        if (part != _currentPartProcessor && _registered) {
+            RemovePartProcessorEvents();
             _currentPartProcessor = part;
-            return;
+            AddPartProcessorEvents();
         }
+        _currentPartProcessor = part;
+        return;
     }
 }
 

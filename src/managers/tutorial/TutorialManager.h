@@ -104,6 +104,8 @@ private:
     void OnTutorialStepComplete(ITutorialPartProcessor* sender, const TutorialStepCompleteEventArgs& e);
 
     bool _isActive = true;
+    // Between register and unregister: the current part is listened to.
+    bool _registered = false;
     PartProcessorMap _partProcessorList;
     ITutorialPartProcessor* _currentPartProcessor = nullptr;
     TutorialStepDataPtr _currentStepData;

@@ -128,5 +128,40 @@ TEST_F(TutorialAuthoredRunTest, TheStoreTutorialStartedOnTheStorePageRunsItsFirs
     EXPECT_TRUE(TutorialHelper::IsCurrentStepAction(TutorialActionType::ButtonClick));
 }
 
+TEST_F(TutorialAuthoredRunTest,
+       TheMultiplierTutorialWaitsReadyUntilThePlayLevelPopupIsInFrontWithTheFeatureOn) {
+    for (const auto& [id, part] : world.Tutorial().PartProcessorList())
+        if (id != TutorialPartId::IntroduceMultiplier)
+            part->PartData()->CompleteAll();
+    TutorialWorld::Progress().Save();
+    world.Restart();
+    world.HostPopups();
+    auto part = TutorialWorld::Progress().GetPartData(TutorialPartId::IntroduceMultiplier);
+    auto showPlayLevel = [&] {
+        if (world.Popups().IsPopupOpen(PopupName::PLAYLEVEL_POPUP_NAME))
+            world.Popups().Hide(PopupName::PLAYLEVEL_POPUP_NAME);
+        world.Container().Derby()->ShowPlayLevelPopup(
+            framework::PopupType::Modal,
+            ConfigRepositoryContainer::Instance().TutorialConfig()->GetCoreTutorialDerbyConfigData());
+    };
+
+    showPlayLevel();  // the multiplier is still locked
+    EXPECT_EQ(part->State, TutorialPartState::Ready);
+    EXPECT_EQ(part->ActionDataStart->ActionCount, 1);
+
+    world.Container().Profile()->SetFeatureState(FeatureType::Multiplier, FeatureState::Active);
+    ASSERT_TRUE(world.ShowPopup(PopupName::BOOSTERSELECTION_POPUP_NAME));  // another popup in front
+    world.Tutorial().InvokePartAction(
+        std::make_shared<TutorialActionDataPopupShow>(PopupName::PLAYLEVEL_POPUP_NAME));
+    EXPECT_EQ(part->State, TutorialPartState::Ready);
+    EXPECT_EQ(part->ActionDataStart->ActionCount, 2);
+
+    world.Popups().Hide(PopupName::BOOSTERSELECTION_POPUP_NAME);
+    showPlayLevel();
+    EXPECT_EQ(part->State, TutorialPartState::InProgress);
+    // The line-up with the open popup carried the part past its first step at once.
+    EXPECT_EQ(TutorialWorld::Steps(TutorialPartId::IntroduceMultiplier).substr(0, 1), "C");
+}
+
 }  // namespace
 }  // namespace tutorialtest

@@ -9,7 +9,8 @@
 #include "app/shell/AppController.h"
 #include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "app/scenes/SceneController.h"
+#include "app/scenes/TransitionUI.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -29,10 +30,11 @@ protected:
         prefs = engine::PreferencesStore::OpenInMemory();
         engine::Preferences::Use(prefs.get());
         engine::Clock::SetFixed(engine::SysMicros{} + std::chrono::hours(24 * 365 * 55));
-        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
+        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
         managers = engine::GameObject::Create("AppManagerContainer")
                        ->AddComponent<app::AppManagerContainerStandIn>();
         layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
+        curtain = engine::GameObject::Create("TransitionUI")->AddComponent<app::TransitionUI>();
         services = engine::GameObject::Create("ServiceContainer")
                        ->AddComponent<app::ServiceContainer>(app::ServiceContainerSettings{});
         services->MobileNotifications()->Begin();
@@ -51,17 +53,17 @@ protected:
 
     void Leave() { engine::Application::SetFocus(false); }
     void ComeBack() { engine::Application::SetFocus(true); }
+    // The reset goes through the splash, which switches to the reset scene at once.
     bool ResetRequested() const {
-        const auto& requests = layers->Presentation()->Requests();
-        return !requests.empty() && requests.back().sceneName == "99 - Reset" &&
-               requests.back().isSplashTransitionRequested;
+        return scenes->CurrentScene() == "99 - Reset" && curtain->IsSplashShown();
     }
 
     engine::ConsoleCapture console;
     std::unique_ptr<engine::PreferencesStore> prefs;
-    app::SceneControllerStandIn* scenes = nullptr;
+    app::SceneController* scenes = nullptr;
     app::AppManagerContainerStandIn* managers = nullptr;
     app::LayerContainer* layers = nullptr;
+    app::TransitionUI* curtain = nullptr;
     app::ServiceContainer* services = nullptr;
     app::AppController* controller = nullptr;
     std::optional<float> fastForward;

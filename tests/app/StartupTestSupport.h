@@ -15,7 +15,7 @@
 #include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/InitScene.h"
 #include "app/shell/SceneName.h"
-#include "app/startup/InitSceneInitializerStandIn.h"
+#include "app/scenes/InitSceneInitializer.h"
 #include "app/startup/InitializerManager.h"
 #include "app/startup/StartupFailure.h"
 #include "app/startup/StartupPopups.h"
@@ -112,6 +112,8 @@ protected:
         logger.RegisterLogConfig(
             {framework::LoggerFactory::INITIALIZER_LOG, framework::ZLogState::Enable, {}});
         SetRemoteVersion("1.1.0");
+        // The asset cache goes with the rest of the player's files.
+        engine::Paths::SetPersistentDataPath(DataDir());
         platform = engine::PlatformServices::CreateLocal(DataDir(), DataDir());
         engine::PlatformServices::Use(platform.get());
     }
@@ -167,11 +169,11 @@ protected:
     }
 
     app::NoInternetPopup* NoInternet() const {
-        auto* init = app::InitSceneInitializerStandIn::Instance();
+        auto* init = app::InitSceneInitializer::Instance();
         return init ? init->NoInternet() : nullptr;
     }
     app::ForceUpdatePopup* ForceUpdate() const {
-        auto* init = app::InitSceneInitializerStandIn::Instance();
+        auto* init = app::InitSceneInitializer::Instance();
         return init ? init->ForceUpdate() : nullptr;
     }
     bool NoInternetShown() const { return NoInternet() && NoInternet()->Visible(); }

@@ -21,7 +21,13 @@ void ResourceService::OnBegin() {
     if (!timers)
         if (ServiceContainer* services = ServiceContainer::Instance())
             timers = services->Timer();
-    _resourceAdapter = std::make_unique<AddressableAssetAdapter>(_store, timers);
+    engine::AssetStore* store = _store ? _store : engine::AssetStore::Main();
+    if (!store) {
+        // Nobody set up a store: the baked groups next to the executable.
+        _ownStore = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultSettings());
+        store = _ownStore.get();
+    }
+    _resourceAdapter = std::make_unique<AddressableAssetAdapter>(store, timers);
     AddGroups();
     // Our store answers within the call, so listen before the groups start.
     AddEvents();
@@ -64,6 +70,7 @@ void ResourceService::OnEnd() {
 void ResourceService::OnDestroy() {
     RemoveEvents();
     _resourceAdapter.reset();
+    _ownStore.reset();
 }
 
 void ResourceService::OnAssetGroupInitialized(AddressableAssetAdapter*, const AssetGroupInitializedEventArgs& e) {
@@ -94,6 +101,7 @@ bool ResourceService::RetryDownloads() {
     if (missing) {
         RemoveEvents();
         _resourceAdapter.reset();
+        _ownStore.reset();
         OnBegin();
         return true;
     }

@@ -75,6 +75,7 @@ private:
     void OnAdapterReady(AddressableAssetAdapter*, const framework::ZEventArgs&);
     void OnAssetGroupsFailed(AddressableAssetAdapter*, const AssetGroupsFailedEventArgs& e);
 
+    std::unique_ptr<engine::AssetStore> _ownStore;
     std::unique_ptr<AddressableAssetAdapter> _resourceAdapter;
     engine::AssetStore* _store = nullptr;
     framework::ZTimerService* _timers = nullptr;

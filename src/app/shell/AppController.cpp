@@ -7,7 +7,7 @@
 #include "app/shell/AppDataStore.h"
 #include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "data/save/RepositoryContainer.h"
@@ -109,7 +109,7 @@ bool AppController::ManagersAllowReturnRules() const {
 }
 
 bool AppController::AllowResetApp(float secondsPassedWhileAppNotInFocus) const {
-    const SceneControllerStandIn* scenes = SceneControllerStandIn::Instance();
+    const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() == SceneName::Init)
         return false;
     if (!ManagersAllowReturnRules() || AppManagerContainerStandIn::IsProcessingPurchase)
@@ -118,7 +118,7 @@ bool AppController::AllowResetApp(float secondsPassedWhileAppNotInFocus) const {
 }
 
 bool AppController::AllowFastForwardRace(float secondsPassedWhileAppNotInFocus) const {
-    const SceneControllerStandIn* scenes = SceneControllerStandIn::Instance();
+    const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() != SceneName::Game)
         return false;
     if (!ManagersAllowReturnRules())

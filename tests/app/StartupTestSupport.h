@@ -140,6 +140,7 @@ protected:
         app::InitSceneSettings settings;
         settings.appConfig = std::move(config);
         settings.beforeStart = [this] {
+            OnInitSceneBuilt();
             auto* manager = app::InitializerManager::Instance();
             manager->InitializerReadyEvent.Add(
                 [this](app::InitializerManager*, const app::InitializerReadyEventArgs& e) {
@@ -155,6 +156,9 @@ protected:
         app::InitScene::Register(std::move(settings));
         engine::SceneManager::LoadSceneImmediate(app::SceneName::Init);
     }
+
+    // Every object of the init scene but the application controller has woken.
+    virtual void OnInitSceneBuilt() {}
 
     void Frames(int n) { engine::Application::Step(n, kFrame); }
     // Steps frames until done() or the limit; true when done() became true.

@@ -142,8 +142,9 @@ void TransitionUI::Build() {
     engine::RectTransform* logo = Node("Logo", scenery, {0, 520}, {900, 500});
     _animatorLogo = &logo->gameObject();
     _logoImage = Fill(logo, Color::FromBytes(0, 0, 0, 0));
-    _logoText = Label(Node("LogoText", logo, {0, 0}, {900, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120),
+    _logoText = Label(Node("LogoText", logo, {0, 0}, {1040, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120),
                       true);
+    _logoText->enableWordWrapping = false;
 
     // The hint look: a backdrop and one card per hint.
     engine::RectTransform* backdrop = Stretch("HintBackdrop", racer);
@@ -173,7 +174,8 @@ void TransitionUI::Build() {
     engine::RectTransform* splash = Stretch("SplashTransitionContainer", content);
     _goSplashTransitionContainer = &splash->gameObject();
     Fill(splash, Color::FromBytes(24, 74, 46));
-    Label(Node("SplashLogo", splash, {0, 0}, {900, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120), true);
+    Label(Node("SplashLogo", splash, {0, 0}, {1040, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120), true)
+        ->enableWordWrapping = false;
 
     engine::RectTransform* appear = Node("Appear", content, {0, 0}, {0, 0});
     _goAppear = &appear->gameObject();

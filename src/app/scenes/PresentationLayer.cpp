@@ -59,12 +59,13 @@ void PresentationLayer::OnInit() {
     if (TransitionUI* curtain = TransitionUI::Instance())
         curtain->Init();
     std::string target = SceneName::Lobby;
-    if (!CoreTutorialState::IsCorePartComplete()) {
-        // The first derby is the core tutorial's, played straight in the game scene.
-        engine::Console::Log("PresentationLayer: the core tutorial is not complete; its derby opens the game");
+    // The first derby is the core tutorial's, played straight in the game scene.
+    if (!CoreTutorialState::IsCorePartComplete())
         target = SceneName::Game;
-    }
     _firstScene = target;
+    engine::Console::Log(fmt::format("PresentationLayer: first scene {0} in {1} s (at {2:.2f} s){3}", target,
+                                     kFirstSceneDelay, engine::Time::time(),
+                                     target == SceneName::Game ? ": the core tutorial is not complete" : ""));
     // Straight on the host: the curtain's rule for delayed calls does not hold for the first scene.
     if (framework::ZMono* host = framework::ZMono::Instance()) {
         std::weak_ptr<const bool> alive = _alive;

@@ -136,7 +136,8 @@ void AddressableAssetAdapter::OnAssetDownloadStarted(AddressableAssetResourcePro
     framework::ZExtensions::Raise(AssetDownloadStartedEvent, this, started);
     engine::Console::Log("AddressableAssetAdapter: downloading " + e.MainKey);
     if (_progressTimer && !_progressTimer->IsWorking()) {
-        _progressTimer->StartTimer(Config::DownloadProgressCalculateTime, Config::DownloadSpeedCalculateTime, true);
+        _progressTimer->StartTimer(Config::DownloadProgressCalculateTime, Config::DownloadSpeedCalculateTime,
+                                   true);
         if (!_timerHandlersAdded) {
             _progressTimer->OnTick.Add(this, &AddressableAssetAdapter::OnProgressTimerTick);
             _progressTimer->OnRestart.Add(this, &AddressableAssetAdapter::OnProgressTimerRestart);
@@ -173,11 +174,12 @@ void AddressableAssetAdapter::OnProgressTimerTick(framework::ZTimer*, float) {
     framework::ZExtensions::Raise(AssetDownloadProgressEvent, this, progress);
     if (progress.TotalDownloadedBytes != _lastLoggedDownloadedBytes) {
         _lastLoggedDownloadedBytes = progress.TotalDownloadedBytes;
-        engine::Console::Log(fmt::format(
-            "AddressableAssetAdapter: downloaded {0} of {1} bytes ({2:.0f}%)", progress.TotalDownloadedBytes,
-            _totalDownloadSize,
-            _totalDownloadSize > 0 ? 100.0 * static_cast<double>(progress.TotalDownloadedBytes) / _totalDownloadSize
-                                   : 100.0));
+        engine::Console::Log(
+            fmt::format("AddressableAssetAdapter: downloaded {0} of {1} bytes ({2:.0f}%)",
+                        progress.TotalDownloadedBytes, _totalDownloadSize,
+                        _totalDownloadSize > 0
+                            ? 100.0 * static_cast<double>(progress.TotalDownloadedBytes) / _totalDownloadSize
+                            : 100.0));
     }
 }
 
@@ -187,11 +189,13 @@ void AddressableAssetAdapter::OnProgressTimerRestart(framework::ZTimer*, float) 
         return;
     const float gained = static_cast<float>(sum - _lastDownloadSpeedCalculatedByte);
     const float percentage =
-        _totalDownloadSize > 0 ? static_cast<float>(static_cast<double>(sum) / static_cast<double>(_totalDownloadSize))
-                               : 0.0f;
-    Log(fmt::format("AddressableAssetAdapter: OnAssetDownloadProgress:\nTotalDownloadedBytes: {0} - TotalDownloadSize: "
-                    "{1}\nPercentage: {2}\nDownloadSpeed: {3}",
-                    sum, _totalDownloadSize, percentage, gained / 1000000.0f));
+        _totalDownloadSize > 0
+            ? static_cast<float>(static_cast<double>(sum) / static_cast<double>(_totalDownloadSize))
+            : 0.0f;
+    Log(fmt::format(
+        "AddressableAssetAdapter: OnAssetDownloadProgress:\nTotalDownloadedBytes: {0} - TotalDownloadSize: "
+        "{1}\nPercentage: {2}\nDownloadSpeed: {3}",
+        sum, _totalDownloadSize, percentage, gained / 1000000.0f));
     AssetDownloadSpeedUpdatedEventArgs speed;
     speed.DownloadByteSpeed = gained / Config::DownloadSpeedCalculateTime;
     framework::ZExtensions::Raise(AssetDownloadSpeedUpdatedEvent, this, speed);
@@ -222,14 +226,16 @@ void AddressableAssetAdapter::OnGroupInitialized(AddressableAssetGroup* sender,
         return;
     if (_providerSubscribed) {
         _provider->OnAssetDownloadStartedEvent.Remove(this, &AddressableAssetAdapter::OnAssetDownloadStarted);
-        _provider->OnAssetDownloadProgressEvent.Remove(this, &AddressableAssetAdapter::OnAssetDownloadProgress);
+        _provider->OnAssetDownloadProgressEvent.Remove(this,
+                                                       &AddressableAssetAdapter::OnAssetDownloadProgress);
         _provider->OnAssetDownloadFailedEvent.Remove(this, &AddressableAssetAdapter::OnAssetDownloadFailed);
         _providerSubscribed = false;
     }
     StopProgressTimer();
     _isInitialized = true;
     if (_totalDownloadSize > 0)
-        engine::Console::Log(fmt::format("AddressableAssetAdapter: downloaded all {0} bytes", _totalDownloadSize));
+        engine::Console::Log(
+            fmt::format("AddressableAssetAdapter: downloaded all {0} bytes", _totalDownloadSize));
     framework::ZExtensions::Raise(ReadyEvent, this, framework::ZEventArgs{});
 }
 

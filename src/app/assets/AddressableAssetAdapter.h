@@ -34,12 +34,14 @@ public:
     using StartedEvent = framework::ZEvent<AddressableAssetAdapter*, const AssetDownloadStartedEventArgs&>;
     using ProgressEvent = framework::ZEvent<AddressableAssetAdapter*, const AssetDownloadProgressEventArgs&>;
     using SpeedEvent = framework::ZEvent<AddressableAssetAdapter*, const AssetDownloadSpeedUpdatedEventArgs&>;
-    using GroupInitializedEvent = framework::ZEvent<AddressableAssetAdapter*, const AssetGroupInitializedEventArgs&>;
+    using GroupInitializedEvent =
+        framework::ZEvent<AddressableAssetAdapter*, const AssetGroupInitializedEventArgs&>;
     using FailedEvent = framework::ZEvent<AddressableAssetAdapter*, const AssetGroupsFailedEventArgs&>;
 
     // The store must outlive the adapter (none: the store in use); the timer service the progress
     // timer lives in (none: no progress or speed reports).
-    explicit AddressableAssetAdapter(engine::AssetStore* store = nullptr, framework::ZTimerService* timers = nullptr);
+    explicit AddressableAssetAdapter(engine::AssetStore* store = nullptr,
+                                     framework::ZTimerService* timers = nullptr);
     ~AddressableAssetAdapter();
     AddressableAssetAdapter(const AddressableAssetAdapter&) = delete;
     AddressableAssetAdapter& operator=(const AddressableAssetAdapter&) = delete;

@@ -64,7 +64,8 @@ void AddressableAssetGroup::SubscribeProvider() {
     if (_subscribed)
         return;
     _subscribed = true;
-    _resourceProvider->OnAssetDownloadCompletedEvent.Add(this, &AddressableAssetGroup::OnAssetDownloadCompleted);
+    _resourceProvider->OnAssetDownloadCompletedEvent.Add(this,
+                                                         &AddressableAssetGroup::OnAssetDownloadCompleted);
     _resourceProvider->OnAssetDownloadFailedEvent.Add(this, &AddressableAssetGroup::OnAssetDownloadFailed);
 }
 
@@ -72,7 +73,8 @@ void AddressableAssetGroup::UnsubscribeProvider() {
     if (!_subscribed)
         return;
     _subscribed = false;
-    _resourceProvider->OnAssetDownloadCompletedEvent.Remove(this, &AddressableAssetGroup::OnAssetDownloadCompleted);
+    _resourceProvider->OnAssetDownloadCompletedEvent.Remove(this,
+                                                            &AddressableAssetGroup::OnAssetDownloadCompleted);
     _resourceProvider->OnAssetDownloadFailedEvent.Remove(this, &AddressableAssetGroup::OnAssetDownloadFailed);
 }
 
@@ -83,9 +85,10 @@ void AddressableAssetGroup::Launch() {
 }
 
 void AddressableAssetGroup::DownloadResourceAsync(engine::AssetKind kind) {
-    const std::string prefix =
-        "AddressableAssetGroup: DownloadResourceAsync: Key: " + _mainKey + " - " + std::string(engine::AssetKindName(kind));
-    const std::int64_t size = _resourceProvider->GetDownloadSizeAsync(_resourceLocationListTypeMap[Slot(kind)]);
+    const std::string prefix = "AddressableAssetGroup: DownloadResourceAsync: Key: " + _mainKey + " - " +
+                               std::string(engine::AssetKindName(kind));
+    const std::int64_t size =
+        _resourceProvider->GetDownloadSizeAsync(_resourceLocationListTypeMap[Slot(kind)]);
     Log(prefix + ": Download Size: " + std::to_string(size) + ")");
     if (size <= 0) {
         Log(prefix + ": Completed");
@@ -95,7 +98,8 @@ void AddressableAssetGroup::DownloadResourceAsync(engine::AssetKind kind) {
     }
     Log(prefix + ": Downloading...AddressableAssetResourceProvider)");
     _downloads[Slot(kind)] = nullptr;
-    _downloads[Slot(kind)] = _resourceProvider->DownloadResourceAsync(_resourceLocationListTypeMap[Slot(kind)], _mainKey);
+    _downloads[Slot(kind)] =
+        _resourceProvider->DownloadResourceAsync(_resourceLocationListTypeMap[Slot(kind)], _mainKey);
 }
 
 void AddressableAssetGroup::OnAssetDownloadCompleted(AddressableAssetResourceProvider*,
@@ -123,7 +127,8 @@ void AddressableAssetGroup::OnAssetDownloadFailed(AddressableAssetResourceProvid
 
 bool AddressableAssetGroup::HasFailedDownload() const {
     for (std::size_t s = 0; s < 6; ++s)
-        if (!_counted[s] && _downloads[s] && _downloads[s]->GetDownloadStatus().state == engine::DownloadState::Failed)
+        if (!_counted[s] && _downloads[s] &&
+            _downloads[s]->GetDownloadStatus().state == engine::DownloadState::Failed)
             return true;
     return false;
 }
@@ -132,7 +137,8 @@ bool AddressableAssetGroup::RetryFailedDownloads() {
     bool any = false;
     for (engine::AssetKind kind : AddressableHelper::GetAddressableItemTypes()) {
         const std::size_t s = Slot(kind);
-        if (!_counted[s] && _downloads[s] && _downloads[s]->GetDownloadStatus().state == engine::DownloadState::Failed) {
+        if (!_counted[s] && _downloads[s] &&
+            _downloads[s]->GetDownloadStatus().state == engine::DownloadState::Failed) {
             any = true;
             SubscribeProvider();
             DownloadResourceAsync(kind);
@@ -148,14 +154,16 @@ void AddressableAssetGroup::CountKindOnDevice() {
 }
 
 bool AddressableAssetGroup::AllowGroupInitialized() const {
-    return !_isInitialized && _initializedAssetTypeCount >= static_cast<int>(_resourceLocationListTypeMap.size());
+    return !_isInitialized &&
+           _initializedAssetTypeCount >= static_cast<int>(_resourceLocationListTypeMap.size());
 }
 
 void AddressableAssetGroup::GroupInitialized() {
     UnsubscribeProvider();
     _isInitialized = true;
     Log("AddressableAssetGroup: GroupInitialized: Key: " + _mainKey);
-    framework::ZExtensions::Raise(OnAssetGroupInitializedEvent, this, AssetGroupInitializedEventArgs(_mainKey));
+    framework::ZExtensions::Raise(OnAssetGroupInitializedEvent, this,
+                                  AssetGroupInitializedEventArgs(_mainKey));
 }
 
 void AddressableAssetGroup::LoadAllAssetsAsync() {
@@ -165,8 +173,8 @@ void AddressableAssetGroup::LoadAllAssetsAsync() {
 }
 
 void AddressableAssetGroup::LoadAssetsAsync(engine::AssetKind kind) {
-    const std::string prefix =
-        "AddressableAssetGroup: LoadAssetsAsync: Key: " + _mainKey + " - " + std::string(engine::AssetKindName(kind));
+    const std::string prefix = "AddressableAssetGroup: LoadAssetsAsync: Key: " + _mainKey + " - " +
+                               std::string(engine::AssetKindName(kind));
     auto list = _resourceProvider->LoadAssetsAsync(_resourceLocationListTypeMap[Slot(kind)]);
     if (list) {
         CreateAssetItems(kind, *list);
@@ -177,7 +185,8 @@ void AddressableAssetGroup::LoadAssetsAsync(engine::AssetKind kind) {
     _loadedAssetLists[Slot(kind)] = std::move(list);
 }
 
-void AddressableAssetGroup::CreateAssetItems(engine::AssetKind kind, const std::vector<engine::AssetPtr>& assets) {
+void AddressableAssetGroup::CreateAssetItems(engine::AssetKind kind,
+                                             const std::vector<engine::AssetPtr>& assets) {
     std::vector<std::unique_ptr<IAddressableAssetItem>> items;
     for (const engine::AssetPtr& asset : assets)
         if (auto item = CreateAssetItem(kind, asset))
@@ -186,8 +195,9 @@ void AddressableAssetGroup::CreateAssetItems(engine::AssetKind kind, const std::
 }
 
 std::unique_ptr<IAddressableAssetItem> AddressableAssetGroup::CreateAssetItem(engine::AssetKind kind,
-                                                                             const engine::AssetPtr& asset) {
-    AddressableAssetItemData data(_mainKey, kind, asset ? std::optional<std::string>(asset->name()) : std::nullopt);
+                                                                              const engine::AssetPtr& asset) {
+    AddressableAssetItemData data(_mainKey, kind,
+                                  asset ? std::optional<std::string>(asset->name()) : std::nullopt);
     switch (kind) {
         case engine::AssetKind::SpriteAtlas:
             return std::make_unique<AddressableAssetItemSpriteAtlas>(
@@ -231,7 +241,8 @@ engine::AssetPtr AddressableAssetGroup::FindItem(engine::AssetKind kind, const s
         if (item->GetData().Name && *item->GetData().Name == assetName)
             return item->GetAssetBase();
     if (kind == engine::AssetKind::Sprite)
-        if (auto found = _spritesUnderAtlasesNameMap.find(assetName); found != _spritesUnderAtlasesNameMap.end())
+        if (auto found = _spritesUnderAtlasesNameMap.find(assetName);
+            found != _spritesUnderAtlasesNameMap.end())
             return found->second;
     return nullptr;
 }
@@ -251,7 +262,8 @@ void AddressableAssetGroup::Release(engine::AssetKind kind) {
         _resourceProvider->Release(*loaded);
     loaded.reset();
     _assetItemListTypeMap[Slot(kind)].clear();
-    Log("AddressableAssetGroup: Release: Key: " + _mainKey + " - " + std::string(engine::AssetKindName(kind)));
+    Log("AddressableAssetGroup: Release: Key: " + _mainKey + " - " +
+        std::string(engine::AssetKindName(kind)));
 }
 
 }  // namespace app

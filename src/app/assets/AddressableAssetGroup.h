@@ -67,14 +67,17 @@ private:
     static std::size_t Slot(engine::AssetKind kind);
     void Log(const std::string& text) const;
     void DownloadResourceAsync(engine::AssetKind kind);
-    void OnAssetDownloadCompleted(AddressableAssetResourceProvider* sender, const AssetDownloadCompletedEventArgs& e);
-    void OnAssetDownloadFailed(AddressableAssetResourceProvider* sender, const AssetDownloadFailedEventArgs& e);
+    void OnAssetDownloadCompleted(AddressableAssetResourceProvider* sender,
+                                  const AssetDownloadCompletedEventArgs& e);
+    void OnAssetDownloadFailed(AddressableAssetResourceProvider* sender,
+                               const AssetDownloadFailedEventArgs& e);
     bool AllowGroupInitialized() const;
     void GroupInitialized();
     void CountKindOnDevice();
     void LoadAssetsAsync(engine::AssetKind kind);
     void CreateAssetItems(engine::AssetKind kind, const std::vector<engine::AssetPtr>& assets);
-    std::unique_ptr<IAddressableAssetItem> CreateAssetItem(engine::AssetKind kind, const engine::AssetPtr& asset);
+    std::unique_ptr<IAddressableAssetItem> CreateAssetItem(engine::AssetKind kind,
+                                                           const engine::AssetPtr& asset);
     void OnAtlasLoaded(const std::vector<engine::SpritePtr>& sprites);
     void Release(engine::AssetKind kind);
     void SubscribeProvider();
@@ -107,8 +110,8 @@ std::shared_ptr<const T> AddressableAssetGroup::GetAsset(const std::string& asse
     } else {
         if (auto found = std::dynamic_pointer_cast<const T>(FindItem(*kind, assetName)))
             return found;
-        Log("AddressableAssetGroup: GetAsset: Key: " + _mainKey + " - " + std::string(engine::AssetKindName(*kind)) +
-            ": " + assetName + " Asset is NULL!");
+        Log("AddressableAssetGroup: GetAsset: Key: " + _mainKey + " - " +
+            std::string(engine::AssetKindName(*kind)) + ": " + assetName + " Asset is NULL!");
         return nullptr;
     }
 }

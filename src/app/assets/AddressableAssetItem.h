@@ -54,7 +54,8 @@ public:
     using InjectSprites = std::function<void(const std::vector<engine::SpritePtr>&)>;
     AddressableAssetItemSpriteAtlas(std::shared_ptr<const engine::SpriteAtlasAsset> asset,
                                     AddressableAssetItemData data, InjectSprites onInjectSprite)
-        : AddressableAssetItem(std::move(asset), std::move(data)), _onInjectSprite(std::move(onInjectSprite)) {
+        : AddressableAssetItem(std::move(asset), std::move(data)),
+          _onInjectSprite(std::move(onInjectSprite)) {
         RegisterAsset();
     }
 

@@ -38,8 +38,8 @@ std::shared_ptr<const engine::AssetDownload> AddressableAssetResourceProvider::D
     framework::ZMono* host = framework::ZMono::Instance();
     if (!host) {
         // Nobody could follow the download, and a group waiting for it would wait for ever.
-        engine::Console::Error("AddressableAssetResourceProvider: DownloadResourceAsync: no routine host for " +
-                               mainKey);
+        engine::Console::Error(
+            "AddressableAssetResourceProvider: DownloadResourceAsync: no routine host for " + mainKey);
         AssetDownloadFailedEventArgs failed;
         failed.MainKey = mainKey;
         failed.Reason = "no routine host";

@@ -20,12 +20,14 @@ namespace app {
 
 class AddressableAssetResourceProvider {
 public:
-    using StartedEvent = framework::ZEvent<AddressableAssetResourceProvider*, const AssetDownloadStartedEventArgs&>;
+    using StartedEvent =
+        framework::ZEvent<AddressableAssetResourceProvider*, const AssetDownloadStartedEventArgs&>;
     using ProgressEvent =
         framework::ZEvent<AddressableAssetResourceProvider*, const AssetDownloadProgressEventArgs&>;
     using CompletedEvent =
         framework::ZEvent<AddressableAssetResourceProvider*, const AssetDownloadCompletedEventArgs&>;
-    using FailedEvent = framework::ZEvent<AddressableAssetResourceProvider*, const AssetDownloadFailedEventArgs&>;
+    using FailedEvent =
+        framework::ZEvent<AddressableAssetResourceProvider*, const AssetDownloadFailedEventArgs&>;
 
     // The store must outlive the provider; none: the store in use (engine::AssetStore::Main()).
     explicit AddressableAssetResourceProvider(engine::AssetStore* store = nullptr);

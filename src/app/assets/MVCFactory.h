@@ -12,7 +12,8 @@ namespace app {
 
 class MVCFactory : public framework::ZMvcFactory {
 public:
-    explicit MVCFactory(framework::IZObjectTemplateProvider& resourceService) : ZMvcFactory(resourceService) {}
+    explicit MVCFactory(framework::IZObjectTemplateProvider& resourceService)
+        : ZMvcFactory(resourceService) {}
 
     // Made on first use over the container's resource service; null while there is none.
     static MVCFactory* Instance();
@@ -21,13 +22,15 @@ public:
     template <class TView>
     TView* CreateViewWithAddressables(const std::string& viewName, const std::string& mainKey) {
         ResourceService* service = CurrentResource();
-        return service ? ResourceServiceExtensions::InstantiateGameObject<TView>(*service, viewName, mainKey) : nullptr;
+        return service ? ResourceServiceExtensions::InstantiateGameObject<TView>(*service, viewName, mainKey)
+                       : nullptr;
     }
     template <class TView>
     TView* CreateViewWithAddressables(const std::string& viewName, const std::string& mainKey,
                                       engine::Transform* parent) {
         ResourceService* service = CurrentResource();
-        return service ? ResourceServiceExtensions::InstantiateGameObject<TView>(*service, viewName, mainKey, parent)
+        return service ? ResourceServiceExtensions::InstantiateGameObject<TView>(*service, viewName, mainKey,
+                                                                                 parent)
                        : nullptr;
     }
 

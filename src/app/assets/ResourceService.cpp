@@ -35,8 +35,8 @@ void ResourceService::OnBegin() {
 }
 
 void ResourceService::AddGroups() {
-    for (const std::string* key : {&MainKey::LocalCommon, &MainKey::RemoteCommon, &MainKey::Init, &MainKey::Lobby,
-                                   &MainKey::Game})
+    for (const std::string* key :
+         {&MainKey::LocalCommon, &MainKey::RemoteCommon, &MainKey::Init, &MainKey::Lobby, &MainKey::Game})
         _resourceAdapter->AddGroup(*key);
 }
 
@@ -54,7 +54,8 @@ void ResourceService::RemoveEvents() {
         return;
     _resourceAdapter->AssetDownloadStartedEvent.Remove(this, &ResourceService::OnAssetDownloadStarted);
     _resourceAdapter->AssetDownloadProgressEvent.Remove(this, &ResourceService::OnAssetDownloadProgress);
-    _resourceAdapter->AssetDownloadSpeedUpdatedEvent.Remove(this, &ResourceService::OnAssetDownloadSpeedUpdated);
+    _resourceAdapter->AssetDownloadSpeedUpdatedEvent.Remove(this,
+                                                            &ResourceService::OnAssetDownloadSpeedUpdated);
     _resourceAdapter->AssetGroupInitializedEvent.Remove(this, &ResourceService::OnAssetGroupInitialized);
     _resourceAdapter->ReadyEvent.Remove(this, &ResourceService::OnAdapterReady);
     _resourceAdapter->AssetGroupsFailedEvent.Remove(this, &ResourceService::OnAssetGroupsFailed);
@@ -73,7 +74,8 @@ void ResourceService::OnDestroy() {
     _ownStore.reset();
 }
 
-void ResourceService::OnAssetGroupInitialized(AddressableAssetAdapter*, const AssetGroupInitializedEventArgs& e) {
+void ResourceService::OnAssetGroupInitialized(AddressableAssetAdapter*,
+                                              const AssetGroupInitializedEventArgs& e) {
     if (e.MainKey() == MainKey::LocalCommon || e.MainKey() == MainKey::RemoteCommon)
         _resourceAdapter->LoadGroup(e.MainKey());
 }
@@ -93,10 +95,11 @@ bool ResourceService::RetryDownloads() {
         return false;
     // A group the store could not find at all is looked up again from the start.
     bool missing = false;
-    for (const std::string* key : {&MainKey::LocalCommon, &MainKey::RemoteCommon, &MainKey::Init, &MainKey::Lobby,
-                                   &MainKey::Game})
+    for (const std::string* key :
+         {&MainKey::LocalCommon, &MainKey::RemoteCommon, &MainKey::Init, &MainKey::Lobby, &MainKey::Game})
         if (AddressableAssetGroup* group = _resourceAdapter->GetGroup(*key);
-            group && !group->IsInitialized() && !group->HasFailedDownload() && group->InitializedAssetTypeCount() == 0)
+            group && !group->IsInitialized() && !group->HasFailedDownload() &&
+            group->InitializedAssetTypeCount() == 0)
             missing = true;
     if (missing) {
         RemoveEvents();
@@ -128,15 +131,17 @@ void ResourceService::ReleaseAllGroups() {
         _resourceAdapter->ReleaseAllGroups();
 }
 
-engine::GameObject* ResourceService::InstantiateTemplate(const std::string& templateName, engine::Transform* parent) {
+engine::GameObject* ResourceService::InstantiateTemplate(const std::string& templateName,
+                                                         engine::Transform* parent) {
     if (_resourceAdapter)
-        for (const std::string* key : {&MainKey::LocalCommon, &MainKey::RemoteCommon, &MainKey::Init, &MainKey::Lobby,
-                                       &MainKey::Game})
+        for (const std::string* key :
+             {&MainKey::LocalCommon, &MainKey::RemoteCommon, &MainKey::Init, &MainKey::Lobby, &MainKey::Game})
             if (_resourceAdapter->IsGroupLoaded(*key))
                 if (AddressableAssetGroup* group = _resourceAdapter->GetGroup(*key))
                     for (const auto& item : group->Items(engine::AssetKind::GameObject))
                         if (item->GetData().Name == templateName)
-                            if (auto t = std::dynamic_pointer_cast<const engine::ObjectTemplate>(item->GetAssetBase()))
+                            if (auto t = std::dynamic_pointer_cast<const engine::ObjectTemplate>(
+                                    item->GetAssetBase()))
                                 return t->Instantiate(parent);
     engine::Console::Error("ResourceService: no loaded group holds the template '" + templateName + "'");
     return nullptr;

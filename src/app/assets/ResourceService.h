@@ -55,7 +55,8 @@ public:
 
     // Templates by name for the framework's screen factory: the first group, in registration order,
     // that holds a loaded template of that name.
-    engine::GameObject* InstantiateTemplate(const std::string& templateName, engine::Transform* parent) override;
+    engine::GameObject* InstantiateTemplate(const std::string& templateName,
+                                            engine::Transform* parent) override;
 
 protected:
     void OnBuild() override {}

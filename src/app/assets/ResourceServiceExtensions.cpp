@@ -18,9 +18,8 @@ engine::ObjectTemplatePtr ResourceServiceExtensions::GetGameObject(ResourceServi
     return service.GetAsset<engine::ObjectTemplate>(mainKey, assetName);
 }
 
-std::shared_ptr<const engine::MaterialAsset> ResourceServiceExtensions::GetMaterial(ResourceService& service,
-                                                                                    const std::string& assetName,
-                                                                                    const std::string& mainKey) {
+std::shared_ptr<const engine::MaterialAsset> ResourceServiceExtensions::GetMaterial(
+    ResourceService& service, const std::string& assetName, const std::string& mainKey) {
     return service.GetAsset<engine::MaterialAsset>(mainKey, assetName);
 }
 
@@ -31,12 +30,14 @@ std::shared_ptr<const engine::TextAsset> ResourceServiceExtensions::GetTextAsset
 }
 
 std::shared_ptr<const engine::ScriptableAsset> ResourceServiceExtensions::GetScriptableObject(
-    ResourceService& service, const std::string& assetName, const std::string& mainKey, const std::string& typeName) {
+    ResourceService& service, const std::string& assetName, const std::string& mainKey,
+    const std::string& typeName) {
     auto asset = service.GetAsset<engine::ScriptableAsset>(mainKey, assetName);
     return asset && asset->type() == typeName ? asset : nullptr;
 }
 
-engine::GameObject* ResourceServiceExtensions::Instantiate(ResourceService& service, const std::string& assetName,
+engine::GameObject* ResourceServiceExtensions::Instantiate(ResourceService& service,
+                                                           const std::string& assetName,
                                                            const std::string& mainKey, Placement placement,
                                                            engine::Transform* parent, engine::Vec3 position,
                                                            engine::Quat rotation, engine::Vec3 scale) {

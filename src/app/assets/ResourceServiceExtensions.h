@@ -33,31 +33,36 @@ struct ResourceServiceExtensions {
 
     // At the world origin with no rotation.
     template <class T>
-    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName, const std::string& mainKey) {
-        return ComponentOf<T>(Instantiate(service, assetName, mainKey, Placement::Origin, nullptr, {}, {}, {}));
+    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName,
+                                    const std::string& mainKey) {
+        return ComponentOf<T>(
+            Instantiate(service, assetName, mainKey, Placement::Origin, nullptr, {}, {}, {}));
     }
     // Under parent, keeping the template's own local position, rotation and scale.
     template <class T>
-    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName, const std::string& mainKey,
-                                    engine::Transform* parent) {
-        return ComponentOf<T>(Instantiate(service, assetName, mainKey, Placement::Parent, parent, {}, {}, {}));
+    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName,
+                                    const std::string& mainKey, engine::Transform* parent) {
+        return ComponentOf<T>(
+            Instantiate(service, assetName, mainKey, Placement::Parent, parent, {}, {}, {}));
     }
     // At a world position with no rotation.
     template <class T>
-    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName, const std::string& mainKey,
-                                    engine::Vec3 position) {
-        return ComponentOf<T>(Instantiate(service, assetName, mainKey, Placement::Position, nullptr, position, {}, {}));
+    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName,
+                                    const std::string& mainKey, engine::Vec3 position) {
+        return ComponentOf<T>(
+            Instantiate(service, assetName, mainKey, Placement::Position, nullptr, position, {}, {}));
     }
     template <class T>
-    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName, const std::string& mainKey,
-                                    engine::Vec3 position, engine::Quat rotation) {
-        return ComponentOf<T>(
-            Instantiate(service, assetName, mainKey, Placement::PositionRotation, nullptr, position, rotation, {}));
+    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName,
+                                    const std::string& mainKey, engine::Vec3 position,
+                                    engine::Quat rotation) {
+        return ComponentOf<T>(Instantiate(service, assetName, mainKey, Placement::PositionRotation, nullptr,
+                                          position, rotation, {}));
     }
     // At a world position with no rotation, then its local scale set.
     template <class T>
-    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName, const std::string& mainKey,
-                                    engine::Vec3 position, engine::Vec3 scale) {
+    static T* InstantiateGameObject(ResourceService& service, const std::string& assetName,
+                                    const std::string& mainKey, engine::Vec3 position, engine::Vec3 scale) {
         return ComponentOf<T>(
             Instantiate(service, assetName, mainKey, Placement::PositionScale, nullptr, position, {}, scale));
     }
@@ -69,8 +74,9 @@ struct ResourceServiceExtensions {
 
     enum class Placement { Origin, Parent, Position, PositionRotation, PositionScale };
     static engine::GameObject* Instantiate(ResourceService& service, const std::string& assetName,
-                                           const std::string& mainKey, Placement placement, engine::Transform* parent,
-                                           engine::Vec3 position, engine::Quat rotation, engine::Vec3 scale);
+                                           const std::string& mainKey, Placement placement,
+                                           engine::Transform* parent, engine::Vec3 position,
+                                           engine::Quat rotation, engine::Vec3 scale);
 
 private:
     template <class T>

@@ -98,9 +98,10 @@ void InitUI::Build() {
     engine::RectTransform* sky = Node("Sky", root, {0, 480}, {1080, 960});
     Fill(sky, Color::FromBytes(92, 170, 230));
     Fill(Node("Hill", root, {0, -40}, {1080, 120}), Color::FromBytes(70, 150, 70));
-    Label(Node("Title", root, {0, 520}, {1000, 220}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120), true);
-    Label(Node("Subtitle", root, {0, 360}, {1000, 80}), "Match. Race. Win.", 56, Color::FromBytes(255, 255, 255),
-          false);
+    Label(Node("Title", root, {0, 520}, {1000, 220}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120),
+          true);
+    Label(Node("Subtitle", root, {0, 360}, {1000, 80}), "Match. Race. Win.", 56,
+          Color::FromBytes(255, 255, 255), false);
     engine::RectTransform* progress = engine::RectTransform::Create("InitProgressUI", root);
     progress->SetAnchors({0.5f, 0}, {0.5f, 0});
     progress->SetSizeDelta({760, 200});

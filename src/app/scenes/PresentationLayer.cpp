@@ -1,11 +1,11 @@
 #include "app/scenes/PresentationLayer.h"
 
+#include <fmt/format.h>
 #include "app/assets/ResourceServiceExtensions.h"
 #include "app/scenes/CoreTutorialState.h"
 #include "app/scenes/TransitionUI.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/SceneName.h"
-#include <fmt/format.h>
 
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
@@ -91,10 +91,11 @@ void PresentationLayer::OnDeInit() {
     framework::ZExtensions::Raise(LayerDeInitializationCompletedEvent, this, framework::ZEventArgs{});
 }
 
-void PresentationLayer::ChangePresentationState(const std::string& sceneName, bool isSplashTransitionRequested) {
+void PresentationLayer::ChangePresentationState(const std::string& sceneName,
+                                                bool isSplashTransitionRequested) {
     if (IsChanging()) {
-        engine::Console::Log("PresentationLayer: ChangePresentationState: " + sceneName + " waits for the change to " +
-                             _currentSceneName + " to complete");
+        engine::Console::Log("PresentationLayer: ChangePresentationState: " + sceneName +
+                             " waits for the change to " + _currentSceneName + " to complete");
         _pendingChange = std::make_pair(sceneName, isSplashTransitionRequested);
         return;
     }
@@ -102,8 +103,8 @@ void PresentationLayer::ChangePresentationState(const std::string& sceneName, bo
     SceneController* scenes = SceneController::Instance();
     TransitionUI* curtain = TransitionUI::Instance();
     if (!scenes || !curtain) {
-        engine::Console::Error("PresentationLayer: ChangePresentationState: no scene controller or curtain for " +
-                               sceneName);
+        engine::Console::Error(
+            "PresentationLayer: ChangePresentationState: no scene controller or curtain for " + sceneName);
         return;
     }
     _previousSceneName = scenes->CurrentScene();

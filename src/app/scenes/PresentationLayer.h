@@ -33,7 +33,8 @@ private:
 class PresentationLayer : public framework::ZLayer {
 public:
     using StartedEvent = framework::ZEvent<PresentationLayer*, const framework::ZEventArgs&>;
-    using CompletedEvent = framework::ZEvent<PresentationLayer*, const PresentationStateChangeCompletedEventArgs&>;
+    using CompletedEvent =
+        framework::ZEvent<PresentationLayer*, const PresentationStateChangeCompletedEventArgs&>;
 
     PresentationLayer();
     ~PresentationLayer() override;

@@ -10,7 +10,8 @@ namespace app {
 
 class SceneInitializerContainer : public engine::Component {
 public:
-    SceneInitializerContainer(InitSceneInitializer* init, LobbySceneInitializer* lobby, GameSceneInitializer* game)
+    SceneInitializerContainer(InitSceneInitializer* init, LobbySceneInitializer* lobby,
+                              GameSceneInitializer* game)
         : _initSceneInitializer(init), _lobbySceneInitializer(lobby), _gameSceneInitializer(game) {}
 
     static SceneInitializerContainer* Instance() { return s_instance; }

@@ -41,7 +41,8 @@ void SceneInitializerContainer::Awake() {
         return;
     LayerContainer* layers = LayerContainer::Instance();
     if (!layers || !layers->Presentation()) {
-        engine::Console::Error("SceneInitializerContainer: there is no presentation layer to hand the scenes to");
+        engine::Console::Error(
+            "SceneInitializerContainer: there is no presentation layer to hand the scenes to");
         return;
     }
     layers->Presentation()->SetSceneInitializers({{SceneName::Init, _initSceneInitializer},
@@ -72,8 +73,9 @@ void LobbySceneInitializer::Initialize() {
         auto model = factory->CreateModel<LobbyModel>(std::make_shared<LobbyModelData>());
         auto* view = factory->CreateViewWithAddressables<LobbyView>(LobbyView::TemplateName, MainKey::Lobby);
         if (view)
-            _lobbyController = factory->CreateController<LobbyController, LobbyModel, LobbyModelData, LobbyView>(
-                std::move(model), view);
+            _lobbyController =
+                factory->CreateController<LobbyController, LobbyModel, LobbyModelData, LobbyView>(
+                    std::move(model), view);
         else
             engine::Console::Error("LobbySceneInitializer: the lobby screen could not be built");
     }

@@ -24,8 +24,8 @@ engine::SpritePtr GroupSprite(const std::string& name, const std::string& group)
 }
 
 // A screen-filling canvas with the scene's backdrop and a title card.
-engine::GameObject* BuildScreen(const char* name, const std::string& group, const char* background, const char* title,
-                                const char* subtitle, Color fallback) {
+engine::GameObject* BuildScreen(const char* name, const std::string& group, const char* background,
+                                const char* title, const char* subtitle, Color fallback) {
     using namespace SceneUi;
     engine::GameObject* root = engine::GameObject::Create(name);
     MakeCanvas(*root, "UI-Background", 0);
@@ -39,7 +39,8 @@ engine::GameObject* BuildScreen(const char* name, const std::string& group, cons
     return root;
 }
 
-void RegisterOnce(const std::string& group, const std::string& name, engine::ObjectTemplate::Builder builder) {
+void RegisterOnce(const std::string& group, const std::string& name,
+                  engine::ObjectTemplate::Builder builder) {
     if (!engine::ObjectTemplates::Find(group, name))
         engine::ObjectTemplates::Register(group, name, std::move(builder));
 }
@@ -48,9 +49,9 @@ void RegisterOnce(const std::string& group, const std::string& name, engine::Obj
 
 void LobbyView::RegisterTemplate() {
     RegisterOnce(MainKey::Lobby, TemplateName, [] {
-        engine::GameObject* root = BuildScreen(TemplateName, MainKey::Lobby, "Image_Background_Lobby", "Lobby",
-                                               "Derbies, horses and the store are on their way",
-                                               Color::FromBytes(110, 170, 90));
+        engine::GameObject* root =
+            BuildScreen(TemplateName, MainKey::Lobby, "Image_Background_Lobby", "Lobby",
+                        "Derbies, horses and the store are on their way", Color::FromBytes(110, 170, 90));
         root->AddComponent<LobbyView>();
         return root;
     });
@@ -58,8 +59,9 @@ void LobbyView::RegisterTemplate() {
 
 void GameView::RegisterTemplate() {
     RegisterOnce(MainKey::Game, TemplateName, [] {
-        engine::GameObject* root = BuildScreen(TemplateName, MainKey::Game, "Image_Background_Game", "Derby",
-                                               "The race track is being built", Color::FromBytes(60, 120, 60));
+        engine::GameObject* root =
+            BuildScreen(TemplateName, MainKey::Game, "Image_Background_Game", "Derby",
+                        "The race track is being built", Color::FromBytes(60, 120, 60));
         root->AddComponent<GameView>();
         return root;
     });

@@ -10,7 +10,8 @@
 
 namespace app::SceneUi {
 
-engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vec2 pos, engine::Vec2 size) {
+engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vec2 pos,
+                            engine::Vec2 size) {
     engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetSizeDelta(size);
@@ -43,7 +44,8 @@ engine::Image* Picture(engine::RectTransform* rt, const engine::SpritePtr& sprit
     return image;
 }
 
-engine::Text* Label(engine::RectTransform* rt, const std::string& text, float size, engine::Color color, bool bold) {
+engine::Text* Label(engine::RectTransform* rt, const std::string& text, float size, engine::Color color,
+                    bool bold) {
     auto* t = rt->gameObject().AddComponent<engine::Text>();
     t->SetText(text);
     t->SetFontSize(size);

@@ -72,7 +72,8 @@ void TimelineAnimator::Advance(float seconds) {
         if (fn)
             fn();
     }
-    if (_generation == generation && _current == state && _time >= state->duration && _nextEvent >= state->events.size())
+    if (_generation == generation && _current == state && _time >= state->duration &&
+        _nextEvent >= state->events.size())
         _current = nullptr;
 }
 

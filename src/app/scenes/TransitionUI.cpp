@@ -94,7 +94,8 @@ void TransitionUI::Awake() {
     if (_hintAnimViewController)
         _hintAnimViewController->AnimationFinishedEvent.Add(this, &TransitionUI::OnHintAnimationFinished);
     engine::LifetimeToken alive = Lifetime();
-    framework::ZMono::SetBusyQuery([alive] { return !alive.expired() && s_instance && s_instance->_isTransitionActive; });
+    framework::ZMono::SetBusyQuery(
+        [alive] { return !alive.expired() && s_instance && s_instance->_isTransitionActive; });
 }
 
 void TransitionUI::OnDestroy() {
@@ -127,7 +128,8 @@ void TransitionUI::Build() {
     engine::RectTransform* turf = Node("Turf", scenery, {0, -560}, {1080, 1000});
     Fill(turf, Color::FromBytes(58, 140, 62));
     for (int i = 0; i < 5; ++i)
-        Fill(Node("Rail" + std::to_string(i), scenery, {0, -40.0f - 240.0f * static_cast<float>(i)}, {1080, 10}),
+        Fill(Node("Rail" + std::to_string(i), scenery, {0, -40.0f - 240.0f * static_cast<float>(i)},
+                  {1080, 10}),
              Color::FromBytes(245, 245, 235));
     engine::RectTransform* racers = Stretch("RacerContainer", scenery);
     _goRacerContainer = &racers->gameObject();
@@ -142,15 +144,16 @@ void TransitionUI::Build() {
     engine::RectTransform* logo = Node("Logo", scenery, {0, 520}, {900, 500});
     _animatorLogo = &logo->gameObject();
     _logoImage = Fill(logo, Color::FromBytes(0, 0, 0, 0));
-    _logoText = Label(Node("LogoText", logo, {0, 0}, {1040, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120),
-                      true);
+    _logoText = Label(Node("LogoText", logo, {0, 0}, {1040, 300}), "STRIDEMIX", 150,
+                      Color::FromBytes(255, 236, 120), true);
     _logoText->enableWordWrapping = false;
 
     // The hint look: a backdrop and one card per hint.
     engine::RectTransform* backdrop = Stretch("HintBackdrop", racer);
     _goHintBackdrop = &backdrop->gameObject();
     Fill(backdrop, Color::FromBytes(36, 44, 96));
-    Label(Node("Loading", backdrop, {0, -760}, {900, 80}), "Loading...", 48, Color::FromBytes(200, 210, 255), false);
+    Label(Node("Loading", backdrop, {0, -760}, {900, 80}), "Loading...", 48, Color::FromBytes(200, 210, 255),
+          false);
     engine::RectTransform* hints = Stretch("HintContent", racer);
     _goHintContent = &hints->gameObject();
     _hintAnimViewController = _goHintContent->AddComponent<TransitionUIHintAnimViewController>();
@@ -174,7 +177,8 @@ void TransitionUI::Build() {
     engine::RectTransform* splash = Stretch("SplashTransitionContainer", content);
     _goSplashTransitionContainer = &splash->gameObject();
     Fill(splash, Color::FromBytes(24, 74, 46));
-    Label(Node("SplashLogo", splash, {0, 0}, {1040, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120), true)
+    Label(Node("SplashLogo", splash, {0, 0}, {1040, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120),
+          true)
         ->enableWordWrapping = false;
 
     engine::RectTransform* appear = Node("Appear", content, {0, 0}, {0, 0});
@@ -364,9 +368,11 @@ void TransitionUI::OnHintAppearAnimationStarted() {
     const std::string& leaving = CurrentScene();
     std::string layer;
     if (leaving == SceneName::Lobby || (leaving == SceneName::Game && _isCurrentTransitionPlayLevelRequest))
-        layer = TransitionHintLayerName(framework::ZExtensions::GetRandomItem(Config::GameScenePossibleHintAnimationTypeList));
+        layer = TransitionHintLayerName(
+            framework::ZExtensions::GetRandomItem(Config::GameScenePossibleHintAnimationTypeList));
     else if (leaving == SceneName::Game)
-        layer = TransitionHintLayerName(framework::ZExtensions::GetRandomItem(Config::LobbyScenePossibleHintAnimationTypeList));
+        layer = TransitionHintLayerName(
+            framework::ZExtensions::GetRandomItem(Config::LobbyScenePossibleHintAnimationTypeList));
     _hintAnimViewController->InitLayerWeight(layer);
     _hintAnimViewController->PlayAppearAnimation();
 }

@@ -61,8 +61,8 @@ public:
 
     void Init();
     void DeInit() {}
-    void StartTransition(std::function<void()> onAppearAnimationCompleted, bool isThisTransitionPlayLevelRequest,
-                         bool isSplashTransitionRequested);
+    void StartTransition(std::function<void()> onAppearAnimationCompleted,
+                         bool isThisTransitionPlayLevelRequest, bool isSplashTransitionRequested);
     void SceneChangeCompleted() { _isTransitionActive = false; }
     void RefreshCanvas();
     void EndTransition();

@@ -38,11 +38,13 @@ void TransitionUIHintAnimViewController::SetLayers(std::vector<engine::GameObjec
 }
 
 float TransitionUIHintAnimViewController::LayerWeight(int layer) const {
-    return layer >= 0 && layer < static_cast<int>(_weights.size()) ? _weights[static_cast<std::size_t>(layer)] : 0.0f;
+    return layer >= 0 && layer < static_cast<int>(_weights.size()) ? _weights[static_cast<std::size_t>(layer)]
+                                                                   : 0.0f;
 }
 
 std::string TransitionUIHintAnimViewController::CurrentLayerName() const {
-    return _currentLayer < static_cast<int>(_layers.size()) && _layers[static_cast<std::size_t>(_currentLayer)]
+    return _currentLayer < static_cast<int>(_layers.size()) &&
+                   _layers[static_cast<std::size_t>(_currentLayer)]
                ? _layers[static_cast<std::size_t>(_currentLayer)]->name()
                : std::string();
 }

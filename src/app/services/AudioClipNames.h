@@ -23,8 +23,10 @@ struct SfxAudioClipName {
     static constexpr const char* CommonBuyBundle = "Common_Buy_Bundle_SFXAudioData";
     static constexpr const char* CommonBuyBoosterWithGold = "Common_Buy_Booster_With_Gold_SFXAudioData";
     static constexpr const char* CommonBuyBoosterWithOffer = "Common_Buy_Booster_With_Offer_SFXAudioData";
-    static constexpr const char* CommonTrophyProgressCompletingBar = "Common_TrophyProgress_Completing_Bar_SFXAudioData";
-    static constexpr const char* CommonTrophyProgressSliderMove = "Common_TrophyProgress_Slider_Move_SFXAudioData";
+    static constexpr const char* CommonTrophyProgressCompletingBar =
+        "Common_TrophyProgress_Completing_Bar_SFXAudioData";
+    static constexpr const char* CommonTrophyProgressSliderMove =
+        "Common_TrophyProgress_Slider_Move_SFXAudioData";
     static constexpr const char* CommonMultiplierTouch = "Common_MultiplierTouch_SFXAudioData";
     static constexpr const char* CommonBoosterTouchToPlay = "Common_Booster_TouchToPlay_SFXAudioData";
     static constexpr const char* MatchmakingRaceCall = "Game_MatchmakingRaceCall_SfxAudioData";
@@ -42,9 +44,12 @@ struct SfxAudioClipName {
     static constexpr const char* GameFinishCrowdCheer1 = "Game_FinishCrowdCheer_1_SfxAudioData";
     static constexpr const char* GameFinishCrowdCheer2 = "Game_FinishCrowdCheer_2_SfxAudioData";
     static constexpr const char* GameRaceBackgroundNoise = "Game_Race_Background_Noise_SfxAudioData";
-    static constexpr const char* GameRaceMatchmakingCrowdEffect = "Game_Race_MatchmakingCrowdEffect_SfxAudioData";
-    static constexpr const char* GameBoosterArsenalCannonPerShot = "Game_Booster_ArsenalCannonPerShot_SfxAudioData";
-    static constexpr const char* GameBoosterArsenalCannonExplosion = "Game_Booster_ArsenalCannonExplosion_SfxAudioData";
+    static constexpr const char* GameRaceMatchmakingCrowdEffect =
+        "Game_Race_MatchmakingCrowdEffect_SfxAudioData";
+    static constexpr const char* GameBoosterArsenalCannonPerShot =
+        "Game_Booster_ArsenalCannonPerShot_SfxAudioData";
+    static constexpr const char* GameBoosterArsenalCannonExplosion =
+        "Game_Booster_ArsenalCannonExplosion_SfxAudioData";
     static constexpr const char* GameBoosterBomb = "Game_Booster_Bomb_SfxAudioData";
     static constexpr const char* GameBoosterBuffalo = "Game_Booster_Buffalo_SfxAudioData";
     static constexpr const char* GameBoosterColorHaze = "Game_Booster_ColorHaze_SfxAudioData";
@@ -53,8 +58,10 @@ struct SfxAudioClipName {
     static constexpr const char* GameBoosterDuck = "Game_Booster_Duck_SfxAudioData";
     static constexpr const char* GameBoosterFantasyFour = "Game_Booster_FantasyFour_SfxAudioData";
     static constexpr const char* GameBoosterFirecrackers = "Game_Booster_Firecrackers_SfxAudioData";
-    static constexpr const char* GameBoosterPaintBallGunAppear = "Game_Booster_PaintBallGunAppear_SfxAudioData";
-    static constexpr const char* GameBoosterPaintBallGunPerShot = "Game_Booster_PaintBallGunPerShot_SfxAudioData";
+    static constexpr const char* GameBoosterPaintBallGunAppear =
+        "Game_Booster_PaintBallGunAppear_SfxAudioData";
+    static constexpr const char* GameBoosterPaintBallGunPerShot =
+        "Game_Booster_PaintBallGunPerShot_SfxAudioData";
     static constexpr const char* GameBoosterStorm = "Game_Booster_Storm_SfxAudioData";
     static constexpr const char* GameBoosterTNT = "Game_Booster_TNT_SfxAudioData";
     static constexpr const char* GameSpecialTileComboArrowArrow = "Game_SpecialTile_ComboArrowArrow";

@@ -38,10 +38,11 @@ void AudioService::OnEnd() {
 
 void AudioService::InitPitchedSfx() {
     _kvpPitchedSfx.clear();
-    _kvpPitchedSfx.emplace_back(
-        SfxAudioClipName::GameTileBlast,
-        std::vector<std::string>{SfxAudioClipName::GameTileBlastPitchedL1, SfxAudioClipName::GameTileBlastPitchedL2,
-                                 SfxAudioClipName::GameTileBlastPitchedL3, SfxAudioClipName::GameTileBlastPitchedL4});
+    _kvpPitchedSfx.emplace_back(SfxAudioClipName::GameTileBlast,
+                                std::vector<std::string>{SfxAudioClipName::GameTileBlastPitchedL1,
+                                                         SfxAudioClipName::GameTileBlastPitchedL2,
+                                                         SfxAudioClipName::GameTileBlastPitchedL3,
+                                                         SfxAudioClipName::GameTileBlastPitchedL4});
 }
 
 void AudioService::InitPlayList() {

@@ -27,7 +27,9 @@ public:
     void StopMusicPlaylist();
 
     const std::string& CurrentPlaylistTrack() const { return _playListCurrentPlayingAudioClipName; }
-    const std::vector<std::pair<std::string, float>>& Playlist() const { return _kvpPlaylistMusicAudioLength; }
+    const std::vector<std::pair<std::string, float>>& Playlist() const {
+        return _kvpPlaylistMusicAudioLength;
+    }
     // The draw of the next track; none: the framework's shared random source.
     void SetRandomSource(engine::RandomSource* random) { _random = random; }
 

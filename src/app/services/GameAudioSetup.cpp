@@ -22,9 +22,10 @@ struct GroupSpec {
 };
 
 // The effects of the race's surroundings sit a little above the other effects.
-constexpr GroupSpec kGroups[] = {{"Music", AudioSettingsKey::Music, "MusicVolume", 0.0f},
-                                 {"SFX", AudioSettingsKey::SFX, "SFXVolume", 0.0f},
-                                 {"EnvironmentSFX", AudioSettingsKey::EnvironmetSFX, "EnvironmentSFXVolume", 2.5f}};
+constexpr GroupSpec kGroups[] = {
+    {"Music", AudioSettingsKey::Music, "MusicVolume", 0.0f},
+    {"SFX", AudioSettingsKey::SFX, "SFXVolume", 0.0f},
+    {"EnvironmentSFX", AudioSettingsKey::EnvironmetSFX, "EnvironmentSFXVolume", 2.5f}};
 
 // Decoded once per run: a reset builds the service again over the same sounds.
 std::shared_ptr<engine::AudioClip> ClipOf(const engine::AudioClipAsset& asset) {

@@ -1,16 +1,16 @@
 #include "app/shell/InitScene.h"
 
-#include "app/services/ServiceContainer.h"
-#include "app/shell/AppController.h"
-#include "app/shell/AppManagerContainerStandIn.h"
-#include "app/shell/AppResetController.h"
-#include "app/shell/LayerContainer.h"
 #include "app/scenes/GameScreen.h"
 #include "app/scenes/LobbyScreen.h"
 #include "app/scenes/SceneController.h"
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/scenes/TransitionUI.h"
 #include "app/services/GameAudioSetup.h"
+#include "app/services/ServiceContainer.h"
+#include "app/shell/AppController.h"
+#include "app/shell/AppManagerContainerStandIn.h"
+#include "app/shell/AppResetController.h"
+#include "app/shell/LayerContainer.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "engine/core/GameObject.h"
@@ -44,12 +44,10 @@ T* Persistent(const char* name, Args&&... args) {
 }  // namespace
 
 const std::vector<std::string>& InitScene::PersistentObjectNames() {
-    static const std::vector<std::string> names{kInitializerManager,    kLayerContainer,
-                                                kSceneController,       kServiceContainer,
-                                                kDelayedCalls,          kTransitionUI,
-                                                kAppManagerContainer,   kInitSceneInitializer,
-                                                kLobbySceneInitializer, kGameSceneInitializer,
-                                                kSceneInitializerContainer, kAppController};
+    static const std::vector<std::string> names{
+        kInitializerManager,    kLayerContainer,       kSceneController,           kServiceContainer,
+        kDelayedCalls,          kTransitionUI,         kAppManagerContainer,       kInitSceneInitializer,
+        kLobbySceneInitializer, kGameSceneInitializer, kSceneInitializerContainer, kAppController};
     return names;
 }
 

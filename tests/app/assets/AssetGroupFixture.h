@@ -37,7 +37,8 @@ protected:
         engine::ObjectTemplates::Clear();
         framework::ZLogger::ResetForTests();
         framework::ZLogger logger;
-        logger.RegisterLogConfig({framework::LoggerFactory::ADDRESSABLES_LOG, framework::ZLogState::Enable, {}});
+        logger.RegisterLogConfig(
+            {framework::LoggerFactory::ADDRESSABLES_LOG, framework::ZLogState::Enable, {}});
         logger.RegisterLogConfig({framework::LoggerFactory::SERVICE_LOG, framework::ZLogState::Enable, {}});
         root = fs::temp_directory_path() / ("stridemix-groups-" + std::to_string(::getpid()) + "-" +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -97,7 +98,8 @@ protected:
     static void ClearLines() {
         framework::ZLogger::ResetForTests();
         framework::ZLogger logger;
-        logger.RegisterLogConfig({framework::LoggerFactory::ADDRESSABLES_LOG, framework::ZLogState::Enable, {}});
+        logger.RegisterLogConfig(
+            {framework::LoggerFactory::ADDRESSABLES_LOG, framework::ZLogState::Enable, {}});
         logger.RegisterLogConfig({framework::LoggerFactory::SERVICE_LOG, framework::ZLogState::Enable, {}});
     }
 
@@ -157,10 +159,12 @@ private:
         const fs::path r = root / "server" / "Remote_Common";
         engine::AssetManifest remote;
         remote.group = "Remote_Common";
-        auto icons = Entry(r, "Atlas_Icons", engine::AssetKind::SpriteAtlas, "Atlas_Icons.png", Bytes(1000, 'c'));
+        auto icons =
+            Entry(r, "Atlas_Icons", engine::AssetKind::SpriteAtlas, "Atlas_Icons.png", Bytes(1000, 'c'));
         icons.sprites = {{"Image_Trophy_Small", {0, 0, 16, 16}}};
         remote.entries.push_back(icons);
-        remote.entries.push_back(Entry(r, "Welcome", engine::AssetKind::TextAsset, "Welcome.txt", Bytes(500, 'd')));
+        remote.entries.push_back(
+            Entry(r, "Welcome", engine::AssetKind::TextAsset, "Welcome.txt", Bytes(500, 'd')));
         Write(r, remote);
 
         for (const char* scene : {"Init", "Lobby", "Game"}) {

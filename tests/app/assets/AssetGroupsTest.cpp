@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "app/assets/AddressableAssetAdapter.h"
+#include "app/assets/AssetGroupFixture.h"
 #include "app/assets/MainKey.h"
 #include "app/assets/ResourceService.h"
 #include "app/assets/ResourceServiceExtensions.h"
 #include "engine/core/Transform.h"
-#include "app/assets/AssetGroupFixture.h"
 #include "engine/ui/Image.h"
 
 namespace app_testing {
@@ -74,13 +74,15 @@ TEST_F(AssetGroupsTest, AFirstStartDownloadsTheRemoteGroupWithGrowingProgressThe
     for (int i = 0; i < 100 && !adapter->IsInitialized(); ++i)
         Frames(1);
     ASSERT_TRUE(adapter->IsInitialized());
-    EXPECT_EQ(initialized, (std::vector<std::string>{"Local_Common", "Init", "Lobby", "Game", "Remote_Common", "ready"}));
+    EXPECT_EQ(initialized,
+              (std::vector<std::string>{"Local_Common", "Init", "Lobby", "Game", "Remote_Common", "ready"}));
     ASSERT_GE(progress.size(), 5u);
     EXPECT_GT(progress.back(), progress.front());
     ASSERT_FALSE(speeds.empty());
     EXPECT_GT(speeds.front(), 0.0f);
     EXPECT_EQ(Lines("DownloadResourceAsync: Key: Remote_Common - SpriteAtlas: Downloading...").size(), 1u);
-    EXPECT_EQ(Lines("AddressableAssetAdapter: OnAssetDownloadProgress:\nTotalDownloadedBytes: ").size(), speeds.size());
+    EXPECT_EQ(Lines("AddressableAssetAdapter: OnAssetDownloadProgress:\nTotalDownloadedBytes: ").size(),
+              speeds.size());
 
     // Once ready, nothing more is reported however long the game runs.
     const auto reports = progress.size();
@@ -115,12 +117,14 @@ TEST_F(AssetGroupsTest, WhatAGroupsStateDoesNotAllowIsRefusedWithItsLine) {
         std::string line;
     };
     const std::vector<Case> cases{
-        {[&] { adapter->LoadGroup("Nope"); }, "AddressableAssetAdapter: LoadGroup: Group is NULL! (MainKey: Nope)"},
+        {[&] { adapter->LoadGroup("Nope"); },
+         "AddressableAssetAdapter: LoadGroup: Group is NULL! (MainKey: Nope)"},
         {[&] { adapter->LoadGroup("Remote_Common"); },
          "AddressableAssetAdapter: LoadGroup: Group is not initialized! (MainKey: Remote_Common)"},
         {[&] { adapter->LoadGroup("Game"); },
          "AddressableAssetAdapter: LoadGroup: Group is already loaded! (MainKey: Game)"},
-        {[&] { adapter->ReleaseGroup("Nope"); }, "AddressableAssetAdapter: Release: Group is NULL! (MainKey: Nope)"},
+        {[&] { adapter->ReleaseGroup("Nope"); },
+         "AddressableAssetAdapter: Release: Group is NULL! (MainKey: Nope)"},
         {[&] { adapter->ReleaseGroup("Remote_Common"); },
          "AddressableAssetAdapter: Release: Group is not initialized! (MainKey: Remote_Common)"},
         {[&] { adapter->ReleaseGroup("Lobby"); },
@@ -151,9 +155,10 @@ TEST_F(AssetGroupsTest, SpritesAreFoundSingleFirstThenInsideTheGroupsAtlasesAndA
     ClearLines();
     adapter->LoadGroup("Local_Common");
     // The second atlas repeats a name: the first one stays.
-    EXPECT_THAT(Lines("already added"),
-                ElementsAre("AddressableAssetGroup: OnAtlasLoaded: Key: Local_Common Sprite: Image_Button - Sprite "
-                            "already added!"));
+    EXPECT_THAT(
+        Lines("already added"),
+        ElementsAre("AddressableAssetGroup: OnAtlasLoaded: Key: Local_Common Sprite: Image_Button - Sprite "
+                    "already added!"));
     auto star = adapter->GetAsset<engine::SpriteAsset>("Local_Common", "Image_Star");
     ASSERT_TRUE(star);
     EXPECT_EQ(star->rect().w, 64);  // the single sprite, not the atlas's 32-pixel one
@@ -186,7 +191,9 @@ TEST_F(AssetGroupsTest, AFailedDownloadIsReportedAndARetryBringsTheGroupOn) {
     auto adapter = MakeAdapter();
     std::vector<std::string> failures;
     adapter->AssetGroupsFailedEvent.Add(
-        [&](app::AddressableAssetAdapter*, const app::AssetGroupsFailedEventArgs& e) { failures.push_back(e.MainKey); });
+        [&](app::AddressableAssetAdapter*, const app::AssetGroupsFailedEventArgs& e) {
+            failures.push_back(e.MainKey);
+        });
     engine::ConsoleCapture console;
     adapter->Init();
     Frames(40);
@@ -210,7 +217,9 @@ TEST_F(AssetGroupsTest, AGroupMissingFromTheStoreFailsAtOnceInsteadOfWaiting) {
     auto adapter = MakeAdapter();
     std::vector<std::string> failures;
     adapter->AssetGroupsFailedEvent.Add(
-        [&](app::AddressableAssetAdapter*, const app::AssetGroupsFailedEventArgs& e) { failures.push_back(e.MainKey); });
+        [&](app::AddressableAssetAdapter*, const app::AssetGroupsFailedEventArgs& e) {
+            failures.push_back(e.MainKey);
+        });
     engine::ConsoleCapture console;
     adapter->Init();
     EXPECT_EQ(failures, (std::vector<std::string>{"Lobby"}));
@@ -261,11 +270,9 @@ TEST_F(ResourceServiceTest, SceneGroupsFollowTheScenesAndTheCommonOnesStay) {
         std::vector<std::string> loaded;
     };
     const std::vector<Step> steps{
-        {"02 - Lobby", "02 - Lobby", {"Lobby"}},
-        {"03 - Game", "03 - Game", {"Game"}},
+        {"02 - Lobby", "02 - Lobby", {"Lobby"}}, {"03 - Game", "03 - Game", {"Game"}},
         {"03 - Game", "03 - Game", {"Game"}},  // already loaded: nothing happens but the line
-        {"99 - Reset", "99 - Reset", {}},
-        {"01 - Init", "01 - Init", {"Init"}},
+        {"99 - Reset", "99 - Reset", {}},        {"01 - Init", "01 - Init", {"Init"}},
     };
     for (const Step& step : steps) {
         ClearLines();
@@ -277,7 +284,8 @@ TEST_F(ResourceServiceTest, SceneGroupsFollowTheScenesAndTheCommonOnesStay) {
             EXPECT_TRUE(Lines("Loaded.").empty());
         app::ResourceServiceExtensions::ReleaseAllResourcePacksExcept(*service, step.release);
         for (const char* scene : {"Init", "Lobby", "Game"})
-            EXPECT_EQ(Loaded(scene), std::find(step.loaded.begin(), step.loaded.end(), scene) != step.loaded.end())
+            EXPECT_EQ(Loaded(scene),
+                      std::find(step.loaded.begin(), step.loaded.end(), scene) != step.loaded.end())
                 << step.load << " " << scene;
         EXPECT_TRUE(Loaded("Local_Common") && Loaded("Remote_Common"));
     }
@@ -299,18 +307,20 @@ TEST_F(ResourceServiceTest, TemplatesAreCopiedAtTheOriginUnderAParentOrAtAPositi
     EXPECT_EQ(origin->transform().position(), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(origin->transform().parent(), nullptr);
 
-    auto* child = Ext::InstantiateGameObject<engine::GameObject>(*service, "GameView", "Game", &parent->transform());
+    auto* child =
+        Ext::InstantiateGameObject<engine::GameObject>(*service, "GameView", "Game", &parent->transform());
     ASSERT_TRUE(child);
     EXPECT_EQ(child->transform().parent(), &parent->transform());
     EXPECT_EQ(child->transform().localPosition(), (engine::Vec3{1, 2, 3}));
     EXPECT_EQ(child->transform().localScale(), (engine::Vec3{2, 2, 2}));
 
-    auto* placed = Ext::InstantiateGameObject<engine::GameObject>(*service, "GameView", "Game", engine::Vec3{4, 5, 0});
+    auto* placed =
+        Ext::InstantiateGameObject<engine::GameObject>(*service, "GameView", "Game", engine::Vec3{4, 5, 0});
     ASSERT_TRUE(placed);
     EXPECT_EQ(placed->transform().position(), (engine::Vec3{4, 5, 0}));
 
-    auto* scaled = Ext::InstantiateGameObject<engine::GameObject>(*service, "GameView", "Game", engine::Vec3{4, 5, 0},
-                                                                  engine::Vec3{0.5f, 0.5f, 1});
+    auto* scaled = Ext::InstantiateGameObject<engine::GameObject>(
+        *service, "GameView", "Game", engine::Vec3{4, 5, 0}, engine::Vec3{0.5f, 0.5f, 1});
     ASSERT_TRUE(scaled);
     EXPECT_EQ(scaled->transform().position(), (engine::Vec3{4, 5, 0}));
     EXPECT_EQ(scaled->transform().localScale(), (engine::Vec3{0.5f, 0.5f, 1}));

@@ -27,8 +27,12 @@ TEST(TimelineAnimator, EventsFireOnceInTimeOrderAndAnotherStateAbandonsTheRest) 
     engine::Application::ResetWorld();
     auto* animator = engine::GameObject::Create("Animator")->AddComponent<app::TimelineAnimator>();
     std::vector<std::string> fired;
-    animator->AddState({"A", 1.0f, {}, {{1.0f, [&] { fired.push_back("A end"); }}, {0.0f, [&] { fired.push_back("A start"); }},
-                                         {0.5f, [&] { fired.push_back("A half"); }}}});
+    animator->AddState({"A",
+                        1.0f,
+                        {},
+                        {{1.0f, [&] { fired.push_back("A end"); }},
+                         {0.0f, [&] { fired.push_back("A start"); }},
+                         {0.5f, [&] { fired.push_back("A half"); }}}});
     animator->AddState({"B", 0.2f, {}, {{0.2f, [&] { fired.push_back("B end"); }}}});
     animator->Play("A");
     EXPECT_EQ(fired, std::vector<std::string>{"A start"});

@@ -35,7 +35,8 @@ protected:
             lines.push_back(line);
         return lines;
     }
-    static std::vector<std::string> Matching(const std::vector<std::string>& lines, const std::string& pattern) {
+    static std::vector<std::string> Matching(const std::vector<std::string>& lines,
+                                             const std::string& pattern) {
         std::vector<std::string> out;
         const std::regex re(pattern);
         for (const auto& line : lines) {
@@ -60,8 +61,8 @@ TEST_F(FirstScenesExecutable, AFreshStartDownloadsOnceAndOpensTheTutorialDerbyOn
     // The scene's group is loaded before the switch, and the change completes from the init scene.
     const auto scenes = Matching(first, "^((PresentationLayer|ResourceService): [^(]*)");
     EXPECT_THAT(scenes, ElementsAre("PresentationLayer: first scene 03 - Game in 1 s ",
-                                    "PresentationLayer: 01 - Init -> 03 - Game ", "ResourceService: Game loaded",
-                                    "PresentationLayer: 03 - Game is active ",
+                                    "PresentationLayer: 01 - Init -> 03 - Game ",
+                                    "ResourceService: Game loaded", "PresentationLayer: 03 - Game is active ",
                                     "PresentationLayer: change completed "));
     EXPECT_THAT(Matching(first, "change completed \\((.*)\\)$"), ElementsAre("01 - Init, 03 - Game"));
     // One second after the chain's last step (which follows the choice in the same call), to the frame.
@@ -70,8 +71,9 @@ TEST_F(FirstScenesExecutable, AFreshStartDownloadsOnceAndOpensTheTutorialDerbyOn
     ASSERT_EQ(chosen.size(), 1u);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_NEAR(std::stod(changed[0]) - std::stod(chosen[0]), 1.0, 0.025);
-    const auto chosenAt = std::find_if(first.begin(), first.end(),
-                                       [](const std::string& l) { return l.rfind("PresentationLayer: first", 0) == 0; });
+    const auto chosenAt = std::find_if(first.begin(), first.end(), [](const std::string& l) {
+        return l.rfind("PresentationLayer: first", 0) == 0;
+    });
     ASSERT_NE(chosenAt, first.end());
     EXPECT_EQ(*(chosenAt + 1), "Loading progress: 100");
     EXPECT_THAT(first, Not(::testing::Contains(HasSubstr("error: "))));

@@ -32,8 +32,10 @@ protected:
         app::InitializerManager::Instance()->InitializerReadyEvent.Add(
             [this, coreComplete](app::InitializerManager*, const app::InitializerReadyEventArgs& e) {
                 if (e.InitializerInfo.ProcessValue == 70 && coreComplete)
-                    RepositoryContainer::Instance().Tutorial()->GetPartData(TutorialPartId::Core)->SetState(
-                        TutorialPartState::Complete);
+                    RepositoryContainer::Instance()
+                        .Tutorial()
+                        ->GetPartData(TutorialPartId::Core)
+                        ->SetState(TutorialPartState::Complete);
                 if (e.InitializerInfo.ProcessValue == 100)
                     readyAt = engine::Time::time();
             });
@@ -42,9 +44,8 @@ protected:
     // Listening before the presentation layer does, so the switch is seen before it is acted on.
     void OnInitSceneBuilt() override {
         app::PresentationLayer* layer = Layer();
-        layer->PresentationStateChangeStartedEvent.Add([this](app::PresentationLayer*, const framework::ZEventArgs&) {
-            steps.push_back("started");
-        });
+        layer->PresentationStateChangeStartedEvent.Add(
+            [this](app::PresentationLayer*, const framework::ZEventArgs&) { steps.push_back("started"); });
         layer->PresentationStateChangeCompletedEvent.Add(
             [this](app::PresentationLayer*, const app::PresentationStateChangeCompletedEventArgs& e) {
                 steps.push_back("completed " + e.PreviousSceneName() + " > " + e.CurrentSceneName());
@@ -70,7 +71,9 @@ protected:
                 out += out.empty() ? key : std::string(",") + key;
         return out.empty() ? "none" : out;
     }
-    static app::SceneInitializerContainer* Initializers() { return app::SceneInitializerContainer::Instance(); }
+    static app::SceneInitializerContainer* Initializers() {
+        return app::SceneInitializerContainer::Instance();
+    }
     // The change is over and the curtain gone.
     bool RunToIdle(int maxFrames = 200) {
         return RunUntil(
@@ -81,7 +84,9 @@ protected:
             maxFrames);
     }
 
-    bool ReachFirstScene() { return RunUntil([] { return Layer()->IsChanging(); }) && RunToIdle(); }
+    bool ReachFirstScene() {
+        return RunUntil([] { return Layer()->IsChanging(); }) && RunToIdle();
+    }
 
     std::vector<std::string> steps;
     double readyAt = -1, completedAt = -1;
@@ -100,7 +105,8 @@ TEST_F(SceneChange, AFreshStartOpensTheGameWithTheRacingCurtainOneSecondAfterThe
 
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(Scene(), "03 - Game");
-    EXPECT_THAT(steps, ElementsAre("started", "active 03 - Game with groups Game", "completed 01 - Init > 03 - Game"));
+    EXPECT_THAT(steps, ElementsAre("started", "active 03 - Game with groups Game",
+                                   "completed 01 - Init > 03 - Game"));
     EXPECT_FALSE(Curtain()->IsContentShown());
     // The init screen is down, the game screen is up.
     EXPECT_FALSE(Initializers()->GetInitSceneInitializer()->IsInitialized());
@@ -118,7 +124,8 @@ TEST_F(SceneChange, WithTheCoreTutorialCompleteTheLobbyOpensAndItsMusicStarts) {
     ASSERT_TRUE(RunUntil([] { return Layer()->IsChanging(); }));
     ASSERT_TRUE(RunToIdle());
     EXPECT_EQ(Scene(), "02 - Lobby");
-    EXPECT_THAT(steps, ElementsAre("started", "active 02 - Lobby with groups Lobby", "completed 01 - Init > 02 - Lobby"));
+    EXPECT_THAT(steps, ElementsAre("started", "active 02 - Lobby with groups Lobby",
+                                   "completed 01 - Init > 02 - Lobby"));
     EXPECT_TRUE(Initializers()->GetLobbySceneInitializer()->IsInitialized());
     EXPECT_TRUE(app::ServiceContainer::Instance()->Audio()->IsAudioClipPlaying("Main_MusicAudioData"));
 }
@@ -145,8 +152,8 @@ TEST_F(SceneChange, LobbyToGameTearsTheLobbyDownFirstAndReleasesItsGroupOnlyAfte
     EXPECT_FALSE(game->IsInitialized());
 
     ASSERT_TRUE(RunToIdle());
-    EXPECT_THAT(steps,
-                ElementsAre("started", "active 03 - Game with groups Lobby,Game", "completed 02 - Lobby > 03 - Game"));
+    EXPECT_THAT(steps, ElementsAre("started", "active 03 - Game with groups Lobby,Game",
+                                   "completed 02 - Lobby > 03 - Game"));
     EXPECT_EQ(LoadedScenes(), "Game");
     EXPECT_TRUE(game->IsInitialized());
     EXPECT_FALSE(app::ServiceContainer::Instance()->Audio()->IsAudioClipPlaying("Main_MusicAudioData"));
@@ -172,9 +179,10 @@ TEST_F(SceneChange, ASecondChangeAskedForDuringAChangeRunsOnceTheFirstHasComplet
     Layer()->ChangePresentationState("02 - Lobby", false);
     ASSERT_TRUE(RunUntil([&] { return steps.size() >= 6; }, 300));
     ASSERT_TRUE(RunToIdle());
-    EXPECT_THAT(steps, ElementsAre("started", "active 03 - Game with groups Lobby,Game", "completed 02 - Lobby > 03 - Game",
-                                   "started", "active 02 - Lobby with groups Lobby,Game",
-                                   "completed 03 - Game > 02 - Lobby"));
+    EXPECT_THAT(steps,
+                ElementsAre("started", "active 03 - Game with groups Lobby,Game",
+                            "completed 02 - Lobby > 03 - Game", "started",
+                            "active 02 - Lobby with groups Lobby,Game", "completed 03 - Game > 02 - Lobby"));
     EXPECT_TRUE(Initializers()->GetLobbySceneInitializer()->IsInitialized());
     EXPECT_FALSE(Initializers()->GetGameSceneInitializer()->IsInitialized());
 }

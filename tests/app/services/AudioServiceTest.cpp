@@ -25,11 +25,13 @@ using Names = std::vector<std::string>;
 std::shared_ptr<const framework::ZAudioClipData> Clip(const std::string& name, float seconds) {
     auto data = std::make_shared<framework::ZAudioClipData>();
     data->Name = name;
-    data->AudioClip = engine::AudioClip::FromSamples(name, std::vector<float>(std::size_t(seconds * 1000), 0.1f), 1000);
+    data->AudioClip =
+        engine::AudioClip::FromSamples(name, std::vector<float>(std::size_t(seconds * 1000), 0.1f), 1000);
     return data;
 }
 
-framework::ZAudioClipGroupData Group(const std::string& name, std::vector<std::shared_ptr<const framework::ZAudioClipData>> clips) {
+framework::ZAudioClipGroupData Group(const std::string& name,
+                                     std::vector<std::shared_ptr<const framework::ZAudioClipData>> clips) {
     framework::ZAudioClipGroupData g;
     g.Name = name;
     g.SettingsName = name;
@@ -79,12 +81,10 @@ protected:
 
 TEST_F(AudioServiceTest, BlastLevelsPlayTheirPitchedVariantClampedToTheFour) {
     app::AudioService* audio = Make({Clip("Main_MusicAudioData", 1)});
-    const std::vector<std::pair<int, std::string>> cases{{-3, "Game_Tile_BlastPitched_L1"},
-                                                         {0, "Game_Tile_BlastPitched_L1"},
-                                                         {1, "Game_Tile_BlastPitched_L2"},
-                                                         {2, "Game_Tile_BlastPitched_L3"},
-                                                         {3, "Game_Tile_BlastPitched_L4"},
-                                                         {9, "Game_Tile_BlastPitched_L4"}};
+    const std::vector<std::pair<int, std::string>> cases{
+        {-3, "Game_Tile_BlastPitched_L1"}, {0, "Game_Tile_BlastPitched_L1"},
+        {1, "Game_Tile_BlastPitched_L2"},  {2, "Game_Tile_BlastPitched_L3"},
+        {3, "Game_Tile_BlastPitched_L4"},  {9, "Game_Tile_BlastPitched_L4"}};
     for (const auto& [level, clip] : cases) {
         recorder.Clear();
         audio->PlayAuidoPitched("Game_Tile_Blast", level);
@@ -100,8 +100,8 @@ TEST_F(AudioServiceTest, BlastLevelsPlayTheirPitchedVariantClampedToTheFour) {
 
 TEST_F(AudioServiceTest, ThePlaylistStartsWithTheMainThemeAndThenDrawsAnotherTrackFromTheSource) {
     // Lengths in whole frames of half a second.
-    app::AudioService* audio = Make(
-        {Clip("Main_MusicAudioData", 1), Clip("BanjoFarm_MusicAudioData", 1), Clip("OnLameHorse_MainAudioData", 1)});
+    app::AudioService* audio = Make({Clip("Main_MusicAudioData", 1), Clip("BanjoFarm_MusicAudioData", 1),
+                                     Clip("OnLameHorse_MainAudioData", 1)});
     audio->PlayMusicPlaylist();
     Frames(2 * 8);
 

@@ -247,3 +247,27 @@ TEST_F(SceneChange, AResetFromTheLobbyShowsTheSplashAndCallsBackAtOnce) {
 
 }  // namespace
 }  // namespace app_testing
+
+namespace app_testing {
+namespace {
+
+using AssetStart = StartupWorld;
+
+TEST_F(AssetStart, AFailedDownloadHoldsTheStartBehindTheNoInternetPopupUntilARetryBringsTheGroupOn) {
+    ASSERT_TRUE(engine::Simulation::Enable("download-fail"));
+    Start();
+    ASSERT_TRUE(RunUntil([this] { return NoInternetShown(); }));
+    EXPECT_EQ(progress.back(), 40);  // the infrastructure step has not reported
+    Frames(40);
+    EXPECT_EQ(progress.back(), 40);
+
+    engine::Simulation::Reset();
+    Retry();
+    EXPECT_FALSE(NoInternetShown());
+    ASSERT_TRUE(RunToReady());
+    EXPECT_EQ(progress, AllProgress());
+    EXPECT_TRUE(app::ServiceContainer::Instance()->Resource()->IsReady());
+}
+
+}  // namespace
+}  // namespace app_testing

@@ -9,6 +9,7 @@
 #include "app/shell/AppController.h"
 #include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
+#include "app/scenes/LobbySceneDataStore.h"
 #include "app/scenes/SceneController.h"
 #include "app/scenes/TransitionUI.h"
 #include "engine/core/Application.h"
@@ -103,11 +104,14 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
             managers->Launch();
         managers->SetCorePartComplete(c.coreComplete);
         app::AppManagerContainerStandIn::IsProcessingPurchase = c.purchase;
+        app::LobbySceneDataStore::SetInitialLobbyMenu(LobbyMenu::Horse);
 
         Leave();
         engine::Clock::Advance(c.away);
         ComeBack();
         EXPECT_EQ(ResetRequested(), c.reset);
+        // A reset opens the lobby on its home page again.
+        EXPECT_EQ(app::LobbySceneDataStore::InitialLobbyMenu == LobbyMenu::Home, c.reset);
         EXPECT_EQ(fastForward, c.fastForward);
         EXPECT_EQ(services->MobileNotifications()->ScheduleRequests(), 1);
         EXPECT_EQ(services->MobileNotifications()->ClearRequests(), 1);

@@ -7,6 +7,7 @@
 #include "app/shell/AppDataStore.h"
 #include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
+#include "app/scenes/LobbySceneDataStore.h"
 #include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
@@ -129,6 +130,7 @@ bool AppController::AllowFastForwardRace(float secondsPassedWhileAppNotInFocus) 
 
 void AppController::ResetApp() {
     engine::Console::Log("000 - AppController - ResetApp");
+    LobbySceneDataStore::SetInitialLobbyMenu(LobbyMenu::Home);
     framework::ZMono::StopAllCallbacks();
     if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation())
         layers->Presentation()->ChangePresentationState(SceneName::Reset, true);

@@ -7,6 +7,7 @@
 #include "app/shell/LayerContainer.h"
 #include "app/scenes/SceneController.h"
 #include "engine/core/GameObject.h"
+#include "managers/core/AppManagerContainer.h"
 
 namespace app_testing {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(InitializerChain, AFreshStartReportsEveryProgressValueOnceInOrderThenTheM
 TEST_F(InitializerChain, TheStartUpLeavesTheManagersReadyAndTheIdsAnswersAndPlayerDataStored) {
     Start();
     ASSERT_TRUE(RunToReady());
-    EXPECT_TRUE(app::AppManagerContainerStandIn::Instance()->IsAllManagersReady());
+    EXPECT_TRUE(AppManagerContainer::Instance()->IsAllManagersReady());
     EXPECT_EQ(app::AppController::AppVersion, "1.1.0");
     EXPECT_EQ(app::AppController::MasterId.size(), 36u);
     EXPECT_EQ(prefs->GetString("MasterId"), app::AppController::MasterId);

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/shell/AppConfig.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/InitScene.h"
 #include "app/shell/SceneName.h"
 #include "app/scenes/InitSceneInitializer.h"
@@ -31,6 +30,7 @@
 #include "engine/platform/TempDir.h"
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
+#include "managers/store/StoreManager.h"
 
 namespace app_testing {
 
@@ -103,7 +103,7 @@ protected:
         console.Clear();
         engine::Simulation::Reset();
         app::StartupFailure::Clear();
-        app::AppManagerContainerStandIn::IsProcessingPurchase = false;
+        StoreManager::IsProcessingPurchase = false;
         engine::AppInfo::SetVersion("1.1.0");
         prefs = engine::PreferencesStore::OpenInMemory();
         engine::Preferences::Use(prefs.get());

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 #include "app/assets/ResourceServiceExtensions.h"
-#include "app/scenes/CoreTutorialState.h"
 #include "app/scenes/TransitionUI.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/SceneName.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "framework/core/ZMono.h"
+#include "managers/tutorial/TutorialHelper.h"
 
 namespace app {
 
@@ -60,7 +60,7 @@ void PresentationLayer::OnInit() {
         curtain->Init();
     std::string target = SceneName::Lobby;
     // The first derby is the core tutorial's, played straight in the game scene.
-    if (!CoreTutorialState::IsCorePartComplete())
+    if (!TutorialHelper::IsPartComplete(TutorialPartId::Core))
         target = SceneName::Game;
     _firstScene = target;
     engine::Console::Log(fmt::format("PresentationLayer: first scene {0} in {1} s (at {2:.2f} s){3}", target,

@@ -32,7 +32,8 @@ private:
 
 class PresentationLayer : public framework::ZLayer {
 public:
-    using StartedEvent = framework::ZEvent<PresentationLayer*, const framework::ZEventArgs&>;
+    // Plain, as the managers hear it.
+    using StartedEvent = framework::ZEvent<framework::IZLayer*, const framework::ZEventArgs&>;
     using CompletedEvent =
         framework::ZEvent<PresentationLayer*, const PresentationStateChangeCompletedEventArgs&>;
 

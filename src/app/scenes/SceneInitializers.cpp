@@ -1,16 +1,18 @@
 #include "app/assets/MVCFactory.h"
 #include "app/assets/MainKey.h"
-#include "app/scenes/CoreTutorialState.h"
 #include "app/scenes/PresentationLayer.h"
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/scenes/TransitionUI.h"
-#include "app/services/AnalyticEventName.h"
 #include "app/services/ServiceContainer.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
 #include "app/shell/SceneName.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "managers/analytics/AnalyticEventName.h"
+#include "managers/analytics/AnalyticsManager.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbyManagerContainer.h"
+#include "managers/tutorial/TutorialHelper.h"
 
 namespace app {
 
@@ -69,6 +71,11 @@ void LobbySceneInitializer::OnDestroy() {
 void LobbySceneInitializer::Initialize() {
     if (_isInitialized)
         return;
+    // The lobby's own managers come first: the screens read them.
+    if (LobbyManagerContainer* managers = LobbyManagerContainer::Instance()) {
+        managers->Init();
+        managers->Launch();
+    }
     if (MVCFactory* factory = MVCFactory::Instance()) {
         auto model = factory->CreateModel<LobbyModel>(std::make_shared<LobbyModelData>());
         auto* view = factory->CreateViewWithAddressables<LobbyView>(LobbyView::TemplateName, MainKey::Lobby);
@@ -91,6 +98,10 @@ void LobbySceneInitializer::DeInitialize() {
     if (_lobbyController)
         _lobbyController->DeInit();
     _lobbyController.reset();
+    if (LobbyManagerContainer* managers = LobbyManagerContainer::Instance()) {
+        managers->End();
+        managers->DeInit();
+    }
     _isInitialized = false;
 }
 
@@ -167,9 +178,9 @@ void GameSceneInitializer::OnShow() {
         audio->StopAllAudioClips();
     if (_gameController)
         _gameController->Show();
-    if (AppManagerContainerStandIn* managers = AppManagerContainerStandIn::Instance();
-        managers && !CoreTutorialState::IsCorePartComplete())
-        managers->FTUEEvent(AnalyticEventName::Tutorial_Load_Complete);
+    if (TutorialHelper::IsTutorialActive())
+        if (AppManagerContainer* managers = AppManagerContainer::Instance(); managers && managers->Analytics())
+            managers->Analytics()->FTUEEvent(AnalyticEventData(AnalyticEventName::Tutorial_Load_Complete));
 }
 
 void GameSceneInitializer::OnHide() {

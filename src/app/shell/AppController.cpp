@@ -5,9 +5,8 @@
 #include "app/Config.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppDataStore.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
-#include "app/scenes/LobbySceneDataStore.h"
+#include "managers/lobby/LobbySceneDataStore.h"
 #include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
@@ -18,6 +17,9 @@
 #include "engine/platform/IsoTime.h"
 #include "engine/platform/Paths.h"
 #include "framework/core/ZMono.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/store/StoreManager.h"
+#include "managers/tutorial/TutorialHelper.h"
 
 namespace app {
 namespace {
@@ -105,15 +107,15 @@ void AppController::OnApplicationFocus(bool focus) {
 }
 
 bool AppController::ManagersAllowReturnRules() const {
-    const AppManagerContainerStandIn* managers = AppManagerContainerStandIn::Instance();
-    return managers && managers->IsAllManagersReady() && managers->IsCorePartComplete();
+    const AppManagerContainer* managers = AppManagerContainer::Instance();
+    return managers && managers->IsAllManagersReady() && TutorialHelper::IsPartComplete(TutorialPartId::Core);
 }
 
 bool AppController::AllowResetApp(float secondsPassedWhileAppNotInFocus) const {
     const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() == SceneName::Init)
         return false;
-    if (!ManagersAllowReturnRules() || AppManagerContainerStandIn::IsProcessingPurchase)
+    if (!ManagersAllowReturnRules() || StoreManager::IsProcessingPurchase)
         return false;
     return secondsPassedWhileAppNotInFocus >= static_cast<float>(Config::APP_RESET_QUIT_TIME_THRESHOLD);
 }

@@ -8,7 +8,6 @@
 #include "app/services/GameAudioSetup.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/AppResetController.h"
 #include "app/shell/LayerContainer.h"
 #include "app/shell/SceneName.h"
@@ -17,6 +16,8 @@
 #include "engine/core/Scene.h"
 #include "framework/core/ZMono.h"
 #include "framework/log/LoggerFactory.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbyManagerContainer.h"
 
 namespace app {
 namespace {
@@ -77,7 +78,7 @@ void InitScene::Build(const InitSceneSettings& settings) {
 
     Persistent<framework::ZMono>(kDelayedCalls);
     Persistent<TransitionUI>(kTransitionUI);
-    Persistent<AppManagerContainerStandIn>(kAppManagerContainer);
+    Persistent<AppManagerContainer>(kAppManagerContainer);
     auto* init = Persistent<InitSceneInitializer>(kInitSceneInitializer);
     auto* lobby = Persistent<LobbySceneInitializer>(kLobbySceneInitializer);
     auto* game = Persistent<GameSceneInitializer>(kGameSceneInitializer);
@@ -101,7 +102,9 @@ void InitScene::Register(InitSceneSettings settings) {
     engine::SceneManager::Register(SceneName::Init, [settings = std::move(settings)] { Build(settings); });
     engine::SceneManager::Register(SceneName::Reset, [] { BuildResetScene(); });
     // Their content is built by their scene initializers once they are active.
-    engine::SceneManager::Register(SceneName::Lobby, [] { engine::GameObject::Create("LobbyScene"); });
+    engine::SceneManager::Register(SceneName::Lobby, [] {
+        engine::GameObject::Create("LobbyManagerContainer")->AddComponent<LobbyManagerContainer>();
+    });
     engine::SceneManager::Register(SceneName::Game, [] { engine::GameObject::Create("GameScene"); });
 }
 

@@ -45,7 +45,7 @@ protected:
     void OnInitSceneBuilt() override {
         app::PresentationLayer* layer = Layer();
         layer->PresentationStateChangeStartedEvent.Add(
-            [this](app::PresentationLayer*, const framework::ZEventArgs&) { steps.push_back("started"); });
+            [this](framework::IZLayer*, const framework::ZEventArgs&) { steps.push_back("started"); });
         layer->PresentationStateChangeCompletedEvent.Add(
             [this](app::PresentationLayer*, const app::PresentationStateChangeCompletedEventArgs& e) {
                 steps.push_back("completed " + e.PreviousSceneName() + " > " + e.CurrentSceneName());

@@ -1,8 +1,7 @@
-#include "app/services/AnalyticEventData.h"
+#include "managers/analytics/AnalyticEventData.h"
 
 #include <fmt/format.h>
 
-namespace app {
 namespace {
 
 std::vector<engine::AnalyticsParameter> BlastLengthCounts(const std::vector<std::pair<int, int>>& map) {
@@ -41,4 +40,3 @@ AnalyticEventData_DerbyRoundStats::AnalyticEventData_DerbyRoundStats(
       ElapsedDuration(elapsedDuration),
       BoosterCount(boosterCount) {}
 
-}  // namespace app

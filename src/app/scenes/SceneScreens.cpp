@@ -51,7 +51,7 @@ void LobbyView::RegisterTemplate() {
     RegisterOnce(MainKey::Lobby, TemplateName, [] {
         engine::GameObject* root =
             BuildScreen(TemplateName, MainKey::Lobby, "Image_Background_Lobby", "Lobby",
-                        "Derbies, horses and the store are on their way", Color::FromBytes(110, 170, 90));
+                        "Derbies and horses are on their way", Color::FromBytes(110, 170, 90));
         root->AddComponent<LobbyView>();
         return root;
     });

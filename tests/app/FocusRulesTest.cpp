@@ -5,20 +5,20 @@
 #include <chrono>
 #include <optional>
 
+#include "app/scenes/SceneController.h"
+#include "app/scenes/TransitionUI.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
-#include "managers/lobby/LobbySceneDataStore.h"
-#include "app/scenes/SceneController.h"
-#include "app/scenes/TransitionUI.h"
+#include "data/save/RepositoryContainer.h"
+#include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
-#include "data/save/RepositoryContainer.h"
-#include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/platform/Preferences.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbySceneDataStore.h"
 #include "managers/store/StoreManager.h"
 
 namespace app_testing {
@@ -71,9 +71,7 @@ protected:
     void Leave() { engine::Application::SetFocus(false); }
     void ComeBack() { engine::Application::SetFocus(true); }
     // The reset goes through the splash, which switches to the reset scene at once.
-    bool ResetRequested() const {
-        return scenes->CurrentScene() == "99 - Reset" && curtain->IsSplashShown();
-    }
+    bool ResetRequested() const { return scenes->CurrentScene() == "99 - Reset" && curtain->IsSplashShown(); }
 
     engine::ConsoleCapture console;
     std::unique_ptr<engine::PreferencesStore> prefs;

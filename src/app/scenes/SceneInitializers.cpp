@@ -179,7 +179,8 @@ void GameSceneInitializer::OnShow() {
     if (_gameController)
         _gameController->Show();
     if (TutorialHelper::IsTutorialActive())
-        if (AppManagerContainer* managers = AppManagerContainer::Instance(); managers && managers->Analytics())
+        if (AppManagerContainer* managers = AppManagerContainer::Instance();
+            managers && managers->Analytics())
             managers->Analytics()->FTUEEvent(AnalyticEventData(AnalyticEventName::Tutorial_Load_Complete));
 }
 

@@ -24,8 +24,10 @@ ManagerServices ManagerServicesOf(ServiceContainer* services) {
     out.Audio = dynamic_cast<framework::ZAudioService*>(services->Audio());
     out.Resource = dynamic_cast<framework::IZResourceService*>(services->Resource());
     if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation())
-        out.PresentationStateChangeStartedEvent = &layers->Presentation()->PresentationStateChangeStartedEvent;
-    out.SendAnalyticsEvent = [](const std::string& eventName, std::vector<engine::AnalyticsParameter> parameters) {
+        out.PresentationStateChangeStartedEvent =
+            &layers->Presentation()->PresentationStateChangeStartedEvent;
+    out.SendAnalyticsEvent = [](const std::string& eventName,
+                                std::vector<engine::AnalyticsParameter> parameters) {
         ServiceContainer* current = ServiceContainer::Instance();
         if (current && current->Analytics())
             current->Analytics()->AnalyticsBackendModule().SendEventData(eventName, std::move(parameters));
@@ -38,7 +40,8 @@ ManagerServices ManagerServicesOf(ServiceContainer* services) {
 void ApplicationLayer::OnInit() {
     if (AppManagerContainer* managers = AppManagerContainer::Instance()) {
         ServiceContainer* services = ServiceContainer::Instance();
-        ManagerServices::Use(ManagerServicesOf(services), services ? services->Lifetime() : engine::LifetimeToken{});
+        ManagerServices::Use(ManagerServicesOf(services),
+                             services ? services->Lifetime() : engine::LifetimeToken{});
         managers->Init();
         managers->Launch();
         managers->Analytics()->SendCommonEvent(AnalyticEventData(AnalyticEventName::Loading_Complete));

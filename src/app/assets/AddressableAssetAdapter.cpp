@@ -83,6 +83,9 @@ bool AddressableAssetAdapter::RetryFailedDownloads() {
 
 void AddressableAssetAdapter::Fail(const std::string& mainKey, const std::string& reason) {
     engine::Console::Error("AddressableAssetAdapter: " + mainKey + " cannot come onto the device: " + reason);
+    // Nothing moves until a retry, which starts the timer again with its first download.
+    if (_provider->RunningDownloadCount() == 0)
+        StopProgressTimer();
     AssetGroupsFailedEventArgs e;
     e.MainKey = mainKey;
     e.Reason = reason;

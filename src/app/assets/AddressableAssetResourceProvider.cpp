@@ -56,6 +56,7 @@ bool AddressableAssetResourceProvider::StepDownload(const engine::AssetDownload&
                                                     const std::string& mainKey) {
     const engine::DownloadStatus& status = handle.GetDownloadStatus();
     if (status.state == engine::DownloadState::Failed) {
+        --_running;  // over before anyone hears of it
         engine::Console::Error("AddressableAssetResourceProvider: download of " + mainKey +
                                " failed: " + status.error);
         AssetDownloadFailedEventArgs failed;
@@ -65,6 +66,7 @@ bool AddressableAssetResourceProvider::StepDownload(const engine::AssetDownload&
         return false;
     }
     if (status.totalBytes - status.downloadedBytes <= 0 && status.state == engine::DownloadState::Succeeded) {
+        --_running;
         AssetDownloadCompletedEventArgs completed;
         completed.MainKey = mainKey;
         framework::ZExtensions::Raise(OnAssetDownloadCompletedEvent, this, completed);
@@ -83,13 +85,15 @@ engine::Routine AddressableAssetResourceProvider::DownloadResourceRoutine(
     AssetDownloadStartedEventArgs started;
     started.MainKey = mainKey;
     framework::ZExtensions::Raise(OnAssetDownloadStartedEvent, this, started);
-    while (!alive.expired() && handle) {
+    if (!handle) {
+        --_running;
+        co_return;
+    }
+    while (!alive.expired()) {
         if (!StepDownload(*handle, mainKey))
             break;
         co_await engine::NextFrame{};
     }
-    if (!alive.expired())
-        --_running;
 }
 
 std::optional<std::vector<engine::AssetPtr>> AddressableAssetResourceProvider::LoadAssetsAsync(

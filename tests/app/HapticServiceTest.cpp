@@ -18,9 +18,9 @@ using Kind = engine::RecordingHaptics::Event::Kind;
 class ClipSource : public app::IGroupAssetSource {
 public:
     engine::AssetPtr GetGroupAsset(engine::AssetKind kind, const std::string& assetName,
-                                   const std::string& mainKey) override {
+                                   const std::string& mainKey, const std::string& typeName) override {
         requests.push_back(mainKey + "/" + assetName);
-        if (kind != engine::AssetKind::ScriptableObject)
+        if (kind != engine::AssetKind::ScriptableObject || typeName != "HapticClip")
             return nullptr;
         for (const auto& c : clips)
             if (c == assetName)

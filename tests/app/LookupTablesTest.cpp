@@ -19,7 +19,7 @@ using app::SpriteResourceProvider;
 class RequestLog : public app::IGroupAssetSource {
 public:
     engine::AssetPtr GetGroupAsset(engine::AssetKind, const std::string& assetName,
-                                   const std::string& mainKey) override {
+                                   const std::string& mainKey, const std::string&) override {
         requests.push_back(mainKey + "/" + assetName);
         return nullptr;
     }

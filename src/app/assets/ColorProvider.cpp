@@ -40,6 +40,9 @@ std::string ByStanding(int standing, const char* const (&table)[3]) {
 constexpr const char* kDistanceAtFront[] = {"#36C324", "#73E765", "#FFDB3A", "#FF6D00", "#FF1C00", "#D00000"};
 constexpr const char* kDistanceBehind[] = {"#D00000", "#FF1C00", "#FF6D00", "#FFDB3A", "#73E765", "#36C324"};
 
+// The type of the text renderer's colour-gradient presets among the authored data assets.
+constexpr const char* kTextGradient = "TextGradient";
+
 engine::Color Parse(const std::string& hex) {
     engine::Color c = engine::Color::White();
     engine::Color::TryParseHex(hex, c);
@@ -136,13 +139,11 @@ std::string ColorProvider::GetGameplayRacerDistanceInfoLabelColor(bool isAtFront
 
 std::shared_ptr<const engine::ScriptableAsset> ColorProvider::GetRacerProgressStandingColorGradientAsset(
     int standing) {
-    return GroupAssetSource::Get<engine::ScriptableAsset>(
-        engine::AssetKind::ScriptableObject, "TextGradient_Standing_" + ByStanding(standing, {"Gold", "Silver", "Bronze"}),
-        RemoteCommon);
+    return GroupAssetSource::GetScriptableObject(
+        "TextGradient_Standing_" + ByStanding(standing, {"Gold", "Silver", "Bronze"}), RemoteCommon, kTextGradient);
 }
 std::shared_ptr<const engine::ScriptableAsset> ColorProvider::GetRoundInfoFinalRoundColorGradientAsset() {
-    return GroupAssetSource::Get<engine::ScriptableAsset>(engine::AssetKind::ScriptableObject,
-                                                          "TextGradient_Final_RoundInfo_Text", Game);
+    return GroupAssetSource::GetScriptableObject("TextGradient_Final_RoundInfo_Text", Game, kTextGradient);
 }
 
 engine::Gradient ColorProvider::GetBoardVFXTileBlastTrailGradiantColor(BoardTileColorType color) {

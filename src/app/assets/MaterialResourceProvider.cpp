@@ -9,7 +9,7 @@ using Material = MaterialResourceProvider::Material;
 
 namespace {
 Material Load(const std::string& assetName, const char* mainKey) {
-    return GroupAssetSource::Get<engine::MaterialAsset>(engine::AssetKind::Material, assetName, mainKey);
+    return GroupAssetSource::GetMaterial(assetName, mainKey);
 }
 }  // namespace
 

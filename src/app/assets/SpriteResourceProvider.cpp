@@ -15,7 +15,7 @@ using Sprite = SpriteResourceProvider::Sprite;
 namespace {
 
 Sprite Load(const std::string& assetName, const char* mainKey) {
-    return GroupAssetSource::Get<engine::SpriteAsset>(engine::AssetKind::Sprite, assetName, mainKey);
+    return GroupAssetSource::GetSprite(assetName, mainKey);
 }
 
 std::string StandingName(int standing, const char* bronze) {

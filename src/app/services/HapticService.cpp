@@ -111,8 +111,7 @@ void HapticService::PlayAdvancedHaptic(HapticPreset presetType) {
             const std::string clipName = "HapticClip_" + Name(presetType);
             _cachePlayedHapticPresetType = presetType;
             _cachePlayedHapticClip.reset();
-            auto asset = GroupAssetSource::Get<engine::ScriptableAsset>(engine::AssetKind::ScriptableObject,
-                                                                      clipName, kClipGroup);
+            auto asset = GroupAssetSource::GetScriptableObject(clipName, kClipGroup, "HapticClip");
             if (asset) {
                 std::string why;
                 if (auto clip = engine::HapticClip::FromJson(clipName, asset->json(), &why))

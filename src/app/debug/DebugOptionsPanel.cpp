@@ -16,7 +16,9 @@ std::unique_ptr<DebugOptions>& Instance() {
 }  // namespace
 
 void DebugOptionsPanel::Start(bool showOpen) {
-    if (!Instance()) {
+    // A reset starts the application again; the panel stays as the tester left it.
+    const bool first = !Instance();
+    if (first) {
         Instance() = std::make_unique<DebugOptions>();
         Instance()->Register();
     }
@@ -25,7 +27,7 @@ void DebugOptionsPanel::Start(bool showOpen) {
         if (!engine::DebugPanelHost::Open(engine::Display::window(), engine::Display::renderer(), &why))
             engine::Console::Warning("The debug options panel cannot open: " + why);
     }
-    if (showOpen)
+    if (showOpen && first)
         engine::DebugPanelHost::SetVisible(true);
 }
 

@@ -7,7 +7,8 @@ namespace app {
 
 struct DebugOptionsPanel {
     // Registers the options and opens the panel on the display's window (shown at once when asked);
-    // without a window the options are still registered. Further calls keep the options there are.
+    // without a window the options are still registered. Further calls (after a reset) keep the
+    // options and the panel as they are.
     static void Start(bool showOpen);
     // Closes the panel and drops the options.
     static void Stop();

@@ -3,28 +3,70 @@
 #include "app/services/ServiceContainer.h"
 #include "framework/log/ZLogger.h"
 
+// The game's resource service answers through its typed lookups; a build without them asks the
+// container's service as a source.
+#if __has_include("app/assets/ResourceServiceExtensions.h")
+#include "app/assets/ResourceServiceExtensions.h"
+#define STRIDEMIX_RESOURCE_SERVICE_EXTENSIONS 1
+#endif
+
 namespace app {
 
 namespace {
 IGroupAssetSource* g_override = nullptr;
 
-IGroupAssetSource* Current(const std::string& assetName, const std::string& mainKey) {
-    if (g_override)
-        return g_override;
-    ServiceContainer* services = ServiceContainer::Instance();
-    auto* source = services ? dynamic_cast<IGroupAssetSource*>(services->Resource()) : nullptr;
-    if (!source)
-        framework::ZLogger::Log("GroupAssetSource: no resource service answers for " + mainKey + "/" + assetName,
-                                "AddressablesLog", framework::LogLevel::Warning);
-    return source;
+void ReportNoService(const std::string& assetName, const std::string& mainKey) {
+    framework::ZLogger::Log("GroupAssetSource: no resource service answers for " + mainKey + "/" + assetName,
+                            "AddressablesLog", framework::LogLevel::Warning);
+}
+
+#ifdef STRIDEMIX_RESOURCE_SERVICE_EXTENSIONS
+// The container's resource service, as its own typed lookups see it.
+class ServiceSource final : public IGroupAssetSource {
+public:
+    explicit ServiceSource(ResourceService& service) : _service(service) {}
+    engine::AssetPtr GetGroupAsset(engine::AssetKind kind, const std::string& assetName, const std::string& mainKey,
+                                   const std::string& typeName) override {
+        switch (kind) {
+            case engine::AssetKind::Sprite:
+                return ResourceServiceExtensions::GetSprite(_service, assetName, mainKey);
+            case engine::AssetKind::Material:
+                return ResourceServiceExtensions::GetMaterial(_service, assetName, mainKey);
+            case engine::AssetKind::ScriptableObject:
+                return ResourceServiceExtensions::GetScriptableObject(_service, assetName, mainKey, typeName);
+            default:
+                return nullptr;
+        }
+    }
+
+private:
+    ResourceService& _service;
+};
+#endif
+
+template <class T>
+std::shared_ptr<const T> Ask(IGroupAssetSource& source, engine::AssetKind kind, const std::string& assetName,
+                             const std::string& mainKey, const std::string& typeName) {
+    return std::dynamic_pointer_cast<const T>(source.GetGroupAsset(kind, assetName, mainKey, typeName));
 }
 
 template <class T>
 std::shared_ptr<const T> Fetch(engine::AssetKind kind, const std::string& assetName, const std::string& mainKey,
                                const std::string& typeName = {}) {
-    IGroupAssetSource* source = Current(assetName, mainKey);
-    return source ? std::dynamic_pointer_cast<const T>(source->GetGroupAsset(kind, assetName, mainKey, typeName))
-                  : nullptr;
+    if (g_override)
+        return Ask<T>(*g_override, kind, assetName, mainKey, typeName);
+    ServiceContainer* services = ServiceContainer::Instance();
+#ifdef STRIDEMIX_RESOURCE_SERVICE_EXTENSIONS
+    if (services && services->Resource()) {
+        ServiceSource source(*services->Resource());
+        return Ask<T>(source, kind, assetName, mainKey, typeName);
+    }
+#else
+    if (auto* source = services ? dynamic_cast<IGroupAssetSource*>(services->Resource()) : nullptr)
+        return Ask<T>(*source, kind, assetName, mainKey, typeName);
+#endif
+    ReportNoService(assetName, mainKey);
+    return nullptr;
 }
 }  // namespace
 

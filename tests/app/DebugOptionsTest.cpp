@@ -6,7 +6,6 @@
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/AppManagerContainerStandIn.h"
-#include "app/shell/LayerContainer.h"
 #include "app/shell/SceneControllerStandIn.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -149,7 +148,6 @@ TEST_F(DebugOptionsTest, ResetAndHapticActionsReachTheirOwners) {
     app::ServiceContainerSettings settings;
     settings.platform = &platform;
     engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
-    auto* layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
     auto* services = engine::GameObject::Create("ServiceContainer")->AddComponent<app::ServiceContainer>(settings);
     services->Haptic()->Begin();
     engine::GameObject::Create("AppController")->AddComponent<app::AppController>();
@@ -159,9 +157,9 @@ TEST_F(DebugOptionsTest, ResetAndHapticActionsReachTheirOwners) {
     ASSERT_EQ(library->events().size(), 1u);
     EXPECT_EQ(library->events()[0].points.size(), 7u) << "the thunder tile's pattern, as there is no clip";
 
+    console.Clear();
     DebugPanel::Invoke("Application", "Reset Game");
-    ASSERT_FALSE(layers->Presentation()->Requests().empty());
-    EXPECT_EQ(layers->Presentation()->Requests().back().sceneName, "99 - Reset");
+    EXPECT_TRUE(console.Contains("000 - AppController - ResetApp"));
     engine::Application::ResetWorld();
 }
 

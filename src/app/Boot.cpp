@@ -25,6 +25,7 @@ namespace app {
 namespace {
 engine::Application::HookId g_clearHook = 0;
 std::unique_ptr<engine::PlatformServices> g_platform;
+std::unique_ptr<engine::AssetStore> g_assets;
 }  // namespace
 
 bool Boot(std::string* error, const BootOptions& options) {
@@ -47,6 +48,9 @@ bool Boot(std::string* error, const BootOptions& options) {
     g_platform =
         engine::PlatformServices::CreateLocal(dataDir, engine::AssetStore::DefaultSettings().serverRoot);
     engine::PlatformServices::Use(g_platform.get());
+    // One store for the whole run: a reset finds the groups it already brought onto the device.
+    g_assets = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultSettings());
+    engine::AssetStore::Use(g_assets.get());
 
     // The canvas background every screen draws over.
     g_clearHook = engine::Application::AddHook(
@@ -81,6 +85,8 @@ void Shutdown() {
     engine::Application::ResetWorld();
     engine::PlatformServices::Use(nullptr);
     g_platform.reset();
+    engine::AssetStore::Use(nullptr);
+    g_assets.reset();
 }
 
 }  // namespace app

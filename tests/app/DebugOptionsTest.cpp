@@ -6,7 +6,7 @@
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/AppManagerContainerStandIn.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "app/scenes/SceneController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -128,7 +128,7 @@ TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndSayTheyCannotActYet)
 }
 
 TEST_F(DebugOptionsTest, RaceHelpActsOnlyInTheGameScene) {
-    auto* scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
+    auto* scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
     for (const char* scene : {"01 - Init", "02 - Lobby", "03 - Game"}) {
         SCOPED_TRACE(scene);
         scenes->ChangeScene(scene);
@@ -147,7 +147,7 @@ TEST_F(DebugOptionsTest, ResetAndHapticActionsReachTheirOwners) {
     auto* library = static_cast<engine::RecordingHaptics*>(platform.haptics.get());
     app::ServiceContainerSettings settings;
     settings.platform = &platform;
-    engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
+    engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
     auto* services = engine::GameObject::Create("ServiceContainer")->AddComponent<app::ServiceContainer>(settings);
     services->Haptic()->Begin();
     engine::GameObject::Create("AppController")->AddComponent<app::AppController>();

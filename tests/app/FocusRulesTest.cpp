@@ -7,14 +7,19 @@
 
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "managers/lobby/LobbySceneDataStore.h"
+#include "app/scenes/SceneController.h"
+#include "app/scenes/TransitionUI.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "data/save/RepositoryContainer.h"
+#include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/platform/Preferences.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/store/StoreManager.h"
 
 namespace app_testing {
 namespace {
@@ -29,10 +34,10 @@ protected:
         prefs = engine::PreferencesStore::OpenInMemory();
         engine::Preferences::Use(prefs.get());
         engine::Clock::SetFixed(engine::SysMicros{} + std::chrono::hours(24 * 365 * 55));
-        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
-        managers = engine::GameObject::Create("AppManagerContainer")
-                       ->AddComponent<app::AppManagerContainerStandIn>();
+        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
+        managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<AppManagerContainer>();
         layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
+        curtain = engine::GameObject::Create("TransitionUI")->AddComponent<app::TransitionUI>();
         services = engine::GameObject::Create("ServiceContainer")
                        ->AddComponent<app::ServiceContainer>(app::ServiceContainerSettings{});
         services->MobileNotifications()->Begin();
@@ -46,22 +51,36 @@ protected:
         engine::Application::ResetWorld();
         engine::Preferences::Use(nullptr);
         engine::Clock::UseSystem();
-        app::AppManagerContainerStandIn::IsProcessingPurchase = false;
+        StoreManager::IsProcessingPurchase = false;
+    }
+
+    void LaunchManagers() {
+        managers->Init();
+        managers->Launch();
+    }
+    // The core part's saved progress, which the rules read.
+    static void SetCorePartComplete(bool complete) {
+        RepositoryContainer& repositories = RepositoryContainer::Instance();
+        if (!repositories.Tutorial())
+            repositories.Init();
+        repositories.Tutorial()->DataCollection()->TutorialPartDataList = {std::make_shared<TutorialPartData>(
+            TutorialPartId::Core, complete ? TutorialPartState::Complete : TutorialPartState::Ready,
+            std::make_shared<TutorialActionDataDefault>(), std::vector<TutorialStepDataPtr>{})};
     }
 
     void Leave() { engine::Application::SetFocus(false); }
     void ComeBack() { engine::Application::SetFocus(true); }
+    // The reset goes through the splash, which switches to the reset scene at once.
     bool ResetRequested() const {
-        const auto& requests = layers->Presentation()->Requests();
-        return !requests.empty() && requests.back().sceneName == "99 - Reset" &&
-               requests.back().isSplashTransitionRequested;
+        return scenes->CurrentScene() == "99 - Reset" && curtain->IsSplashShown();
     }
 
     engine::ConsoleCapture console;
     std::unique_ptr<engine::PreferencesStore> prefs;
-    app::SceneControllerStandIn* scenes = nullptr;
-    app::AppManagerContainerStandIn* managers = nullptr;
+    app::SceneController* scenes = nullptr;
+    AppManagerContainer* managers = nullptr;
     app::LayerContainer* layers = nullptr;
+    app::TransitionUI* curtain = nullptr;
     app::ServiceContainer* services = nullptr;
     app::AppController* controller = nullptr;
     std::optional<float> fastForward;
@@ -98,14 +117,17 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
         SetUp();
         scenes->ChangeScene(c.scene);
         if (c.managersReady)
-            managers->Launch();
-        managers->SetCorePartComplete(c.coreComplete);
-        app::AppManagerContainerStandIn::IsProcessingPurchase = c.purchase;
+            LaunchManagers();
+        SetCorePartComplete(c.coreComplete);
+        StoreManager::IsProcessingPurchase = c.purchase;
+        LobbySceneDataStore::SetInitialLobbyMenu(LobbyMenu::Horse);
 
         Leave();
         engine::Clock::Advance(c.away);
         ComeBack();
         EXPECT_EQ(ResetRequested(), c.reset);
+        // A reset opens the lobby on its home page again.
+        EXPECT_EQ(LobbySceneDataStore::InitialLobbyMenu == LobbyMenu::Home, c.reset);
         EXPECT_EQ(fastForward, c.fastForward);
     }
 }
@@ -113,8 +135,8 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
 // A window may open without the focus and gain it later: with no loss seen there is no time away.
 TEST_F(FocusRules, AGainWithoutALossChangesNothing) {
     scenes->ChangeScene("03 - Game");
-    managers->Launch();
-    managers->SetCorePartComplete(true);
+    LaunchManagers();
+    SetCorePartComplete(true);
     controller->OnApplicationFocus(true);
     engine::Clock::Advance(45s);
     controller->OnApplicationFocus(true);

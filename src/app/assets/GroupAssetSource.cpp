@@ -1,14 +1,8 @@
 #include "app/assets/GroupAssetSource.h"
 
+#include "app/assets/ResourceServiceExtensions.h"
 #include "app/services/ServiceContainer.h"
 #include "framework/log/ZLogger.h"
-
-// The game's resource service answers through its typed lookups; a build without them asks the
-// container's service as a source.
-#if __has_include("app/assets/ResourceServiceExtensions.h")
-#include "app/assets/ResourceServiceExtensions.h"
-#define STRIDEMIX_RESOURCE_SERVICE_EXTENSIONS 1
-#endif
 
 namespace app {
 
@@ -20,7 +14,6 @@ void ReportNoService(const std::string& assetName, const std::string& mainKey) {
                             "AddressablesLog", framework::LogLevel::Warning);
 }
 
-#ifdef STRIDEMIX_RESOURCE_SERVICE_EXTENSIONS
 // The container's resource service, as its own typed lookups see it.
 class ServiceSource final : public IGroupAssetSource {
 public:
@@ -42,7 +35,6 @@ public:
 private:
     ResourceService& _service;
 };
-#endif
 
 template <class T>
 std::shared_ptr<const T> Ask(IGroupAssetSource& source, engine::AssetKind kind, const std::string& assetName,
@@ -56,15 +48,10 @@ std::shared_ptr<const T> Fetch(engine::AssetKind kind, const std::string& assetN
     if (g_override)
         return Ask<T>(*g_override, kind, assetName, mainKey, typeName);
     ServiceContainer* services = ServiceContainer::Instance();
-#ifdef STRIDEMIX_RESOURCE_SERVICE_EXTENSIONS
     if (services && services->Resource()) {
         ServiceSource source(*services->Resource());
         return Ask<T>(source, kind, assetName, mainKey, typeName);
     }
-#else
-    if (auto* source = services ? dynamic_cast<IGroupAssetSource*>(services->Resource()) : nullptr)
-        return Ask<T>(*source, kind, assetName, mainKey, typeName);
-#endif
     ReportNoService(assetName, mainKey);
     return nullptr;
 }

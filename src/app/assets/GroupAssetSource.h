@@ -1,7 +1,7 @@
 #pragma once
 // Where the game's lookups fetch an asset of an asset group by its name: the resource service of the
-// service container when it answers such requests, or a source a test or tool puts in its place. A
-// request that cannot be answered gives null; the source writes the reason.
+// service container (through its typed lookups), or a source a test or tool puts in its place. A
+// request that cannot be answered gives null; the service writes the reason.
 #include <memory>
 #include <string>
 

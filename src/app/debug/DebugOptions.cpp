@@ -3,7 +3,7 @@
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/AppManagerContainerStandIn.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
@@ -105,7 +105,7 @@ void DebugOptions::UnlockBooster() {
 }
 
 bool DebugOptions::AllowGameplayHelp(const char* action) const {
-    const SceneControllerStandIn* scenes = SceneControllerStandIn::Instance();
+    const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() != SceneName::Game)
         return false;
     // The race's modules and its derby model belong to the game-mode manager of the game scene.

@@ -8,11 +8,12 @@
 
 #include "engine/platform/AnalyticsBackend.h"
 
+class AnalyticEventData;
+
 namespace app {
 
 class AppBackendService;
 class AppConfig;
-class AnalyticEventData;
 
 struct AnalyticEventDataStorage {
     std::string EventName;

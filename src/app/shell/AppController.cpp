@@ -5,9 +5,9 @@
 #include "app/Config.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppDataStore.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "managers/lobby/LobbySceneDataStore.h"
+#include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "data/save/RepositoryContainer.h"
@@ -17,6 +17,9 @@
 #include "engine/platform/IsoTime.h"
 #include "engine/platform/Paths.h"
 #include "framework/core/ZMono.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/store/StoreManager.h"
+#include "managers/tutorial/TutorialHelper.h"
 
 namespace app {
 namespace {
@@ -104,21 +107,21 @@ void AppController::OnApplicationFocus(bool focus) {
 }
 
 bool AppController::ManagersAllowReturnRules() const {
-    const AppManagerContainerStandIn* managers = AppManagerContainerStandIn::Instance();
-    return managers && managers->IsAllManagersReady() && managers->IsCorePartComplete();
+    const AppManagerContainer* managers = AppManagerContainer::Instance();
+    return managers && managers->IsAllManagersReady() && TutorialHelper::IsPartComplete(TutorialPartId::Core);
 }
 
 bool AppController::AllowResetApp(float secondsPassedWhileAppNotInFocus) const {
-    const SceneControllerStandIn* scenes = SceneControllerStandIn::Instance();
+    const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() == SceneName::Init)
         return false;
-    if (!ManagersAllowReturnRules() || AppManagerContainerStandIn::IsProcessingPurchase)
+    if (!ManagersAllowReturnRules() || StoreManager::IsProcessingPurchase)
         return false;
     return secondsPassedWhileAppNotInFocus >= static_cast<float>(Config::APP_RESET_QUIT_TIME_THRESHOLD);
 }
 
 bool AppController::AllowFastForwardRace(float secondsPassedWhileAppNotInFocus) const {
-    const SceneControllerStandIn* scenes = SceneControllerStandIn::Instance();
+    const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() != SceneName::Game)
         return false;
     if (!ManagersAllowReturnRules())
@@ -129,6 +132,7 @@ bool AppController::AllowFastForwardRace(float secondsPassedWhileAppNotInFocus) 
 
 void AppController::ResetApp() {
     engine::Console::Log("000 - AppController - ResetApp");
+    LobbySceneDataStore::SetInitialLobbyMenu(LobbyMenu::Home);
     framework::ZMono::StopAllCallbacks();
     if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation())
         layers->Presentation()->ChangePresentationState(SceneName::Reset, true);

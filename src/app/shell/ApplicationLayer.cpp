@@ -1,18 +1,49 @@
 #include "app/shell/ApplicationLayer.h"
 
-#include "app/services/AnalyticEventName.h"
-#include "app/shell/AppManagerContainerStandIn.h"
+#include "app/services/ServiceContainer.h"
+#include "app/shell/LayerContainer.h"
 #include "engine/core/Console.h"
+#include "framework/services/ZAudioService.h"
+#include "framework/services/ZResourceService.h"
+#include "managers/analytics/AnalyticEventName.h"
+#include "managers/analytics/AnalyticsManager.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/core/ManagerServices.h"
+#include "managers/tutorial/TutorialHelper.h"
 
 namespace app {
+namespace {
+
+// The managers sit below the start-up layer: they get the services they use handed over.
+ManagerServices ManagerServicesOf(ServiceContainer* services) {
+    ManagerServices out;
+    if (!services)
+        return out;
+    out.EventBus = services->EventBus();
+    out.Timer = services->Timer();
+    out.Audio = dynamic_cast<framework::ZAudioService*>(services->Audio());
+    out.Resource = dynamic_cast<framework::IZResourceService*>(services->Resource());
+    if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation())
+        out.PresentationStateChangeStartedEvent = &layers->Presentation()->PresentationStateChangeStartedEvent;
+    out.SendAnalyticsEvent = [](const std::string& eventName, std::vector<engine::AnalyticsParameter> parameters) {
+        ServiceContainer* current = ServiceContainer::Instance();
+        if (current && current->Analytics())
+            current->Analytics()->AnalyticsBackendModule().SendEventData(eventName, std::move(parameters));
+    };
+    return out;
+}
+
+}  // namespace
 
 void ApplicationLayer::OnInit() {
-    if (AppManagerContainerStandIn* managers = AppManagerContainerStandIn::Instance()) {
+    if (AppManagerContainer* managers = AppManagerContainer::Instance()) {
+        ServiceContainer* services = ServiceContainer::Instance();
+        ManagerServices::Use(ManagerServicesOf(services), services ? services->Lifetime() : engine::LifetimeToken{});
         managers->Init();
         managers->Launch();
-        managers->SendCommonEvent(AnalyticEventName::Loading_Complete);
-        if (managers->IsTutorialActive())
-            managers->FTUEEvent(AnalyticEventName::FTUE_Loading_Complete);
+        managers->Analytics()->SendCommonEvent(AnalyticEventData(AnalyticEventName::Loading_Complete));
+        if (TutorialHelper::IsTutorialActive())
+            managers->Analytics()->FTUEEvent(AnalyticEventData(AnalyticEventName::FTUE_Loading_Complete));
     } else {
         engine::Console::Error("ApplicationLayer: there is no manager container to start");
     }
@@ -20,7 +51,7 @@ void ApplicationLayer::OnInit() {
 }
 
 void ApplicationLayer::OnDeInit() {
-    if (AppManagerContainerStandIn* managers = AppManagerContainerStandIn::Instance())
+    if (AppManagerContainer* managers = AppManagerContainer::Instance())
         managers->DeInit();
     framework::ZExtensions::Raise(LayerDeInitializationCompletedEvent, this, framework::ZEventArgs{});
 }

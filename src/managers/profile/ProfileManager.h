@@ -1,0 +1,14 @@
+#pragma once
+// The player's profile: name, level and experience, statistics, unlocked modes, features and avatars.
+// Its rules come with its own work; until then it takes part in every phase and does nothing.
+#include "framework/core/ZManager.h"
+
+class ProfileManager : public framework::ZManager<> {
+protected:
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnReBegin() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void OnEnd() override;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Grants rewards of every kind.
+// Its rules come with its own work; until then it takes part in every phase and does nothing.
+#include "framework/core/ZManager.h"
+
+class RewardManager : public framework::ZManager<> {
+protected:
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnReBegin() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void OnEnd() override;
+};

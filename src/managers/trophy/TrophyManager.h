@@ -1,0 +1,14 @@
+#pragma once
+// Trophies and the trophy road with its rewards and unlocks.
+// Its rules come with its own work; until then it takes part in every phase and does nothing.
+#include "framework/core/ZManager.h"
+
+class TrophyManager : public framework::ZManager<> {
+protected:
+    void OnBuild() override;
+    void OnBegin() override;
+    void OnReBegin() override;
+    void OnRegister() override;
+    void OnUnRegister() override;
+    void OnEnd() override;
+};

@@ -1,0 +1,101 @@
+#include "ModeTestSupport.h"
+
+#include "framework/log/LoggerFactory.h"
+#include "framework/log/ZLogger.h"
+
+namespace modetest {
+
+std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int count) {
+    auto rank = std::make_shared<BoosterRankConfigData>(StarRank::Bronze, 1);
+    auto activation =
+        std::make_shared<BoosterActivationRequirementsConfigData>(BoardTileColorType::Red, count);
+    const std::string id = "id_booster_" + std::to_string(static_cast<int>(type));
+    switch (type) {
+        case BoosterType::Firecrackers:
+            return std::make_shared<FirecrackersBoosterConfigData>(rank, id, "", "", "", 5, activation);
+        case BoosterType::Duck:
+            return std::make_shared<DuckBoosterConfigData>(rank, id, "", "", "", 0, activation);
+        case BoosterType::ColorHaze:
+            return std::make_shared<ColorHazeBoosterConfigData>(rank, id, "", "", "", 6, activation);
+        case BoosterType::Bomb:
+            return std::make_shared<BombBoosterConfigData>(rank, id, "", "", "", 3, 3, activation);
+        case BoosterType::FantasyFour:
+            return std::make_shared<FantasyFourBoosterConfigData>(rank, id, "", "", "", activation);
+        case BoosterType::TNT:
+            return std::make_shared<TNTBoosterConfigData>(rank, id, "", "", "", 4, 4, activation);
+        case BoosterType::Storm:
+            return std::make_shared<StormBoosterConfigData>(rank, id, "", "", "", 5, 5, activation);
+        case BoosterType::Arsenal:
+            return std::make_shared<ArsenalBoosterConfigData>(rank, id, "", "", "", MinMaxComponent(2, 4),
+                                                              activation);
+        case BoosterType::BuffaloRush:
+            return std::make_shared<BuffaloRushBoosterConfigData>(rank, id, "", "", "",
+                                                                  std::vector<int>{0, 1}, activation);
+        case BoosterType::Paintball:
+            return std::make_shared<PaintballBoosterConfigData>(rank, id, "", "", "", MinMaxComponent(3, 5),
+                                                                activation);
+        case BoosterType::DiceKing:
+            return std::make_shared<DiceKingBoosterConfigData>(rank, id, "", "", "", MinMaxComponent(1, 6),
+                                                               activation);
+        case BoosterType::Kraken:
+            return std::make_shared<KrakenBoosterConfigData>(rank, id, "", "", "", activation);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed, int acceleration,
+                                                 int overallRating, int consume) {
+    auto horse = std::make_shared<HorseScriptableConfigData>();
+    horse->Id = std::move(id);
+    horse->DefaultName = "Default " + horse->Id;
+    horse->HorseTravelData = TravelData(0, 4);
+    horse->HorseOverallRating = overallRating;
+    horse->HorseStatisticsDataList = {{HorseStatType::Speed, speed},
+                                      {HorseStatType::Acceleration, acceleration},
+                                      {HorseStatType::Durability, 50}};
+    for (DerbyMode mode : {DerbyMode::Sprint, DerbyMode::GrandPrix, DerbyMode::Stake, DerbyMode::Furlong})
+        horse->HorseCarrotConsumeData.push_back({mode, consume});
+    return horse;
+}
+
+std::shared_ptr<RoundConfigData> Round(std::string id, int racerCount, int raceDistance,
+                                       std::vector<PlayLimitConfigDataPtr> limits,
+                                       std::vector<RewardDataPtr> rewards) {
+    auto round = std::make_shared<RoundConfigData>(std::move(id), RoundType::Default, 3.0f, racerCount,
+                                                   raceDistance, std::move(limits));
+    round->RewardDataList = std::move(rewards);
+    return round;
+}
+
+RewardDataPtr BoosterCharge(int value) {
+    return std::make_shared<GameplayBoosterRewardData>(value);
+}
+
+RewardDataPtr Gold(int value) {
+    return std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, value));
+}
+
+LogChannels::LogChannels(std::initializer_list<std::string_view> enabled) {
+    framework::ZLogger::ResetForTests();
+    framework::ZLogger logger;
+    for (auto config : framework::LoggerFactory::ShippedConfigs()) {
+        for (auto name : enabled)
+            if (config.Name == name)
+                config.State = framework::ZLogState::Enable;
+        logger.RegisterLogConfig(config);
+    }
+}
+
+LogChannels::~LogChannels() {
+    framework::ZLogger::ResetForTests();
+}
+
+int LogChannels::Count(std::string_view fragment) const {
+    int count = 0;
+    for (const auto& line : framework::ZLogger::KeptLines())
+        if (line.find(fragment) != std::string::npos)
+            ++count;
+    return count;
+}
+
+}  // namespace modetest

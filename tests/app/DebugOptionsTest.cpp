@@ -5,7 +5,6 @@
 #include "app/debug/DebugOptionsPanel.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/scenes/SceneController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -14,6 +13,7 @@
 #include "engine/debug/DebugPanel.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
+#include "managers/core/AppManagerContainer.h"
 
 namespace app_testing {
 namespace {
@@ -112,11 +112,12 @@ TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndSayTheyCannotActYet)
         {"Trophy", "Increase"},             {"Trophy", "Decrease"},             {"Trophy", "Update"},
         {"Trophy", "Get: BoosterUnlock Trophy"}, {"Profile", "Show Profile Popup"},
     };
-    auto* managers =
-        engine::GameObject::Create("AppManagerContainer")->AddComponent<app::AppManagerContainerStandIn>();
+    auto* managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<AppManagerContainer>();
     for (bool ready : {false, true}) {
-        if (ready)
+        if (ready) {
+            managers->Init();
             managers->Launch();
+        }
         EXPECT_EQ(app::DebugOptions::IsAppManagersActive(), ready);
         for (const auto& [category, name] : actions) {
             SCOPED_TRACE(name);
@@ -136,8 +137,8 @@ TEST_F(DebugOptionsTest, RaceHelpActsOnlyInTheGameScene) {
         DebugPanel::Invoke("Gameplay", "Blast: 20");
         DebugPanel::Invoke("Gameplay", "Booster: Fill");
         const bool game = std::string(scene) == "03 - Game";
-        EXPECT_EQ(console.Contains("Blast: 20: cannot act, the game has no game-mode manager"), game);
-        EXPECT_EQ(console.Contains("Booster: Fill: cannot act, the game has no game-mode manager"), game);
+        EXPECT_EQ(console.Contains("Blast: 20: cannot act, the game scene does not offer it yet"), game);
+        EXPECT_EQ(console.Contains("Booster: Fill: cannot act, the game scene does not offer it yet"), game);
     }
 }
 

@@ -2,13 +2,13 @@
 
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/shell/AppManagerContainerStandIn.h"
 #include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/debug/DebugPanel.h"
 #include "framework/core/ZEnum.h"
+#include "managers/core/AppManagerContainer.h"
 
 namespace app {
 
@@ -29,13 +29,13 @@ DebugOptions::~DebugOptions() {
 }
 
 bool DebugOptions::IsAppManagersActive() {
-    const AppManagerContainerStandIn* managers = AppManagerContainerStandIn::Instance();
+    const AppManagerContainer* managers = AppManagerContainer::Instance();
     return managers && managers->IsAllManagersReady();
 }
 
 void DebugOptions::Unavailable(const char* action, const char* owner) {
-    engine::Console::Warning(std::string("DebugOptions: ") + action + ": cannot act, the game has no " + owner +
-                             " yet");
+    engine::Console::Warning(std::string("DebugOptions: ") + action + ": cannot act, the " + owner +
+                             " does not offer it yet");
 }
 
 void DebugOptions::GameReset() {
@@ -109,7 +109,7 @@ bool DebugOptions::AllowGameplayHelp(const char* action) const {
     if (!scenes || scenes->CurrentScene() != SceneName::Game)
         return false;
     // The race's modules and its derby model belong to the game-mode manager of the game scene.
-    Unavailable(action, "game-mode manager");
+    Unavailable(action, "game scene");
     return false;
 }
 
@@ -139,7 +139,7 @@ void DebugOptions::GetBoosterUnlockTrophy() {
 
 void DebugOptions::ShowProfilePopup() {
     if (IsAppManagersActive())
-        Unavailable("Show Profile Popup", "popup manager");
+        Unavailable("Show Profile Popup", "profile popup");
 }
 
 void DebugOptions::PlayAdvancedHaptic() {

@@ -2,8 +2,8 @@
 // The game's debug options: values a tester edits and actions that change the player's gold, energy,
 // horses, boosters and trophies through their managers, speed the game up, reset it, help a running
 // race, open the profile popup and try the haptic presets. No action changes data itself: each asks
-// the manager or module that owns the data. Until that owner exists the action says so on the
-// console and does nothing.
+// the manager or module that owns the data. While that owner does not offer the operation yet, the
+// action says so on the console and does nothing.
 #include <string>
 #include <vector>
 

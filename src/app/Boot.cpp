@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "app/debug/DebugOptionsPanel.h"
 #include "app/shell/AppConfig.h"
+#include "app/shell/AppController.h"
 #include "app/shell/AppDataStore.h"
 #include "app/shell/InitScene.h"
 #include "app/shell/ProductSettings.h"
@@ -26,11 +28,17 @@ std::unique_ptr<engine::PlatformServices> g_platform;
 std::unique_ptr<engine::AssetStore> g_assets;
 }  // namespace
 
-bool Boot(std::string* error) {
+bool Boot(std::string* error, const BootOptions& options) {
     StartupFailure::Clear();
     auto config = AppConfig::Load(AppConfig::PackagedPath(), error);
     if (!config)
         return false;
+    if (options.debugPanel) {
+        auto enabled = std::make_shared<AppConfig>(*config);
+        enabled->DebugPanelEnable = true;
+        config = std::move(enabled);
+    }
+    AppController::SetDebugPanelStarter([show = options.debugPanel] { DebugOptionsPanel::Start(show); });
     const std::string dataDir = engine::Paths::PersistentDataPath();
     auto product = ProductSettings::Load(ProductSettings::DefaultPath(dataDir), error);
     if (!product)
@@ -71,6 +79,8 @@ const std::string& StartupFailureMessage() {
 }
 
 void Shutdown() {
+    DebugOptionsPanel::Stop();
+    AppController::SetDebugPanelStarter(nullptr);
     engine::Application::RemoveHook(g_clearHook);
     engine::Application::ResetWorld();
     engine::PlatformServices::Use(nullptr);

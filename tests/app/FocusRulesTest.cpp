@@ -127,13 +127,11 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
         // A reset opens the lobby on its home page again.
         EXPECT_EQ(LobbySceneDataStore::InitialLobbyMenu == LobbyMenu::Home, c.reset);
         EXPECT_EQ(fastForward, c.fastForward);
-        EXPECT_EQ(services->MobileNotifications()->ScheduleRequests(), 1);
-        EXPECT_EQ(services->MobileNotifications()->ClearRequests(), 1);
     }
 }
 
 // A window may open without the focus and gain it later: with no loss seen there is no time away.
-TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
+TEST_F(FocusRules, AGainWithoutALossChangesNothing) {
     scenes->ChangeScene("03 - Game");
     LaunchManagers();
     SetCorePartComplete(true);
@@ -142,7 +140,6 @@ TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
     controller->OnApplicationFocus(true);
     EXPECT_FALSE(ResetRequested());
     EXPECT_EQ(fastForward, std::nullopt);
-    EXPECT_EQ(services->MobileNotifications()->ClearRequests(), 2);
 
     // The next loss measures again from its own time.
     controller->OnApplicationFocus(false);
@@ -151,10 +148,10 @@ TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
     EXPECT_EQ(fastForward, 5.0f);
 }
 
-TEST_F(FocusRules, LeavingWithoutADataLayerSchedulesTheNotificationsAndSavesNothing) {
+// (What leaving and coming back do to the notifications: LocalNotificationsTest.)
+TEST_F(FocusRules, LeavingWithoutADataLayerSavesNothing) {
     engine::GameObject::DestroyImmediate(&layers->gameObject());
     Leave();
-    EXPECT_EQ(services->MobileNotifications()->ScheduleRequests(), 1);
     for (const std::string& key : prefs->Keys())
         EXPECT_NE(key.rfind("Data/User/", 0), 0u) << key;
 }

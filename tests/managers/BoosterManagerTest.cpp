@@ -1,7 +1,8 @@
 // The booster inventory (unlock, activation by rank, counts and their events) and the rotating booster
 // offer (the weighted draw, the period, its restart and renewal on the tick), on the game's packaged
 // booster and store configuration: Firecrackers Bronze 1, Duck Bronze 2, ColorHaze Bronze 3, Bomb
-// Silver 1 ... Kraken Diamond 3; offers of Duck, Bomb and Storm, then Kraken once the road is done.
+// Silver 1 ... Kraken Diamond 3. The tests' own store offers Duck, Bomb and Storm, then Kraken once the
+// road is done, and the gift is one Kraken.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,6 +29,18 @@ constexpr int kOfferSeconds = 21600;
 
 class BoosterManagerTest : public ::testing::Test {
 protected:
+    BoosterManagerTest() {
+        world.EditConfig("StoreConfig", [](Json& j) {
+            auto& offers = j["StoreBoosterOfferGroupConfigData"];
+            offers["ActiveDuration"] = kOfferSeconds;
+            offers["StoreItemConfigIdList"] = Json::array({"boosteroffer_duck", "boosteroffer_bomb", "boosteroffer_storm"});
+            offers["StoreItemConfigIdListAfterTrophyTreeCompletes"] = Json::array({"boosteroffer_kraken"});
+        });
+        world.EditConfig("BoosterConfig", [](Json& j) {
+            j["BoosterGiftData"] = {
+                {"BoosterItemRewardData", {{"Type", "BoosterItem"}, {"BoosterType", "Kraken"}, {"BoosterItemCount", 1}}}};
+        });
+    }
     BoosterManager& Start() {
         world.LoadData();
         return *world.StartManagers().Booster();

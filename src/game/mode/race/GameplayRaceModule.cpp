@@ -15,6 +15,15 @@
 namespace {
 constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 
+// The grid point at or below a normalised time, counted in curve steps. Counting points instead of
+// taking the remainder of the time by the step keeps the grid exact: with a step such as 0.1, which a
+// float cannot hold, the remainder of 1 by it is almost a whole step, and a travel would lose its last
+// step's distance.
+int GridIndex(float normalisedTime, int steps) {
+    const int index = static_cast<int>(std::floor(normalisedTime * static_cast<float>(steps) + 1e-4f));
+    return std::clamp(index, 0, steps);
+}
+
 void LogModule(const std::string& text) {
     framework::ZLogger::Log("GameplayRaceModule: " + text, "ModuleLog", framework::LogLevel::Log);
 }
@@ -172,12 +181,13 @@ float GameplayRaceModule::ProcessBlastTravels(GameplayRacerData& racerData, floa
         const auto& asset = travel.RacerScriptableConfigData;
         const int steps = asset ? asset->BlastTravelAnimationCurveIntegrateStepCount : 0;
         if (travel.TotalDuration > 0 && steps > 0 && travel.TotalTravelDistanceOnCurve > 0) {
-            const float h = 1.0f / static_cast<float>(steps);
             const float t0 = travel.TotalElapsedTime / travel.TotalDuration;
             const float t1 = (travel.TotalElapsedTime + s) / travel.TotalDuration;
-            const float a0 = t0 - std::fmod(t0, h);
-            const float a1 = t1 - std::fmod(t1, h);
-            const int n = static_cast<int>((a1 - a0) / h);
+            const int k0 = GridIndex(t0, steps);
+            const int k1 = GridIndex(t1, steps);
+            const float a0 = static_cast<float>(k0) / static_cast<float>(steps);
+            const float a1 = static_cast<float>(k1) / static_cast<float>(steps);
+            const int n = k1 - k0;
             if (n >= 1)
                 distance = framework::ZExtensions::IntegrateCurve(travel.BlastTravelAnimationCurve, a0, a1, n) *
                            travel.TotalDistance / travel.TotalTravelDistanceOnCurve;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/config/board/BoardTileEnums.h"
+#include "framework/data/EnumCodec.h"
 #include "framework/log/ZLogger.h"
 #include "game/rules/boosters/BoosterHelper.h"
 
@@ -144,7 +146,7 @@ std::shared_ptr<AIBlastData> GameplayAIProcessorModule::CreateAndSetAIBlastData(
         aiRacerData.RoundData->MatchData->SetBlastData(blastData);
     LogModule(fmt::format("CreateAndSetAIBlastData:\nAIBlastData: DidUseBooster: {} - BlastLength: {} - TileSubType: {}",
                           booster ? "True" : "False", length,
-                          tile ? static_cast<int>(tile->TileColorType) : -1));
+                          tile ? framework::EnumCodec::NameOrNumber(tile->TileColorType) : std::string()));
     return blastData;
 }
 

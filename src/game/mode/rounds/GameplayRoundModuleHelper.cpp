@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/data/EnumCodec.h"
 #include "framework/log/ZLogger.h"
 #include "game/mode/rounds/GameplayDefaultRoundProcessor.h"
 #include "game/mode/rounds/GameplayEliminationRoundProcessor.h"
@@ -10,7 +11,7 @@
 namespace {
 void LogMismatch(RoundType type) {
     framework::ZLogger::Log("GameplayRoundModuleHelper: the round's record does not fit its kind " +
-                                std::to_string(static_cast<int>(type)),
+                                framework::EnumCodec::NameOrNumber(type),
                             "ModuleLog", framework::LogLevel::Error);
 }
 }  // namespace

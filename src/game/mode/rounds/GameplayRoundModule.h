@@ -83,6 +83,9 @@ public:
     void TerminateRoundCycle();
     bool IsLastRound() const;
     bool IsFirstRound() const;
+    // The current race's focused racer is out. On the last round the cycle simply terminates; the
+    // manager reads this to count the derby as an elimination.
+    bool IsFocusedRacerEliminated() const;
 
     // ---- Play
     // A switch onto a board cell, matched or not, and each cascade step cost one move; the round
@@ -123,7 +126,6 @@ private:
     void RemoveProcessorEvents();
     void DeInitProcessor();
     void Enqueue(const std::vector<RacerBlastTravelDataPtr>& racerBlastDataList);
-    bool IsFocusedRacerEliminated() const;
 
     void OnRoundStarted(void* sender, const framework::ZEventArgs& args);
     void OnRoundFinished(void* sender, const framework::ZEventArgs& args);

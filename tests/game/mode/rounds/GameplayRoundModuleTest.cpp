@@ -176,6 +176,27 @@ TEST(RoundModuleTest, EliminatedFocusedRacerStopsTheDerbyWithTheFailSound) {
     EXPECT_FALSE(f.module->AllowInitiateNextRoundCycle());
 }
 
+TEST(RoundModuleTest, EliminationInTheLastRoundTerminatesTheCycleWithTheFocusedRacerOut) {
+    RoundModuleFixture f({Plain("r1"), RoundConfig("e2", RoundType::Elimination, 0, 3, 100, {}, 1)});
+    f.StartRound();
+    f.module->AllRacersFinishedRace();
+    f.module->InitiateNextRoundCycle();
+    f.module->CurrentRoundProcessor()->Init();
+    f.module->InitiateRoundCycle();
+    f.environment.Step(1);
+    auto race = f.model->CurrentRaceData();
+    auto ai = race->AIRacerDataList.front();
+    ai->SetStanding(1);
+    ai->SetDidFinish(true);
+    race->PlayerRacerData->SetStanding(2);
+    f.environment.audio.clear();
+    f.module->RacerFinishedRace(1);
+    EXPECT_EQ(f.terminated, 1);
+    EXPECT_EQ(f.eliminated, 0);
+    EXPECT_TRUE(f.environment.audio.empty());
+    EXPECT_TRUE(f.module->IsFocusedRacerEliminated());
+}
+
 TEST(RoundModuleTest, NextRoundIsSetUpWithItsProcessorInPlaceBeforeItBecomesCurrent) {
     RoundModuleFixture f({Plain("r1", {MoveLimit(3)}), Plain("r2", {MoveLimit(7)})});
     f.StartRound();

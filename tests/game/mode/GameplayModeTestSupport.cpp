@@ -67,28 +67,30 @@ float ScriptedRandom::Range(float lo, float hi) {
 std::shared_ptr<GameplayHorseData> RaceHorse(float stamina, int carrotConsume, float travelDuration,
                                              float paceMultiplier) {
     auto travel = std::make_shared<TravelData>(6 + 0.08f * stamina, travelDuration);
-    auto horse = std::make_shared<GameplayHorseData>("Horse", "look", stamina, carrotConsume, travel, nullptr);
+    auto horse =
+        std::make_shared<GameplayHorseData>("Horse", "look", stamina, carrotConsume, travel, nullptr);
     horse->PaceMultiplier = paceMultiplier;
     return horse;
 }
 
 std::shared_ptr<GameplayPlayerRacerData> PlayerRacer(std::shared_ptr<GameplayHorseData> horse, int racerCount,
                                                      float distance) {
-    return std::make_shared<GameplayPlayerRacerData>(racerCount, racerCount, distance, 0, nullptr, std::move(horse),
-                                                     racerCount);
+    return std::make_shared<GameplayPlayerRacerData>(racerCount, racerCount, distance, 0, nullptr,
+                                                     std::move(horse), racerCount);
 }
 
-std::shared_ptr<GameplayAINormalModeRacerData> AIRacer(const std::string& id, std::shared_ptr<GameplayHorseData> horse,
+std::shared_ptr<GameplayAINormalModeRacerData> AIRacer(const std::string& id,
+                                                       std::shared_ptr<GameplayHorseData> horse,
                                                        int racerCount, float distance, int allowedMoves,
                                                        std::vector<int> boosterRolls, MinMaxComponent input,
                                                        MinMaxComponent behind, MinMaxComponent front) {
     auto band = std::make_shared<AIDerbyBasedConfigData>(0, 1000, behind, front, std::vector<BoosterType>{});
-    auto config = std::make_shared<AINormalModeConfigData>(id, "id_horse_prince", input, MinMaxComponent{0, 0},
-                                                           Difficulty::Easy,
+    auto config = std::make_shared<AINormalModeConfigData>(id, "id_horse_prince", input,
+                                                           MinMaxComponent{0, 0}, Difficulty::Easy,
                                                            std::vector<AIDerbyBasedConfigDataPtr>{band});
     auto round = std::make_shared<AIRacerRoundData>("round", allowedMoves, std::move(boosterRolls));
-    return std::make_shared<GameplayAINormalModeRacerData>(1, 1, distance, 0, nullptr, std::move(horse), racerCount,
-                                                           "guid-" + id, round, config, 1);
+    return std::make_shared<GameplayAINormalModeRacerData>(1, 1, distance, 0, nullptr, std::move(horse),
+                                                           racerCount, "guid-" + id, round, config, 1);
 }
 
 std::shared_ptr<GameplayNormalModeRaceData> Race(std::vector<GameplayRacerDataPtr> racers, int distance,
@@ -110,18 +112,20 @@ std::shared_ptr<RoundConfigData> RoundConfig(std::string id, RoundType type, flo
                                              int qualifiedRacerCount) {
     switch (type) {
         case RoundType::Elimination:
-            return std::make_shared<EliminationRoundConfigData>(std::move(id), type, wait, racerCount, raceDistance,
-                                                                std::move(limits), qualifiedRacerCount);
+            return std::make_shared<EliminationRoundConfigData>(
+                std::move(id), type, wait, racerCount, raceDistance, std::move(limits), qualifiedRacerCount);
         case RoundType::Sprint:
-            return std::make_shared<SprintRoundConfigData>(std::move(id), type, wait, racerCount, raceDistance,
-                                                           std::move(limits), 0);
+            return std::make_shared<SprintRoundConfigData>(std::move(id), type, wait, racerCount,
+                                                           raceDistance, std::move(limits), 0);
         case RoundType::Default:
             break;
     }
-    return std::make_shared<RoundConfigData>(std::move(id), type, wait, racerCount, raceDistance, std::move(limits));
+    return std::make_shared<RoundConfigData>(std::move(id), type, wait, racerCount, raceDistance,
+                                             std::move(limits));
 }
 
-std::shared_ptr<GameplayRoundData> RoundOf(const std::shared_ptr<const RoundConfigData>& config, RoundState state) {
+std::shared_ptr<GameplayRoundData> RoundOf(const std::shared_ptr<const RoundConfigData>& config,
+                                           RoundState state) {
     std::vector<GameplayPlayLimitDataPtr> limits;
     for (const auto& limit : config->PlayLimitConfigDataList) {
         if (auto move = std::dynamic_pointer_cast<const MovePlayLimitConfigData>(limit))
@@ -130,15 +134,16 @@ std::shared_ptr<GameplayRoundData> RoundOf(const std::shared_ptr<const RoundConf
             limits.push_back(std::make_shared<GameplayPlayLimitTimeData>(time));
     }
     auto stateData = std::make_shared<GameplayRoundStateData>(state);
-    const RoundInitialSpawnPointData* layout = GameplayConfig::GetRoundInitialSpawnPointData(config->RacerCount);
+    const RoundInitialSpawnPointData* layout =
+        GameplayConfig::GetRoundInitialSpawnPointData(config->RacerCount);
     if (auto elimination = std::dynamic_pointer_cast<const EliminationRoundConfigData>(config))
         return std::make_shared<GameplayEliminationRoundData>(stateData, limits, std::vector<RewardDataPtr>{},
                                                               elimination, layout);
     if (auto sprint = std::dynamic_pointer_cast<const SprintRoundConfigData>(config))
-        return std::make_shared<GameplaySprintRoundData>(stateData, limits, std::vector<RewardDataPtr>{}, sprint,
-                                                         layout);
-    return std::make_shared<GameplayRoundData>(config->RoundType, stateData, limits, std::vector<RewardDataPtr>{},
-                                               config, layout);
+        return std::make_shared<GameplaySprintRoundData>(stateData, limits, std::vector<RewardDataPtr>{},
+                                                         sprint, layout);
+    return std::make_shared<GameplayRoundData>(config->RoundType, stateData, limits,
+                                               std::vector<RewardDataPtr>{}, config, layout);
 }
 
 }  // namespace modetest

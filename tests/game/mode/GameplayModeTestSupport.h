@@ -41,7 +41,9 @@ public:
     void SaveRepositories() override { ++saves; }
     int GetRaceCount() const override { return raceCount; }
     int GetCurrentDerbyTotalRaceDistance() const override { return totalRaceDistance; }
-    std::shared_ptr<const RacerScriptableConfigDataObject> GetRacerConfigData() const override { return racer; }
+    std::shared_ptr<const RacerScriptableConfigDataObject> GetRacerConfigData() const override {
+        return racer;
+    }
     std::vector<std::shared_ptr<const DefaultBoardTileScriptableConfigData>> GetDefaultTileConfigDataList()
         const override {
         return tiles;
@@ -49,8 +51,9 @@ public:
     std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const override { return boosters; }
     framework::IEventBusService& EventBus() override { return bus; }
 
-    // Advances the timers by `seconds` in frames of `delta` (a power of two, so whole seconds add up exactly), beating the heartbeat each time a whole
-    // second of game time has gathered (counting on from earlier steps).
+    // Advances the timers by `seconds` in frames of `delta` (a power of two, so whole seconds add up
+    // exactly), beating the heartbeat each time a whole second of game time has gathered (counting on from
+    // earlier steps).
     void Step(float seconds, float delta = 0.015625f);
     void Beat(int count = 1);
     int TimerCount() const { return static_cast<int>(timers.size()); }
@@ -100,16 +103,14 @@ private:
 
 std::shared_ptr<GameplayHorseData> RaceHorse(float stamina, int carrotConsume = 20, float travelDuration = 1,
                                              float paceMultiplier = 1);
-std::shared_ptr<GameplayPlayerRacerData> PlayerRacer(std::shared_ptr<GameplayHorseData> horse, int racerCount = 3,
-                                                     float distance = 0);
+std::shared_ptr<GameplayPlayerRacerData> PlayerRacer(std::shared_ptr<GameplayHorseData> horse,
+                                                     int racerCount = 3, float distance = 0);
 // A computer racer that may make `allowedMoves` moves, rolling its wait from `input` and its length from
 // `behind` or `front`.
-std::shared_ptr<GameplayAINormalModeRacerData> AIRacer(const std::string& id, std::shared_ptr<GameplayHorseData> horse,
-                                                       int racerCount = 3, float distance = 0, int allowedMoves = 0,
-                                                       std::vector<int> boosterRolls = {},
-                                                       MinMaxComponent input = {1, 1},
-                                                       MinMaxComponent behind = {3, 3},
-                                                       MinMaxComponent front = {1, 1});
+std::shared_ptr<GameplayAINormalModeRacerData> AIRacer(
+    const std::string& id, std::shared_ptr<GameplayHorseData> horse, int racerCount = 3, float distance = 0,
+    int allowedMoves = 0, std::vector<int> boosterRolls = {}, MinMaxComponent input = {1, 1},
+    MinMaxComponent behind = {3, 3}, MinMaxComponent front = {1, 1});
 std::shared_ptr<GameplayNormalModeRaceData> Race(std::vector<GameplayRacerDataPtr> racers, int distance,
                                                  RaceState state = RaceState::InProgress);
 
@@ -120,7 +121,8 @@ PlayLimitConfigDataPtr TimeLimit(int seconds, TimePlayLimitType type = TimePlayL
 std::shared_ptr<GameplayRoundData> RoundOf(const std::shared_ptr<const RoundConfigData>& config,
                                            RoundState state = RoundState::None);
 std::shared_ptr<RoundConfigData> RoundConfig(std::string id, RoundType type, float wait, int racerCount,
-                                             int raceDistance, std::vector<PlayLimitConfigDataPtr> limits = {},
+                                             int raceDistance,
+                                             std::vector<PlayLimitConfigDataPtr> limits = {},
                                              int qualifiedRacerCount = 0);
 
 }  // namespace modetest

@@ -34,7 +34,8 @@ void GameplayAIProcessorModule::OnBegin() {
 
 void GameplayAIProcessorModule::OnRegister() {
     RemoveEvents();
-    Data->RoundData->StateData->RoundStateChangedEvent.Add(this, &GameplayAIProcessorModule::OnRoundStateChanged);
+    Data->RoundData->StateData->RoundStateChangedEvent.Add(this,
+                                                           &GameplayAIProcessorModule::OnRoundStateChanged);
 }
 
 void GameplayAIProcessorModule::OnUnRegister() {
@@ -42,8 +43,8 @@ void GameplayAIProcessorModule::OnUnRegister() {
 }
 
 void GameplayAIProcessorModule::RemoveEvents() {
-    Data->RoundData->StateData->RoundStateChangedEvent.Remove(this,
-                                                              &GameplayAIProcessorModule::OnRoundStateChanged);
+    Data->RoundData->StateData->RoundStateChangedEvent.Remove(
+        this, &GameplayAIProcessorModule::OnRoundStateChanged);
 }
 
 void GameplayAIProcessorModule::OnRoundStateChanged(GameplayRoundStateData*,
@@ -57,7 +58,8 @@ void GameplayAIProcessorModule::OnRoundStateChanged(GameplayRoundStateData*,
 
 bool GameplayAIProcessorModule::IsRoundPlaying() const {
     const RoundState state = Data->RoundData->StateData->State;
-    return (state == RoundState::InProgress || state == RoundState::LastChance) && _environment.IsRaceActive();
+    return (state == RoundState::InProgress || state == RoundState::LastChance) &&
+           _environment.IsRaceActive();
 }
 
 bool GameplayAIProcessorModule::AllowFastForward() const {
@@ -107,12 +109,14 @@ void GameplayAIProcessorModule::FastForwardForAIRacer(const std::shared_ptr<Game
     }
 }
 
-std::shared_ptr<AIMatchData> GameplayAIProcessorModule::CreateAndSetAIMatchData(GameplayAIRacerData& aiRacerData) {
+std::shared_ptr<AIMatchData> GameplayAIProcessorModule::CreateAndSetAIMatchData(
+    GameplayAIRacerData& aiRacerData) {
     const MinMaxComponent& range = aiRacerData.ConfigData->InputDurationRollLimit;
     auto matchData = std::make_shared<AIMatchData>(_random.Range(range.Min, range.Max));
     aiRacerData.RoundData->SetMatchData(matchData);
     aiRacerData.RoundData->IncreaseMoveCount();
-    LogModule(fmt::format("CreateAndSetAIMatchData:\nAIMatchData: InputDuration: {}", matchData->RemainingInputDuration));
+    LogModule(fmt::format("CreateAndSetAIMatchData:\nAIMatchData: InputDuration: {}",
+                          matchData->RemainingInputDuration));
     return matchData;
 }
 
@@ -125,14 +129,16 @@ void GameplayAIProcessorModule::ProcessAIMatchData(const std::shared_ptr<Gamepla
     if (matchData->RemainingInputDuration > kEpsilon)
         return;
     auto blastData = CreateAndSetAIBlastData(*aiRacerData);
-    framework::ZExtensions::Raise(AIMatchConcludedEvent, this, AIMatchConcludedEventArgs(aiRacerData, blastData));
+    framework::ZExtensions::Raise(AIMatchConcludedEvent, this,
+                                  AIMatchConcludedEventArgs(aiRacerData, blastData));
     if (blastData->IsBlastedByBooster)
         _environment.EventBus().Raise(AIBoosterUseGameplayActionEvent(aiRacerData, blastData->BlastLength,
                                                                       blastData->DefaultBoardTileConfigData));
     ProcessNextAIMatchData(*aiRacerData, *matchData);
 }
 
-std::shared_ptr<AIBlastData> GameplayAIProcessorModule::CreateAndSetAIBlastData(GameplayAIRacerData& aiRacerData) {
+std::shared_ptr<AIBlastData> GameplayAIProcessorModule::CreateAndSetAIBlastData(
+    GameplayAIRacerData& aiRacerData) {
     const auto tiles = _environment.GetDefaultTileConfigDataList();
     std::shared_ptr<const DefaultBoardTileScriptableConfigData> tile;
     if (!tiles.empty())
@@ -144,9 +150,10 @@ std::shared_ptr<AIBlastData> GameplayAIProcessorModule::CreateAndSetAIBlastData(
     auto blastData = std::make_shared<AIBlastData>(length, tile, booster);
     if (aiRacerData.RoundData->MatchData)
         aiRacerData.RoundData->MatchData->SetBlastData(blastData);
-    LogModule(fmt::format("CreateAndSetAIBlastData:\nAIBlastData: DidUseBooster: {} - BlastLength: {} - TileSubType: {}",
-                          booster ? "True" : "False", length,
-                          tile ? framework::EnumCodec::NameOrNumber(tile->TileColorType) : std::string()));
+    LogModule(fmt::format(
+        "CreateAndSetAIBlastData:\nAIBlastData: DidUseBooster: {} - BlastLength: {} - TileSubType: {}",
+        booster ? "True" : "False", length,
+        tile ? framework::EnumCodec::NameOrNumber(tile->TileColorType) : std::string()));
     return blastData;
 }
 
@@ -173,7 +180,8 @@ std::pair<float, bool> GameplayAIProcessorModule::GetAIBlastLength(const Gamepla
                                        : normal->BlastLengthRollLimitWhileInFrontOfPlayer;
     float length = _random.Range(range.Min, range.Max);
     const auto& rolls = aiRacerData.RoundData->UseBoosterOnRollCountList;
-    const bool booster = std::find(rolls.begin(), rolls.end(), aiRacerData.RoundData->MoveCount) != rolls.end();
+    const bool booster =
+        std::find(rolls.begin(), rolls.end(), aiRacerData.RoundData->MoveCount) != rolls.end();
     if (booster && aiRacerData.BoosterData)
         length = GetBoosterBlastLength(aiRacerData.BoosterData->BoosterType);
     return {length, booster && aiRacerData.BoosterData};

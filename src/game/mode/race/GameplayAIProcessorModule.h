@@ -25,8 +25,9 @@ struct AIMatchConcludedEventArgs : framework::ZEventArgs {
 // On the event bus: a computer racer used its booster; the race view plays its booster animation.
 class AIBoosterUseGameplayActionEvent final : public framework::IEvent {
 public:
-    AIBoosterUseGameplayActionEvent(std::shared_ptr<GameplayAIRacerData> aiRacerData, float blastLength,
-                                    std::shared_ptr<const DefaultBoardTileScriptableConfigData> defaultBoardTileConfigData)
+    AIBoosterUseGameplayActionEvent(
+        std::shared_ptr<GameplayAIRacerData> aiRacerData, float blastLength,
+        std::shared_ptr<const DefaultBoardTileScriptableConfigData> defaultBoardTileConfigData)
         : AIRacerData(std::move(aiRacerData)),
           BlastLength(blastLength),
           DefaultBoardTileConfigData(std::move(defaultBoardTileConfigData)) {}
@@ -77,7 +78,8 @@ public:
     // The length and whether the move is a booster use.
     std::pair<float, bool> GetAIBlastLength(const GameplayAIRacerData& aiRacerData);
     float GetBoosterBlastLength(BoosterType boosterType) const;
-    void FastForwardForAIRacer(const std::shared_ptr<GameplayAIRacerData>& aiRacerData, float fastForwardTime);
+    void FastForwardForAIRacer(const std::shared_ptr<GameplayAIRacerData>& aiRacerData,
+                               float fastForwardTime);
 
 protected:
     void OnBuild() override {}

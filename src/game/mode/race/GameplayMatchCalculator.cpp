@@ -25,5 +25,6 @@ RacerBlastTravelDataPtr GameplayMatchCalculator::CalculateRacerBlastTravelData(
     const RacerConfigPtr& racerScriptableConfigData) {
     const float distance = CalculateTotalDistanceOnBlast(
         blastLength, static_cast<float>(defaultBoardTileConfigData.TileDistanceMultiplier), matchMultiplier);
-    return CreateRacerBlastTravelData(racerScriptableConfigData, distance, Duration(racerScriptableConfigData));
+    return CreateRacerBlastTravelData(racerScriptableConfigData, distance,
+                                      Duration(racerScriptableConfigData));
 }

@@ -14,11 +14,13 @@ struct GameplayMatchCalculator {
     // One travel per blasted tile, in blast order.
     static std::vector<RacerBlastTravelDataPtr> CalculateRacerBlastTravelData(
         float matchMultiplier,
-        const std::vector<std::shared_ptr<const BoardTileScriptableConfigData>>& defaultBoardTileConfigDataList,
+        const std::vector<std::shared_ptr<const BoardTileScriptableConfigData>>&
+            defaultBoardTileConfigDataList,
         const RacerConfigPtr& racerScriptableConfigData);
     // A computer move counted as a blast of blastLength tiles of one kind.
     static RacerBlastTravelDataPtr CalculateRacerBlastTravelData(
-        float blastLength, float matchMultiplier, const BoardTileScriptableConfigData& defaultBoardTileConfigData,
+        float blastLength, float matchMultiplier,
+        const BoardTileScriptableConfigData& defaultBoardTileConfigData,
         const RacerConfigPtr& racerScriptableConfigData);
     static float CalculateTotalDistanceOnBlast(float blastLength, float boardTileDistanceMultiplier,
                                                float matchMultiplier) {
@@ -26,6 +28,7 @@ struct GameplayMatchCalculator {
     }
     static RacerBlastTravelDataPtr CreateRacerBlastTravelData(const RacerConfigPtr& racerScriptableConfigData,
                                                               float totalDistance, float totalDuration) {
-        return std::make_shared<RacerBlastTravelData>(racerScriptableConfigData, totalDistance, totalDuration);
+        return std::make_shared<RacerBlastTravelData>(racerScriptableConfigData, totalDistance,
+                                                      totalDuration);
     }
 };

@@ -31,7 +31,9 @@ void LogModule(const std::string& text) {
 
 GameplayRaceModule::GameplayRaceModule(std::shared_ptr<GameplayRaceModuleData> data,
                                        IGameplayModeEnvironment& environment)
-    : ZModule(std::move(data)), _environment(environment), _racerDataStandingList(Data->RaceData->RacerDataList) {}
+    : ZModule(std::move(data)),
+      _environment(environment),
+      _racerDataStandingList(Data->RaceData->RacerDataList) {}
 
 GameplayRaceModule::~GameplayRaceModule() {
     RemoveEvents();
@@ -69,7 +71,8 @@ void GameplayRaceModule::OnRoundStateChanged(GameplayRoundStateData*,
 // ---- Race state
 
 void GameplayRaceModule::ChangeState(RaceState state) {
-    LogModule("ChangeState: " + std::string(ToString(StateData()->State)) + " -> " + std::string(ToString(state)));
+    LogModule("ChangeState: " + std::string(ToString(StateData()->State)) + " -> " +
+              std::string(ToString(state)));
     StateData()->ChangeState(state);
 }
 
@@ -115,7 +118,8 @@ bool GameplayRaceModule::AllowProcessRacerMovements() const {
 
 bool GameplayRaceModule::IsRoundRunning() const {
     const RoundState state = CurrentRoundState();
-    return state == RoundState::InProgress || state == RoundState::LastChance || state == RoundState::FastForward;
+    return state == RoundState::InProgress || state == RoundState::LastChance ||
+           state == RoundState::FastForward;
 }
 
 bool GameplayRaceModule::AllowFastForward() const {
@@ -152,7 +156,8 @@ void GameplayRaceModule::ProcessAllRacerMovements(float t) {
         if (racer->TotalDistanceTravelled >= raceDistance) {
             const float moved = racer->LastMovedDistance();
             // A racer standing at the line with nothing moved this step used none of it.
-            stepTime = moved > 0 ? (moved - (racer->TotalDistanceTravelled - raceDistance)) * t / moved : 0.0f;
+            stepTime =
+                moved > 0 ? (moved - (racer->TotalDistanceTravelled - raceDistance)) * t / moved : 0.0f;
         }
         racer->SetTotalElapsedDuration(racer->TotalElapsedDuration + stepTime);
         racer->SetLastElapsedDuration(stepTime);
@@ -162,8 +167,9 @@ void GameplayRaceModule::ProcessAllRacerMovements(float t) {
     if (const RoundInitialSpawnPointData* layout = Data->RoundData->InitialSpawnPointData)
         for (const auto& racer : Data->RaceData->RacerDataList) {
             engine::Vec3 position = racer->Position;
-            position.x = layout->RacerInitialHorizontalSpawnPosition +
-                         racer->TotalDistanceTravelled * GameplayConfig::TRAVEL_DISTANCE_TO_WORLD_POSITION_MULTIPLIER;
+            position.x =
+                layout->RacerInitialHorizontalSpawnPosition +
+                racer->TotalDistanceTravelled * GameplayConfig::TRAVEL_DISTANCE_TO_WORLD_POSITION_MULTIPLIER;
             racer->SetPosition(position);
         }
 }
@@ -189,8 +195,9 @@ float GameplayRaceModule::ProcessBlastTravels(GameplayRacerData& racerData, floa
             const float a1 = static_cast<float>(k1) / static_cast<float>(steps);
             const int n = k1 - k0;
             if (n >= 1)
-                distance = framework::ZExtensions::IntegrateCurve(travel.BlastTravelAnimationCurve, a0, a1, n) *
-                           travel.TotalDistance / travel.TotalTravelDistanceOnCurve;
+                distance =
+                    framework::ZExtensions::IntegrateCurve(travel.BlastTravelAnimationCurve, a0, a1, n) *
+                    travel.TotalDistance / travel.TotalTravelDistanceOnCurve;
         }
         travel.SetTotalElapsedTime(travel.TotalElapsedTime + s);
         if (travel.TotalElapsedTime >= travel.TotalDuration)
@@ -207,8 +214,8 @@ void GameplayRaceModule::ProcessStaminaDrain(GameplayRacerData& racerData) {
     const int totalRaceDistance = _environment.GetCurrentDerbyTotalRaceDistance();
     const float loss = totalRaceDistance > 0
                            ? HorseCalculator::CalculateHorseStaminaDecreaseOverDistance(
-                                 static_cast<float>(horse->CarrotConsume), static_cast<float>(totalRaceDistance),
-                                 racerData.LastMovedDistance(), 1.0f)
+                                 static_cast<float>(horse->CarrotConsume),
+                                 static_cast<float>(totalRaceDistance), racerData.LastMovedDistance(), 1.0f)
                            : 0.0f;
     float stamina = horse->Stamina - loss;
     if (stamina <= kEpsilon)
@@ -216,16 +223,17 @@ void GameplayRaceModule::ProcessStaminaDrain(GameplayRacerData& racerData) {
     horse->SetStamina(stamina);
     const HorseStatusType status = HorseCalculator::CalculateHorseStatus(stamina);
     if (horse->TravelData)
-        horse->TravelData->SetTotalDistance(GameplayHelper::CalculateDefaultPace(
-            stamina, DerbySetupConstants::HorseStaminaConstants, DerbySetupConstants::HorseDefaultPaceConstants));
+        horse->TravelData->SetTotalDistance(
+            GameplayHelper::CalculateDefaultPace(stamina, DerbySetupConstants::HorseStaminaConstants,
+                                                 DerbySetupConstants::HorseDefaultPaceConstants));
     if (status != horse->HorseStatus)
         horse->SetHorseStatus(status);
 }
 
 void GameplayRaceModule::MirrorPlayerStamina() {
     const auto& player = Data->RaceData->PlayerRacerData;
-    if (IsTutorial() || Data->GameMode != GameMode::Normal || !player || player->DidFinish || !IsRoundRunning() ||
-        !player->HorseData)
+    if (IsTutorial() || Data->GameMode != GameMode::Normal || !player || player->DidFinish ||
+        !IsRoundRunning() || !player->HorseData)
         return;
     _environment.SetActiveHorseStamina(static_cast<int>(std::nearbyint(player->HorseData->Stamina)), false);
 }
@@ -254,7 +262,8 @@ void GameplayRaceModule::ProcessRacerState() {
             continue;
         const auto* ai = dynamic_cast<const GameplayAIRacerData*>(racer.get());
         LogModule(fmt::format("ProcessRacerState: RacerFinished:\nId: {} - Standing: {}",
-                              ai && ai->ConfigData ? ai->ConfigData->Id : std::string("PLAYER"), racer->Standing));
+                              ai && ai->ConfigData ? ai->ConfigData->Id : std::string("PLAYER"),
+                              racer->Standing));
         _environment.PlayHaptic(engine::HapticsPreset::SoftImpact);
         racer->SetDidFinish(true);
         framework::ZExtensions::Raise(RacerFinishedRaceEvent, this, RacerFinishedRaceEventArgs(racer));
@@ -270,8 +279,9 @@ int GameplayRaceModule::CalculateRacerStanding(const GameplayRacerData& racerDat
     if (isFinishedNow)
         return finished + 1;
     std::erase_if(_racerDataStandingList, [](const auto& r) { return r->DidFinish; });
-    std::stable_sort(_racerDataStandingList.begin(), _racerDataStandingList.end(),
-                     [](const auto& a, const auto& b) { return a->TotalDistanceTravelled > b->TotalDistanceTravelled; });
+    std::stable_sort(
+        _racerDataStandingList.begin(), _racerDataStandingList.end(),
+        [](const auto& a, const auto& b) { return a->TotalDistanceTravelled > b->TotalDistanceTravelled; });
     for (std::size_t i = 0; i < _racerDataStandingList.size(); ++i)
         if (_racerDataStandingList[i].get() == &racerData)
             return finished + static_cast<int>(i) + 1;
@@ -289,7 +299,8 @@ float GameplayRaceModule::SpeedMultiplierForLastRacer(float travelDurationCount)
                                : 0.0f;
         if (pace <= 0)
             return 10.0f;
-        const float left = static_cast<float>(Data->RoundData->ConfigData->RaceDistance) - racer->TotalDistanceTravelled;
+        const float left =
+            static_cast<float>(Data->RoundData->ConfigData->RaceDistance) - racer->TotalDistanceTravelled;
         return std::min(10.0f, left / pace / travelDurationCount);
     }
     return _speedMultiplier;

@@ -62,11 +62,14 @@ public:
     // ---- Blast travels
     // One blasted tile's travel, when its trail reaches the player's horse.
     void ProcessGameplayAction(const RacerBlastTravelDataPtr& playerRacerBlastTravelData);
-    void ProcessAIBlast(GameplayAIRacerData& aiRacerData, const RacerBlastTravelDataPtr& aiRacerBlastTravelData);
-    void AddRacerBlastTravelData(GameplayRacerData& racerData, const RacerBlastTravelDataPtr& blastTravelData) {
+    void ProcessAIBlast(GameplayAIRacerData& aiRacerData,
+                        const RacerBlastTravelDataPtr& aiRacerBlastTravelData);
+    void AddRacerBlastTravelData(GameplayRacerData& racerData,
+                                 const RacerBlastTravelDataPtr& blastTravelData) {
         racerData.AddTravelData(blastTravelData);
     }
-    void RemoveRacerBlastTravelData(GameplayRacerData& racerData, const RacerBlastTravelData* blastTravelData) {
+    void RemoveRacerBlastTravelData(GameplayRacerData& racerData,
+                                    const RacerBlastTravelData* blastTravelData) {
         racerData.RemoveTravelData(blastTravelData);
     }
 

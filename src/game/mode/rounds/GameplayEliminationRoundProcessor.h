@@ -22,5 +22,7 @@ protected:
     void OnRacerFinishedRace() override;
 
 private:
-    int QualifiedRacerCount() const { return Data->EliminationRoundData->TypedConfigData().QualifiedRacerCount; }
+    int QualifiedRacerCount() const {
+        return Data->EliminationRoundData->TypedConfigData().QualifiedRacerCount;
+    }
 };

@@ -22,7 +22,8 @@ void GameplayMoveModule::DecreaseMove(int value) {
     const int taken = std::max(0, std::min(before, value));
     LogModule("[GameplayMoveModule] - DecreaseMove: (MoveCount: " + std::to_string(moveData.MoveCount) +
               ") - (DecreasedValue: " + std::to_string(taken) + ")");
-    framework::ZExtensions::Raise(MoveDecreasedEvent, this, MoveDecreasedEventArgs(moveData.MoveCount, taken));
+    framework::ZExtensions::Raise(MoveDecreasedEvent, this,
+                                  MoveDecreasedEventArgs(moveData.MoveCount, taken));
 }
 
 void GameplayMoveModule::IncreaseMove(int value) {
@@ -30,7 +31,8 @@ void GameplayMoveModule::IncreaseMove(int value) {
     moveData.SetMoveCount(moveData.MoveCount + value);
     LogModule("[GameplayMoveModule] - IncreaseMove: (MoveCount: " + std::to_string(moveData.MoveCount) +
               ") - (Value: " + std::to_string(value) + ")");
-    framework::ZExtensions::Raise(MoveIncreasedEvent, this, MoveIncreasedEventArgs(moveData.MoveCount, value));
+    framework::ZExtensions::Raise(MoveIncreasedEvent, this,
+                                  MoveIncreasedEventArgs(moveData.MoveCount, value));
 }
 
 void GameplayMoveModule::UpdateMove(int value) {
@@ -38,7 +40,8 @@ void GameplayMoveModule::UpdateMove(int value) {
     moveData.SetMoveCount(value);
     LogModule("[GameplayMoveModule] - UpdateMove: (MoveCount: " + std::to_string(moveData.MoveCount) +
               ") - (Value: " + std::to_string(value) + ")");
-    framework::ZExtensions::Raise(MoveIncreasedEvent, this, MoveIncreasedEventArgs(moveData.MoveCount, value));
+    framework::ZExtensions::Raise(MoveIncreasedEvent, this,
+                                  MoveIncreasedEventArgs(moveData.MoveCount, value));
 }
 
 bool GameplayMoveModule::IsMoveReachedZero() const {

@@ -4,9 +4,9 @@
 
 namespace {
 void LogRefusal(const char* operation) {
-    framework::ZLogger::Log(std::string("[GameplayPlayLimitModule] - ") + operation + ": RETURN: Allow" +
-                                operation + " false!",
-                            "ModuleLog", framework::LogLevel::Log);
+    framework::ZLogger::Log(
+        std::string("[GameplayPlayLimitModule] - ") + operation + ": RETURN: Allow" + operation + " false!",
+        "ModuleLog", framework::LogLevel::Log);
 }
 }  // namespace
 
@@ -115,12 +115,15 @@ void GameplayPlayLimitModule::DeactivateTime() {
         LogRefusal("DeactivateTime");
 }
 
-void GameplayPlayLimitModule::UpdatePlayLimitDataList(std::vector<GameplayPlayLimitDataPtr> playLimitDataList) {
+void GameplayPlayLimitModule::UpdatePlayLimitDataList(
+    std::vector<GameplayPlayLimitDataPtr> playLimitDataList) {
     Data->PlayLimitDataList = std::move(playLimitDataList);
     if (_moveModule)
-        _moveModule->UpdateMoveData(Data->GetGameplayPlayLimitData<GameplayPlayLimitMoveData>(PlayLimitType::Move));
+        _moveModule->UpdateMoveData(
+            Data->GetGameplayPlayLimitData<GameplayPlayLimitMoveData>(PlayLimitType::Move));
     if (_timeModule)
-        _timeModule->UpdateTimeData(Data->GetGameplayPlayLimitData<GameplayPlayLimitTimeData>(PlayLimitType::Time));
+        _timeModule->UpdateTimeData(
+            Data->GetGameplayPlayLimitData<GameplayPlayLimitTimeData>(PlayLimitType::Time));
 }
 
 void GameplayPlayLimitModule::OnMoveIncreased(void* sender, const MoveIncreasedEventArgs& args) {

@@ -29,7 +29,8 @@ std::unique_ptr<IGameplayRoundProcessor> GameplayRoundModule::MakeProcessor(
     const GameplayRoundDataPtr& roundData, const GameplayNormalModeRaceDataPtr& raceData) {
     GameplayRacerDataPtr focused =
         raceData ? raceData->GetFocusedRacerData(Data->NormalModeData->DerbyConfigData->GameMode) : nullptr;
-    auto processor = GameplayRoundModuleHelper::CreateRoundProcessor(roundData, raceData, focused, _environment);
+    auto processor =
+        GameplayRoundModuleHelper::CreateRoundProcessor(roundData, raceData, focused, _environment);
     if (!processor) {
         LogError("no processor for the round");
         return nullptr;
@@ -168,7 +169,8 @@ void GameplayRoundModule::AutoMatchConcluded(const std::vector<RacerBlastTravelD
     SwitchConcluded(racerBlastDataList, hasAllAIsReachedMoveLimit);
 }
 
-void GameplayRoundModule::BoosterBlastConcluded(const std::vector<RacerBlastTravelDataPtr>& racerBlastDataList) {
+void GameplayRoundModule::BoosterBlastConcluded(
+    const std::vector<RacerBlastTravelDataPtr>& racerBlastDataList) {
     Enqueue(racerBlastDataList);
 }
 

@@ -43,7 +43,9 @@ public:
     void UpdateCurrentRace(const GameplayNormalModeRaceDataPtr& raceData) {
         NormalModeData->UpdateCurrentRace(raceData);
     }
-    void UpdateCurrentRound(const GameplayRoundDataPtr& roundData) { NormalModeData->UpdateCurrentRound(roundData); }
+    void UpdateCurrentRound(const GameplayRoundDataPtr& roundData) {
+        NormalModeData->UpdateCurrentRound(roundData);
+    }
 };
 
 class GameplayRoundModule final : public framework::ZModule<GameplayRoundModuleData> {

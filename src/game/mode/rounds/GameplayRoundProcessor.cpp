@@ -20,7 +20,8 @@ GameplayRoundProcessorBase::~GameplayRoundProcessorBase() {
 void GameplayRoundProcessorBase::Build() {
     IsAllModulesReady = false;
     PlayLimitModule = std::make_unique<GameplayPlayLimitModule>(
-        std::make_shared<GameplayPlayLimitModuleData>(_data->RoundData->PlayLimitDataList, _data->StateData()),
+        std::make_shared<GameplayPlayLimitModuleData>(_data->RoundData->PlayLimitDataList,
+                                                      _data->StateData()),
         _environment);
     PlayLimitModule->Build();
 }
@@ -136,7 +137,8 @@ void GameplayRoundProcessorBase::AllRacersFinishedRace() {
 
 void GameplayRoundProcessorBase::EndRound() {
     const RoundState state = State();
-    if (state != RoundState::InProgress && state != RoundState::LastChance && state != RoundState::FastForward)
+    if (state != RoundState::InProgress && state != RoundState::LastChance &&
+        state != RoundState::FastForward)
         return;
     if (_data->RoundData->DidEnd)
         return;
@@ -184,8 +186,8 @@ void GameplayRoundProcessorBase::OnTimeReachedZero(void* sender, const TimeReach
 }
 
 void GameplayRoundProcessorBase::ChangeState(RoundState state) {
-    framework::ZLogger::Log(std::string(ClassName()) + ": ChangeState: " +
-                                std::string(ToString(State())) + " -> " + std::string(ToString(state)),
+    framework::ZLogger::Log(std::string(ClassName()) + ": ChangeState: " + std::string(ToString(State())) +
+                                " -> " + std::string(ToString(state)),
                             "ModuleLog", framework::LogLevel::Log);
     _data->StateData()->ChangeState(state);
 }

@@ -19,8 +19,12 @@ class GameplayRoundProcessorBase : public IGameplayRoundProcessor {
 public:
     ~GameplayRoundProcessorBase() override;
 
-    PlayLimitEvent<MoveReachedZeroEventArgs>& MoveReachedZeroEvent() override { return _moveReachedZeroEvent; }
-    PlayLimitEvent<TimeReachedZeroEventArgs>& TimeReachedZeroEvent() override { return _timeReachedZeroEvent; }
+    PlayLimitEvent<MoveReachedZeroEventArgs>& MoveReachedZeroEvent() override {
+        return _moveReachedZeroEvent;
+    }
+    PlayLimitEvent<TimeReachedZeroEventArgs>& TimeReachedZeroEvent() override {
+        return _timeReachedZeroEvent;
+    }
     RoundProcessorEvent& RoundStartedEvent() override { return _roundStartedEvent; }
     RoundProcessorEvent& RoundFinishedEvent() override { return _roundFinishedEvent; }
 

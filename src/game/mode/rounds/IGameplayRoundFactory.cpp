@@ -6,8 +6,8 @@ std::shared_ptr<GameplayNormalModeRaceData> NormalModeRoundFactory::CreateNextRa
     const NormalModeDerbyConfigData& currentDerbyConfigData, const RoundConfigData& nextRoundConfigData,
     const std::vector<RewardDataPtr>& previousRoundRewardDataList,
     const GameplayNormalModeRaceData& previousRaceData, int raceCount) {
-    return _factory.CreateNextRaceData(currentDerbyConfigData, nextRoundConfigData, previousRoundRewardDataList,
-                                       previousRaceData, raceCount);
+    return _factory.CreateNextRaceData(currentDerbyConfigData, nextRoundConfigData,
+                                       previousRoundRewardDataList, previousRaceData, raceCount);
 }
 
 std::shared_ptr<GameplayRoundData> NormalModeRoundFactory::CreateNextRoundData(

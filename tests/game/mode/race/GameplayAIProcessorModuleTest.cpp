@@ -31,7 +31,8 @@ struct AIFixture {
         module->AIMatchConcludedEvent.Add([this](void*, const AIMatchConcludedEventArgs& a) {
             landings.push_back({clock, a.AIRacerData->ConfigData->Id, a.AIBlastData});
         });
-        module->AllAIsReachedMoveLimitEvent.Add([this](void*, const framework::ZEventArgs&) { ++allAtLimit; });
+        module->AllAIsReachedMoveLimitEvent.Add(
+            [this](void*, const framework::ZEventArgs&) { ++allAtLimit; });
         boosterUses = environment.bus.Register<AIBoosterUseGameplayActionEvent>(
             [this](const AIBoosterUseGameplayActionEvent& e) { boosterEvents.push_back(e.BlastLength); });
         module->Build();
@@ -54,8 +55,8 @@ struct AIFixture {
     }
     std::shared_ptr<GameplayAINormalModeRacerData> AddAI(const std::string& id, int allowedMoves,
                                                          MinMaxComponent input, std::vector<int> rolls = {}) {
-        ais.push_back(modetest::AIRacer(id, modetest::RaceHorse(50), 3, 0, allowedMoves, std::move(rolls), input,
-                                        {3, 3}, {1, 1}));
+        ais.push_back(modetest::AIRacer(id, modetest::RaceHorse(50), 3, 0, allowedMoves, std::move(rolls),
+                                        input, {3, 3}, {1, 1}));
         return ais.back();
     }
 

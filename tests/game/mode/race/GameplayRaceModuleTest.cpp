@@ -16,13 +16,13 @@ struct RaceFixture {
     RaceFixture(std::vector<GameplayRacerDataPtr> racers, int raceDistance, bool coreTutorialComplete = true,
                 RoundState roundState = RoundState::InProgress) {
         environment.coreTutorialComplete = coreTutorialComplete;
-        round = modetest::RoundOf(modetest::RoundConfig("r1", RoundType::Default, 0, 3, raceDistance), roundState);
+        round = modetest::RoundOf(modetest::RoundConfig("r1", RoundType::Default, 0, 3, raceDistance),
+                                  roundState);
         race = modetest::Race(std::move(racers), raceDistance);
         module = std::make_unique<GameplayRaceModule>(std::make_shared<GameplayRaceModuleData>(round, race),
                                                       environment);
-        module->RacerFinishedRaceEvent.Add([this](void*, const RacerFinishedRaceEventArgs& a) {
-            finishedOrder.push_back(a.RacerData);
-        });
+        module->RacerFinishedRaceEvent.Add(
+            [this](void*, const RacerFinishedRaceEventArgs& a) { finishedOrder.push_back(a.RacerData); });
         module->AllRacersFinishedEvent.Add([this](void*, const framework::ZEventArgs&) { ++allFinished; });
         module->Build();
         module->Begin();
@@ -45,7 +45,8 @@ struct RaceFixture {
 };
 
 // A horse that drains no stamina and covers `pace` units per travel duration.
-std::shared_ptr<GameplayHorseData> SteadyHorse(float stamina = 50, float travelDuration = 1, float paceMultiplier = 1) {
+std::shared_ptr<GameplayHorseData> SteadyHorse(float stamina = 50, float travelDuration = 1,
+                                               float paceMultiplier = 1) {
     return modetest::RaceHorse(stamina, 0, travelDuration, paceMultiplier);
 }
 
@@ -283,7 +284,8 @@ TEST(MatchCalculatorTest, TravelsFromBlastedTilesAndComputerMoves) {
     FakeEnvironment environment;
     auto red = std::make_shared<DefaultBoardTileScriptableConfigData>();
     red->TileDistanceMultiplier = 3;
-    auto travels = GameplayMatchCalculator::CalculateRacerBlastTravelData(1.25f, {red, red}, environment.racer);
+    auto travels =
+        GameplayMatchCalculator::CalculateRacerBlastTravelData(1.25f, {red, red}, environment.racer);
     ASSERT_EQ(travels.size(), 2u);
     EXPECT_FLOAT_EQ(travels[0]->TotalDistance, 3.75f);
     EXPECT_FLOAT_EQ(travels[0]->TotalDuration, environment.racer->BlastTravelDuration);

@@ -35,7 +35,8 @@ public:
 };
 
 struct RoundModuleFixture {
-    explicit RoundModuleFixture(std::vector<std::shared_ptr<RoundConfigData>> configs, bool coreTutorialComplete = true) {
+    explicit RoundModuleFixture(std::vector<std::shared_ptr<RoundConfigData>> configs,
+                                bool coreTutorialComplete = true) {
         environment.coreTutorialComplete = coreTutorialComplete;
         std::vector<std::shared_ptr<const RoundConfigData>> constConfigs(configs.begin(), configs.end());
         auto derby = std::make_shared<NormalModeDerbyConfigData>(
@@ -44,15 +45,18 @@ struct RoundModuleFixture {
         player = modetest::PlayerRacer(modetest::RaceHorse(50), 3);
         ai = modetest::AIRacer("ai", modetest::RaceHorse(50), 3);
         race = modetest::Race({ai, player}, 100, RaceState::None);
-        model = std::make_shared<NormalModeData>(std::make_shared<GameStateData>(GameState::Play),
-                                                 std::vector<GameplayRoundDataPtr>{modetest::RoundOf(configs[0])},
-                                                 std::vector<GameplayNormalModeRaceDataPtr>{race}, constConfigs,
-                                                 derby, std::vector<GameplayMatchDataPtr>{});
-        module = std::make_unique<GameplayRoundModule>(std::make_shared<GameplayRoundModuleData>(model), factory,
-                                                       environment);
+        model =
+            std::make_shared<NormalModeData>(std::make_shared<GameStateData>(GameState::Play),
+                                             std::vector<GameplayRoundDataPtr>{modetest::RoundOf(configs[0])},
+                                             std::vector<GameplayNormalModeRaceDataPtr>{race}, constConfigs,
+                                             derby, std::vector<GameplayMatchDataPtr>{});
+        module = std::make_unique<GameplayRoundModule>(std::make_shared<GameplayRoundModuleData>(model),
+                                                       factory, environment);
         module->RoundCycleTerminatedEvent.Add([this](void*, const framework::ZEventArgs&) { ++terminated; });
-        module->FocusedRacerEliminatedEvent.Add([this](void*, const framework::ZEventArgs&) { ++eliminated; });
-        module->RoundStartedEvent.Add([this](void*, const RoundStartedEventArgs& a) { firstRoundStarts.push_back(a.IsFirstRound); });
+        module->FocusedRacerEliminatedEvent.Add(
+            [this](void*, const framework::ZEventArgs&) { ++eliminated; });
+        module->RoundStartedEvent.Add(
+            [this](void*, const RoundStartedEventArgs& a) { firstRoundStarts.push_back(a.IsFirstRound); });
         module->Build();
     }
     ~RoundModuleFixture() { module->End(); }
@@ -81,7 +85,8 @@ struct RoundModuleFixture {
     std::vector<bool> firstRoundStarts;
 };
 
-std::shared_ptr<RoundConfigData> Plain(const std::string& id, std::vector<PlayLimitConfigDataPtr> limits = {}) {
+std::shared_ptr<RoundConfigData> Plain(const std::string& id,
+                                       std::vector<PlayLimitConfigDataPtr> limits = {}) {
     return RoundConfig(id, RoundType::Default, 0, 3, 100, std::move(limits));
 }
 
@@ -99,10 +104,11 @@ TEST_P(RoundProcessorKindTest, RoundKindChoosesTheProcessor) {
     EXPECT_EQ(f.State(), RoundState::Begin);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RoundProcessorKindTest,
-                         ::testing::Values(KindCase{RoundType::Default, "GameplayDefaultRoundProcessor_round"},
-                                           KindCase{RoundType::Elimination, "GameplayEliminationRoundProcessor_round"},
-                                           KindCase{RoundType::Sprint, "GameplaySprintRoundProcessor_round"}));
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RoundProcessorKindTest,
+    ::testing::Values(KindCase{RoundType::Default, "GameplayDefaultRoundProcessor_round"},
+                      KindCase{RoundType::Elimination, "GameplayEliminationRoundProcessor_round"},
+                      KindCase{RoundType::Sprint, "GameplaySprintRoundProcessor_round"}));
 
 TEST(RoundModuleTest, SwitchesAndCascadesSpendAMoveEachBoostersNone) {
     RoundModuleFixture f({Plain("r1", {MoveLimit(5)})});

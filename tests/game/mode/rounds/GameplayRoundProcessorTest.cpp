@@ -149,7 +149,8 @@ TEST(RoundProcessorTest, TimeDoesNotRunWhileTheTutorialHoldsTheRace) {
 }
 
 TEST(RoundProcessorTest, InactiveTimeLimitNeverCountsButIsListed) {
-    ProcessorFixture f(RoundConfig("r1", RoundType::Default, 0, 3, 100, {MoveLimit(4), TimeLimit(2, TimePlayLimitType::Default, false)}));
+    ProcessorFixture f(RoundConfig("r1", RoundType::Default, 0, 3, 100,
+                                   {MoveLimit(4), TimeLimit(2, TimePlayLimitType::Default, false)}));
     f.processor->BeginRound();
     f.environment.Step(1);
     f.environment.Beat(5);
@@ -173,7 +174,8 @@ TEST(RoundProcessorTest, RoundWithoutLimitsListsNoneAndRefusesEveryMove) {
 }
 
 TEST(RoundProcessorTest, LastChanceTimeCountsOnlyFromTheThirdFinish) {
-    ProcessorFixture f(RoundConfig("r1", RoundType::Default, 0, 5, 100, {TimeLimit(2, TimePlayLimitType::LastChance)}));
+    ProcessorFixture f(
+        RoundConfig("r1", RoundType::Default, 0, 5, 100, {TimeLimit(2, TimePlayLimitType::LastChance)}));
     auto time = f.round->GetPlayLimitData<GameplayPlayLimitTimeData>(PlayLimitType::Time);
     f.processor->BeginRound();
     f.environment.Step(1);
@@ -196,7 +198,8 @@ TEST(RoundProcessorTest, LastChanceTimeCountsOnlyFromTheThirdFinish) {
 }
 
 TEST(RoundProcessorTest, ThirdFinishStartsNoLastChanceOnceFastForwarding) {
-    ProcessorFixture f(RoundConfig("r1", RoundType::Default, 0, 5, 100, {TimeLimit(2, TimePlayLimitType::LastChance)}));
+    ProcessorFixture f(
+        RoundConfig("r1", RoundType::Default, 0, 5, 100, {TimeLimit(2, TimePlayLimitType::LastChance)}));
     f.processor->BeginRound();
     f.environment.Step(1);
     f.processor->AllRacersReachedMoveLimit();
@@ -291,7 +294,9 @@ TEST(EliminationRoundTest, QuotaOfThreeWithLastChanceEntersLastChanceAndEndsInTh
     EliminationFixture e(3, {TimeLimit(5, TimePlayLimitType::LastChance)});
     std::vector<RoundState> states;
     e.f->round->StateData->RoundStateChangedEvent.Add(
-        [&](GameplayRoundStateData*, const GameplayRoundStateChangedEventArgs& a) { states.push_back(a.State); });
+        [&](GameplayRoundStateData*, const GameplayRoundStateChangedEventArgs& a) {
+            states.push_back(a.State);
+        });
     e.Finish(e.ais[0]);
     e.Finish(e.ais[1]);
     e.Finish(e.ais[2]);
@@ -305,7 +310,8 @@ TEST(PlayLimitModuleTest, ReachingZeroIsToldBeforeTheDecreaseAndAgainAtZero) {
     FakeEnvironment environment;
     auto round = RoundOf(RoundConfig("r1", RoundType::Default, 0, 3, 100, {MoveLimit(1)}));
     GameplayPlayLimitModule limits(
-        std::make_shared<GameplayPlayLimitModuleData>(round->PlayLimitDataList, round->StateData), environment);
+        std::make_shared<GameplayPlayLimitModuleData>(round->PlayLimitDataList, round->StateData),
+        environment);
     limits.Build();
     limits.Begin();
     limits.Register();
@@ -328,7 +334,8 @@ TEST(PlayLimitModuleTest, MoveLimitCountsWhateverItsConfiguredActivity) {
     FakeEnvironment environment;
     auto round = RoundOf(RoundConfig("r1", RoundType::Default, 0, 3, 100, {MoveLimit(2, false)}));
     GameplayPlayLimitModule limits(
-        std::make_shared<GameplayPlayLimitModuleData>(round->PlayLimitDataList, round->StateData), environment);
+        std::make_shared<GameplayPlayLimitModuleData>(round->PlayLimitDataList, round->StateData),
+        environment);
     limits.Build();
     limits.Begin();
     limits.DecreaseMove(3);
@@ -342,7 +349,8 @@ TEST(PlayLimitModuleTest, TimeUpdateReportsWholeSecondsRoundedUp) {
     auto time = round->GetPlayLimitData<GameplayPlayLimitTimeData>(PlayLimitType::Time);
     GameplayTimeModule module(std::make_shared<GameplayTimeModuleData>(time, round->StateData), environment);
     std::vector<int> told;
-    module.TimeUpdatedEvent.Add([&](void*, const TimeUpdatedEventArgs& a) { told.push_back(a.RemainingTime); });
+    module.TimeUpdatedEvent.Add(
+        [&](void*, const TimeUpdatedEventArgs& a) { told.push_back(a.RemainingTime); });
     module.DecreaseTime(0.6f);
     module.DecreaseTime(2.0f);
     EXPECT_EQ(told, (std::vector<int>{3, 1}));
@@ -350,9 +358,11 @@ TEST(PlayLimitModuleTest, TimeUpdateReportsWholeSecondsRoundedUp) {
 
 TEST(PlayLimitModuleTest, TutorialDerbyStartStartsTheTimeLimit) {
     FakeEnvironment environment;
-    auto round = RoundOf(RoundConfig("r1", RoundType::Default, 0, 3, 100, {TimeLimit(3)}), RoundState::InProgress);
+    auto round =
+        RoundOf(RoundConfig("r1", RoundType::Default, 0, 3, 100, {TimeLimit(3)}), RoundState::InProgress);
     GameplayPlayLimitModule limits(
-        std::make_shared<GameplayPlayLimitModuleData>(round->PlayLimitDataList, round->StateData), environment);
+        std::make_shared<GameplayPlayLimitModuleData>(round->PlayLimitDataList, round->StateData),
+        environment);
     limits.Build();
     limits.Begin();
     limits.Register();

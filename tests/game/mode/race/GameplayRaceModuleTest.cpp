@@ -69,6 +69,10 @@ TEST_P(RacePaceTest, BasePaceInUnitsPerSecond) {
     f.module->ProcessRacerMovements(0.5f);
     EXPECT_NEAR(player->TotalDistanceTravelled, c.expectedPerSecond, 1e-4);
     EXPECT_NEAR(player->TotalElapsedDuration, 1.0f, 1e-6);
+    EXPECT_NEAR(
+        player->Position.x,
+        f.round->InitialSpawnPointData->RacerInitialHorizontalSpawnPosition + c.expectedPerSecond * 0.15f,
+        1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, RacePaceTest,
@@ -230,6 +234,20 @@ TEST(RaceModuleTest, EveryRacerFinishesOnceAndAllFinishedIsToldOnce) {
     // Finished racers run on down the track; their time and place stay.
     EXPECT_GT(player->TotalDistanceTravelled, 100);
     EXPECT_EQ(f.environment.haptics, 2);
+}
+
+TEST(RaceModuleTest, TutorialSpeedsTheRestUpOnceThePlayerHasFinished) {
+    auto ai = modetest::AIRacer("ai", SteadyHorse(50), 3, 900);  // pace 10
+    auto player = modetest::PlayerRacer(SteadyHorse(), 3, 999);
+    RaceFixture f({ai, player}, 1000, false);
+    f.module->ProcessRacerMovements(0.5f);
+    ASSERT_TRUE(player->DidFinish);
+    EXPECT_EQ(ai->Standing, 2);
+    // The 95 units left take about three of its horse's travels.
+    EXPECT_NEAR(f.module->SpeedMultiplier(), 95.0f / 10 / 3, 1e-4);
+    const float before = ai->TotalDistanceTravelled;
+    f.module->ProcessRacerMovements(0.1f);
+    EXPECT_NEAR(ai->TotalDistanceTravelled - before, 10 * 0.1f * 95.0f / 30, 1e-3);
 }
 
 TEST(RaceModuleTest, LevelRacersArePlacedComputerRacersFirst) {

@@ -95,13 +95,13 @@ void GameplayRoundProcessorBase::StartRound() {
     OnStartRound();
 }
 
-bool GameplayRoundProcessorBase::AllowBeginLastChance(int finishedRacerCount) const {
+bool GameplayRoundProcessorBase::AllowBeginLastChance(int finishedRacerCount) {
     if (finishedRacerCount < 3 || State() != RoundState::InProgress)
         return false;
     auto timeData = PlayLimitModule->GetGameplayPlayLimitData<GameplayPlayLimitTimeData>(PlayLimitType::Time);
     if (!timeData || timeData->TypedConfigData().TimePlayLimitType != TimePlayLimitType::LastChance)
         return false;
-    return const_cast<GameplayRoundProcessorBase*>(this)->OnAllowBeginLastChance();
+    return OnAllowBeginLastChance();
 }
 
 void GameplayRoundProcessorBase::BeginLastChance() {

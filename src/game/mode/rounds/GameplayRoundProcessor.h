@@ -74,7 +74,7 @@ protected:
 
 private:
     void StartRound();
-    bool AllowBeginLastChance(int finishedRacerCount) const;
+    bool AllowBeginLastChance(int finishedRacerCount);
     void BeginLastChance();
     bool AllowFastForward() const;
     void FastForward();

@@ -47,6 +47,14 @@ public:
         return mask;
     }
 
+    // True when the cell and the two above it, or the cell and the two to its right, hold one colour: the
+    // runs a cascade scan starts from a cell.
+    bool StartsLine(int column, int row) const {
+        const std::uint8_t* p = _data + Index(column, row);
+        const std::uint8_t k = *p;
+        return k < kNoColor && ((p[1] == k && p[2] == k) || (p[_stride] == k && p[2 * _stride] == k));
+    }
+
     // The first swap, in scan order (column by column, row by row; right, left, up, down), that makes a line
     // of three for the moved tile. Only colours count.
     bool FindFirstMove(BoardTileIndexData& from, BoardTileIndexData& to) const;

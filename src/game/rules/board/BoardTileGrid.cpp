@@ -17,6 +17,31 @@ void BoardTileGrid::Store::Grow() {
 void BoardTileGrid::Store::Clear() {
     _blocks.resize(1);
     _blocks.front().clear();
+    _recycled = _rewritten = 0;
+}
+
+void BoardTileGrid::Store::Recycle() {
+    _blocks.resize(1);
+    _recycled = _blocks.front().size();
+    _rewritten = 0;
+}
+
+BoardTileData& BoardTileGrid::Store::AddCopy(const BoardTileData& tile) {
+    if (_rewritten == _recycled)
+        return Add(tile);
+    BoardTileData& slot = _blocks.front()[_rewritten++];
+    // As a copy made anew: the tile's data and handle, and nobody listening.
+    slot = tile;
+    slot.StateChangedEvent.Clear();
+    return slot;
+}
+
+void BoardTileGrid::Store::Seal() {
+    // Slots are rewritten before any tile is added, so the ones left over are the last.
+    std::vector<BoardTileData>& first = _blocks.front();
+    first.erase(first.begin() + static_cast<std::ptrdiff_t>(_rewritten),
+                first.begin() + static_cast<std::ptrdiff_t>(_recycled));
+    _recycled = _rewritten = 0;
 }
 
 BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
@@ -27,7 +52,9 @@ BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
 
 BoardTileGrid::Store& BoardTileGrid::OwnStore() {
     if (!_ownsFirstStore) {
-        _stores.insert(_stores.begin(), std::make_shared<Store>(_cells.size()));
+        _stores.insert(_stores.begin(),
+                       _spareStore ? std::move(_spareStore) : std::make_shared<Store>(_cells.size()));
+        _spareStore.reset();
         _ownsFirstStore = true;
     }
     return *_stores.front();
@@ -88,6 +115,22 @@ BoardTileGrid BoardTileGrid::ShallowCopy() const {
     return copy;
 }
 
+void BoardTileGrid::AssignShallowCopyOf(const BoardTileGrid& source) {
+    if (&source == this)
+        return;
+    if (_ownsFirstStore && _stores.front().use_count() == 1) {
+        _spareStore = std::move(_stores.front());
+        _spareStore->Clear();
+    }
+    _columns = source._columns;
+    _rows = source._rows;
+    _cells = source._cells;
+    _stores = source._stores;
+    _ownsFirstStore = false;
+    _cellOfHandle = source._cellOfHandle;
+    _nextHandle = source._nextHandle;
+}
+
 void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     if (&source == this)
         return;
@@ -97,19 +140,20 @@ void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     _rows = source._rows;
     _cells.assign(source._cells.size(), nullptr);
     if (reuse) {
-        _stores.front()->Clear();
+        _stores.front()->Recycle();
     } else {
         _stores.clear();
         _ownsFirstStore = false;
     }
     _cellOfHandle.assign(_cellOfHandle.size(), -1);
     _nextHandle = 0;
-    for (std::size_t i = 0; i < source._cells.size(); ++i) {
-        const BoardTileData* tile = source._cells[i];
-        if (!tile)
-            continue;
-        Emplace(static_cast<int>(i) / _rows, static_cast<int>(i) % _rows, *tile);
-    }
+    Store& store = OwnStore();
+    std::size_t i = 0;
+    for (int c = 0; c < _columns; ++c)
+        for (int r = 0; r < _rows; ++r, ++i)
+            if (const BoardTileData* tile = source._cells[i])
+                Adopt(store.AddCopy(*tile), c, r);
+    store.Seal();
 }
 
 BoardTileData* BoardTileGrid::FindById(std::string_view id, std::uint32_t handleHint) const {

@@ -3,6 +3,22 @@
 #include <algorithm>
 #include <cassert>
 
+namespace {
+// Out of the copy loop: snapshot tiles rarely have anyone listening.
+[[gnu::noinline]] void DropSubscribers(BoardTileData& tile) {
+    tile.StateChangedEvent.Clear();
+}
+
+// Makes a recycled slot what a copy of `tile` made anew would be: the tile's data and handle, and nobody
+// listening. Most slots of a snapshot hold the same tile as the step before, unchanged.
+inline void RewriteAsCopy(BoardTileData& slot, const BoardTileData& tile) {
+    if (!slot.SameDataAs(tile))
+        slot = tile;
+    if (slot.StateChangedEvent.HasSubscribers())
+        DropSubscribers(slot);
+}
+}  // namespace
+
 BoardTileGrid::Store::Store(std::size_t capacity) {
     _blocks.emplace_back();
     _blocks.back().reserve(std::max<std::size_t>(capacity, 4));
@@ -26,15 +42,6 @@ void BoardTileGrid::Store::Recycle() {
     _rewritten = 0;
 }
 
-BoardTileData& BoardTileGrid::Store::AddCopy(const BoardTileData& tile) {
-    if (_rewritten == _recycled)
-        return Add(tile);
-    BoardTileData& slot = _blocks.front()[_rewritten++];
-    // As a copy made anew: the tile's data and handle, and nobody listening.
-    slot = tile;
-    slot.StateChangedEvent.Clear();
-    return slot;
-}
 
 void BoardTileGrid::Store::Seal() {
     // Slots are rewritten before any tile is added, so the ones left over are the last.
@@ -60,22 +67,14 @@ BoardTileGrid::Store& BoardTileGrid::OwnStore() {
     return *_stores.front();
 }
 
-void BoardTileGrid::NoteHandle(const BoardTileData* tile, int cell) {
-    if (!tile || tile->_handle == BoardTileData::kNoHandle)
-        return;
-    // A handle far beyond this grid's size came from elsewhere; such tiles are found by the scan instead.
-    const std::size_t limit = _cells.size() * 4 + 64;
-    if (tile->_handle >= limit)
-        return;
-    if (tile->_handle >= _cellOfHandle.size())
-        _cellOfHandle.resize(tile->_handle + 1, -1);
-    _cellOfHandle[tile->_handle] = cell;
-}
-
-void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
+void BoardTileGrid::GiveHandle(BoardTileData& tile) {
     if (tile._handle == BoardTileData::kNoHandle)
         tile._handle = _nextHandle;
     _nextHandle = std::max(_nextHandle, tile._handle + 1);
+}
+
+void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
+    GiveHandle(tile);
     assert(Contains(column, row));
     if (!Contains(column, row))
         return;
@@ -147,12 +146,21 @@ void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     }
     _cellOfHandle.assign(_cellOfHandle.size(), -1);
     _nextHandle = 0;
+    // As Adopt, cell by cell: a snapshot is taken twice per step, so this loop is kept lean.
     Store& store = OwnStore();
-    std::size_t i = 0;
-    for (int c = 0; c < _columns; ++c)
-        for (int r = 0; r < _rows; ++r, ++i)
-            if (const BoardTileData* tile = source._cells[i])
-                Adopt(store.AddCopy(*tile), c, r);
+    for (std::size_t cell = 0; cell < _cells.size(); ++cell) {
+        const BoardTileData* tile = source._cells[cell];
+        if (!tile)
+            continue;
+        BoardTileData* copy = store.NextRecycled();
+        if (copy)
+            RewriteAsCopy(*copy, *tile);
+        else
+            copy = &store.Add(*tile);
+        GiveHandle(*copy);
+        _cells[cell] = copy;
+        NoteHandle(copy, static_cast<int>(cell));
+    }
     store.Seal();
 }
 

@@ -76,10 +76,13 @@ private:
             return _blocks.back().emplace_back(std::forward<Args>(args)...);
         }
         void Clear();
-        // Keeps the tiles made so far as slots that AddCopy rewrites in order, the tiles of a fresh store
-        // (same addresses, no subscribers) for less than making them anew; Seal drops the slots left over.
+        // Keeps the tiles made so far as slots to be rewritten in order (same addresses as a cleared store
+        // would give); Seal drops the slots left over.
         void Recycle();
-        BoardTileData& AddCopy(const BoardTileData& tile);
+        // The next slot to rewrite, or none when every one is taken.
+        BoardTileData* NextRecycled() {
+            return _rewritten < _recycled ? &_blocks.front()[_rewritten++] : nullptr;
+        }
         void Seal();
 
     private:
@@ -90,8 +93,19 @@ private:
     };
 
     Store& OwnStore();
+    void GiveHandle(BoardTileData& tile);
     void Adopt(BoardTileData& tile, int column, int row);
-    void NoteHandle(const BoardTileData* tile, int cell);
+    void NoteHandle(const BoardTileData* tile, int cell) {
+        if (!tile || tile->_handle == BoardTileData::kNoHandle)
+            return;
+        // A handle far beyond this grid's size came from elsewhere; such tiles are found by the scan instead.
+        const std::size_t limit = _cells.size() * 4 + 64;
+        if (tile->_handle >= limit)
+            return;
+        if (tile->_handle >= _cellOfHandle.size())
+            _cellOfHandle.resize(tile->_handle + 1, -1);
+        _cellOfHandle[tile->_handle] = cell;
+    }
 
     int _columns = 0;
     int _rows = 0;

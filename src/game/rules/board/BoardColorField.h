@@ -65,7 +65,8 @@ private:
     int _columns = 0;
     int _rows = 0;
     int _stride = 0;
-    std::array<std::uint8_t, 512> _small{};
+    // Left uninitialised: Reset writes every byte a board of that size reads, and fields are made per search.
+    std::array<std::uint8_t, 512> _small;
     std::vector<std::uint8_t> _large;
     std::uint8_t* _data = _small.data();
 };

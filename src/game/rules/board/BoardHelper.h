@@ -13,6 +13,12 @@ struct BoardHelper {
     static std::pair<BoardTileData*, BoardTileData*> FindValidSelectedAndSwitchedTiles(
         const BoardTileGrid& grid);
 
+    // Whether exchanging the two tiles is a move by the rule of that search: both stand on `grid`, side by
+    // side, with different colours, and the first makes a line in the second's cell. Answers for pointers
+    // that are not (or no longer) tiles of the grid too, with false; such pointers are never read.
+    static bool IsValidSwitch(const BoardTileGrid& grid, const BoardTileData* selected,
+                              const BoardTileData* switched);
+
     // For each colour share p, in order, ceil(p x cells / 100); each plain tile of `grid` (when given) that
     // is not empty takes one off its colour.
     static BoardColorCountMap GetRemainingTileTypeCountMap(const BoardScriptableConfigDataObject& asset,

@@ -10,8 +10,13 @@ std::pair<BoardTileData*, BoardTileData*> BoardHelper::FindValidSelectedAndSwitc
     const BoardTileGrid& grid) {
     BoardColorField field;
     field.Load(grid);
+    return FindValidSelectedAndSwitchedTiles(grid, field);
+}
+
+std::pair<BoardTileData*, BoardTileData*> BoardHelper::FindValidSelectedAndSwitchedTiles(
+    const BoardTileGrid& grid, const BoardColorField& colors) {
     BoardTileIndexData from, to;
-    if (!field.FindFirstMove(from, to))
+    if (!colors.FindFirstMove(from, to))
         return {nullptr, nullptr};
     return {grid.At(from), grid.At(to)};
 }

@@ -190,6 +190,12 @@ float MatchChecker::ParentDelay(const Check& check, std::size_t parentIndex, con
 // ---- Cascades --------------------------------------------------------------------------------------------
 
 MatchGroupDataList MatchChecker::FindMatches(const BoardData& boardData) {
+    BoardColorField colors;
+    colors.Load(boardData.CurrentTileDataArray);
+    return FindMatches(boardData, colors);
+}
+
+MatchGroupDataList MatchChecker::FindMatches(const BoardData& boardData, const BoardColorField& colors) {
     MatchGroupDataList matchGroupDataList;
     const BoardTileGrid& grid = boardData.CurrentTileDataArray;
     // Runs are found on this grid and tiles recorded from the working board, so the two must be one.
@@ -200,8 +206,6 @@ MatchGroupDataList MatchChecker::FindMatches(const BoardData& boardData) {
 
     // Blasting only shortens runs, so a cell whose colours start no run of three upwards or to the right
     // starts no group either; most cells of a settled board are passed over on the colours alone.
-    BoardColorField colors;
-    colors.Load(grid);
     ScratchList<const BoardTileData*> run, crossing, matched, matchedBefore, distinct;
     for (int c = 0; c < grid.ColumnCount(); ++c) {
         for (int r = 0; r < grid.RowCount(); ++r) {

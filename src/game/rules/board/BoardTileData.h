@@ -8,6 +8,7 @@
 #include "data/config/board/IBoardTileConfigDataLookup.h"
 #include "engine/core/Math.h"
 #include "framework/core/ZEvent.h"
+#include "game/rules/board/BoardTileIds.h"
 #include "game/rules/board/BoardTileIndexData.h"
 #include "game/rules/board/BoardTileState.h"
 
@@ -34,7 +35,7 @@ public:
     ~BoardTileData() = default;
     // Whether assigning `other` would change nothing: every field assignment takes, bit for bit.
     bool SameDataAs(const BoardTileData& other) const {
-        return SameText(Id, other.Id) && IndexData == other.IndexData && SameBits(Scale, other.Scale) &&
+        return SameBoardTileId(Id, other.Id) && IndexData == other.IndexData && SameBits(Scale, other.Scale) &&
                SameBits(Position, other.Position) && State == other.State &&
                ConvertToSpecialTile == other.ConvertToSpecialTile && ConfigData == other.ConfigData &&
                _handle == other._handle;
@@ -75,20 +76,6 @@ private:
     template <class V>
     static bool SameBits(const V& a, const V& b) {
         return std::memcmp(&a, &b, sizeof(V)) == 0;
-    }
-    // Ids are 8 to 16 characters in play: two overlapping words cover them without a call into the library.
-    static bool SameText(const std::string& a, const std::string& b) {
-        const std::size_t n = a.size();
-        if (n != b.size())
-            return false;
-        if (n < 8 || n > 16)
-            return a == b;
-        std::uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, a.data(), 8);
-        std::memcpy(&b0, b.data(), 8);
-        std::memcpy(&a1, a.data() + n - 8, 8);
-        std::memcpy(&b1, b.data() + n - 8, 8);
-        return a0 == b0 && a1 == b1;
     }
 
     std::uint32_t _handle = kNoHandle;

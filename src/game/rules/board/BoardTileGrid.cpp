@@ -169,12 +169,12 @@ BoardTileData* BoardTileGrid::FindById(std::string_view id, std::uint32_t handle
         std::int32_t cell = _cellOfHandle[handleHint];
         if (cell >= 0) {
             BoardTileData* tile = _cells[static_cast<std::size_t>(cell)];
-            if (tile && tile->Id == id)
+            if (tile && SameBoardTileId(tile->Id, id))
                 return tile;
         }
     }
     for (BoardTileData* tile : _cells)
-        if (tile && tile->Id == id)
+        if (tile && SameBoardTileId(tile->Id, id))
             return tile;
     return nullptr;
 }

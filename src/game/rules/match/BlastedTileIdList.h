@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/rules/board/BoardTileIds.h"
+
 class BlastedTileIdList {
 public:
     void Add(std::string_view id) {
@@ -23,7 +25,7 @@ public:
     bool Contains(std::string_view id) const {
         const std::uint64_t key = KeyOf(id);
         for (std::size_t i = 0; i < _keys.size(); ++i)
-            if (_keys[i] == key && _ids[i] == id)
+            if (_keys[i] == key && SameBoardTileId(_ids[i], id))
                 return true;
         return false;
     }

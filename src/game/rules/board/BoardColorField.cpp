@@ -60,7 +60,8 @@ bool BoardColorField::FindFirstMove(BoardTileIndexData& from, BoardTileIndexData
                 continue;
             for (int dir = 0; dir < 4; ++dir) {
                 const std::uint8_t* d = x + steps[dir];
-                // An empty neighbour is nothing to swap with (and the line test would read beyond the border).
+                // An empty neighbour is nothing to swap with (and the line test would read beyond the
+                // border).
                 if ((*d >= kNoColor) | (*d == k))
                     continue;
                 if (MakesLine(d, steps[dir], across[dir], k)) {

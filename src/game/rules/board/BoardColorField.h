@@ -54,8 +54,7 @@ public:
         const std::uint8_t k = *p;
         // Bitwise rather than short-circuit: the four reads are always in the border, and the outcome of
         // each comparison is too random to branch on.
-        return k < kNoColor &&
-               (((p[1] == k) & (p[2] == k)) | ((p[_stride] == k) & (p[2 * _stride] == k)));
+        return k < kNoColor && (((p[1] == k) & (p[2] == k)) | ((p[_stride] == k) & (p[2 * _stride] == k)));
     }
 
     // The first swap, in scan order (column by column, row by row; right, left, up, down), that makes a line

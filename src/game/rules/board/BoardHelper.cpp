@@ -31,7 +31,8 @@ bool BoardHelper::IsValidSwitch(const BoardTileGrid& grid, const BoardTileData* 
     const auto to = std::find(cells.begin(), cells.end(), switched);
     if (from == cells.end() || to == cells.end())
         return false;
-    const int fromCell = static_cast<int>(from - cells.begin()), toCell = static_cast<int>(to - cells.begin());
+    const int fromCell = static_cast<int>(from - cells.begin()),
+              toCell = static_cast<int>(to - cells.begin());
     const int rows = grid.RowCount();
     const int c = toCell / rows, r = toCell % rows;
     const int dc = c - fromCell / rows, dr = r - fromCell % rows;

@@ -35,8 +35,8 @@ public:
     ~BoardTileData() = default;
     // Whether assigning `other` would change nothing: every field assignment takes, bit for bit.
     bool SameDataAs(const BoardTileData& other) const {
-        return SameBoardTileId(Id, other.Id) && IndexData == other.IndexData && SameBits(Scale, other.Scale) &&
-               SameBits(Position, other.Position) && State == other.State &&
+        return SameBoardTileId(Id, other.Id) && IndexData == other.IndexData &&
+               SameBits(Scale, other.Scale) && SameBits(Position, other.Position) && State == other.State &&
                ConvertToSpecialTile == other.ConvertToSpecialTile && ConfigData == other.ConfigData &&
                _handle == other._handle;
     }

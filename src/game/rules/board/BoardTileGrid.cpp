@@ -42,7 +42,6 @@ void BoardTileGrid::Store::Recycle() {
     _rewritten = 0;
 }
 
-
 void BoardTileGrid::Store::Seal() {
     // Slots are rewritten before any tile is added, so the ones left over are the last.
     std::vector<BoardTileData>& first = _blocks.front();

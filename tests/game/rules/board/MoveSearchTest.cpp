@@ -221,11 +221,13 @@ TEST(MoveSearch, OneExchangeIsAMoveExactlyWhenItMakesALine) {
     }
     EXPECT_GT(valid, 100);
 
+    // clang-format off
     BoardTileGrid grid = Grid({"R G G Y",
                                "Y R O R",
                                "Y R G B",
                                "G P B Y"},
                               Kinds());
+    // clang-format on
     ASSERT_TRUE(BoardHelper::IsValidSwitch(grid, grid.At(0, 3), grid.At(1, 3)));
     BoardTileData elsewhere(*grid.At(0, 3));
     EXPECT_FALSE(BoardHelper::IsValidSwitch(grid, &elsewhere, grid.At(1, 3)));

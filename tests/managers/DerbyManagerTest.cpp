@@ -1,7 +1,7 @@
 // Derby entry: the multiplier cycle, the field of computer opponents (scripted mixes by the player's
 // race count, then random mixes of the derby's mode), the entry checks, the booster item each derby
-// uses and gives back, and the derby kept until the game scene is left. The packaged derby
-// "derby_sprint_01" has four racers in its first round.
+// uses and gives back, and the derby kept until the game scene is left, on the packaged Sprint derby
+// "derby_sprint_01" with the tests' own computer racers and difficulty mixes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -52,13 +52,13 @@ Json Racer(const std::string& id, const std::string& difficulty) {
 
 class DerbyManagerTest : public ::testing::Test {
 protected:
-    // Two Easy racers and two Hard ones beside the packaged VeryEasy, Easy and Normal racers; three
-    // scripted mixes and one random Sprint mix.
-    void UseFieldFixture() {
+    // One VeryEasy racer first, two Easy, one Normal and two Hard ones, none VeryHard; three scripted
+    // mixes and one random Sprint mix.
+    DerbyManagerTest() {
         world.EditConfig("AIConfig", [](Json& j) {
-            j["AIConfigDataList"].push_back(Racer("ai_easy_b", "Easy"));
-            j["AIConfigDataList"].push_back(Racer("ai_hard", "Hard"));
-            j["AIConfigDataList"].push_back(Racer("ai_hard_b", "Hard"));
+            j["AIConfigDataList"] = Json::array({Racer("ai_veryeasy", "VeryEasy"), Racer("ai_easy", "Easy"),
+                                                 Racer("ai_easy_b", "Easy"), Racer("ai_normal", "Normal"),
+                                                 Racer("ai_hard", "Hard"), Racer("ai_hard_b", "Hard")});
         });
         world.EditConfig("DerbyConfig", [](Json& j) {
             j["ScriptedDerbyDifficultyAIConfigDataList"] =
@@ -82,8 +82,8 @@ protected:
     int ActiveBoosterCount() { return world.Container().Booster()->ActiveBoosterItemData()->Count; }
     static std::array<int, 8> SaveCounts() {
         auto& c = RepositoryContainer::Instance();
-        return {c.Profile()->SaveCount(), c.Currency()->SaveCount(), c.Energy()->SaveCount(),
-                c.Booster()->SaveCount(), c.Horse()->SaveCount(),    c.Store()->SaveCount(),
+        return {c.Profile()->SaveCount(),  c.Currency()->SaveCount(), c.Energy()->SaveCount(),
+                c.Booster()->SaveCount(),  c.Horse()->SaveCount(),    c.Store()->SaveCount(),
                 c.Tutorial()->SaveCount(), c.Trophy()->SaveCount()};
     }
 
@@ -114,6 +114,12 @@ TEST_F(DerbyManagerTest, TheMultiplierCyclesOneTwoThreeOneAndEveryPlayLevelPopup
 }
 
 TEST_F(DerbyManagerTest, ThePlayLevelPopupShowsTheCostAtOneTimeTheLowestClassAndTheModesUnlockCount) {
+    // The first-run horse uses 20 carrots for a Sprint.
+    world.EditFile("Data/Config/Scriptable/Horse/Horse_Prince.json", [](Json& j) {
+        for (auto& consume : j["HorseCarrotConsumeData"])
+            if (consume["DerbyMode"] == "Sprint")
+                consume["CarrotConsume"] = 20;
+    });
     auto& derby = Start();
     world.HostPopups({"PlayLevelPopup"});
     derby.IncreaseDerbyMultiplier(2);
@@ -127,12 +133,11 @@ TEST_F(DerbyManagerTest, ThePlayLevelPopupShowsTheCostAtOneTimeTheLowestClassAnd
     // No level of the packaged road grants Sprint, which is open from the start.
     EXPECT_EQ(record->GameModeUnlockTrophyCount, 0);
     EXPECT_EQ(record->DerbyMultiplier, 1);
-    // The packaged horse uses 20 carrots for a Sprint.
+    ASSERT_EQ(record->ActiveHorseItemData->Id, "id_horse_prince");
     EXPECT_EQ(record->MultipliedHorseCarrotConsume, 20);
 }
 
 TEST_F(DerbyManagerTest, TheFieldComesFromTheScriptedMixesByRaceCountThenFromTheModesRandomMixes) {
-    UseFieldFixture();
     auto& derby = Start();
     derby.CurrentDerbyConfigData = Derby();
     struct Case {
@@ -165,12 +170,13 @@ TEST_F(DerbyManagerTest, TheFieldComesFromTheScriptedMixesByRaceCountThenFromThe
         // All opponents of one difficulty share one racer.
         for (const auto& [difficulty, ids] : racers)
             EXPECT_EQ(ids.size(), 1u);
-        EXPECT_EQ(world.ConsoleLogsContaining(std::string("Selected DerbyDifficultyAI Config Data: ") + c.mixId), 1);
+        EXPECT_EQ(
+            world.ConsoleLogsContaining(std::string("Selected DerbyDifficultyAI Config Data: ") + c.mixId),
+            1);
     }
 }
 
 TEST_F(DerbyManagerTest, TheFieldIsShuffledAndTheSameSeedDrawsTheSameField) {
-    UseFieldFixture();
     auto& derby = Start();
     derby.CurrentDerbyConfigData = Derby();
     SetRaceCount(3);
@@ -196,15 +202,17 @@ TEST_F(DerbyManagerTest, TheFieldIsShuffledAndTheSameSeedDrawsTheSameField) {
 }
 
 TEST_F(DerbyManagerTest, AMixWithoutCountsIsLoggedAndReplacedByRacerCountLessOneRandomOpponents) {
-    world.EditConfig("DerbyConfig",
-                     [](Json& j) { j["ScriptedDerbyDifficultyAIConfigDataList"] = Json::array({{{"Id", "1"}}}); });
+    world.EditConfig("DerbyConfig", [](Json& j) {
+        j["ScriptedDerbyDifficultyAIConfigDataList"] = Json::array({{{"Id", "1"}}});
+    });
     auto& derby = Start();
     derby.CurrentDerbyConfigData = Derby();
     const auto mark = world.Mark();
     const auto field = derby.CreateDerbyAIConfigDataList();
-    EXPECT_EQ(field->size(), 3u);
-    EXPECT_EQ(world.ManagerLinesSince(mark),
-              std::vector<std::string>{"DerbyManager: CreateDerbyAIConfigDataList: DifficultyAICount is NULL!"});
+    EXPECT_EQ(static_cast<int>(field->size()), Derby()->RoundConfigDataList.front()->RacerCount - 1);
+    EXPECT_EQ(
+        world.ManagerLinesSince(mark),
+        std::vector<std::string>{"DerbyManager: CreateDerbyAIConfigDataList: DifficultyAICount is NULL!"});
 }
 
 TEST_F(DerbyManagerTest, WithNoComputerRacerConfiguredTheFieldIsEmptyAndLogged) {
@@ -216,7 +224,8 @@ TEST_F(DerbyManagerTest, WithNoComputerRacerConfiguredTheFieldIsEmptyAndLogged) 
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->empty());
     EXPECT_EQ(world.ManagerLinesSince(mark),
-              std::vector<std::string>{"DerbyManager: CreateDerbyAIConfigDataList: AINormalModeConfigDataList is empty!"});
+              std::vector<std::string>{
+                  "DerbyManager: CreateDerbyAIConfigDataList: AINormalModeConfigDataList is empty!"});
 
     // A derby can still be entered; the game mode gets an empty field rather than a crash.
     world.SetCorePartComplete(true);
@@ -241,17 +250,21 @@ TEST_F(DerbyManagerTest, TheChecksThatRefuseEntryChangeNothing) {
     };
     const int carrots = horse->GetConditionData(HorseConditionType::Carrot)->Value;
     const Case cases[] = {
-        {"mode locked", [&] { managers.Profile()->SetDerbyModeState(DerbyMode::Sprint, DerbyModeState::Inactive); },
+        {"mode locked",
+         [&] { managers.Profile()->SetDerbyModeState(DerbyMode::Sprint, DerbyModeState::Inactive); },
          [&] { managers.Profile()->SetDerbyModeState(DerbyMode::Sprint, DerbyModeState::Active); }},
         {"class not allowed",
          [&] {
-             config->AllowedHorseClassList = {horse->ConfigData->HorseClass == HorseClass::Class4 ? HorseClass::Class1
-                                                                                                : HorseClass::Class4};
+             config->AllowedHorseClassList = {horse->ConfigData->HorseClass == HorseClass::Class4
+                                                  ? HorseClass::Class1
+                                                  : HorseClass::Class4};
          },
          [&] { config->AllowedHorseClassList = classes; }},
-        {"too few carrots", [&] { managers.Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, 0); },
+        {"too few carrots",
+         [&] { managers.Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, 0); },
          [&] { managers.Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, carrots); }},
-        {"no booster item", [&] { managers.Booster()->UpdateBoosterItemAmount(BoosterType::Firecrackers, 0, false); },
+        {"no booster item",
+         [&] { managers.Booster()->UpdateBoosterItemAmount(BoosterType::Firecrackers, 0, false); },
          [&] { managers.Booster()->UpdateBoosterItemAmount(BoosterType::Firecrackers, 3, false); }},
     };
     for (const auto& c : cases) {
@@ -259,7 +272,8 @@ TEST_F(DerbyManagerTest, TheChecksThatRefuseEntryChangeNothing) {
         c.arrange();
         const auto saves = SaveCounts();
         const int boosters = ActiveBoosterCount();
-        const bool modeActive = managers.Profile()->GetDerbyModeState(config->DerbyMode) == DerbyModeState::Active;
+        const bool modeActive =
+            managers.Profile()->GetDerbyModeState(config->DerbyMode) == DerbyModeState::Active;
         const bool horseAllowed = managers.Horse()->AllowEnterGame(config);
         const bool boosterAllowed = managers.Booster()->AllowPlayWithActiveBoosterItem();
         // Exactly the one check of the case refuses.

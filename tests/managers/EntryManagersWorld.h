@@ -105,6 +105,17 @@ public:
     void EditDefault(const std::string& key, const std::function<void(framework::Json&)>& edit) {
         EditFile("Data/User/" + key + ".json", edit);
     }
+    // Any packaged JSON file by its path under the resources ("Data/Config/Scriptable/Horse/...").
+    void EditFile(const std::string& relative, const std::function<void(framework::Json&)>& edit) {
+        const auto path = std::filesystem::path(Root()) / relative;
+        framework::Json json;
+        {
+            std::ifstream in(path);
+            json = framework::Json::parse(in);
+        }
+        edit(json);
+        Write(relative, json.dump(2));
+    }
 
     void LoadData() {
         LoadContainers();
@@ -135,7 +146,8 @@ public:
     void HostPopups(const std::vector<std::string>& names) {
         auto* host = engine::GameObject::Create("PopupContainer");
         for (const auto& name : names)
-            Popups[name] = engine::GameObject::Create(name, &host->transform())->AddComponent<RecordingPopup>();
+            Popups[name] =
+                engine::GameObject::Create(name, &host->transform())->AddComponent<RecordingPopup>();
         _container->Popup()->SetContainer(&host->transform());
         _container->Popup()->Init();
     }
@@ -189,20 +201,10 @@ public:
     std::string CurrentScene = "02 - Lobby";
 
 private:
-    void EditFile(const std::string& relative, const std::function<void(framework::Json&)>& edit) {
-        const auto path = std::filesystem::path(Root()) / relative;
-        framework::Json json;
-        {
-            std::ifstream in(path);
-            json = framework::Json::parse(in);
-        }
-        edit(json);
-        Write(relative, json.dump(2));
-    }
-
     SteppedTimers* _timer = nullptr;
     AppManagerContainer* _container = nullptr;
-    framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&> _sceneChangeCompleted;
+    framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&>
+        _sceneChangeCompleted;
 };
 
 }  // namespace entrytest

@@ -16,14 +16,14 @@ TutorialManager* Manager() {
     return container ? container->Tutorial() : nullptr;
 }
 
-// The record the manager's processor runs; the saved one while there is no manager.
+// The saved progress of the part, which is the very record its processor runs on; the processor's
+// record when there is no progress collection.
 TutorialPartDataPtr PartData(TutorialPartId partId) {
-    if (TutorialManager* manager = Manager()) {
-        ITutorialPartProcessor* part = manager->GetPartProcessor(partId);
-        return part ? part->PartData() : nullptr;
-    }
-    TutorialDataRepository* repository = RepositoryContainer::Instance().Tutorial();
-    return repository ? repository->GetPartData(partId) : nullptr;
+    if (TutorialDataRepository* repository = RepositoryContainer::Instance().Tutorial())
+        return repository->GetPartData(partId);
+    TutorialManager* manager = Manager();
+    ITutorialPartProcessor* part = manager ? manager->GetPartProcessor(partId) : nullptr;
+    return part ? part->PartData() : nullptr;
 }
 
 bool PartIs(TutorialPartId partId, TutorialPartState state) {

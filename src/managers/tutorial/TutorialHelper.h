@@ -1,8 +1,9 @@
 #pragma once
 // The one place where the rest of the game asks about the tutorial. Every answer is read at the moment
-// of the call from the tutorial manager of the manager container, its part processors and their step
-// processors; without a manager, the part and step states come from the saved tutorial progress and the
-// tutorial counts as inactive.
+// of the call: whether the tutorial is active and what the current step waits for from the tutorial
+// manager of the manager container, its current part and step processors; the part and step states from
+// the saved tutorial progress, which the processors change in place. Without a manager the tutorial
+// counts as inactive.
 //
 // The current step is the current part's current step processor; its action is that step's complete
 // action. A BlastTiles step is under way while the tutorial is active, the current step's action is a

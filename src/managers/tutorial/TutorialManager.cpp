@@ -18,7 +18,6 @@
 #include "managers/popup/PopupManager.h"
 #include "managers/popup/PopupName.h"
 #include "managers/tutorial/TutorialConfig.h"
-#include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialPartProcessorFactory.h"
 #include "managers/tutorial/WaitDurationTutorialStepProcessor.h"
 
@@ -318,9 +317,14 @@ void TutorialManager::CompletePart(TutorialPartId partId) {
 }
 
 void TutorialManager::CheckTutorialStepIntegrity() {
-    for (const IntegrityRule& rule : IntegrityRules())
-        if (TutorialHelper::IsStepReadyOrInProgress(rule.part, rule.step) && rule.condition())
+    for (const IntegrityRule& rule : IntegrityRules()) {
+        ITutorialPartProcessor* part = GetPartProcessor(rule.part);
+        TutorialStepDataPtr step = part ? part->GetStepData(rule.step) : nullptr;
+        const bool waiting =
+            step && (step->IsState(TutorialStepState::Ready) || step->IsState(TutorialStepState::InProgress));
+        if (waiting && rule.condition())
             InvokeStepAction(rule.action());
+    }
 }
 
 void TutorialManager::ShowContent(bool withEase) {

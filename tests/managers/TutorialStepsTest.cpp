@@ -142,6 +142,19 @@ TEST_F(TutorialStepsTest, AWaitCompletesAfterItsSecondsOrAtOnceOnASkipAndTwoWait
     EXPECT_EQ(events.size(), 4u) << "nothing fires once both are done";
 }
 
+TEST_F(TutorialStepsTest, AWaitCutShortByTheTutorialGoingAwayLeavesTheTimerFreeForTheNextRun) {
+    auto before = Processor(Step(Start(), Wait(5)));
+    ASSERT_TRUE(before->StartStep());
+    Frames(4, 0.25);
+    before.reset();  // a reset while the wait runs
+
+    auto step = Step(Start(), Wait(2));
+    auto after = Processor(step);
+    ASSERT_TRUE(after->StartStep());
+    Frames(8, 0.25);
+    EXPECT_EQ(step->State, TutorialStepState::Complete);
+}
+
 TEST_F(TutorialStepsTest, AStepKindWithoutAProcessorIsRefused) {
     EXPECT_EQ(TutorialStepProcessorFactory::CreateTutorialStepProcessor(Step(Start(), Start())), nullptr);
     EXPECT_EQ(TutorialStepProcessorFactory::CreateTutorialStepProcessor(nullptr), nullptr);

@@ -11,8 +11,13 @@ WaitDurationTutorialStepProcessor::WaitDurationTutorialStepProcessor(TutorialSte
 }
 
 WaitDurationTutorialStepProcessor::~WaitDurationTutorialStepProcessor() {
-    if (_waitDurationTimer)
-        _waitDurationTimer->OnStop.Remove(this, &WaitDurationTutorialStepProcessor::OnWaitDurationTimerStop);
+    if (!_waitDurationTimer)
+        return;
+    _waitDurationTimer->OnStop.Remove(this, &WaitDurationTutorialStepProcessor::OnWaitDurationTimerStop);
+    // A wait cut short by the tutorial going away (a reset) would leave the shared timer running with
+    // nobody to hear it, and the next wait step would find it busy and never end.
+    if (_attached && _waitDurationTimer->IsWorking())
+        _waitDurationTimer->StopTimer(false);
 }
 
 void WaitDurationTutorialStepProcessor::StopTimer(bool dispatchEvent) {
@@ -36,6 +41,7 @@ void WaitDurationTutorialStepProcessor::InitTimer() {
         return;
     _waitDurationTimer->OnStop.Remove(this, &WaitDurationTutorialStepProcessor::OnWaitDurationTimerStop);
     _waitDurationTimer->OnStop.Add(this, &WaitDurationTutorialStepProcessor::OnWaitDurationTimerStop);
+    _attached = true;
     const int seconds =
         StepData()->ActionDataComplete ? StepData()->ActionDataComplete->ActionCountTarget : 0;
     _waitDurationTimer->StartTimer(static_cast<float>(seconds), seconds, false);
@@ -44,6 +50,7 @@ void WaitDurationTutorialStepProcessor::InitTimer() {
 void WaitDurationTutorialStepProcessor::OnWaitDurationTimerStop(framework::ZTimer* timer, float) {
     if (timer)
         timer->OnStop.Remove(this, &WaitDurationTutorialStepProcessor::OnWaitDurationTimerStop);
+    _attached = false;
     const TutorialActionDataPtr& complete = StepData()->ActionDataComplete;
     if (!complete)
         return;

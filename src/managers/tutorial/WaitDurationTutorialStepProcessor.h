@@ -11,7 +11,8 @@
 class WaitDurationTutorialStepProcessor final : public CountingTutorialStepProcessor {
 public:
     explicit WaitDurationTutorialStepProcessor(TutorialStepDataPtr stepData);
-    // Detaches from the shared timer, which outlives the tutorial's processors.
+    // Detaches from the shared timer, which outlives the tutorial's processors, and stops the wait it
+    // started.
     ~WaitDurationTutorialStepProcessor() override;
 
     // Stops the shared timer when it runs; with the event, the attached step completes.
@@ -27,4 +28,6 @@ private:
     void OnWaitDurationTimerStop(framework::ZTimer* timer, float elapsedTime);
 
     std::shared_ptr<framework::ZTimer> _waitDurationTimer;
+    // Heard the timer's stop since it started it.
+    bool _attached = false;
 };

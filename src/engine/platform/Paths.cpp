@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
 
 #include "engine/core/Console.h"
@@ -132,5 +134,31 @@ void AppInfo::OpenURL(const std::string& url) {
 }
 
 const std::string& AppInfo::LastOpenedURL() { return g_lastUrl; }
+
+namespace {
+std::string ReadMachineId() {
+    for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+        std::ifstream in(file);
+        std::string id;
+        if (in && std::getline(in, id) && !id.empty())
+            return id;
+    }
+    // No machine id: 32 random hexadecimal digits, like the system's own form.
+    std::random_device rd;
+    static const char* kDigits = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 32; ++i) id += kDigits[rd() % 16];
+    return id;
+}
+std::optional<std::string> g_deviceId;
+}  // namespace
+
+const std::string& AppInfo::DeviceUniqueIdentifier() {
+    if (!g_deviceId)
+        g_deviceId = ReadMachineId();
+    return *g_deviceId;
+}
+
+void AppInfo::SetDeviceUniqueIdentifier(const std::string& id) { g_deviceId = id; }
 
 }  // namespace engine

@@ -28,6 +28,10 @@ struct AppInfo {
     static void SetVersion(const std::string& version);  // tests
     static void OpenURL(const std::string& url);
     static const std::string& LastOpenedURL();
+    // This machine's identifier (the system's machine id); when the system keeps none, a random id made
+    // once per run. Tests set their own.
+    static const std::string& DeviceUniqueIdentifier();
+    static void SetDeviceUniqueIdentifier(const std::string& id);
 };
 
 }  // namespace engine

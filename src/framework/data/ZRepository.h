@@ -95,8 +95,12 @@ public:
         if (!_config.Savable())
             return;
         _isDirty = true;
+        ++_saveCount;
         OnSave();
     }
+
+    // How many times Save has written the collection (the managers' tests check one write per change).
+    int SaveCount() const { return _saveCount; }
 
 protected:
     virtual bool OnLoad() = 0;
@@ -229,6 +233,7 @@ private:
 
     ZRepositoryLoadEvent _onLoadSuccess;
     ZRepositoryLoadEvent _onLoadFail;
+    int _saveCount = 0;
     std::vector<std::optional<std::string>> _savedText;  // per loaded collection: the saved text it came from
 };
 

@@ -19,6 +19,12 @@ class ZAudioService;
 class IZResourceService;
 }  // namespace framework
 
+// The scenes on either side of a finished scene change.
+struct PresentationStateChangeCompletedEventArgs {
+    std::string PreviousSceneName;
+    std::string CurrentSceneName;
+};
+
 struct ManagerServices {
     // Sends an event with its parameters in order, or keeps it for later (the analytics back end).
     using AnalyticsSender =
@@ -33,6 +39,13 @@ struct ManagerServices {
     AnalyticsSender SendAnalyticsEvent;
     // Raised first thing in every scene change.
     PresentationEvent* PresentationStateChangeStartedEvent = nullptr;
+    // Raised once the new scene is up and the transition has ended.
+    framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&>*
+        PresentationStateChangeCompletedEvent = nullptr;
+    // Starts the change to that scene behind the transition curtain.
+    std::function<void(const std::string& sceneName, bool isSplashTransitionRequested)> ChangePresentationState;
+    // The name of the current scene ("02 - Lobby", "03 - Game" ...).
+    std::function<std::string()> CurrentScene;
 
     // The services in use: all absent until handed over, and again once their owner is gone.
     static const ManagerServices& Current();

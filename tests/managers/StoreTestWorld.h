@@ -2,6 +2,8 @@
 // The world of the store and slot tests: the derby world's packaged data, held clock and seeded shared
 // generator, plus a popup host of stand-in popups and an audio service without clips, so that every
 // popup shown and every sound played lands, in order, in one trail of console lines.
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +84,9 @@ public:
         auto* audioObject = engine::GameObject::Create("AudioService");
         auto services = ManagerServices::Current();
         services.Audio = audioObject->AddComponent<SilentAudio>();
+        services.SendAnalyticsEvent = [this](const std::string& name, std::vector<engine::AnalyticsParameter> parameters) {
+            Sent.push_back({name, std::move(parameters)});
+        };
         ManagerServices::Use(services);
 
         auto* host = engine::GameObject::Create("PopupContainer");
@@ -113,6 +118,11 @@ public:
     void ClearTrail() { Console().Clear(); }
 
     std::map<std::string, StandInPopup*> Popups;
+    struct SentEvent {
+        std::string name;
+        std::vector<engine::AnalyticsParameter> parameters;
+    };
+    std::vector<SentEvent> Sent;
 };
 
 }  // namespace storetest

@@ -22,7 +22,9 @@ constexpr int kDay = 86400;
 constexpr const char* kHorsieDeal = "dailydeal_horse_horsie";
 
 Json DailyGroup(int index, int duration, std::vector<std::string> ids, std::vector<int> classes) {
-    return {{"Index", index}, {"ActiveDuration", duration}, {"StoreItemConfigIdList", ids},
+    return {{"Index", index},
+            {"ActiveDuration", duration},
+            {"StoreItemConfigIdList", ids},
             {"StoreItemConfigHorseClassList", classes}};
 }
 Json BundleGroup(int index, int duration, std::vector<std::string> ids) {
@@ -50,7 +52,8 @@ protected:
             daily.push_back(DailyGroup(2, kDay, {"dailydeal_carrots"}, {}));
             daily.push_back(DailyGroup(3, kDay, {"dailydeal_energy"}, {}));
             auto& bundles = config["StoreBoosterDailyDealBundleGroupConfigDataList"];
-            for (auto& group : bundles) group["ActiveDuration"] = bundleDuration;
+            for (auto& group : bundles)
+                group["ActiveDuration"] = bundleDuration;
             bundles.push_back(BundleGroup(2, bundleDuration, {"bundle_booster_gold"}));
             bundles.push_back(BundleGroup(3, bundleDuration, {"bundle_booster_diamond"}));
         });
@@ -74,9 +77,11 @@ protected:
         manager.StoreDailyDealGroupUpdatedEvent.Add([this](StoreManager*, const framework::ZEventArgs&) {
             events.push_back("deals " + std::to_string(store->StoreDailyDealGroupData()->Index));
         });
-        manager.StoreBoosterDailyDealBundleUpdatedEvent.Add([this](StoreManager*, const framework::ZEventArgs&) {
-            events.push_back("bundles " + std::to_string(store->StoreBoosterDailyDealBundleGroupData()->Index));
-        });
+        manager.StoreBoosterDailyDealBundleUpdatedEvent.Add(
+            [this](StoreManager*, const framework::ZEventArgs&) {
+                events.push_back("bundles " +
+                                 std::to_string(store->StoreBoosterDailyDealBundleGroupData()->Index));
+            });
     }
     int DealIndex() const { return store->StoreDailyDealGroupData()->Index; }
     int BundleIndex() const { return store->StoreBoosterDailyDealBundleGroupData()->Index; }
@@ -164,8 +169,10 @@ TEST_F(DailyDealsTest, UntilTheHorsePurchaseLessonIsDoneEveryRenewalReturnsToGro
     EXPECT_THAT(events, ElementsAre("deals 0", "bundles 1", "deals 0", "bundles 2"));
 
     // Done: the next renewal goes on from the saved group.
-    RepositoryContainer::Instance().Tutorial()->GetPartData(TutorialPartId::StoreHorsePurchase)->SetState(
-        TutorialPartState::Complete);
+    RepositoryContainer::Instance()
+        .Tutorial()
+        ->GetPartData(TutorialPartId::StoreHorsePurchase)
+        ->SetState(TutorialPartState::Complete);
     world.StepSeconds(kDay);
     EXPECT_EQ(DealIndex(), 1);
 }
@@ -233,13 +240,14 @@ TEST_F(DailyDealsTest, ARenewalThatWouldLeaveNoDealsKeepsTheCurrentGroupAndLogs)
 
 class HorseDealChoice : public ::testing::Test {
 protected:
-    std::shared_ptr<HorseItemData> AddHorse(const std::string& id, HorseClass horseClass, int rating, bool owned) {
+    std::shared_ptr<HorseItemData> AddHorse(const std::string& id, HorseClass horseClass, int rating,
+                                            bool owned) {
         auto asset = std::make_shared<HorseScriptableConfigData>();
         asset->Id = id;
         asset->HorseClass = horseClass;
         asset->HorseOverallRating = rating;
-        auto horse = std::make_shared<HorseItemData>(id, id, true, owned,
-                                                     std::vector<std::shared_ptr<HorseConditionData>>{}, asset);
+        auto horse = std::make_shared<HorseItemData>(
+            id, id, true, owned, std::vector<std::shared_ptr<HorseConditionData>>{}, asset);
         horses.push_back(horse);
         return horse;
     }
@@ -255,7 +263,8 @@ protected:
         group.Index = index;
         group.StoreItemConfigHorseClassList = std::move(slots);
         std::vector<std::string> out;
-        for (const auto& deal : StoreManager::CreateStoreDailyDealConfigDataListForHorse(group, horses, pool, lessonDone))
+        for (const auto& deal :
+             StoreManager::CreateStoreDailyDealConfigDataListForHorse(group, horses, pool, lessonDone))
             out.push_back(deal->ProductId);
         return out;
     }
@@ -268,7 +277,8 @@ TEST_F(HorseDealChoice, AnUnownedHorseOfTheSlotsClassOrBetterFirstElseTheLastDea
     AddHorse("H1", HorseClass::Class2, 50, true);
     AddHorse("H2", HorseClass::Class2, 60, false);
     AddHorse("H3", HorseClass::Class4, 90, false);
-    for (const char* id : {"H3", "H1", "H2"}) AddDeal(id);
+    for (const char* id : {"H3", "H1", "H2"})
+        AddDeal(id);
 
     EXPECT_THAT(Choose({HorseClass::Class2}), ElementsAre("deal_H2"));
     // The top class takes no part in the first search: the last Class4 deal, owned or not.
@@ -289,7 +299,8 @@ TEST_F(HorseDealChoice, SlotsAreFilledFromTheLastEntryAndTheResultIsSortedByRati
     AddHorse("B2", HorseClass::Class2, 20, false);
     AddHorse("C3", HorseClass::Class3, 10, false);
     AddHorse("D4", HorseClass::Class4, 70, true);
-    for (const char* id : {"A1", "B2", "C3", "D4"}) AddDeal(id);
+    for (const char* id : {"A1", "B2", "C3", "D4"})
+        AddDeal(id);
     // The later Class1 slot takes A1, the earlier goes on to B2; a Class3 slot listed last went first.
     EXPECT_THAT(Choose({HorseClass::Class1, HorseClass::Class1, HorseClass::Class3}),
                 ElementsAre("deal_C3", "deal_B2", "deal_A1"));
@@ -302,7 +313,8 @@ TEST_F(HorseDealChoice, TheLessonsHorseLeadsGroupZeroUntilTheLessonIsDone) {
     AddHorse("id_horse_horsie", HorseClass::Class1, 40, true);
     AddHorse("B2", HorseClass::Class2, 20, false);
     AddHorse("C3", HorseClass::Class3, 30, false);
-    for (const char* id : {"B2", "C3", "id_horse_horsie"}) AddDeal(id);
+    for (const char* id : {"B2", "C3", "id_horse_horsie"})
+        AddDeal(id);
     // In the pool: it replaces the first deal.
     EXPECT_THAT(Choose({HorseClass::Class2, HorseClass::Class3}, 0, false),
                 ElementsAre("deal_id_horse_horsie", "deal_C3"));
@@ -312,7 +324,8 @@ TEST_F(HorseDealChoice, TheLessonsHorseLeadsGroupZeroUntilTheLessonIsDone) {
     // No slot: it is the only deal.
     EXPECT_THAT(Choose({}, 0, false), ElementsAre("deal_id_horse_horsie"));
     // Other groups, or once the lesson is done: the plain choice.
-    EXPECT_THAT(Choose({HorseClass::Class2, HorseClass::Class3}, 1, false), ElementsAre("deal_B2", "deal_C3"));
+    EXPECT_THAT(Choose({HorseClass::Class2, HorseClass::Class3}, 1, false),
+                ElementsAre("deal_B2", "deal_C3"));
     EXPECT_THAT(Choose({HorseClass::Class2, HorseClass::Class3}, 0, true), ElementsAre("deal_B2", "deal_C3"));
 }
 

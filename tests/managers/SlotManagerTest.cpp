@@ -43,7 +43,8 @@ protected:
                 {{{"HorseStatusType", "VeryGood"},
                   {"ResultRatioDict", {{"HorseCondition", 0.2}, {"Energy", 0.3}, {"SoftCurrency", 0.3}}}},
                  {{"HorseStatusType", "VeryBad"},
-                  {"ResultRatioDict", {{"HorseCondition", 0.7}, {"Energy", 0.1}, {"SoftCurrency", 0.1}, {"Lose", 0.1}}}}});
+                  {"ResultRatioDict",
+                   {{"HorseCondition", 0.7}, {"Energy", 0.1}, {"SoftCurrency", 0.1}, {"Lose", 0.1}}}}});
             slotConfig["SlotResultValueConfigDataList"] =
                 Json::array({{{"SlotResultType", 0}, {"Value", 5}},
                              {{"SlotResultType", 1}, {"Value", 2}},
@@ -61,8 +62,16 @@ protected:
     }
     EnergyManager* Energy() { return world.Container().Energy(); }
     int SlotEnergy() { return Energy()->GetEnergyData(EnergyType::Slot)->Value; }
-    int Carrots() { return world.Container().Horse()->ActiveHorseData()->GetConditionData(HorseConditionType::Carrot)->Value; }
-    void SetCarrots(int carrots) { world.Container().Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, carrots); }
+    int Carrots() {
+        return world.Container()
+            .Horse()
+            ->ActiveHorseData()
+            ->GetConditionData(HorseConditionType::Carrot)
+            ->Value;
+    }
+    void SetCarrots(int carrots) {
+        world.Container().Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, carrots);
+    }
     int Gold() { return world.Container().Currency()->Gold()->Value; }
     const SlotData& State() const { return *slot->CurrentSlotData; }
 };
@@ -75,11 +84,18 @@ TEST_F(SlotManagerTest, TheDrawMeetsTheThresholdsOfTheHorsesForm) {
     };
     const Case cases[] = {
         // Even a result of weight 0 wins a draw of exactly 0.
-        {90, 0.0f, R::HorseCondition}, {90, 0.2f, R::HorseCondition}, {90, 0.21f, R::Energy},
-        {90, 0.49f, R::Energy},        {90, 0.51f, R::SoftCurrency},  {90, 0.79f, R::SoftCurrency},
+        {90, 0.0f, R::HorseCondition},
+        {90, 0.2f, R::HorseCondition},
+        {90, 0.21f, R::Energy},
+        {90, 0.49f, R::Energy},
+        {90, 0.51f, R::SoftCurrency},
+        {90, 0.79f, R::SoftCurrency},
         // What the weights leave below 1 falls to Lose, configured or not.
-        {90, 0.81f, R::Lose},          {90, 0.999f, R::Lose},
-        {10, 0.69f, R::HorseCondition}, {10, 0.71f, R::Energy},       {10, 0.85f, R::SoftCurrency},
+        {90, 0.81f, R::Lose},
+        {90, 0.999f, R::Lose},
+        {10, 0.69f, R::HorseCondition},
+        {10, 0.71f, R::Energy},
+        {10, 0.85f, R::SoftCurrency},
         {10, 0.95f, R::Lose},
     };
     Start();
@@ -156,9 +172,10 @@ TEST_F(SlotManagerTest, ASpinTellsTheViewSendsItsRecordAndCountsInTheSession) {
     const auto& record = world.Sent[0];
     EXPECT_EQ(record.name, "Use_Slot");
     std::vector<std::string> names;
-    for (const auto& p : record.parameters) names.push_back(p.name);
-    EXPECT_THAT(names, ElementsAre("Spent_Energy", "Slot_Result", "Slot_Reward", "Slot_Reward_Value", "Slot_Reel_1",
-                                   "Slot_Reel_2", "Slot_Reel_3", "Player_Id", "Session_Id"));
+    for (const auto& p : record.parameters)
+        names.push_back(p.name);
+    EXPECT_THAT(names, ElementsAre("Spent_Energy", "Slot_Result", "Slot_Reward", "Slot_Reward_Value",
+                                   "Slot_Reel_1", "Slot_Reel_2", "Slot_Reel_3", "Player_Id", "Session_Id"));
     EXPECT_EQ(std::get<std::int64_t>(record.parameters[0].value), 5);
     EXPECT_EQ(std::get<std::string>(record.parameters[1].value), "Successful");
     EXPECT_EQ(std::get<std::string>(record.parameters[2].value), "SoftCurrency");
@@ -198,7 +215,8 @@ TEST(SlotReels, ALosingSpinNeverShowsThreeEqualSymbols) {
     // time and each of the two drawn symbols a quarter.
     auto third = [](std::vector<S> firstTwo) {
         std::array<int, 3> counts{};
-        for (int i = 0; i < kDraws; ++i) ++counts[static_cast<int>(SlotCalculator::CreateRandomSlotReelTypeList(firstTwo)[2])];
+        for (int i = 0; i < kDraws; ++i)
+            ++counts[static_cast<int>(SlotCalculator::CreateRandomSlotReelTypeList(firstTwo)[2])];
         return counts;
     };
     const auto afterCarrots = third({S::Carrot, S::Carrot});

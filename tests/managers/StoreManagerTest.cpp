@@ -23,8 +23,12 @@ using ::testing::IsEmpty;
 namespace {
 
 Json Product(const std::string& id, int price, Json reward, const std::string& purchase = "VC") {
-    return {{"ProductId", id},         {"StoreProductType", "Product"}, {"ProductPurchaseType", purchase},
-            {"Name", id},              {"Description", ""},             {"PriceData", {{"Type", "Gold"}, {"Value", price}}},
+    return {{"ProductId", id},
+            {"StoreProductType", "Product"},
+            {"ProductPurchaseType", purchase},
+            {"Name", id},
+            {"Description", ""},
+            {"PriceData", {{"Type", "Gold"}, {"Value", price}}},
             {"RewardData", std::move(reward)}};
 }
 Json GoldReward(int amount) {
@@ -64,8 +68,7 @@ protected:
             processingWhileAnnounced = StoreManager::IsProcessingPurchase;
         });
         store->StorePurchaseFailedEvent.Add([this](StoreManager*, const StorePurchaseFailedEventArgs& e) {
-            announced.push_back("failed " + e.ProductId + " " +
-                                std::to_string(static_cast<int>(e.Reason)));
+            announced.push_back("failed " + e.ProductId + " " + std::to_string(static_cast<int>(e.Reason)));
             processingWhileAnnounced = StoreManager::IsProcessingPurchase;
         });
         world.ClearTrail();
@@ -113,7 +116,8 @@ TEST_F(StoreManagerTest, AHorseBoughtWithGoldIsChargedGrantedAndShownThenTheSoun
     EXPECT_TRUE(Horse(kBeauty)->IsOwned);
     EXPECT_THAT(world.Trail(), ElementsAre("popup ProcessingPurchasePopup", "popup PurchaseSuccessPopup",
                                            "sound Common_Buy_Horse_SFXAudioData"));
-    auto shown = std::dynamic_pointer_cast<PurchaseSuccessPopupData>(world.Popups["PurchaseSuccessPopup"]->Data);
+    auto shown =
+        std::dynamic_pointer_cast<PurchaseSuccessPopupData>(world.Popups["PurchaseSuccessPopup"]->Data);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->StoreItemConfigData->ProductId, "product_horse_beauty");
     EXPECT_THAT(announced, ElementsAre("success product_horse_beauty"));
@@ -289,8 +293,9 @@ TEST_F(StoreManagerTest, AnItemThatGrantsNothingIsRefusedAndChargesNothing) {
     Start();
     for (auto purchase : {ProductPurchaseType::VC, ProductPurchaseType::Free}) {
         SetGold(1000);
-        auto unknown = std::make_shared<StoreProductConfigData>("product_unknown", StoreProductType::Product, purchase,
-                                                                "Unknown", "", CurrencyData(CurrencyType::Gold, 100));
+        auto unknown =
+            std::make_shared<StoreProductConfigData>("product_unknown", StoreProductType::Product, purchase,
+                                                     "Unknown", "", CurrencyData(CurrencyType::Gold, 100));
         unknown->RewardData = std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, 5000));
         store->PurchaseProduct(unknown);
         EXPECT_EQ(Gold(), 1000);
@@ -316,10 +321,13 @@ TEST_F(StoreManagerTest, TheCheapestBoosterBundleHoldingABooster) {
 TEST_F(StoreManagerTest, HidingTheGameStoreOpensTheRememberedPopupOnce) {
     Start();
     std::vector<std::string> calls;
-    store->ShowGameStoreEvent.Add([&](StoreManager*, const GameStoreShowEventArgs&) { calls.push_back("show"); });
-    store->HideGameStoreEvent.Add([&](StoreManager*, const GameStoreHideEventArgs&) { calls.push_back("hide"); });
-    store->ShowGameStore(PopupManager::CreatePopupConfigData(
-        "PurchaseItemPopup", framework::PopupType::Default, std::make_shared<PurchaseItemPopupData>(nullptr), false));
+    store->ShowGameStoreEvent.Add(
+        [&](StoreManager*, const GameStoreShowEventArgs&) { calls.push_back("show"); });
+    store->HideGameStoreEvent.Add(
+        [&](StoreManager*, const GameStoreHideEventArgs&) { calls.push_back("hide"); });
+    store->ShowGameStore(
+        PopupManager::CreatePopupConfigData("PurchaseItemPopup", framework::PopupType::Default,
+                                            std::make_shared<PurchaseItemPopupData>(nullptr), false));
     EXPECT_FALSE(world.Popups["PurchaseItemPopup"]->Visible);
     store->HideGameStore();
     EXPECT_TRUE(world.Popups["PurchaseItemPopup"]->Visible);
@@ -335,23 +343,28 @@ TEST_F(StoreManagerTest, TheRewardPictureAndTextOfThePurchasePopups) {
         int energy;
         const char* sprite;
     };
-    for (const Case c : {Case{1, "Image_Store_Popup_EnergyItem_1"}, Case{3, "Image_Store_Popup_EnergyItem_2"},
-                         Case{4, "Image_Store_Popup_EnergyItem_2"}, Case{5, "Image_Store_Popup_EnergyItem_3"},
-                         Case{8, "Image_Store_Popup_EnergyItem_3"}, Case{9, "Image_Store_Popup_EnergyItem_4"}}) {
+    for (const Case c :
+         {Case{1, "Image_Store_Popup_EnergyItem_1"}, Case{3, "Image_Store_Popup_EnergyItem_2"},
+          Case{4, "Image_Store_Popup_EnergyItem_2"}, Case{5, "Image_Store_Popup_EnergyItem_3"},
+          Case{8, "Image_Store_Popup_EnergyItem_3"}, Case{9, "Image_Store_Popup_EnergyItem_4"}}) {
         EXPECT_EQ(StoreHelper::GetStoreItemRewardSprite(EnergyRewardData(EnergyType::Slot, c.energy)),
                   (StoreRewardSprite{c.sprite, "Remote_Common"}))
             << c.energy;
     }
-    EXPECT_EQ(StoreHelper::GetStoreItemRewardSprite(CurrencyRewardData(CurrencyData(CurrencyType::Gold, 16500)))->Name,
-              "Image_Store_CurrencyItem_2");
+    EXPECT_EQ(
+        StoreHelper::GetStoreItemRewardSprite(CurrencyRewardData(CurrencyData(CurrencyType::Gold, 16500)))
+            ->Name,
+        "Image_Store_CurrencyItem_2");
     EXPECT_EQ(StoreHelper::GetStoreItemRewardSprite(HorseRewardData(kBeauty)),
               (StoreRewardSprite{"Horse_Beauty_Large", ""}));
     EXPECT_EQ(StoreHelper::GetStoreItemPurchaseInfoText(HorseRewardData(kBeauty)), "Beauty");
     EXPECT_EQ(StoreHelper::GetStoreItemPurchaseInfoText(HorseRewardData("id_horse_nobody")), "");
     EXPECT_EQ(StoreHelper::GetStoreItemPurchaseInfoText(EnergyRewardData(EnergyType::Slot, 5)), "5 Energy");
-    EXPECT_EQ(StoreHelper::GetStoreItemPurchaseInfoText(CurrencyRewardData(CurrencyData(CurrencyType::Gold, 300))),
-              "300 Gold");
-    EXPECT_EQ(StoreHelper::GetStoreItemPurchaseInfoText(BoosterItemRewardData(BoosterType::Duck, 1)), std::nullopt);
+    EXPECT_EQ(
+        StoreHelper::GetStoreItemPurchaseInfoText(CurrencyRewardData(CurrencyData(CurrencyType::Gold, 300))),
+        "300 Gold");
+    EXPECT_EQ(StoreHelper::GetStoreItemPurchaseInfoText(BoosterItemRewardData(BoosterType::Duck, 1)),
+              std::nullopt);
 }
 
 }  // namespace

@@ -74,7 +74,8 @@ public:
         for (int id = 1; id <= 6; ++id) {
             const auto part = static_cast<TutorialPartId>(id);
             const bool open = std::find(incomplete.begin(), incomplete.end(), part) != incomplete.end();
-            tutorial->GetPartData(part)->SetState(open ? TutorialPartState::Ready : TutorialPartState::Complete);
+            tutorial->GetPartData(part)->SetState(open ? TutorialPartState::Ready
+                                                       : TutorialPartState::Complete);
         }
     }
 
@@ -84,14 +85,16 @@ public:
         auto* audioObject = engine::GameObject::Create("AudioService");
         auto services = ManagerServices::Current();
         services.Audio = audioObject->AddComponent<SilentAudio>();
-        services.SendAnalyticsEvent = [this](const std::string& name, std::vector<engine::AnalyticsParameter> parameters) {
+        services.SendAnalyticsEvent = [this](const std::string& name,
+                                             std::vector<engine::AnalyticsParameter> parameters) {
             Sent.push_back({name, std::move(parameters)});
         };
         ManagerServices::Use(services);
 
         auto* host = engine::GameObject::Create("PopupContainer");
-        for (const char* name : {"PurchaseItemPopup", "ProcessingPurchasePopup", "PurchaseSuccessPopup",
-                                 "PurchaseFailedPopup", "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"})
+        for (const char* name :
+             {"PurchaseItemPopup", "ProcessingPurchasePopup", "PurchaseSuccessPopup", "PurchaseFailedPopup",
+              "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"})
             Popups[name] = engine::GameObject::Create(name, &host->transform())->AddComponent<StandInPopup>();
         PopupManager* popups = container.Popup();
         popups->SetContainer(&host->transform());
@@ -111,7 +114,8 @@ public:
             if (line.text.rfind(popup, 0) == 0)
                 out.push_back(line.text.substr(popup.size()));
             else if (auto at = line.text.find(sound); at != std::string::npos)
-                out.push_back("sound " + line.text.substr(at + sound.size(), line.text.size() - at - sound.size() - 1));
+                out.push_back("sound " +
+                              line.text.substr(at + sound.size(), line.text.size() - at - sound.size() - 1));
         }
         return out;
     }

@@ -47,14 +47,14 @@ SlotReelData SlotCalculator::CalculateSlotReelData(const SlotResultRatioMap& res
     SlotReelData reels;
     reels.SlotResultType = result;
     switch (result) {
-    case SlotResultType::HorseCondition:
-    case SlotResultType::Energy:
-    case SlotResultType::SoftCurrency:
-        reels.SlotReelTypeList = CreateSlotReelTypeList(std::move(list), ConvertToSlotReelType(result));
-        break;
-    case SlotResultType::Lose:
-        reels.SlotReelTypeList = CreateRandomSlotReelTypeList(std::move(list));
-        break;
+        case SlotResultType::HorseCondition:
+        case SlotResultType::Energy:
+        case SlotResultType::SoftCurrency:
+            reels.SlotReelTypeList = CreateSlotReelTypeList(std::move(list), ConvertToSlotReelType(result));
+            break;
+        case SlotResultType::Lose:
+            reels.SlotReelTypeList = CreateRandomSlotReelTypeList(std::move(list));
+            break;
     }
     return reels;
 }
@@ -77,7 +77,8 @@ SlotResultType SlotCalculator::CalculateRandomSlotResultType(const SlotResultRat
     return SlotResultType::Lose;
 }
 
-std::vector<SlotReelType> SlotCalculator::CreateSlotReelTypeList(std::vector<SlotReelType> list, SlotReelType type) {
+std::vector<SlotReelType> SlotCalculator::CreateSlotReelTypeList(std::vector<SlotReelType> list,
+                                                                 SlotReelType type) {
     while (static_cast<int>(list.size()) < REEL_COUNT)
         list.push_back(type);
     return list;
@@ -99,12 +100,12 @@ std::vector<SlotReelType> SlotCalculator::CreateRandomSlotReelTypeList(std::vect
 
 SlotReelType SlotCalculator::ConvertToSlotReelType(SlotResultType slotResultType) {
     switch (slotResultType) {
-    case SlotResultType::Energy:
-        return SlotReelType::Energy;
-    case SlotResultType::SoftCurrency:
-        return SlotReelType::SoftCurrency;
-    default:
-        return SlotReelType::Carrot;
+        case SlotResultType::Energy:
+            return SlotReelType::Energy;
+        case SlotResultType::SoftCurrency:
+            return SlotReelType::SoftCurrency;
+        default:
+            return SlotReelType::Carrot;
     }
 }
 
@@ -113,10 +114,12 @@ HorseConditionType SlotCalculator::SlotReelTypeConvertToHorseConditionType(SlotR
 }
 
 SlotCalculator::ConditionChanceMap SlotCalculator::CalculateHorseConditionTypeChance(
-    ConditionChanceMap& chances, const std::vector<HorseConditionData>& conditions, float horseConditionValue) {
+    ConditionChanceMap& chances, const std::vector<HorseConditionData>& conditions,
+    float horseConditionValue) {
     float total = 0;
     for (const auto& condition : conditions) {
-        const float value = std::clamp(static_cast<float>(condition.Value), 0.1f, std::max(0.1f, condition.ValueLimit.Max));
+        const float value =
+            std::clamp(static_cast<float>(condition.Value), 0.1f, std::max(0.1f, condition.ValueLimit.Max));
         if (Find(chances, condition.Condition))
             continue;
         chances.emplace_back(condition.Condition, value);
@@ -139,6 +142,7 @@ SlotCalculator::ConditionChanceMap SlotCalculator::CalculateHorseConditionTypeCh
             result.emplace_back(condition.Condition, value);
     }
     for (auto& entry : result)
-        entry.second = static_cast<float>(RoundTwoDecimals(static_cast<double>(entry.second) * horseConditionValue));
+        entry.second =
+            static_cast<float>(RoundTwoDecimals(static_cast<double>(entry.second) * horseConditionValue));
     return result;
 }

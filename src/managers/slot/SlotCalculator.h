@@ -27,7 +27,8 @@ struct SlotCalculator {
     static SlotResultType CalculateRandomSlotResultType(const SlotResultRatioMap& resultRatioDict,
                                                         float& randomValue);
     // Appends the symbol until the list holds a symbol per reel.
-    static std::vector<SlotReelType> CreateSlotReelTypeList(std::vector<SlotReelType> list, SlotReelType type);
+    static std::vector<SlotReelType> CreateSlotReelTypeList(std::vector<SlotReelType> list,
+                                                            SlotReelType type);
     // A losing spin's symbols: never three equal ones.
     static std::vector<SlotReelType> CreateRandomSlotReelTypeList(std::vector<SlotReelType> list);
     static SlotReelType ConvertToSlotReelType(SlotResultType slotResultType);
@@ -36,7 +37,7 @@ struct SlotCalculator {
     using ConditionChanceMap = std::vector<std::pair<HorseConditionType, float>>;
     // A chance per condition kind, inverse to the share of its (clamped) value, times horseConditionValue,
     // each rounded to two decimals. `chances` is expected empty; it receives the shares.
-    static ConditionChanceMap CalculateHorseConditionTypeChance(ConditionChanceMap& chances,
-                                                                const std::vector<HorseConditionData>& conditions,
-                                                                float horseConditionValue);
+    static ConditionChanceMap CalculateHorseConditionTypeChance(
+        ConditionChanceMap& chances, const std::vector<HorseConditionData>& conditions,
+        float horseConditionValue);
 };

@@ -14,7 +14,8 @@ class SlotData {
 public:
     using SlotDataUpdatedEventHandler = framework::ZEvent<SlotData*, const SlotDataUpdatedEventArgs&>;
 
-    SlotData(::SlotReelData slotReelData, std::shared_ptr<const ::SlotConfigData> slotConfigData, int slotRewardValue)
+    SlotData(::SlotReelData slotReelData, std::shared_ptr<const ::SlotConfigData> slotConfigData,
+             int slotRewardValue)
         : SlotReelData(std::move(slotReelData)),
           SlotConfigData(std::move(slotConfigData)),
           SlotRewardValue(slotRewardValue) {}

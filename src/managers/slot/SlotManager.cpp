@@ -55,8 +55,8 @@ bool SlotManager::AllowPrepareSlot() const {
     return CurrentSlotData && SlotConfigData();
 }
 
-std::shared_ptr<const StatusBasedSlotResultRatioConfigData> SlotManager::GetStatusBasedSlotResultRatioConfigData(
-    HorseStatusType horseStatusType) const {
+std::shared_ptr<const StatusBasedSlotResultRatioConfigData>
+SlotManager::GetStatusBasedSlotResultRatioConfigData(HorseStatusType horseStatusType) const {
     auto* config = Config();
     return config ? config->GetStatusBasedSlotResultRatioConfigData(horseStatusType) : nullptr;
 }
@@ -93,7 +93,8 @@ void SlotManager::PrepareSlot(int spentEnergyValue) {
     const HorseStatusType form = HorseCalculator::CalculateHorseStatus(conditionValues);
 
     const auto ratios = GetStatusBasedSlotResultRatioConfigData(form);
-    SlotReelData reels = SlotCalculator::CalculateSlotReelData(ratios ? ratios->ResultRatioDict : SlotResultRatioMap{});
+    SlotReelData reels =
+        SlotCalculator::CalculateSlotReelData(ratios ? ratios->ResultRatioDict : SlotResultRatioMap{});
 
     if (TutorialHelper::IsPartActive(TutorialPartId::HorseCondition)) {
         auto* tutorial = ConfigRepositoryContainer::Instance().TutorialConfig();
@@ -125,28 +126,29 @@ int SlotManager::GiveRewardsForCurrentPrepareSlotResult(
     int amount = static_cast<std::int32_t>(product);
 
     switch (slotReelData.SlotResultType) {
-    case SlotResultType::HorseCondition: {
-        const HorseConditionType kind = SlotCalculator::SlotReelTypeConvertToHorseConditionType(
-            slotReelData.SlotReelTypeList.empty() ? SlotReelType::Carrot : slotReelData.SlotReelTypeList.front());
-        for (const auto& condition : horseConditions) {
-            if (!condition || condition->Condition != kind)
-                continue;
-            // Never pay more carrots than the horse has room for.
-            const float room = condition->ValueLimit.Max - static_cast<float>(condition->Value);
-            if (room - static_cast<float>(amount) <= 0.0f)
-                amount = static_cast<int>(std::trunc(room));
+        case SlotResultType::HorseCondition: {
+            const HorseConditionType kind = SlotCalculator::SlotReelTypeConvertToHorseConditionType(
+                slotReelData.SlotReelTypeList.empty() ? SlotReelType::Carrot
+                                                      : slotReelData.SlotReelTypeList.front());
+            for (const auto& condition : horseConditions) {
+                if (!condition || condition->Condition != kind)
+                    continue;
+                // Never pay more carrots than the horse has room for.
+                const float room = condition->ValueLimit.Max - static_cast<float>(condition->Value);
+                if (room - static_cast<float>(amount) <= 0.0f)
+                    amount = static_cast<int>(std::trunc(room));
+                break;
+            }
+            Grant(std::make_shared<HorseConditionRewardData>(kind, amount));
             break;
         }
-        Grant(std::make_shared<HorseConditionRewardData>(kind, amount));
-        break;
-    }
-    case SlotResultType::Energy:
-        Grant(std::make_shared<EnergyRewardData>(EnergyType::Slot, amount));
-        break;
-    case SlotResultType::SoftCurrency:
-    case SlotResultType::Lose:
-        Grant(std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, amount)));
-        break;
+        case SlotResultType::Energy:
+            Grant(std::make_shared<EnergyRewardData>(EnergyType::Slot, amount));
+            break;
+        case SlotResultType::SoftCurrency:
+        case SlotResultType::Lose:
+            Grant(std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, amount)));
+            break;
     }
     return amount;
 }
@@ -156,8 +158,7 @@ void SlotManager::SendUseSlotEvent(int spentEnergy, const SlotData& slotData) {
     AnalyticsManager* analytics = container ? container->Analytics() : nullptr;
     if (!analytics)
         return;
-    analytics->SendUseSlotEvent(AnalyticEventData_UseSlot(AnalyticEventName::UseSlot, spentEnergy,
-                                                          slotData.SlotReelData.SlotResultType,
-                                                          slotData.SlotRewardValue,
-                                                          slotData.SlotReelData.SlotReelTypeList));
+    analytics->SendUseSlotEvent(AnalyticEventData_UseSlot(
+        AnalyticEventName::UseSlot, spentEnergy, slotData.SlotReelData.SlotResultType,
+        slotData.SlotRewardValue, slotData.SlotReelData.SlotReelTypeList));
 }

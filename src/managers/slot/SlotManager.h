@@ -31,14 +31,15 @@ public:
     // Each falls back to the first row of its list; none without a configuration.
     std::shared_ptr<const StatusBasedSlotResultRatioConfigData> GetStatusBasedSlotResultRatioConfigData(
         HorseStatusType horseStatusType) const;
-    std::shared_ptr<const SlotResultValueConfigData> GetSlotResultValueConfigData(SlotResultType slotResultType) const;
-    std::shared_ptr<const SlotSpentEnergyRewardMultiplierConfigData> GetSlotSpentEnergyRewardMultiplierConfigData(
-        int spentEnergyValue) const;
+    std::shared_ptr<const SlotResultValueConfigData> GetSlotResultValueConfigData(
+        SlotResultType slotResultType) const;
+    std::shared_ptr<const SlotSpentEnergyRewardMultiplierConfigData>
+    GetSlotSpentEnergyRewardMultiplierConfigData(int spentEnergyValue) const;
 
     // Grants the prize of the reels and answers its amount, after the carrot cap.
-    int GiveRewardsForCurrentPrepareSlotResult(const SlotReelData& slotReelData,
-                                               const std::vector<std::shared_ptr<HorseConditionData>>& horseConditions,
-                                               int spentEnergyValue);
+    int GiveRewardsForCurrentPrepareSlotResult(
+        const SlotReelData& slotReelData,
+        const std::vector<std::shared_ptr<HorseConditionData>>& horseConditions, int spentEnergyValue);
     void SendUseSlotEvent(int spentEnergy, const SlotData& slotData);
 
 protected:

@@ -150,7 +150,8 @@ struct PurchaseGrant {
             return false;
         if (Reward)
             return true;
-        return std::any_of(RewardList.begin(), RewardList.end(), [](const RewardDataPtr& r) { return r != nullptr; });
+        return std::any_of(RewardList.begin(), RewardList.end(),
+                           [](const RewardDataPtr& r) { return r != nullptr; });
     }
 };
 
@@ -256,31 +257,35 @@ void StoreManager::PurchaseProduct(const std::shared_ptr<const StoreItemConfigDa
     ShowPopup(PopupName::PROCESSINGPURCHASE_POPUP_NAME, PopupType::Default,
               std::make_shared<ProcessingPurchasePopupData>(), false);
     switch (storeItemConfigData->ProductPurchaseType) {
-    case ProductPurchaseType::Free:
-        PurchaseProductFree(storeItemConfigData);
-        break;
-    case ProductPurchaseType::VC:
-        PurchaseProductWithVC(storeItemConfigData);
-        break;
+        case ProductPurchaseType::Free:
+            PurchaseProductFree(storeItemConfigData);
+            break;
+        case ProductPurchaseType::VC:
+            PurchaseProductWithVC(storeItemConfigData);
+            break;
     }
     PlayPurchaseSound(*storeItemConfigData);
 }
 
-void StoreManager::PurchaseProductWithVC(const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
+void StoreManager::PurchaseProductWithVC(
+    const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
     if (!storeItemConfigData)
         return;
     const auto& item = *storeItemConfigData;
     auto* container = Managers();
     CurrencyManager* currency = container ? container->Currency() : nullptr;
     if (!currency || !currency->AllowBuyWithCurrency(item.PriceData)) {
-        OnStorePurchaseFailed(this, StorePurchaseFailedEventArgs(item.ProductId, StoreProductPurchaseFailReason::Other));
+        OnStorePurchaseFailed(
+            this, StorePurchaseFailedEventArgs(item.ProductId, StoreProductPurchaseFailReason::Other));
         return;
     }
     // Taking the gold for an item that gives nothing would lose the player's gold: refuse it first.
     if (!AllowGivePurchasedProductRewards(item)) {
-        Log(fmt::format("PurchaseProductWithVC: ProductId: {0} grants nothing - purchase refused", item.ProductId),
+        Log(fmt::format("PurchaseProductWithVC: ProductId: {0} grants nothing - purchase refused",
+                        item.ProductId),
             framework::LogLevel::Warning);
-        OnStorePurchaseFailed(this, StorePurchaseFailedEventArgs(item.ProductId, StoreProductPurchaseFailReason::Other));
+        OnStorePurchaseFailed(
+            this, StorePurchaseFailedEventArgs(item.ProductId, StoreProductPurchaseFailReason::Other));
         return;
     }
     currency->BuyWithCurrency(item.PriceData, true);
@@ -296,14 +301,17 @@ void StoreManager::PurchaseProductWithVC(const std::shared_ptr<const StoreItemCo
     IsProcessingPurchase = false;
 }
 
-void StoreManager::PurchaseProductFree(const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
+void StoreManager::PurchaseProductFree(
+    const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
     if (!storeItemConfigData)
         return;
     const auto& item = *storeItemConfigData;
     if (!AllowGivePurchasedProductRewards(item)) {
-        Log(fmt::format("PurchaseProductFree: ProductId: {0} grants nothing - purchase refused", item.ProductId),
+        Log(fmt::format("PurchaseProductFree: ProductId: {0} grants nothing - purchase refused",
+                        item.ProductId),
             framework::LogLevel::Warning);
-        OnStorePurchaseFailed(this, StorePurchaseFailedEventArgs(item.ProductId, StoreProductPurchaseFailReason::Other));
+        OnStorePurchaseFailed(
+            this, StorePurchaseFailedEventArgs(item.ProductId, StoreProductPurchaseFailReason::Other));
         return;
     }
     GivePurchasedProductRewards(storeItemConfigData);
@@ -316,8 +324,8 @@ void StoreManager::PurchaseProductFree(const std::shared_ptr<const StoreItemConf
 
 void StoreManager::OnStorePurchaseFailed(StoreManager* sender, const StorePurchaseFailedEventArgs& e) {
     HideAllPopups();
-    ShowPopup(PopupName::PURCHASEFAILED_POPUP_NAME, PopupType::Default, std::make_shared<PurchaseFailedPopupData>(),
-              false);
+    ShowPopup(PopupName::PURCHASEFAILED_POPUP_NAME, PopupType::Default,
+              std::make_shared<PurchaseFailedPopupData>(), false);
     ZExtensions::Raise(StorePurchaseFailedEvent, sender, e);
     IsProcessingPurchase = false;
 }
@@ -326,7 +334,8 @@ bool StoreManager::AllowGivePurchasedProductRewards(const StoreItemConfigData& s
     return FindGrant(*this, storeItemConfigData.ProductId).GrantsSomething();
 }
 
-bool StoreManager::GivePurchasedProductRewards(const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
+bool StoreManager::GivePurchasedProductRewards(
+    const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
     if (!storeItemConfigData)
         return false;
     const std::string& productId = storeItemConfigData->ProductId;
@@ -338,32 +347,32 @@ bool StoreManager::GivePurchasedProductRewards(const std::shared_ptr<const Store
     }
     using Source = PurchaseGrant::Source;
     switch (grant.From) {
-    case Source::Product:
-        Grant(grant.Reward);
-        break;
-    case Source::Offer:
-        Grant(grant.RewardList);
-        break;
-    case Source::DailyDeal:
-        Grant(grant.Reward);
-        if (auto* saved = Saved())
-            saved->SetStoreItemPurchased(productId);
-        break;
-    case Source::DailyDealBundle:
-        Grant(grant.RewardList);
-        UnlockBoosters(grant.RewardList, &productId);
-        break;
-    case Source::BoosterBundle:
-        Grant(grant.RewardList);
-        UnlockBoosters(grant.RewardList, nullptr);
-        break;
-    case Source::BoosterOffer:
-        Grant(grant.Reward);
-        if (grant.Reward && grant.Reward->Type == RewardType::BoosterItem)
-            UnlockBoosters({std::const_pointer_cast<RewardData>(grant.Reward)}, nullptr);
-        break;
-    case Source::None:
-        return false;
+        case Source::Product:
+            Grant(grant.Reward);
+            break;
+        case Source::Offer:
+            Grant(grant.RewardList);
+            break;
+        case Source::DailyDeal:
+            Grant(grant.Reward);
+            if (auto* saved = Saved())
+                saved->SetStoreItemPurchased(productId);
+            break;
+        case Source::DailyDealBundle:
+            Grant(grant.RewardList);
+            UnlockBoosters(grant.RewardList, &productId);
+            break;
+        case Source::BoosterBundle:
+            Grant(grant.RewardList);
+            UnlockBoosters(grant.RewardList, nullptr);
+            break;
+        case Source::BoosterOffer:
+            Grant(grant.Reward);
+            if (grant.Reward && grant.Reward->Type == RewardType::BoosterItem)
+                UnlockBoosters({std::const_pointer_cast<RewardData>(grant.Reward)}, nullptr);
+            break;
+        case Source::None:
+            return false;
     }
     return true;
 }
@@ -379,37 +388,38 @@ void StoreManager::ShowSuccessPopupUnlessConsumable(const std::shared_ptr<const 
 }
 
 void StoreManager::PlayPurchaseSfx(const StoreProductConfigData& storeProductConfigData) {
-    if (storeProductConfigData.RewardData && storeProductConfigData.RewardData->Type == RewardType::BoosterItem)
+    if (storeProductConfigData.RewardData &&
+        storeProductConfigData.RewardData->Type == RewardType::BoosterItem)
         PlayAudio(kBuyBoosterWithGoldSfx);
 }
 
 void StoreManager::PlayPurchaseSound(const StoreItemConfigData& item) {
     switch (item.StoreProductType) {
-    case StoreProductType::Product:
-    case StoreProductType::DailyDeal: {
-        const auto reward = OwnRewardOf(item);
-        if (!reward)
-            return;
-        switch (reward->Type) {
-        case RewardType::Currency:
-            PlayAudio(kBuyGoldSfx);
-            break;
-        case RewardType::Energy:
-            PlayAudio(kBuyEnergySfx);
-            break;
-        case RewardType::Horse:
-            PlayAudio(kBuyHorseSfx);
-            break;
-        default:
+        case StoreProductType::Product:
+        case StoreProductType::DailyDeal: {
+            const auto reward = OwnRewardOf(item);
+            if (!reward)
+                return;
+            switch (reward->Type) {
+                case RewardType::Currency:
+                    PlayAudio(kBuyGoldSfx);
+                    break;
+                case RewardType::Energy:
+                    PlayAudio(kBuyEnergySfx);
+                    break;
+                case RewardType::Horse:
+                    PlayAudio(kBuyHorseSfx);
+                    break;
+                default:
+                    break;
+            }
             break;
         }
-        break;
-    }
-    case StoreProductType::Offer:
-    case StoreProductType::Bundle:
-    case StoreProductType::BoosterOffer:
-        PlayAudio(kBuyHorseSfx);
-        break;
+        case StoreProductType::Offer:
+        case StoreProductType::Bundle:
+        case StoreProductType::BoosterOffer:
+            PlayAudio(kBuyHorseSfx);
+            break;
     }
 }
 
@@ -420,12 +430,14 @@ void StoreManager::PlayAudio(const char* audioClipName) {
 
 // ---- Popups and the store page ------------------------------------------------------------------------
 
-void StoreManager::ShowPurchaseProductPopup(const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
+void StoreManager::ShowPurchaseProductPopup(
+    const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
     ShowPopup(PopupName::PURCHASEITEM_POPUP_NAME, PopupType::Default,
               std::make_shared<PurchaseItemPopupData>(storeItemConfigData), true);
 }
 
-void StoreManager::ShowPurchaseBoosterBundlePopup(const std::shared_ptr<const StoreBundleItemConfigData>& bundle) {
+void StoreManager::ShowPurchaseBoosterBundlePopup(
+    const std::shared_ptr<const StoreBundleItemConfigData>& bundle) {
     ShowPopup(PopupName::PURCHASEBOOSTERBUNDLE_POPUP_NAME, PopupType::Modal,
               std::make_shared<PurchaseBoosterBundlePopupData>(bundle), true);
 }
@@ -478,8 +490,8 @@ void StoreManager::ShowNotEnoughResourcesPopup(EnergyType energyType) {
     }
 }
 
-std::shared_ptr<const StoreBundleItemConfigData> StoreManager::GetCheapestBoosterBundleItemConfigDataForBoosterType(
-    BoosterType boosterType) const {
+std::shared_ptr<const StoreBundleItemConfigData>
+StoreManager::GetCheapestBoosterBundleItemConfigDataForBoosterType(BoosterType boosterType) const {
     const auto bundles = StoreBoosterBundleConfigData();
     if (!bundles)
         return nullptr;
@@ -497,7 +509,8 @@ std::shared_ptr<const StoreBundleItemConfigData> StoreManager::GetCheapestBooste
 }
 
 void StoreManager::StoreSnapToRewardSection(RewardType rewardType) {
-    ZExtensions::Raise(StoreSnapToRewardRequestedEvent, this, StoreSnapToRewardRequestedEventArgs(rewardType));
+    ZExtensions::Raise(StoreSnapToRewardRequestedEvent, this,
+                       StoreSnapToRewardRequestedEventArgs(rewardType));
 }
 
 void StoreManager::ShowGameStore(std::shared_ptr<framework::ZPopupConfigData> popupConfigData) {
@@ -657,7 +670,8 @@ bool StoreManager::StoreNextBoosterDailyDealBundleGroup() {
     if (!group)
         group = config->GetStoreBoosterDailyDealBundleConfigData(1);
     if (!group) {
-        Log(fmt::format("CreateNextStoreBoosterDailyDealBundleData: no group {0} nor 1 - group 0 instead", index),
+        Log(fmt::format("CreateNextStoreBoosterDailyDealBundleData: no group {0} nor 1 - group 0 instead",
+                        index),
             framework::LogLevel::Warning);
         group = config->GetStoreBoosterDailyDealBundleConfigData(0);
     }
@@ -683,15 +697,16 @@ bool StoreManager::StoreNextBoosterDailyDealBundleGroup() {
     record->ConfigData = group;
 
     if (record->BundleDataList.empty()) {
-        Log(fmt::format("CreateNextStoreBoosterDailyDealBundleData: group {0} has no bundles - the current group "
-                        "stays",
-                        group->Index),
+        Log(fmt::format(
+                "CreateNextStoreBoosterDailyDealBundleData: group {0} has no bundles - the current group "
+                "stays",
+                group->Index),
             framework::LogLevel::Warning);
         return false;
     }
     saved->UpdateStoreBoosterDailyDealBundleData(record);
-    Log(fmt::format("CreateNextStoreBoosterDailyDealBundleData: Index: {0} ExpirationDate: {1}", record->Index,
-                    record->ExpirationDate.ToIso8601()));
+    Log(fmt::format("CreateNextStoreBoosterDailyDealBundleData: Index: {0} ExpirationDate: {1}",
+                    record->Index, record->ExpirationDate.ToIso8601()));
     return true;
 }
 
@@ -702,17 +717,18 @@ StoreDailyDealConfigDataList StoreManager::CreateStoreDailyDealConfigDataListFor
     HorseManager* horses = container ? container->Horse() : nullptr;
     if (!config || !horses)
         return {};
-    return CreateStoreDailyDealConfigDataListForHorse(group, horses->HorseDataList(),
-                                                      config->GetStoreItemConfigDataList(RewardType::Horse),
-                                                      TutorialHelper::IsPartComplete(TutorialPartId::StoreHorsePurchase));
+    return CreateStoreDailyDealConfigDataListForHorse(
+        group, horses->HorseDataList(), config->GetStoreItemConfigDataList(RewardType::Horse),
+        TutorialHelper::IsPartComplete(TutorialPartId::StoreHorsePurchase));
 }
 
 StoreDailyDealConfigDataList StoreManager::CreateStoreDailyDealConfigDataListForHorse(
-    const StoreDailyDealGroupConfigData& group, const HorseList& horseDataList, ::StoreDailyDealConfigDataList pool,
-    bool storeHorsePurchaseComplete) {
+    const StoreDailyDealGroupConfigData& group, const HorseList& horseDataList,
+    ::StoreDailyDealConfigDataList pool, bool storeHorsePurchaseComplete) {
     std::erase(pool, nullptr);
     const auto sells = [&pool](const HorseItemData& horse) {
-        return std::any_of(pool.begin(), pool.end(), [&horse](const auto& deal) { return HorseIdOf(*deal) == horse.Id; });
+        return std::any_of(pool.begin(), pool.end(),
+                           [&horse](const auto& deal) { return HorseIdOf(*deal) == horse.Id; });
     };
     HorseList horses;
     for (const auto& horse : horseDataList)
@@ -765,8 +781,11 @@ StoreDailyDealConfigDataList StoreManager::CreateStoreDailyDealConfigDataListFor
 
     // The horse-purchase lesson needs its horse on sale in the first group, in front.
     if (!storeHorsePurchaseComplete && group.Index == 0) {
-        const auto isLessonDeal = [](const auto& deal) { return HorseIdOf(*deal) == STORE_TUTORIAL_HORSE_ID; };
-        if (auto inResult = std::find_if(result.begin(), result.end(), isLessonDeal); inResult != result.end()) {
+        const auto isLessonDeal = [](const auto& deal) {
+            return HorseIdOf(*deal) == STORE_TUTORIAL_HORSE_ID;
+        };
+        if (auto inResult = std::find_if(result.begin(), result.end(), isLessonDeal);
+            inResult != result.end()) {
             std::rotate(result.begin(), inResult, inResult + 1);
         } else if (auto inPool = std::find_if(pool.begin(), pool.end(), isLessonDeal); inPool != pool.end()) {
             if (result.empty())

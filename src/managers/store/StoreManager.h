@@ -44,8 +44,10 @@ public:
     // The horse the horse-purchase lesson has the player buy; its deal stays on sale until then.
     static constexpr const char* STORE_TUTORIAL_HORSE_ID = "id_horse_horsie";
 
-    using StorePurchaseSuccessEventHandler = framework::ZEvent<StoreManager*, const StorePurchaseSuccessEventArgs&>;
-    using StorePurchaseFailedEventHandler = framework::ZEvent<StoreManager*, const StorePurchaseFailedEventArgs&>;
+    using StorePurchaseSuccessEventHandler =
+        framework::ZEvent<StoreManager*, const StorePurchaseSuccessEventArgs&>;
+    using StorePurchaseFailedEventHandler =
+        framework::ZEvent<StoreManager*, const StorePurchaseFailedEventArgs&>;
     using StoreSnapToRewardRequestedEventHandler =
         framework::ZEvent<StoreManager*, const StoreSnapToRewardRequestedEventArgs&>;
     using ShowGameStoreEventHandler = framework::ZEvent<StoreManager*, const GameStoreShowEventArgs&>;

@@ -17,7 +17,8 @@ public:
 // The confirmation of a booster bundle.
 class PurchaseBoosterBundlePopupData final : public framework::ZPopupData {
 public:
-    explicit PurchaseBoosterBundlePopupData(std::shared_ptr<const ::StoreBundleItemConfigData> storeBundleItemConfigData)
+    explicit PurchaseBoosterBundlePopupData(
+        std::shared_ptr<const ::StoreBundleItemConfigData> storeBundleItemConfigData)
         : StoreBundleItemConfigData(std::move(storeBundleItemConfigData)) {}
     std::shared_ptr<const ::StoreBundleItemConfigData> StoreBundleItemConfigData;
 };

@@ -225,6 +225,15 @@ Jobs CommonIconJobs() {
     jobs.push_back([] {
         return Square("Image_Trophy_Large", 160, [](const Pen& p) { Trophy(p, {50, 50}, 96); });
     });
+    // The local notifications' icons: the small one a plain white mark, the large one in colour.
+    jobs.push_back([] {
+        return Square("Image_Notification_Icon_Small", 48,
+                      [](const Pen& p) { Horseshoe(p, {50, 50}, 90, Hex("#FFFFFF")); });
+    });
+    jobs.push_back([] {
+        return Square("Image_Notification_Icon_Large", 128,
+                      [](const Pen& p) { Horseshoe(p, {50, 50}, 90, Hex("#FFB000")); });
+    });
     jobs.push_back([] {
         return Glow(
             "Image_Coin_Glow",

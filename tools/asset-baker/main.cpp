@@ -152,7 +152,8 @@ std::map<std::string, std::vector<std::string>> RequiredSprites() {
     for (auto s : {"Image_HorseRating_Small", "Image_HorseRating_Large", "Image_HUDItem_Currency_Gold",
                    "Image_HUDItem_Energy", "Image_Trophy_Small", "Image_Trophy_Large", "Image_Coin_Glow",
                    "Image_Energy_Glow", "Image_HorseConditionIcon_Carrot",
-                   "Image_Button_Green_Bordered_Small", "Image_Button_Purple_Dark_Bordered"})
+                   "Image_Button_Green_Bordered_Small", "Image_Button_Purple_Dark_Bordered",
+                   "Image_Notification_Icon_Small", "Image_Notification_Icon_Large"})
         rc.push_back(s);
     auto& lobby = r["Lobby"];
     lobby.push_back("Image_Background_Lobby");

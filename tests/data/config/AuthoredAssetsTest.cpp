@@ -142,6 +142,7 @@ TEST_F(AuthoredAssetsTest, TheRacerRecordIsTheAssetListedAsRacerConfigData) {
 
 TEST_F(AuthoredAssetsTest, HorsesAndAvatarsAreFoundByIdOrNotAtAll) {
     world.CopyPackaged();
+    world.WriteTwoHorses();
     HorseScriptableConfigDataRepository horses("Data/Config/Scriptable/Horse");
     horses.Load();
     auto horsie = horses.GetHorseConfigData("id_horse_horsie");

@@ -160,7 +160,8 @@ TEST(ConfigContainersTest, ASecondStartBuildsNewRepositoriesAndLinksFreshRecords
             "board_generated_01");
     EXPECT_NE(newBoard, board);
     EXPECT_EQ(std::static_pointer_cast<const NormalModeDerbyConfigData>(again)->BoardConfigData, newBoard);
-    EXPECT_EQ(ConfigRepositoryContainer::Instance().DerbyConfig()->DataCollection()->ScriptedDerbyCount, 1);
+    const auto& derbies = *ConfigRepositoryContainer::Instance().DerbyConfig()->DataCollection();
+    EXPECT_EQ(derbies.ScriptedDerbyCount, static_cast<int>(derbies.ScriptedDerbyDifficultyAIConfigDataList->size()));
 }
 
 TEST(ConfigContainersTest, ASavedCopyOfTheSameVersionIsReadInsteadOfThePackagedText) {

@@ -106,6 +106,33 @@ public:
         }
         Write("Data/Config/Scriptable/" + folder + "/Manifest.json", manifest.dump());
     }
+    // Two authored horses of the tests' own in place of the game's: "id_horse_horsie" (the starting horse,
+    // Common) and then "id_horse_beauty" (Rare), so tests of the stable do not follow the shipped content.
+    void WriteTwoHorses() const {
+        auto horse = [](const char* id, const char* name, bool isDefault, const char* rarity, int rating) {
+            framework::Json consume = framework::Json::array();
+            for (const char* mode : {"Sprint", "GrandPrix", "Stake", "Furlong"})
+                consume.push_back({{"DerbyMode", mode}, {"CarrotConsume", 20}});
+            return framework::Json{{"Id", id},
+                                   {"DefaultName", name},
+                                   {"IsDefault", isDefault},
+                                   {"HorseClass", "Class1"},
+                                   {"Rarity", rarity},
+                                   {"HorseSpriteSmall", std::string("Image_Horse_") + name + "_Small"},
+                                   {"HorseSpriteLarge", std::string("Image_Horse_") + name + "_Large"},
+                                   {"HorseTravelData", {{"TotalDistance", 0}, {"TotalDuration", 1}}},
+                                   {"HorseCarrotConsumeData", consume},
+                                   {"HorseOverallRating", rating},
+                                   {"HorseStatisticsDataList",
+                                    {{{"StatType", "Speed"}, {"Value", rating}},
+                                     {{"StatType", "Acceleration"}, {"Value", rating}},
+                                     {{"StatType", "Durability"}, {"Value", rating}}}}};
+        };
+        WriteAssets("Horse", {{"Horse_Horsie", "HorseScriptableConfigData",
+                               horse("id_horse_horsie", "Horsie", true, "Common", 40)},
+                              {"Horse_Beauty", "HorseScriptableConfigData",
+                               horse("id_horse_beauty", "Beauty", false, "Rare", 55)}});
+    }
     // Copies the game's packaged data into the scratch folder.
     void CopyPackaged() const {
         std::filesystem::copy(

@@ -21,6 +21,7 @@ protected:
     // Loads "HorseConfig" through the configuration container, as the game does.
     void LoadThroughContainer(Json statusBands) {
         world.CopyPackaged();
+        world.WriteTwoHorses();
         Json text = {{"Version", "1"},
                      {"DefaultHorseInitialConditionDataList", Json::array({Condition(100)})},
                      {"HorseInitialConditionDataDict", {{"Rare", Json::array({Condition(70)})}}},
@@ -71,7 +72,7 @@ TEST_F(HorseConfigTest, InitialConditionsByRarity) {
     ASSERT_TRUE(horses->GetHorseInitialConditionDataList(Rarity::Rare));
     EXPECT_EQ(horses->GetHorseInitialConditionDataList(Rarity::Rare)->at(0).Value, 70);
     EXPECT_FALSE(horses->GetHorseInitialConditionDataList(Rarity::Epic));
-    // The packaged horses are a default one and a Rare one: no rarity they need is missing.
+    // The horses are a default one and a Rare one: no rarity they need is missing.
     EXPECT_EQ(world.ErrorsContaining("[HorseConfigDataRepository] - Validate"), 0);
 }
 

@@ -13,13 +13,14 @@ using framework::Json;
 
 namespace {
 
-// Against the packaged horses, in authored order: "id_horse_horsie" (the starting horse, Common) and
+// Against two authored horses, in authored order: "id_horse_horsie" (the starting horse, Common) and
 // "id_horse_beauty" (Rare). The starting horse's conditions differ from the Rare ones here.
 class HorseCollectionTest : public ::testing::Test {
 protected:
     savetest::SaveWorld world;
 
     void SetUp() override {
+        world.WriteTwoHorses();
         world.WriteConfig(ConfigRepositoryName::Horse, Json::parse(R"({"Version":"1",
             "DefaultHorseInitialConditionDataList":[{"Condition":"Carrot","Value":80,"ValueLimit":{"Min":0,"Max":100}}],
             "HorseInitialConditionDataDict":{

@@ -15,21 +15,21 @@ using framework::UtcDateTime;
 
 namespace {
 
-// Against the packaged store configuration: bundle group 0 sells "bundle_booster_free",
-// "bundle_booster_bronze" and "bundle_booster_silver".
+// Against the packaged store configuration: bundle group 0 sells "iap_booster_dailydeal_bundle_1" and
+// "iap_booster_dailydeal_bundle_2".
 Json SavedState() {
     return Json::parse(R"({"Version":"1",
         "StoreDailyDealGroupData":{"Index":0,"State":"Expired",
             "ActivationDate":"2024-05-01T10:00:00","ExpirationDate":"2024-05-02T10:00:00.5+00:00",
             "StoreDailyDealItemDataList":[
-                {"ProductId":"dailydeal_gold_free","IsPurchased":false},
+                {"ProductId":"dailydeal_gold_free_1","IsPurchased":false},
                 {"ProductId":"dailydeal_withdrawn","IsPurchased":true},
-                {"ProductId":"bundle_booster_bronze","IsPurchased":false}]},
+                {"ProductId":"iap_booster_dailydeal_bundle_1","IsPurchased":false}]},
         "StoreBoosterDailyDealBundleGroupData":{"Index":0,"State":1,
             "ActivationDate":"2024-05-01T10:00:00Z","ExpirationDate":"2024-05-02T10:00:00.1234567Z",
             "BundleDataList":[
-                {"ProductId":"bundle_booster_bronze","IsPurchased":false},
-                {"ProductId":"bundle_booster_gold","IsPurchased":false}]},
+                {"ProductId":"iap_booster_dailydeal_bundle_1","IsPurchased":false},
+                {"ProductId":"iap_booster_dailydeal_bundle_3","IsPurchased":false}]},
         "StoreBoosterOfferGroupData":{"ActiveBoosterOfferId":"boosteroffer_duck","State":"Active",
             "ActivationDate":"2024-05-01T10:00:00Z","ExpirationDate":"2024-05-01T16:00:00Z"},
         "PurchasedStoreItemIdList":null})");
@@ -67,7 +67,7 @@ TEST_F(StoreStateTest, ASavedStateLinksToTheConfigurationAndWhatItNoLongerFindsS
     ASSERT_TRUE(deals);
     ASSERT_EQ(deals->StoreDailyDealItemDataList.size(), 3u);
     EXPECT_EQ(deals->StoreDailyDealItemDataList[0]->Config,
-              config->GetStoreDailyDealConfigData("dailydeal_gold_free"));
+              config->GetStoreDailyDealConfigData("dailydeal_gold_free_1"));
     EXPECT_TRUE(deals->StoreDailyDealItemDataList[0]->Config);
     EXPECT_FALSE(deals->StoreDailyDealItemDataList[1]->Config);  // withdrawn from the store
     EXPECT_FALSE(deals->StoreDailyDealItemDataList[2]->Config);  // not a daily deal
@@ -77,7 +77,7 @@ TEST_F(StoreStateTest, ASavedStateLinksToTheConfigurationAndWhatItNoLongerFindsS
     ASSERT_TRUE(bundles);
     EXPECT_EQ(bundles->ConfigData, config->GetStoreBoosterDailyDealBundleConfigData(0));
     EXPECT_EQ(bundles->BundleDataList[0]->ConfigData,
-              config->GetStoreItemConfigData("bundle_booster_bronze"));
+              config->GetStoreItemConfigData("iap_booster_dailydeal_bundle_1"));
     EXPECT_FALSE(bundles->BundleDataList[1]->ConfigData);  // sold by another group
 
     Json state = SavedState();
@@ -131,12 +131,12 @@ TEST_F(StoreStateTest, TheRemainingDurationFollowsTheClockAndTurnsNegativeOnceOv
 TEST_F(StoreStateTest, APurchaseMarksTheDealAndTheBundleOfThatIdAndAlwaysSaves) {
     Json state = SavedState();
     state["StoreDailyDealGroupData"]["StoreDailyDealItemDataList"].push_back(
-        {{"ProductId", "bundle_booster_bronze"}, {"IsPurchased", false}});
+        {{"ProductId", "iap_booster_dailydeal_bundle_1"}, {"IsPurchased", false}});
     world.WriteSaved("Store", state);
     auto repository = Load();
     world.Store().DeleteKey(savetest::SaveWorld::Entry("Store"));
 
-    repository->SetStoreItemPurchased("bundle_booster_bronze");
+    repository->SetStoreItemPurchased("iap_booster_dailydeal_bundle_1");
     const auto& deals = repository->GetStoreDailyDealGroupData()->StoreDailyDealItemDataList;
     EXPECT_TRUE(deals[2]->IsPurchased);
     EXPECT_FALSE(deals[3]->IsPurchased);  // only the first of that id

@@ -27,6 +27,8 @@ protected:
     managertest::PlayerDataWorld world;
     std::vector<EnergyUpdatedEventArgs> events;
 
+    void SetUp() override { Configure(10, 600, 1); }
+
     void SaveEnergy(int value, UtcDateTime refillStart) {
         world.WriteSaved("Energy", {{"Version", "1"},
                                     {"EnergyDataList",

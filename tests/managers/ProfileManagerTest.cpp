@@ -203,7 +203,10 @@ TEST_F(ProfileManagerTest, TheSelectedAvatarIsSavedThenAnnounced) {
 }
 
 TEST_F(ProfileManagerTest, TheNameMayChangeAsOftenAsTheLimitAllows) {
-    Start();  // the packaged limit is 1
+    Json config = Json::parse(configtest::ReadFile(world.Root() + "/Data/Config/Serializable/ProfileConfig.json"));
+    config["ProfileConfigData"]["PlayerNameUpdateLimit"] = 1;
+    world.WriteConfig("ProfileConfig", config);
+    Start();
     ASSERT_EQ(manager.ProfileConfigData()->PlayerNameUpdateLimit, 1);
     EXPECT_TRUE(manager.AllowUpdatePlayerName());
     const auto before = world.SaveCounts();

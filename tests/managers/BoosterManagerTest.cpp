@@ -1,7 +1,8 @@
 // The booster inventory (unlock, activation by rank, counts and their events) and the rotating booster
 // offer (the weighted draw, the period, its restart and renewal on the tick), on the game's packaged
 // booster and store configuration: Firecrackers Bronze 1, Duck Bronze 2, ColorHaze Bronze 3, Bomb
-// Silver 1 ... Kraken Diamond 3; offers of Duck, Bomb and Storm, then Kraken once the road is done.
+// Silver 1 ... Kraken Diamond 3. The tests' own store offers Duck, Bomb and Storm, then Kraken once the
+// road is done, and the gift is one Kraken.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,8 @@
 #include "managers/EntryManagersWorld.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/booster/BoosterOfferHelper.h"
+#include "managers/booster/BoosterPopupData.h"
+#include "data/config/derby/DerbyConfigDataRepository.h"
 #include "managers/debug/BoosterTrophyDebugActions.h"
 
 using framework::Json;
@@ -26,6 +29,18 @@ constexpr int kOfferSeconds = 21600;
 
 class BoosterManagerTest : public ::testing::Test {
 protected:
+    BoosterManagerTest() {
+        world.EditConfig("StoreConfig", [](Json& j) {
+            auto& offers = j["StoreBoosterOfferGroupConfigData"];
+            offers["ActiveDuration"] = kOfferSeconds;
+            offers["StoreItemConfigIdList"] = Json::array({"boosteroffer_duck", "boosteroffer_bomb", "boosteroffer_storm"});
+            offers["StoreItemConfigIdListAfterTrophyTreeCompletes"] = Json::array({"boosteroffer_kraken"});
+        });
+        world.EditConfig("BoosterConfig", [](Json& j) {
+            j["BoosterGiftData"] = {
+                {"BoosterItemRewardData", {{"Type", "BoosterItem"}, {"BoosterType", "Kraken"}, {"BoosterItemCount", 1}}}};
+        });
+    }
     BoosterManager& Start() {
         world.LoadData();
         return *world.StartManagers().Booster();
@@ -252,6 +267,45 @@ TEST_F(BoosterManagerTest, ALongAbsenceStartsOneNewPeriodAndTheRotationStopsOnce
     world.StepSeconds(kOfferSeconds + 1);
     EXPECT_EQ(renewals, 0);
     EXPECT_EQ(OfferState()->ExpirationDate, saved);
+}
+
+TEST_F(BoosterManagerTest, ThePopupsAreAskedForWithTheirRecordsAndAPurchaseOfNoBoosterIsNotOffered) {
+    auto& boosters = Start();
+    world.HostPopups({"BoosterSelectionPopup", "BoosterGiftPopup", "PurchaseBoosterPopup"});
+    auto& popups = *world.Container().Popup();
+    auto& store = *ConfigRepositoryContainer::Instance().StoreConfig();
+    const auto derby = ConfigRepositoryContainer::Instance().DerbyConfig()->GetDerbyConfigDataList().front();
+
+    boosters.ShowBoosterSelectionPopup(framework::PopupType::Modal, derby);
+    auto selection = world.Popups["BoosterSelectionPopup"]->DataAs<BoosterSelectionPopupData>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->DerbyConfigData, derby);
+    EXPECT_EQ(selection->StoreBundleConfigData, store.GetStoreBoosterBundleConfigData());
+    boosters.HideBoosterSelectionPopup();
+    EXPECT_FALSE(popups.IsPopupOpen("BoosterSelectionPopup"));
+
+    boosters.ShowBoosterGiftPopup(framework::PopupType::Modal);
+    auto gift = world.Popups["BoosterGiftPopup"]->DataAs<BoosterGiftPopupData>();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->BoosterGiftData->BoosterItemRewardData->BoosterType, BoosterType::Kraken);
+
+    auto& purchase = *world.Popups["PurchaseBoosterPopup"];
+    for (const char* refused : {"offer_starter_pack", "dailydeal_carrots", "bundle_booster_bronze"})
+        boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, store.GetStoreItemConfigData(refused));
+    EXPECT_EQ(purchase.Shows, 0);
+
+    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, store.GetStoreItemConfigData("product_booster_duck_add"));
+    auto record = purchase.DataAs<PurchaseBoosterPopupData>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->BoosterItemRewardData->BoosterType, BoosterType::Duck);
+    EXPECT_EQ(record->BoosterConfigData->BoosterType, BoosterType::Duck);
+    EXPECT_EQ(record->StoreBoosterOfferGroupData, OfferState());
+    popups.Hide("PurchaseBoosterPopup");
+
+    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, boosters.ActiveBoosterStoreOfferConfigData);
+    EXPECT_EQ(purchase.Shows, 2);
+    EXPECT_EQ(purchase.DataAs<PurchaseBoosterPopupData>()->BoosterItemRewardData->BoosterType,
+              boosters.ActiveBoosterItemOfferData->BoosterType);
 }
 
 TEST_F(BoosterManagerTest, TheDebugActionsWaitForTheManagersAndThenActOnTheBoosters) {

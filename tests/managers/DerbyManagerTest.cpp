@@ -1,7 +1,7 @@
 // Derby entry: the multiplier cycle, the field of computer opponents (scripted mixes by the player's
 // race count, then random mixes of the derby's mode), the entry checks, the booster item each derby
-// uses and gives back, and the derby kept until the game scene is left. The packaged derby
-// "derby_sprint_01" has four racers in its first round.
+// uses and gives back, and the derby kept until the game scene is left, on the packaged Sprint derby
+// "derby_sprint_01" with the tests' own computer racers and difficulty mixes.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -24,6 +24,7 @@
 #include "managers/EntryManagersWorld.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/derby/DerbyManager.h"
+#include "managers/derby/PlayLevelPopupData.h"
 #include "managers/horse/HorseManager.h"
 #include "managers/profile/ProfileManager.h"
 
@@ -51,13 +52,13 @@ Json Racer(const std::string& id, const std::string& difficulty) {
 
 class DerbyManagerTest : public ::testing::Test {
 protected:
-    // Two Easy racers and two Hard ones beside the packaged VeryEasy, Easy and Normal racers; three
-    // scripted mixes and one random Sprint mix.
-    void UseFieldFixture() {
+    // One VeryEasy racer first, two Easy, one Normal and two Hard ones, none VeryHard; three scripted
+    // mixes and one random Sprint mix.
+    DerbyManagerTest() {
         world.EditConfig("AIConfig", [](Json& j) {
-            j["AIConfigDataList"].push_back(Racer("ai_easy_b", "Easy"));
-            j["AIConfigDataList"].push_back(Racer("ai_hard", "Hard"));
-            j["AIConfigDataList"].push_back(Racer("ai_hard_b", "Hard"));
+            j["AIConfigDataList"] = Json::array({Racer("ai_veryeasy", "VeryEasy"), Racer("ai_easy", "Easy"),
+                                                 Racer("ai_easy_b", "Easy"), Racer("ai_normal", "Normal"),
+                                                 Racer("ai_hard", "Hard"), Racer("ai_hard_b", "Hard")});
         });
         world.EditConfig("DerbyConfig", [](Json& j) {
             j["ScriptedDerbyDifficultyAIConfigDataList"] =
@@ -112,8 +113,31 @@ TEST_F(DerbyManagerTest, TheMultiplierCyclesOneTwoThreeOneAndEveryPlayLevelPopup
     EXPECT_EQ(shown.back(), 1);
 }
 
+TEST_F(DerbyManagerTest, ThePlayLevelPopupShowsTheCostAtOneTimeTheLowestClassAndTheModesUnlockCount) {
+    // The first-run horse uses 20 carrots for a Sprint.
+    world.EditFile("Data/Config/Scriptable/Horse/Horse_Prince.json", [](Json& j) {
+        for (auto& consume : j["HorseCarrotConsumeData"])
+            if (consume["DerbyMode"] == "Sprint")
+                consume["CarrotConsume"] = 20;
+    });
+    auto& derby = Start();
+    world.HostPopups({"PlayLevelPopup"});
+    derby.IncreaseDerbyMultiplier(2);
+    derby.ShowPlayLevelPopup(framework::PopupType::Default, Derby());
+    auto record = world.Popups["PlayLevelPopup"]->DataAs<PlayLevelPopupData>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->DerbyConfigData, Derby());
+    EXPECT_EQ(record->ActiveHorseItemData, world.Container().Horse()->ActiveHorseData());
+    EXPECT_EQ(record->LowestAllowedHorseClass, HorseClass::Class1);
+    EXPECT_EQ(record->TrophyData, RepositoryContainer::Instance().Trophy()->GetTrophyData());
+    // No level of the packaged road grants Sprint, which is open from the start.
+    EXPECT_EQ(record->GameModeUnlockTrophyCount, 0);
+    EXPECT_EQ(record->DerbyMultiplier, 1);
+    ASSERT_EQ(record->ActiveHorseItemData->Id, "id_horse_prince");
+    EXPECT_EQ(record->MultipliedHorseCarrotConsume, 20);
+}
+
 TEST_F(DerbyManagerTest, TheFieldComesFromTheScriptedMixesByRaceCountThenFromTheModesRandomMixes) {
-    UseFieldFixture();
     auto& derby = Start();
     derby.CurrentDerbyConfigData = Derby();
     struct Case {
@@ -151,7 +175,6 @@ TEST_F(DerbyManagerTest, TheFieldComesFromTheScriptedMixesByRaceCountThenFromThe
 }
 
 TEST_F(DerbyManagerTest, TheFieldIsShuffledAndTheSameSeedDrawsTheSameField) {
-    UseFieldFixture();
     auto& derby = Start();
     derby.CurrentDerbyConfigData = Derby();
     SetRaceCount(3);
@@ -183,7 +206,7 @@ TEST_F(DerbyManagerTest, AMixWithoutCountsIsLoggedAndReplacedByRacerCountLessOne
     derby.CurrentDerbyConfigData = Derby();
     const auto mark = world.Mark();
     const auto field = derby.CreateDerbyAIConfigDataList();
-    EXPECT_EQ(field->size(), 3u);
+    EXPECT_EQ(static_cast<int>(field->size()), Derby()->RoundConfigDataList.front()->RacerCount - 1);
     EXPECT_EQ(world.ManagerLinesSince(mark),
               std::vector<std::string>{"DerbyManager: CreateDerbyAIConfigDataList: DifficultyAICount is NULL!"});
 }

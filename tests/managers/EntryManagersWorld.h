@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,10 @@
 #include "framework/core/ZExtensions.h"
 #include "framework/log/ZLogger.h"
 #include "framework/services/ZTimerService.h"
+#include "framework/ui/IZPopup.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/core/ManagerServices.h"
+#include "managers/popup/PopupManager.h"
 
 namespace entrytest {
 
@@ -40,6 +43,42 @@ protected:
     void OnBegin() override {}
     void OnReBegin() override {}
     void OnEnd() override {}
+};
+
+// A popup of the popup host that keeps the record it was last shown with.
+class RecordingPopup : public engine::Component, public framework::IZPopup {
+public:
+    ZPopupEvent& ShowPopupEvent() override { return _showEvent; }
+    ZPopupEvent& HidePopupEvent() override { return _hideEvent; }
+    const std::string& Name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+    void SetData(std::shared_ptr<framework::ZBehaviourData> data) override { Data = std::move(data); }
+    void Show() override { ++Shows; }
+    void Refresh() override {}
+    void Hide() override { _hideEvent.Raise(this, framework::ZEventArgs{}); }
+    void SetCanvasSettings(const std::string&, int) override {}
+    const std::shared_ptr<framework::ZPopupConfigData>& PopupConfigData() const override { return _config; }
+    void SetPopupConfigData(std::shared_ptr<framework::ZPopupConfigData> config) override {
+        _config = std::move(config);
+    }
+    engine::Transform& Transform() const override { return transform(); }
+    engine::Canvas* Canvas() const override { return nullptr; }
+
+    template <class TData>
+    std::shared_ptr<TData> DataAs() const {
+        return std::dynamic_pointer_cast<TData>(Data);
+    }
+
+    std::shared_ptr<framework::ZBehaviourData> Data;
+    int Shows = 0;
+
+protected:
+    bool WantsUpdate() const override { return false; }
+
+private:
+    std::string _name;
+    ZPopupEvent _showEvent, _hideEvent;
+    std::shared_ptr<framework::ZPopupConfigData> _config;
 };
 
 class EntryWorld : public savetest::SaveWorld {
@@ -66,6 +105,17 @@ public:
     void EditDefault(const std::string& key, const std::function<void(framework::Json&)>& edit) {
         EditFile("Data/User/" + key + ".json", edit);
     }
+    // Any packaged JSON file by its path under the resources ("Data/Config/Scriptable/Horse/...").
+    void EditFile(const std::string& relative, const std::function<void(framework::Json&)>& edit) {
+        const auto path = std::filesystem::path(Root()) / relative;
+        framework::Json json;
+        {
+            std::ifstream in(path);
+            json = framework::Json::parse(in);
+        }
+        edit(json);
+        Write(relative, json.dump(2));
+    }
 
     void LoadData() {
         LoadContainers();
@@ -91,6 +141,16 @@ public:
         return *_container;
     }
     AppManagerContainer& Container() { return *_container; }
+
+    // A popup host holding popups of these names, handed to the started popup manager.
+    void HostPopups(const std::vector<std::string>& names) {
+        auto* host = engine::GameObject::Create("PopupContainer");
+        for (const auto& name : names)
+            Popups[name] = engine::GameObject::Create(name, &host->transform())->AddComponent<RecordingPopup>();
+        _container->Popup()->SetContainer(&host->transform());
+        _container->Popup()->Init();
+    }
+    std::map<std::string, RecordingPopup*> Popups;
 
     // Moves the wall clock on and gives the timer service one frame of that length.
     void StepSeconds(double seconds) {
@@ -140,17 +200,6 @@ public:
     std::string CurrentScene = "02 - Lobby";
 
 private:
-    void EditFile(const std::string& relative, const std::function<void(framework::Json&)>& edit) {
-        const auto path = std::filesystem::path(Root()) / relative;
-        framework::Json json;
-        {
-            std::ifstream in(path);
-            json = framework::Json::parse(in);
-        }
-        edit(json);
-        Write(relative, json.dump(2));
-    }
-
     SteppedTimers* _timer = nullptr;
     AppManagerContainer* _container = nullptr;
     framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&> _sceneChangeCompleted;

@@ -19,6 +19,7 @@
 #include "managers/profile/ProfileManager.h"
 #include "managers/trophy/TrophyHelper.h"
 #include "managers/trophy/TrophyManager.h"
+#include "managers/trophy/TrophyProgressPopupData.h"
 
 using framework::Json;
 
@@ -251,6 +252,16 @@ TEST_F(TrophyManagerTest, TheFirstRewardOfAKindIsMarkedOnTheRoad) {
     EXPECT_FALSE(TrophyHelper::IsFirstRewardWithTheSameType(*levels[2], levels, BoosterType::Kraken));
     EXPECT_EQ(TrophyHelper::GetTrophyHorsePurchaseLevelData(levels, kHorse), levels[2]);
     EXPECT_EQ(TrophyHelper::GetTrophyHorsePurchaseLevelData(levels, "id_horse_none"), nullptr);
+}
+
+TEST_F(TrophyManagerTest, TheTrophyRoadPopupIsAskedForWithTheLevelToScrollTo) {
+    auto& trophies = Start();
+    world.HostPopups({"TrophyProgressPopup"});
+    trophies.ShowTrophyProgressPopup(framework::PopupType::Default, true, "level_2");
+    auto record = world.Popups["TrophyProgressPopup"]->DataAs<TrophyProgressPopupData>();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->AllowSnapToTrophyLevel);
+    EXPECT_EQ(record->SnapToTrophyId, "level_2");
 }
 
 TEST_F(TrophyManagerTest, TheDebugActionsWaitForTheManagersAndNeverGrantRewardsWhenTheyRefill) {

@@ -103,10 +103,6 @@ public:
     void ShowPurchaseBoosterPopup(framework::PopupType popupType,
                                   const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData);
 
-    // The offer check of start-up and of the tick: renews an expired period, starts the first one, and
-    // chooses the offer.
-    void InitializeBoosterOffer();
-
     ActiveBoosterItemUpdatedEventHandler ActiveBoosterItemUpdatedEvent;
     BoosterItemUnlockedEventHandler BoosterItemUnlockedEvent;
     BoosterItemCountUpdatedEventHandler BoosterItemCountUpdatedEvent;
@@ -123,6 +119,9 @@ protected:
     void RemoveEvents();
 
 private:
+    // The offer check of start-up and of the tick: renews an expired period, starts the first one, and
+    // chooses the offer.
+    void InitializeBoosterOffer();
     void OnTimerManagerTimerTicked(TimerManager* sender, const framework::ZEventArgs& args);
     void RemoveTickHandler();
     void CreateNextStoreBoosterOfferDealGroupData();

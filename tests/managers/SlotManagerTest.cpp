@@ -39,6 +39,10 @@ protected:
     void Start(std::vector<TutorialPartId> incomplete = {}) {
         world.EditConfig("SlotConfig", [](Json& config) {
             auto& slotConfig = config["SlotConfigData"];
+            slotConfig["SlotSpentEnergyRewardMultiplierConfigDataList"] =
+                Json::array({{{"SpentEnergyValue", 1}, {"RewardMultiplierValue", 1}},
+                             {{"SpentEnergyValue", 3}, {"RewardMultiplierValue", 3}},
+                             {{"SpentEnergyValue", 5}, {"RewardMultiplierValue", 6}}});
             slotConfig["StatusBasedSlotResultRatioConfigDataList"] = Json::array(
                 {{{"HorseStatusType", "VeryGood"},
                   {"ResultRatioDict", {{"HorseCondition", 0.2}, {"Energy", 0.3}, {"SoftCurrency", 0.3}}}},
@@ -50,6 +54,10 @@ protected:
                              {{"SlotResultType", 1}, {"Value", 2}},
                              {{"SlotResultType", 2}, {"Value", 20}},
                              {{"SlotResultType", 3}, {"Value", 3}}});
+        });
+        world.EditConfig("TutorialConfig", [](Json& config) {
+            config["HorseConditionTutorialSlotReelData"] = {{"SlotReelTypeList", {0, 0, 0}},
+                                                            {"SlotResultType", 0}};
         });
         world.LoadData();
         storetest::StoreWorld::SetLessons(std::move(incomplete));

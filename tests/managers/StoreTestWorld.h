@@ -3,6 +3,8 @@
 // generator, plus a popup host of stand-in popups and an audio service without clips, so that every
 // popup shown and every sound played lands, in order, in one trail of console lines.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,7 +68,20 @@ private:
 
 class StoreWorld : public entrytest::EntryWorld {
 public:
-    explicit StoreWorld(std::uint64_t seed = 7) : EntryWorld(seed) {}
+    // The store catalogue, the horse configuration and the two horses the tests are written against, in
+    // place of the packaged ones.
+    explicit StoreWorld(std::uint64_t seed = 7) : EntryWorld(seed) {
+        Write("Data/Config/Serializable/StoreConfig.json", Fixture("StoreConfig.json"));
+        Write("Data/Config/Serializable/HorseConfig.json", Fixture("HorseConfig.json"));
+        WriteAssets("Horse", {{"Horse_Horsie", "HorseScriptableConfigData",
+                               framework::Json::parse(Fixture("Horse_Horsie.json"))},
+                              {"Horse_Beauty", "HorseScriptableConfigData",
+                               framework::Json::parse(Fixture("Horse_Beauty.json"))}});
+    }
+    static std::string Fixture(const std::string& name) {
+        std::ifstream in(std::string(STRIDEMIX_TEST_FIXTURES) + "/managers/fixtures/store/" + name);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
     // Every tutorial part complete, or all but the given ones; after LoadData, before Start.
     static void SetLessons(std::vector<TutorialPartId> incomplete = {}) {

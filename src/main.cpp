@@ -32,6 +32,7 @@ struct Options {
     std::string window = "540x960";
     std::string logLevel = "info";
     std::vector<std::string> simulate;
+    bool debugPanel = false;
 };
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     cli.add_option("--window", o.window, "Window size WxH in pixels (default 540x960)");
     cli.add_option("--log-level", o.logLevel, "Console detail: error, warning, info or debug")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
+    cli.add_flag("--debug-panel", o.debugPanel, "Enable the debug options panel and show it open (F1 hides it)");
     cli.add_option("--simulate", o.simulate, "Make a platform stand-in fail or hang (repeatable): offline, "
                                              "no-remote-config, backend-fail, download-stall, ...");
 
@@ -113,7 +115,9 @@ int main(int argc, char** argv) {
     display.windowHeight = winH;
     if (!engine::Display::Open(display, &error)) return Fail(error);
 
-    if (!app::Boot(&error)) {
+    app::BootOptions boot;
+    boot.debugPanel = o.debugPanel;
+    if (!app::Boot(&error, boot)) {
         engine::Display::Close();
         return Fail(error.empty() ? "start-up failed" : error);
     }

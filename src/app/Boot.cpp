@@ -4,7 +4,9 @@
 
 #include <memory>
 
+#include "app/debug/DebugOptionsPanel.h"
 #include "app/shell/AppConfig.h"
+#include "app/shell/AppController.h"
 #include "app/shell/AppDataStore.h"
 #include "app/shell/InitScene.h"
 #include "app/shell/ProductSettings.h"
@@ -23,13 +25,20 @@ namespace app {
 namespace {
 engine::Application::HookId g_clearHook = 0;
 std::unique_ptr<engine::PlatformServices> g_platform;
+std::unique_ptr<engine::AssetStore> g_assets;
 }  // namespace
 
-bool Boot(std::string* error) {
+bool Boot(std::string* error, const BootOptions& options) {
     StartupFailure::Clear();
     auto config = AppConfig::Load(AppConfig::PackagedPath(), error);
     if (!config)
         return false;
+    if (options.debugPanel) {
+        auto enabled = std::make_shared<AppConfig>(*config);
+        enabled->DebugPanelEnable = true;
+        config = std::move(enabled);
+    }
+    AppController::SetDebugPanelStarter([show = options.debugPanel] { DebugOptionsPanel::Start(show); });
     const std::string dataDir = engine::Paths::PersistentDataPath();
     auto product = ProductSettings::Load(ProductSettings::DefaultPath(dataDir), error);
     if (!product)
@@ -39,6 +48,9 @@ bool Boot(std::string* error) {
     g_platform =
         engine::PlatformServices::CreateLocal(dataDir, engine::AssetStore::DefaultSettings().serverRoot);
     engine::PlatformServices::Use(g_platform.get());
+    // One store for the whole run: a reset finds the groups it already brought onto the device.
+    g_assets = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultSettings());
+    engine::AssetStore::Use(g_assets.get());
 
     // The canvas background every screen draws over.
     g_clearHook = engine::Application::AddHook(
@@ -67,10 +79,14 @@ const std::string& StartupFailureMessage() {
 }
 
 void Shutdown() {
+    DebugOptionsPanel::Stop();
+    AppController::SetDebugPanelStarter(nullptr);
     engine::Application::RemoveHook(g_clearHook);
     engine::Application::ResetWorld();
     engine::PlatformServices::Use(nullptr);
     g_platform.reset();
+    engine::AssetStore::Use(nullptr);
+    g_assets.reset();
 }
 
 }  // namespace app

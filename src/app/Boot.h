@@ -4,10 +4,15 @@
 
 namespace app {
 
+struct BootOptions {
+    // Enable the debug options panel whatever the configuration says, and show it open.
+    bool debugPanel = false;
+};
+
 // Reads the application configuration and the product settings, sets up the platform's SDKs,
 // registers the game's scenes and loads the init scene, whose start-up chain then runs in the frame
 // loop. False (with a message) when the start cannot even begin.
-bool Boot(std::string* error);
+bool Boot(std::string* error, const BootOptions& options = {});
 // A message when the start-up stopped on the way (broken configuration); empty otherwise. The frame
 // loop has ended by then.
 const std::string& StartupFailureMessage();

@@ -5,18 +5,20 @@
 #include <chrono>
 #include <optional>
 
+#include "app/scenes/SceneController.h"
+#include "app/scenes/TransitionUI.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "data/save/RepositoryContainer.h"
+#include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
-#include "data/save/RepositoryContainer.h"
-#include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/platform/Preferences.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbySceneDataStore.h"
 #include "managers/store/StoreManager.h"
 
 namespace app_testing {
@@ -32,9 +34,10 @@ protected:
         prefs = engine::PreferencesStore::OpenInMemory();
         engine::Preferences::Use(prefs.get());
         engine::Clock::SetFixed(engine::SysMicros{} + std::chrono::hours(24 * 365 * 55));
-        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneControllerStandIn>();
+        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
         managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<AppManagerContainer>();
         layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
+        curtain = engine::GameObject::Create("TransitionUI")->AddComponent<app::TransitionUI>();
         services = engine::GameObject::Create("ServiceContainer")
                        ->AddComponent<app::ServiceContainer>(app::ServiceContainerSettings{});
         services->MobileNotifications()->Begin();
@@ -67,17 +70,15 @@ protected:
 
     void Leave() { engine::Application::SetFocus(false); }
     void ComeBack() { engine::Application::SetFocus(true); }
-    bool ResetRequested() const {
-        const auto& requests = layers->Presentation()->Requests();
-        return !requests.empty() && requests.back().sceneName == "99 - Reset" &&
-               requests.back().isSplashTransitionRequested;
-    }
+    // The reset goes through the splash, which switches to the reset scene at once.
+    bool ResetRequested() const { return scenes->CurrentScene() == "99 - Reset" && curtain->IsSplashShown(); }
 
     engine::ConsoleCapture console;
     std::unique_ptr<engine::PreferencesStore> prefs;
-    app::SceneControllerStandIn* scenes = nullptr;
+    app::SceneController* scenes = nullptr;
     AppManagerContainer* managers = nullptr;
     app::LayerContainer* layers = nullptr;
+    app::TransitionUI* curtain = nullptr;
     app::ServiceContainer* services = nullptr;
     app::AppController* controller = nullptr;
     std::optional<float> fastForward;
@@ -117,19 +118,20 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
             LaunchManagers();
         SetCorePartComplete(c.coreComplete);
         StoreManager::IsProcessingPurchase = c.purchase;
+        LobbySceneDataStore::SetInitialLobbyMenu(LobbyMenu::Horse);
 
         Leave();
         engine::Clock::Advance(c.away);
         ComeBack();
         EXPECT_EQ(ResetRequested(), c.reset);
+        // A reset opens the lobby on its home page again.
+        EXPECT_EQ(LobbySceneDataStore::InitialLobbyMenu == LobbyMenu::Home, c.reset);
         EXPECT_EQ(fastForward, c.fastForward);
-        EXPECT_EQ(services->MobileNotifications()->ScheduleRequests(), 1);
-        EXPECT_EQ(services->MobileNotifications()->ClearRequests(), 1);
     }
 }
 
 // A window may open without the focus and gain it later: with no loss seen there is no time away.
-TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
+TEST_F(FocusRules, AGainWithoutALossChangesNothing) {
     scenes->ChangeScene("03 - Game");
     LaunchManagers();
     SetCorePartComplete(true);
@@ -138,7 +140,6 @@ TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
     controller->OnApplicationFocus(true);
     EXPECT_FALSE(ResetRequested());
     EXPECT_EQ(fastForward, std::nullopt);
-    EXPECT_EQ(services->MobileNotifications()->ClearRequests(), 2);
 
     // The next loss measures again from its own time.
     controller->OnApplicationFocus(false);
@@ -147,10 +148,10 @@ TEST_F(FocusRules, AGainWithoutALossChangesNothingButTheNotifications) {
     EXPECT_EQ(fastForward, 5.0f);
 }
 
-TEST_F(FocusRules, LeavingWithoutADataLayerSchedulesTheNotificationsAndSavesNothing) {
+// (What leaving and coming back do to the notifications: LocalNotificationsTest.)
+TEST_F(FocusRules, LeavingWithoutADataLayerSavesNothing) {
     engine::GameObject::DestroyImmediate(&layers->gameObject());
     Leave();
-    EXPECT_EQ(services->MobileNotifications()->ScheduleRequests(), 1);
     for (const std::string& key : prefs->Keys())
         EXPECT_NE(key.rfind("Data/User/", 0), 0u) << key;
 }

@@ -5,7 +5,7 @@
 #include "StartupTestSupport.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "app/scenes/SceneController.h"
 #include "engine/core/GameObject.h"
 #include "managers/core/AppManagerContainer.h"
 
@@ -33,7 +33,7 @@ TEST_F(InitializerChain, AFreshStartReportsEveryProgressValueOnceInOrderThenTheM
     EXPECT_THAT(PhaseLines(), ElementsAre("StartPhase: PreInit", "CompletePhase: PreInit", "StartPhase: Init",
                                           "CompletePhase: Init"));
     EXPECT_EQ(InitializerLines("InitializerManager - OnInitializerReady - Initializer: "), kSteps);
-    EXPECT_FLOAT_EQ(app::InitSceneInitializerStandIn::Instance()->LoadingValue(), 100);
+    EXPECT_FLOAT_EQ(app::InitSceneInitializer::Instance()->LoadingValue(), 100);
     EXPECT_FALSE(NoInternetShown());
     EXPECT_TRUE(app::StartupFailure::Message().empty());
 
@@ -93,7 +93,7 @@ TEST_F(InitializerChain, AResetTearsDownLayersFirstThenTheServiceStepsAndStartsA
     console.Clear();
 
     app::AppController::Instance()->ResetApp();
-    EXPECT_EQ(app::LayerContainer::Instance()->Presentation()->Requests().back().sceneName, "99 - Reset");
+    EXPECT_EQ(app::SceneController::Instance()->CurrentScene(), "99 - Reset");
     ASSERT_TRUE(RunToReady());
 
     EXPECT_EQ(resets, 1);
@@ -115,7 +115,7 @@ TEST_F(InitializerChain, AResetTearsDownLayersFirstThenTheServiceStepsAndStartsA
         EXPECT_EQ(count, 1) << name;
     }
     EXPECT_EQ(app::AppController::MasterId, firstId);
-    EXPECT_EQ(app::SceneControllerStandIn::Instance()->CurrentScene(), "01 - Init");
+    EXPECT_EQ(app::SceneController::Instance()->CurrentScene(), "01 - Init");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "app/shell/AppConfig.h"
 #include "app/shell/InitScene.h"
 #include "app/shell/SceneName.h"
-#include "app/startup/InitSceneInitializerStandIn.h"
+#include "app/scenes/InitSceneInitializer.h"
 #include "app/startup/InitializerManager.h"
 #include "app/startup/StartupFailure.h"
 #include "app/startup/StartupPopups.h"
@@ -112,6 +112,8 @@ protected:
         logger.RegisterLogConfig(
             {framework::LoggerFactory::INITIALIZER_LOG, framework::ZLogState::Enable, {}});
         SetRemoteVersion("1.1.0");
+        // The asset cache goes with the rest of the player's files.
+        engine::Paths::SetPersistentDataPath(DataDir());
         platform = engine::PlatformServices::CreateLocal(DataDir(), DataDir());
         engine::PlatformServices::Use(platform.get());
     }
@@ -138,6 +140,7 @@ protected:
         app::InitSceneSettings settings;
         settings.appConfig = std::move(config);
         settings.beforeStart = [this] {
+            OnInitSceneBuilt();
             auto* manager = app::InitializerManager::Instance();
             manager->InitializerReadyEvent.Add(
                 [this](app::InitializerManager*, const app::InitializerReadyEventArgs& e) {
@@ -154,6 +157,9 @@ protected:
         engine::SceneManager::LoadSceneImmediate(app::SceneName::Init);
     }
 
+    // Every object of the init scene but the application controller has woken.
+    virtual void OnInitSceneBuilt() {}
+
     void Frames(int n) { engine::Application::Step(n, kFrame); }
     // Steps frames until done() or the limit; true when done() became true.
     bool RunUntil(const std::function<bool()>& done, int maxFrames = 400) {
@@ -167,11 +173,11 @@ protected:
     }
 
     app::NoInternetPopup* NoInternet() const {
-        auto* init = app::InitSceneInitializerStandIn::Instance();
+        auto* init = app::InitSceneInitializer::Instance();
         return init ? init->NoInternet() : nullptr;
     }
     app::ForceUpdatePopup* ForceUpdate() const {
-        auto* init = app::InitSceneInitializerStandIn::Instance();
+        auto* init = app::InitSceneInitializer::Instance();
         return init ? init->ForceUpdate() : nullptr;
     }
     bool NoInternetShown() const { return NoInternet() && NoInternet()->Visible(); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/config/ConfigRepositoryContainer.h"
+#include "data/config/derby/DerbyConfigDataRepository.h"
 #include "data/config/store/StoreConfigDataRepository.h"
 #include "data/save/booster/BoosterDataRepository.h"
 #include "data/save/store/StoreDataRepository.h"
@@ -17,7 +18,6 @@
 #include "managers/booster/BoosterManager.h"
 #include "managers/booster/BoosterOfferHelper.h"
 #include "managers/booster/BoosterPopupData.h"
-#include "data/config/derby/DerbyConfigDataRepository.h"
 #include "managers/debug/BoosterTrophyDebugActions.h"
 
 using framework::Json;
@@ -33,12 +33,14 @@ protected:
         world.EditConfig("StoreConfig", [](Json& j) {
             auto& offers = j["StoreBoosterOfferGroupConfigData"];
             offers["ActiveDuration"] = kOfferSeconds;
-            offers["StoreItemConfigIdList"] = Json::array({"boosteroffer_duck", "boosteroffer_bomb", "boosteroffer_storm"});
+            offers["StoreItemConfigIdList"] =
+                Json::array({"boosteroffer_duck", "boosteroffer_bomb", "boosteroffer_storm"});
             offers["StoreItemConfigIdListAfterTrophyTreeCompletes"] = Json::array({"boosteroffer_kraken"});
         });
         world.EditConfig("BoosterConfig", [](Json& j) {
             j["BoosterGiftData"] = {
-                {"BoosterItemRewardData", {{"Type", "BoosterItem"}, {"BoosterType", "Kraken"}, {"BoosterItemCount", 1}}}};
+                {"BoosterItemRewardData",
+                 {{"Type", "BoosterItem"}, {"BoosterType", "Kraken"}, {"BoosterItemCount", 1}}}};
         });
     }
     BoosterManager& Start() {
@@ -111,7 +113,8 @@ TEST_F(BoosterManagerTest, UnlockingAnUnlockedBoosterChangesNothingAndAnUnknownK
     auto& boosters = Start();
     const int saves = RepositoryContainer::Instance().Booster()->SaveCount();
     int events = 0;
-    boosters.BoosterItemUnlockedEvent.Add([&](BoosterManager*, const BoosterItemUnlockedEventArgs&) { ++events; });
+    boosters.BoosterItemUnlockedEvent.Add(
+        [&](BoosterManager*, const BoosterItemUnlockedEventArgs&) { ++events; });
     boosters.UnlockBoosterItem(BoosterType::Firecrackers);
     EXPECT_EQ(events, 0);
     EXPECT_EQ(RepositoryContainer::Instance().Booster()->SaveCount(), saves);
@@ -127,17 +130,22 @@ TEST_F(BoosterManagerTest, UnlockingAnUnlockedBoosterChangesNothingAndAnUnknownK
     EXPECT_FALSE(boosters.AllowPlayWithBoosterItem(BoosterType::Duck));
 }
 
-TEST_F(BoosterManagerTest, CountsChangeWithinTheirBoundsAndALockedBoosterIsUnlockedBeforeItsCountIsAnnounced) {
+TEST_F(BoosterManagerTest,
+       CountsChangeWithinTheirBoundsAndALockedBoosterIsUnlockedBeforeItsCountIsAnnounced) {
     auto& boosters = Start();
     std::vector<std::string> events;
-    boosters.BoosterItemUnlockedEvent.Add(
-        [&](BoosterManager*, const BoosterItemUnlockedEventArgs& a) { events.push_back("unlocked " + a.Id); });
-    boosters.ActiveBoosterItemUpdatedEvent.Add([&](BoosterManager*, const ActiveBoosterItemUpdatedEventArgs& a) {
-        events.push_back("active " + a.BoosterItemData->Id);
+    boosters.BoosterItemUnlockedEvent.Add([&](BoosterManager*, const BoosterItemUnlockedEventArgs& a) {
+        events.push_back("unlocked " + a.Id);
     });
-    boosters.BoosterItemCountUpdatedEvent.Add([&](BoosterManager*, const BoosterItemCountUpdatedEventArgs& a) {
-        events.push_back("count " + a.Id + " " + std::to_string(a.CurrentValue) + (a.PlayAnimation ? " anim" : ""));
-    });
+    boosters.ActiveBoosterItemUpdatedEvent.Add(
+        [&](BoosterManager*, const ActiveBoosterItemUpdatedEventArgs& a) {
+            events.push_back("active " + a.BoosterItemData->Id);
+        });
+    boosters.BoosterItemCountUpdatedEvent.Add(
+        [&](BoosterManager*, const BoosterItemCountUpdatedEventArgs& a) {
+            events.push_back("count " + a.Id + " " + std::to_string(a.CurrentValue) +
+                             (a.PlayAnimation ? " anim" : ""));
+        });
 
     boosters.IncreaseBoosterItemAmount(BoosterType::Duck, 2, true);
     boosters.DecreaseBoosterItemAmount(BoosterType::Duck, 5, false);
@@ -184,7 +192,8 @@ TEST_F(BoosterManagerTest, TheDrawFavoursBronzeSilverAndGoldThreeToOneOverDiamon
     Item(BoosterType::Storm)->UpdateIsUnlocked(true);
     int duck = 0;
     for (int i = 0; i < kDraws; ++i)
-        duck += BoosterOfferHelper::GetRandomOfferBoosterItem(items, offers, "")->BoosterType == BoosterType::Duck;
+        duck += BoosterOfferHelper::GetRandomOfferBoosterItem(items, offers, "")->BoosterType ==
+                BoosterType::Duck;
     EXPECT_NEAR(duck / double(kDraws), 0.75, 0.01);
 }
 
@@ -194,8 +203,9 @@ TEST_F(BoosterManagerTest, TheBoosterOfferedLastStepsAsideOnlyWhileThereIsAnothe
     const auto& main = Offers().StoreBoosterOfferConfigDataList;  // Duck, Bomb, Storm
     Item(BoosterType::Storm)->UpdateIsUnlocked(true);
     for (int i = 0; i < 200; ++i)
-        ASSERT_EQ(BoosterOfferHelper::GetRandomOfferBoosterItem(items, main, "boosteroffer_duck")->BoosterType,
-                  BoosterType::Bomb);
+        ASSERT_EQ(
+            BoosterOfferHelper::GetRandomOfferBoosterItem(items, main, "boosteroffer_duck")->BoosterType,
+            BoosterType::Bomb);
 
     Item(BoosterType::Bomb)->UpdateIsUnlocked(true);
     EXPECT_EQ(BoosterOfferHelper::GetRandomOfferBoosterItem(items, main, "boosteroffer_duck")->BoosterType,
@@ -244,7 +254,8 @@ TEST_F(BoosterManagerTest, ANewGameGetsAnOfferThatSurvivesARestartAndIsRenewedOn
     EXPECT_EQ(OfferState()->ExpirationDate, UtcDateTime::UtcNow().AddSeconds(kOfferSeconds));
 }
 
-TEST_F(BoosterManagerTest, ALongAbsenceStartsOneNewPeriodAndTheRotationStopsOnceEveryOfferedBoosterIsUnlocked) {
+TEST_F(BoosterManagerTest,
+       ALongAbsenceStartsOneNewPeriodAndTheRotationStopsOnceEveryOfferedBoosterIsUnlocked) {
     Start();
     world.Container().DeInit();
     engine::Application::ResetWorld();
@@ -294,7 +305,8 @@ TEST_F(BoosterManagerTest, ThePopupsAreAskedForWithTheirRecordsAndAPurchaseOfNoB
         boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, store.GetStoreItemConfigData(refused));
     EXPECT_EQ(purchase.Shows, 0);
 
-    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, store.GetStoreItemConfigData("product_booster_duck_add"));
+    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal,
+                                      store.GetStoreItemConfigData("product_booster_duck_add"));
     auto record = purchase.DataAs<PurchaseBoosterPopupData>();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->BoosterItemRewardData->BoosterType, BoosterType::Duck);
@@ -302,7 +314,8 @@ TEST_F(BoosterManagerTest, ThePopupsAreAskedForWithTheirRecordsAndAPurchaseOfNoB
     EXPECT_EQ(record->StoreBoosterOfferGroupData, OfferState());
     popups.Hide("PurchaseBoosterPopup");
 
-    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal, boosters.ActiveBoosterStoreOfferConfigData);
+    boosters.ShowPurchaseBoosterPopup(framework::PopupType::Modal,
+                                      boosters.ActiveBoosterStoreOfferConfigData);
     EXPECT_EQ(purchase.Shows, 2);
     EXPECT_EQ(purchase.DataAs<PurchaseBoosterPopupData>()->BoosterItemRewardData->BoosterType,
               boosters.ActiveBoosterItemOfferData->BoosterType);

@@ -82,8 +82,8 @@ protected:
     int ActiveBoosterCount() { return world.Container().Booster()->ActiveBoosterItemData()->Count; }
     static std::array<int, 8> SaveCounts() {
         auto& c = RepositoryContainer::Instance();
-        return {c.Profile()->SaveCount(), c.Currency()->SaveCount(), c.Energy()->SaveCount(),
-                c.Booster()->SaveCount(), c.Horse()->SaveCount(),    c.Store()->SaveCount(),
+        return {c.Profile()->SaveCount(),  c.Currency()->SaveCount(), c.Energy()->SaveCount(),
+                c.Booster()->SaveCount(),  c.Horse()->SaveCount(),    c.Store()->SaveCount(),
                 c.Tutorial()->SaveCount(), c.Trophy()->SaveCount()};
     }
 
@@ -170,7 +170,9 @@ TEST_F(DerbyManagerTest, TheFieldComesFromTheScriptedMixesByRaceCountThenFromThe
         // All opponents of one difficulty share one racer.
         for (const auto& [difficulty, ids] : racers)
             EXPECT_EQ(ids.size(), 1u);
-        EXPECT_EQ(world.ConsoleLogsContaining(std::string("Selected DerbyDifficultyAI Config Data: ") + c.mixId), 1);
+        EXPECT_EQ(
+            world.ConsoleLogsContaining(std::string("Selected DerbyDifficultyAI Config Data: ") + c.mixId),
+            1);
     }
 }
 
@@ -200,15 +202,17 @@ TEST_F(DerbyManagerTest, TheFieldIsShuffledAndTheSameSeedDrawsTheSameField) {
 }
 
 TEST_F(DerbyManagerTest, AMixWithoutCountsIsLoggedAndReplacedByRacerCountLessOneRandomOpponents) {
-    world.EditConfig("DerbyConfig",
-                     [](Json& j) { j["ScriptedDerbyDifficultyAIConfigDataList"] = Json::array({{{"Id", "1"}}}); });
+    world.EditConfig("DerbyConfig", [](Json& j) {
+        j["ScriptedDerbyDifficultyAIConfigDataList"] = Json::array({{{"Id", "1"}}});
+    });
     auto& derby = Start();
     derby.CurrentDerbyConfigData = Derby();
     const auto mark = world.Mark();
     const auto field = derby.CreateDerbyAIConfigDataList();
     EXPECT_EQ(static_cast<int>(field->size()), Derby()->RoundConfigDataList.front()->RacerCount - 1);
-    EXPECT_EQ(world.ManagerLinesSince(mark),
-              std::vector<std::string>{"DerbyManager: CreateDerbyAIConfigDataList: DifficultyAICount is NULL!"});
+    EXPECT_EQ(
+        world.ManagerLinesSince(mark),
+        std::vector<std::string>{"DerbyManager: CreateDerbyAIConfigDataList: DifficultyAICount is NULL!"});
 }
 
 TEST_F(DerbyManagerTest, WithNoComputerRacerConfiguredTheFieldIsEmptyAndLogged) {
@@ -220,7 +224,8 @@ TEST_F(DerbyManagerTest, WithNoComputerRacerConfiguredTheFieldIsEmptyAndLogged) 
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(field->empty());
     EXPECT_EQ(world.ManagerLinesSince(mark),
-              std::vector<std::string>{"DerbyManager: CreateDerbyAIConfigDataList: AINormalModeConfigDataList is empty!"});
+              std::vector<std::string>{
+                  "DerbyManager: CreateDerbyAIConfigDataList: AINormalModeConfigDataList is empty!"});
 
     // A derby can still be entered; the game mode gets an empty field rather than a crash.
     world.SetCorePartComplete(true);
@@ -245,17 +250,21 @@ TEST_F(DerbyManagerTest, TheChecksThatRefuseEntryChangeNothing) {
     };
     const int carrots = horse->GetConditionData(HorseConditionType::Carrot)->Value;
     const Case cases[] = {
-        {"mode locked", [&] { managers.Profile()->SetDerbyModeState(DerbyMode::Sprint, DerbyModeState::Inactive); },
+        {"mode locked",
+         [&] { managers.Profile()->SetDerbyModeState(DerbyMode::Sprint, DerbyModeState::Inactive); },
          [&] { managers.Profile()->SetDerbyModeState(DerbyMode::Sprint, DerbyModeState::Active); }},
         {"class not allowed",
          [&] {
-             config->AllowedHorseClassList = {horse->ConfigData->HorseClass == HorseClass::Class4 ? HorseClass::Class1
-                                                                                                : HorseClass::Class4};
+             config->AllowedHorseClassList = {horse->ConfigData->HorseClass == HorseClass::Class4
+                                                  ? HorseClass::Class1
+                                                  : HorseClass::Class4};
          },
          [&] { config->AllowedHorseClassList = classes; }},
-        {"too few carrots", [&] { managers.Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, 0); },
+        {"too few carrots",
+         [&] { managers.Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, 0); },
          [&] { managers.Horse()->UpdateActiveHorseCondition(HorseConditionType::Carrot, carrots); }},
-        {"no booster item", [&] { managers.Booster()->UpdateBoosterItemAmount(BoosterType::Firecrackers, 0, false); },
+        {"no booster item",
+         [&] { managers.Booster()->UpdateBoosterItemAmount(BoosterType::Firecrackers, 0, false); },
          [&] { managers.Booster()->UpdateBoosterItemAmount(BoosterType::Firecrackers, 3, false); }},
     };
     for (const auto& c : cases) {
@@ -263,7 +272,8 @@ TEST_F(DerbyManagerTest, TheChecksThatRefuseEntryChangeNothing) {
         c.arrange();
         const auto saves = SaveCounts();
         const int boosters = ActiveBoosterCount();
-        const bool modeActive = managers.Profile()->GetDerbyModeState(config->DerbyMode) == DerbyModeState::Active;
+        const bool modeActive =
+            managers.Profile()->GetDerbyModeState(config->DerbyMode) == DerbyModeState::Active;
         const bool horseAllowed = managers.Horse()->AllowEnterGame(config);
         const bool boosterAllowed = managers.Booster()->AllowPlayWithActiveBoosterItem();
         // Exactly the one check of the case refuses.

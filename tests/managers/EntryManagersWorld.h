@@ -146,7 +146,8 @@ public:
     void HostPopups(const std::vector<std::string>& names) {
         auto* host = engine::GameObject::Create("PopupContainer");
         for (const auto& name : names)
-            Popups[name] = engine::GameObject::Create(name, &host->transform())->AddComponent<RecordingPopup>();
+            Popups[name] =
+                engine::GameObject::Create(name, &host->transform())->AddComponent<RecordingPopup>();
         _container->Popup()->SetContainer(&host->transform());
         _container->Popup()->Init();
     }
@@ -202,7 +203,8 @@ public:
 private:
     SteppedTimers* _timer = nullptr;
     AppManagerContainer* _container = nullptr;
-    framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&> _sceneChangeCompleted;
+    framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&>
+        _sceneChangeCompleted;
 };
 
 }  // namespace entrytest

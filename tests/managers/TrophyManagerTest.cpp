@@ -42,12 +42,15 @@ protected:
     TrophyManagerTest() {
         world.EditConfig("TrophyConfig", [](Json& j) {
             j["TrophyConfigData"]["TrophyLevelConfigDataList"] = Json::array({
-                {{"Id", "level_1"}, {"RequiredTrophyCount", 5}, {"RewardDataList", Json::array({GoldReward(100)})}},
+                {{"Id", "level_1"},
+                 {"RequiredTrophyCount", 5},
+                 {"RewardDataList", Json::array({GoldReward(100)})}},
                 {{"Id", "level_2"},
                  {"RequiredTrophyCount", 10},
-                 {"RewardDataList", Json::array({{{"Type", "DerbyMode"}, {"DerbyMode", "GrandPrix"}},
-                                                 {{"Type", "BoosterItem"}, {"BoosterType", "Bomb"}, {"BoosterItemCount", 2}},
-                                                 {{"Type", "Feature"}, {"FeatureType", "Multiplier"}}})}},
+                 {"RewardDataList",
+                  Json::array({{{"Type", "DerbyMode"}, {"DerbyMode", "GrandPrix"}},
+                               {{"Type", "BoosterItem"}, {"BoosterType", "Bomb"}, {"BoosterItemCount", 2}},
+                               {{"Type", "Feature"}, {"FeatureType", "Multiplier"}}})}},
                 {{"Id", "level_3"},
                  {"RequiredTrophyCount", 10},
                  {"RewardDataList", Json::array({GoldReward(200),
@@ -62,13 +65,17 @@ protected:
             world.LoadData();
         auto& trophies = *world.StartManagers().Trophy();
         trophies.TrophyUpdatedEvent.Add([this](TrophyManager*, const TrophyUpdatedEventArgs& a) {
-            events.push_back({a.TotalTrophyCount, a.PreviousTrophyCount, a.CurrentTrophyCount, a.CompletedLevelCount,
-                              a.PlayAnimation});
+            events.push_back({a.TotalTrophyCount, a.PreviousTrophyCount, a.CurrentTrophyCount,
+                              a.CompletedLevelCount, a.PlayAnimation});
         });
         return trophies;
     }
-    static int Gold() { return RepositoryContainer::Instance().Currency()->GetCurrencyData(CurrencyType::Gold)->Value; }
-    static int Bombs() { return RepositoryContainer::Instance().Booster()->GetBoosterItemData(BoosterType::Bomb)->Count; }
+    static int Gold() {
+        return RepositoryContainer::Instance().Currency()->GetCurrencyData(CurrencyType::Gold)->Value;
+    }
+    static int Bombs() {
+        return RepositoryContainer::Instance().Booster()->GetBoosterItemData(BoosterType::Bomb)->Count;
+    }
     static DerbyModeState Mode(DerbyMode mode) {
         return RepositoryContainer::Instance().Profile()->GetDerbyModeState(mode);
     }
@@ -84,7 +91,8 @@ protected:
     }
     static std::vector<std::pair<int, bool>> Road() {
         std::vector<std::pair<int, bool>> road;
-        for (const auto& level : RepositoryContainer::Instance().Trophy()->GetTrophyData()->TrophyLevelDataList)
+        for (const auto& level :
+             RepositoryContainer::Instance().Trophy()->GetTrophyData()->TrophyLevelDataList)
             road.emplace_back(level->TrophyCount, level->IsClaimed);
         return road;
     }
@@ -159,12 +167,15 @@ TEST_F(TrophyManagerTest, TheUnlockThresholdsAreTheRunningTotalsOfTheFirstLevelT
     EXPECT_EQ(trophies.GetHorsePurchaseTrophyCount("id_horse_none"), 0);
     EXPECT_EQ(trophies.GetAvatarSetUnlockTrophyCount("id_avatar_set_01"), 0);
     EXPECT_EQ(world.ManagerLinesSince(mark),
-              (std::vector<std::string>{
-                  "[TrophyManager] - GetGameModeUnlockTrophyCount - DerbyMode: Furlong - TrophyLevelData Not Found!",
-                  "[TrophyManager] - GetBoosterUnlockTrophyCount - BoosterType: Kraken - TrophyLevelData Not Found!",
-                  "[TrophyManager] - GetHorsePurchaseTrophyCount - HorseId: id_horse_none - TrophyLevelData Not Found!",
-                  "[TrophyManager] - GetAvatarSetUnlockTrophyCount - AvatarSetId: id_avatar_set_01 - TrophyLevelData "
-                  "Not Found!"}));
+              (std::vector<std::string>{"[TrophyManager] - GetGameModeUnlockTrophyCount - DerbyMode: Furlong "
+                                        "- TrophyLevelData Not Found!",
+                                        "[TrophyManager] - GetBoosterUnlockTrophyCount - BoosterType: Kraken "
+                                        "- TrophyLevelData Not Found!",
+                                        "[TrophyManager] - GetHorsePurchaseTrophyCount - HorseId: "
+                                        "id_horse_none - TrophyLevelData Not Found!",
+                                        "[TrophyManager] - GetAvatarSetUnlockTrophyCount - AvatarSetId: "
+                                        "id_avatar_set_01 - TrophyLevelData "
+                                        "Not Found!"}));
 }
 
 TEST_F(TrophyManagerTest, TheUnlocksFollowTheClaimedLevelsEveryTimeTheManagerBegins) {
@@ -210,13 +221,14 @@ TEST_F(TrophyManagerTest, ASavedRoadToBeRebuiltFillsAgainWithoutGrantingGoldOrBo
     const int gold = Gold();
     const int bombs = Bombs();
     // An old save: a total of 17 on a road whose levels no longer match it.
-    world.WriteSaved("Trophy", {{"Version", "1"},
-                                {"TrophyData",
-                                 {{"TotalTrophyCount", 17},
-                                  {"TrophyLevelDataList",
-                                   Json::array({{{"Id", "level_1"}, {"TrophyCount", 5}, {"IsClaimed", true}},
-                                                {{"Id", "level_2"}, {"TrophyCount", 1}, {"IsClaimed", false}}})},
-                                  {"ForceUpdate", false}}}});
+    world.WriteSaved("Trophy",
+                     {{"Version", "1"},
+                      {"TrophyData",
+                       {{"TotalTrophyCount", 17},
+                        {"TrophyLevelDataList",
+                         Json::array({{{"Id", "level_1"}, {"TrophyCount", 5}, {"IsClaimed", true}},
+                                      {{"Id", "level_2"}, {"TrophyCount", 1}, {"IsClaimed", false}}})},
+                        {"ForceUpdate", false}}}});
     RepositoryContainer::Instance().Init();
     RepositoryContainer::Instance().Launch();
     ASSERT_TRUE(RepositoryContainer::Instance().Trophy()->GetTrophyData()->ForceUpdate);
@@ -277,7 +289,8 @@ TEST_F(TrophyManagerTest, TheDebugActionsWaitForTheManagersAndNeverGrantRewardsW
     EXPECT_EQ(Road(), (std::vector<std::pair<int, bool>>{{4, false}, {0, false}, {0, false}}));
     BoosterTrophyDebugActions::UpdateTrophy(16);
     EXPECT_EQ(Road(), (std::vector<std::pair<int, bool>>{{5, true}, {10, true}, {1, false}}));
-    EXPECT_EQ(events.back(), (Event{16, events.back().previous, events.back().current, events.back().completed, true}));
+    EXPECT_EQ(events.back(),
+              (Event{16, events.back().previous, events.back().current, events.back().completed, true}));
     EXPECT_EQ(Gold(), gold + 100);
     EXPECT_EQ(BoosterTrophyDebugActions::GetBoosterUnlockTrophy(BoosterType::Bomb), 15);
 }

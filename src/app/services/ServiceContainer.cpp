@@ -123,11 +123,12 @@ std::unique_ptr<AnalyticsService> ServiceContainer::CreateAnalytics() {
 
 std::unique_ptr<MobileNotificationsService> ServiceContainer::CreateMobileNotifications() {
     return std::make_unique<MobileNotificationsService>(_platform ? _platform->push.get() : nullptr,
-                                                        _settings.productSettings.PushAppId);
+                                                        _settings.productSettings.PushAppId,
+                                                        _platform ? _platform->notifications.get() : nullptr);
 }
 
 std::unique_ptr<HapticService> ServiceContainer::CreateHaptic() {
-    return std::make_unique<HapticService>();
+    return std::make_unique<HapticService>(_platform ? _platform->haptics.get() : nullptr);
 }
 
 }  // namespace app

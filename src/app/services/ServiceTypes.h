@@ -1,16 +1,6 @@
 #pragma once
-// The kinds of the services the container holds but other parts of the game provide. Until those
-// exist the container holds their stand-ins; each line names the one to replace.
-#include "app/services/AudioServiceStandIn.h"
-#include "app/services/HapticServiceStandIn.h"
-#include "app/services/MobileNotificationsServiceStandIn.h"
-#include "app/services/ResourceServiceStandIn.h"
-
-namespace app {
-
-using ResourceService = ResourceServiceStandIn;
-using AudioService = AudioServiceStandIn;
-using MobileNotificationsService = MobileNotificationsServiceStandIn;
-using HapticService = HapticServiceStandIn;
-
-}  // namespace app
+// The kinds of the services the container holds but other parts of the game provide.
+#include "app/assets/ResourceService.h"
+#include "app/services/AudioService.h"
+#include "app/services/HapticService.h"
+#include "app/services/MobileNotificationsService.h"

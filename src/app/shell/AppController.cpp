@@ -6,7 +6,8 @@
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppDataStore.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
+#include "managers/lobby/LobbySceneDataStore.h"
+#include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "data/save/RepositoryContainer.h"
@@ -111,7 +112,7 @@ bool AppController::ManagersAllowReturnRules() const {
 }
 
 bool AppController::AllowResetApp(float secondsPassedWhileAppNotInFocus) const {
-    const SceneControllerStandIn* scenes = SceneControllerStandIn::Instance();
+    const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() == SceneName::Init)
         return false;
     if (!ManagersAllowReturnRules() || StoreManager::IsProcessingPurchase)
@@ -120,7 +121,7 @@ bool AppController::AllowResetApp(float secondsPassedWhileAppNotInFocus) const {
 }
 
 bool AppController::AllowFastForwardRace(float secondsPassedWhileAppNotInFocus) const {
-    const SceneControllerStandIn* scenes = SceneControllerStandIn::Instance();
+    const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() != SceneName::Game)
         return false;
     if (!ManagersAllowReturnRules())
@@ -131,6 +132,7 @@ bool AppController::AllowFastForwardRace(float secondsPassedWhileAppNotInFocus) 
 
 void AppController::ResetApp() {
     engine::Console::Log("000 - AppController - ResetApp");
+    LobbySceneDataStore::SetInitialLobbyMenu(LobbyMenu::Home);
     framework::ZMono::StopAllCallbacks();
     if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation())
         layers->Presentation()->ChangePresentationState(SceneName::Reset, true);

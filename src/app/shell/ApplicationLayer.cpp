@@ -1,6 +1,7 @@
 #include "app/shell/ApplicationLayer.h"
 
 #include "app/services/ServiceContainer.h"
+#include "app/shell/LayerContainer.h"
 #include "engine/core/Console.h"
 #include "framework/services/ZAudioService.h"
 #include "framework/services/ZResourceService.h"
@@ -22,7 +23,11 @@ ManagerServices ManagerServicesOf(ServiceContainer* services) {
     out.Timer = services->Timer();
     out.Audio = dynamic_cast<framework::ZAudioService*>(services->Audio());
     out.Resource = dynamic_cast<framework::IZResourceService*>(services->Resource());
-    out.SendAnalyticsEvent = [](const std::string& eventName, std::vector<engine::AnalyticsParameter> parameters) {
+    if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation())
+        out.PresentationStateChangeStartedEvent =
+            &layers->Presentation()->PresentationStateChangeStartedEvent;
+    out.SendAnalyticsEvent = [](const std::string& eventName,
+                                std::vector<engine::AnalyticsParameter> parameters) {
         ServiceContainer* current = ServiceContainer::Instance();
         if (current && current->Analytics())
             current->Analytics()->AnalyticsBackendModule().SendEventData(eventName, std::move(parameters));
@@ -35,7 +40,8 @@ ManagerServices ManagerServicesOf(ServiceContainer* services) {
 void ApplicationLayer::OnInit() {
     if (AppManagerContainer* managers = AppManagerContainer::Instance()) {
         ServiceContainer* services = ServiceContainer::Instance();
-        ManagerServices::Use(ManagerServicesOf(services), services ? services->Lifetime() : engine::LifetimeToken{});
+        ManagerServices::Use(ManagerServicesOf(services),
+                             services ? services->Lifetime() : engine::LifetimeToken{});
         managers->Init();
         managers->Launch();
         managers->Analytics()->SendCommonEvent(AnalyticEventData(AnalyticEventName::Loading_Complete));

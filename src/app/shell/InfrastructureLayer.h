@@ -19,6 +19,7 @@ protected:
     void OnDeInit() override;
 
 private:
+    framework::ZEventToken _failedToken;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };
 

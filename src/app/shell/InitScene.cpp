@@ -1,18 +1,23 @@
 #include "app/shell/InitScene.h"
 
+#include "app/scenes/GameScreen.h"
+#include "app/scenes/LobbyScreen.h"
+#include "app/scenes/SceneController.h"
+#include "app/scenes/SceneInitializerContainer.h"
+#include "app/scenes/TransitionUI.h"
+#include "app/services/GameAudioSetup.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/AppResetController.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneControllerStandIn.h"
 #include "app/shell/SceneName.h"
-#include "app/startup/InitSceneInitializerStandIn.h"
 #include "app/startup/InitializerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "framework/core/ZMono.h"
 #include "framework/log/LoggerFactory.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbyManagerContainer.h"
 
 namespace app {
 namespace {
@@ -23,7 +28,11 @@ constexpr const char* kSceneController = "SceneController";
 constexpr const char* kServiceContainer = "ServiceContainer";
 constexpr const char* kDelayedCalls = "ZMono";
 constexpr const char* kAppManagerContainer = "AppManagerContainer";
+constexpr const char* kTransitionUI = "TransitionUI";
 constexpr const char* kInitSceneInitializer = "InitSceneInitializer";
+constexpr const char* kLobbySceneInitializer = "LobbySceneInitializer";
+constexpr const char* kGameSceneInitializer = "GameSceneInitializer";
+constexpr const char* kSceneInitializerContainer = "SceneInitializerContainer";
 constexpr const char* kAppController = "AppController";
 
 template <class T, class... Args>
@@ -36,9 +45,10 @@ T* Persistent(const char* name, Args&&... args) {
 }  // namespace
 
 const std::vector<std::string>& InitScene::PersistentObjectNames() {
-    static const std::vector<std::string> names{kInitializerManager,   kLayerContainer, kSceneController,
-                                                kServiceContainer,     kDelayedCalls,   kAppManagerContainer,
-                                                kInitSceneInitializer, kAppController};
+    static const std::vector<std::string> names{
+        kInitializerManager,    kLayerContainer,       kSceneController,           kServiceContainer,
+        kDelayedCalls,          kTransitionUI,         kAppManagerContainer,       kInitSceneInitializer,
+        kLobbySceneInitializer, kGameSceneInitializer, kSceneInitializerContainer, kAppController};
     return names;
 }
 
@@ -47,7 +57,10 @@ void InitScene::Build(const InitSceneSettings& settings) {
     engine::GameObject::Create("LoggerFactory")->AddComponent<framework::LoggerFactory>();
     Persistent<InitializerManager>(kInitializerManager);
     Persistent<LayerContainer>(kLayerContainer);
-    Persistent<SceneControllerStandIn>(kSceneController);
+    Persistent<SceneController>(kSceneController);
+    // The screens' templates join their groups before the groups are looked up.
+    LobbyView::RegisterTemplate();
+    GameView::RegisterTemplate();
 
     // The scene services sit on the container's object and are given to it before it wakes.
     engine::GameObject* servicesObject = engine::GameObject::Create(kServiceContainer);
@@ -59,12 +72,17 @@ void InitScene::Build(const InitSceneSettings& settings) {
     services.timer = servicesObject->AddComponent<TimerService>();
     services.resource = servicesObject->AddComponent<ResourceService>();
     services.audio = servicesObject->AddComponent<AudioService>();
+    GameAudioSetup::Configure(*services.audio);
     servicesObject->AddComponent<ServiceContainer>(std::move(services));
     servicesObject->SetActive(true);
 
     Persistent<framework::ZMono>(kDelayedCalls);
+    Persistent<TransitionUI>(kTransitionUI);
     Persistent<AppManagerContainer>(kAppManagerContainer);
-    Persistent<InitSceneInitializerStandIn>(kInitSceneInitializer);
+    auto* init = Persistent<InitSceneInitializer>(kInitSceneInitializer);
+    auto* lobby = Persistent<LobbySceneInitializer>(kLobbySceneInitializer);
+    auto* game = Persistent<GameSceneInitializer>(kGameSceneInitializer);
+    Persistent<SceneInitializerContainer>(kSceneInitializerContainer, init, lobby, game);
     if (settings.beforeStart)
         settings.beforeStart();
 
@@ -83,6 +101,11 @@ void InitScene::BuildResetScene() {
 void InitScene::Register(InitSceneSettings settings) {
     engine::SceneManager::Register(SceneName::Init, [settings = std::move(settings)] { Build(settings); });
     engine::SceneManager::Register(SceneName::Reset, [] { BuildResetScene(); });
+    // Their content is built by their scene initializers once they are active.
+    engine::SceneManager::Register(SceneName::Lobby, [] {
+        engine::GameObject::Create("LobbyManagerContainer")->AddComponent<LobbyManagerContainer>();
+    });
+    engine::SceneManager::Register(SceneName::Game, [] { engine::GameObject::Create("GameScene"); });
 }
 
 }  // namespace app

@@ -28,7 +28,7 @@ struct InitScene {
     static void Build(const InitSceneSettings& settings);
     // Builds the reset scene's controller.
     static void BuildResetScene();
-    // Registers both scenes with the engine.
+    // Registers the scenes with the engine.
     static void Register(InitSceneSettings settings);
     // The names of the objects the init scene keeps across scene loads (the reset destroys them).
     static const std::vector<std::string>& PersistentObjectNames();

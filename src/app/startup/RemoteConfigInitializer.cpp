@@ -5,7 +5,7 @@
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/startup/AppVersionComparer.h"
-#include "app/startup/InitSceneInitializerStandIn.h"
+#include "app/scenes/InitSceneInitializer.h"
 #include "engine/core/Console.h"
 #include "engine/platform/IsoTime.h"
 #include "engine/platform/PlatformServices.h"
@@ -83,7 +83,7 @@ void RemoteConfigInitializer::OnTimerStop(framework::ZTimer*, float) {
 }
 
 void RemoteConfigInitializer::ShowNoInternetPopup() {
-    InitSceneInitializerStandIn* init = InitSceneInitializerStandIn::Instance();
+    InitSceneInitializer* init = InitSceneInitializer::Instance();
     if (!init) {
         engine::Console::Error("RemoteConfigInitializer: no popup can offer a retry");
         return;
@@ -144,7 +144,7 @@ void RemoteConfigInitializer::CheckVersion(std::uint64_t fetch) {
     if (AppVersionComparer::IsOlder(AppController::AppVersion, remoteVersion)) {
         engine::Console::Log("RemoteConfigInitializer: version " + remoteVersion + " is required (this is " +
                              AppController::AppVersion + ")");
-        if (InitSceneInitializerStandIn* init = InitSceneInitializerStandIn::Instance())
+        if (InitSceneInitializer* init = InitSceneInitializer::Instance())
             init->ShowForceUpdatePopup();
         return;
     }

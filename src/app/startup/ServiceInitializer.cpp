@@ -1,6 +1,6 @@
 #include "app/startup/ServiceInitializer.h"
 
-#include "app/startup/InitSceneInitializerStandIn.h"
+#include "app/scenes/InitSceneInitializer.h"
 #include "engine/core/Console.h"
 
 namespace app {
@@ -48,7 +48,7 @@ void ServiceInitializer::OnFail() {
         InitNext();
         return;
     }
-    InitSceneInitializerStandIn* init = InitSceneInitializerStandIn::Instance();
+    InitSceneInitializer* init = InitSceneInitializer::Instance();
     if (!init) {
         engine::Console::Error(Name() + ": the service failed to start and no popup can offer a retry");
         return;

@@ -154,6 +154,30 @@ int FileLocalNotifications::Schedule(const LocalNotification& notification, cons
     return _records.back().id;
 }
 
+int FileLocalNotifications::ScheduleWithId(int id, const LocalNotification& notification,
+                                           const std::string& channel) {
+    if (id <= 0)
+        return Schedule(notification, channel);
+    if (Simulation::FaultOf(simulated::Notifications) != SimulatedFault::None) {
+        Console::Warning("[LocalNotifications] The notification service is unavailable");
+        return -1;
+    }
+    if (!HasChannel(channel)) {
+        Console::Error("[LocalNotifications] Cannot schedule on the unregistered channel '" + channel + "'");
+        return -1;
+    }
+    std::erase_if(_records, [&](auto& r) { return r.id == id; });
+    NotificationRecord r;
+    r.id = id;
+    r.channel = channel;
+    r.content = notification;
+    _records.push_back(std::move(r));
+    // Ids handed out later must not meet this one.
+    _nextId = std::max(_nextId, id + 1);
+    Save();
+    return id;
+}
+
 bool FileLocalNotifications::UpdateScheduled(int id, const LocalNotification& notification,
                                              const std::string& channel) {
     if (Simulation::FaultOf(simulated::Notifications) != SimulatedFault::None || !HasChannel(channel))

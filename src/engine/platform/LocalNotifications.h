@@ -47,6 +47,9 @@ public:
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     // The id of the new notification, or -1 when it was refused (unknown channel, service down).
     virtual int Schedule(const LocalNotification& notification, const std::string& channel) = 0;
+    // The same under an id the game chooses, so that the status, update and cancel calls by that id
+    // reach this very notification; one already under that id is replaced. -1 when refused.
+    virtual int ScheduleWithId(int id, const LocalNotification& notification, const std::string& channel) = 0;
     virtual bool UpdateScheduled(int id, const LocalNotification& notification,
                                  const std::string& channel) = 0;
     virtual NotificationStatus CheckStatus(int id) const = 0;
@@ -71,6 +74,7 @@ public:
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(const LocalNotification& notification, const std::string& channel) override;
+    int ScheduleWithId(int id, const LocalNotification& notification, const std::string& channel) override;
     bool UpdateScheduled(int id, const LocalNotification& notification, const std::string& channel) override;
     NotificationStatus CheckStatus(int id) const override;
     void CancelScheduled(int id) override;

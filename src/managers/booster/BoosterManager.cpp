@@ -132,7 +132,8 @@ void BoosterManager::UnlockBoosterItem(BoosterType boosterType) {
 
     const auto offers = BoosterOfferGroupConfigData();
     if (BoosterOfferHelper::IsAllBoosterItemOfferUnlocked(
-            BoosterItemDataList(), offers ? offers->AllStoreBoosterOfferConfigDataList : StoreBoosterOfferConfigDataList{}))
+            BoosterItemDataList(),
+            offers ? offers->AllStoreBoosterOfferConfigDataList : StoreBoosterOfferConfigDataList{}))
         RemoveTickHandler();
 
     ZExtensions::Raise(BoosterItemUnlockedEvent, this, BoosterItemUnlockedEventArgs{item->Id});
@@ -154,7 +155,8 @@ void BoosterManager::ActivateBoosterItem(BoosterType boosterType) {
     }
     Boosters()->ActivateBoosterItem(boosterType);
     SaveBoosters();
-    ZExtensions::Raise(ActiveBoosterItemUpdatedEvent, this, ActiveBoosterItemUpdatedEventArgs{ActiveBoosterItemData()});
+    ZExtensions::Raise(ActiveBoosterItemUpdatedEvent, this,
+                       ActiveBoosterItemUpdatedEventArgs{ActiveBoosterItemData()});
 }
 
 bool BoosterManager::AllowPlayWithActiveBoosterItem() const {
@@ -180,15 +182,16 @@ bool BoosterManager::AllowShowBoosterItemOffer() const {
     if (ActiveBoosterItemOfferData->IsUnlocked)
         return false;
     const auto offers = BoosterOfferGroupConfigData();
-    return offers && !BoosterOfferHelper::IsAllBoosterItemOfferUnlocked(BoosterItemDataList(),
-                                                                        offers->AllStoreBoosterOfferConfigDataList);
+    return offers && !BoosterOfferHelper::IsAllBoosterItemOfferUnlocked(
+                         BoosterItemDataList(), offers->AllStoreBoosterOfferConfigDataList);
 }
 
 void BoosterManager::ConsumeBoosterItemForPlayDerby() {
     const auto active = ActiveBoosterItemData();
     if (!active) {
-        ZLogger::Log(fmt::format("{0}: ConsumeBoosterItemForPlayDerby: ActiveBoosterItemData is NULL!", kTypeName),
-                     kChannel);
+        ZLogger::Log(
+            fmt::format("{0}: ConsumeBoosterItemForPlayDerby: ActiveBoosterItemData is NULL!", kTypeName),
+            kChannel);
         return;
     }
     DecreaseBoosterItemAmount(active->BoosterType, 1, false);
@@ -199,8 +202,9 @@ void BoosterManager::RefillBoosterItemForPlayDerby() {
         return;
     const auto active = ActiveBoosterItemData();
     if (!active) {
-        ZLogger::Log(fmt::format("{0}: RefillBoosterItemForPlayDerby: ActiveBoosterItemData is NULL!", kTypeName),
-                     kChannel);
+        ZLogger::Log(
+            fmt::format("{0}: RefillBoosterItemForPlayDerby: ActiveBoosterItemData is NULL!", kTypeName),
+            kChannel);
         return;
     }
     IncreaseBoosterItemAmount(active->BoosterType, 1, false);
@@ -243,8 +247,8 @@ void BoosterManager::UpdateBoosterItemAmount(BoosterType boosterType, int newCou
 
 // ---- Popups --------------------------------------------------------------------------------------------
 
-void BoosterManager::ShowBoosterSelectionPopup(framework::PopupType popupType,
-                                               const std::shared_ptr<const DerbyConfigData>& derbyConfigData) {
+void BoosterManager::ShowBoosterSelectionPopup(
+    framework::PopupType popupType, const std::shared_ptr<const DerbyConfigData>& derbyConfigData) {
     auto* store = ConfigRepositoryContainer::Instance().StoreConfig();
     auto data = std::make_shared<BoosterSelectionPopupData>(
         derbyConfigData, store ? store->GetStoreBoosterBundleConfigData() : nullptr);
@@ -262,8 +266,8 @@ void BoosterManager::ShowBoosterGiftPopup(framework::PopupType popupType) {
     ShowPopup(PopupName::BOOSTERGIFT_POPUP_NAME, popupType, std::move(data));
 }
 
-void BoosterManager::ShowPurchaseBoosterPopup(framework::PopupType popupType,
-                                              const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
+void BoosterManager::ShowPurchaseBoosterPopup(
+    framework::PopupType popupType, const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
     if (!storeItemConfigData)
         return;
     auto reward = BoosterRewardOf(*storeItemConfigData);
@@ -283,7 +287,8 @@ void BoosterManager::ShowPurchaseBoosterPopup(framework::PopupType popupType,
 void BoosterManager::InitializeBoosterOffer() {
     const auto offers = BoosterOfferGroupConfigData();
     if (BoosterOfferHelper::IsAllBoosterItemOfferUnlocked(
-            BoosterItemDataList(), offers ? offers->AllStoreBoosterOfferConfigDataList : StoreBoosterOfferConfigDataList{})) {
+            BoosterItemDataList(),
+            offers ? offers->AllStoreBoosterOfferConfigDataList : StoreBoosterOfferConfigDataList{})) {
         RemoveTickHandler();
         return;
     }
@@ -346,7 +351,8 @@ std::shared_ptr<const StoreBoosterOfferConfigData> BoosterManager::GetActiveBoos
                                                                state->ActiveBoosterOfferId);
     if (!drawn)
         drawn = BoosterOfferHelper::GetRandomOfferBoosterItem(
-            items, offers->StoreBoosterOfferConfigDataListAfterTrophyTreeCompletes, state->ActiveBoosterOfferId);
+            items, offers->StoreBoosterOfferConfigDataListAfterTrophyTreeCompletes,
+            state->ActiveBoosterOfferId);
     if (!drawn)
         return nullptr;
     for (const auto& offer : all) {
@@ -367,8 +373,8 @@ void BoosterManager::OnTimerManagerTimerTicked(TimerManager*, const framework::Z
         return;
     InitializeBoosterOffer();
     ZExtensions::Raise(BoosterItemStoreOfferUpdatedEvent, this,
-                       BoosterItemStoreOfferUpdatedEventArgs{ActiveBoosterItemOfferData ? ActiveBoosterItemOfferData->Id
-                                                                                         : std::string()});
+                       BoosterItemStoreOfferUpdatedEventArgs{
+                           ActiveBoosterItemOfferData ? ActiveBoosterItemOfferData->Id : std::string()});
 }
 
 void BoosterManager::AddEvents() {

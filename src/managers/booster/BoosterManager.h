@@ -53,7 +53,8 @@ class BoosterManager : public framework::ZManager<> {
 public:
     using ActiveBoosterItemUpdatedEventHandler =
         framework::ZEvent<BoosterManager*, const ActiveBoosterItemUpdatedEventArgs&>;
-    using BoosterItemUnlockedEventHandler = framework::ZEvent<BoosterManager*, const BoosterItemUnlockedEventArgs&>;
+    using BoosterItemUnlockedEventHandler =
+        framework::ZEvent<BoosterManager*, const BoosterItemUnlockedEventArgs&>;
     using BoosterItemCountUpdatedEventHandler =
         framework::ZEvent<BoosterManager*, const BoosterItemCountUpdatedEventArgs&>;
     using BoosterItemStoreOfferUpdatedEventHandler =

@@ -29,7 +29,8 @@ struct BoosterOfferHelper {
                                                         const std::string& previousProductId);
     // False as soon as an offer's booster has an item that is still locked; offers of boosters the
     // player has no item of are passed over.
-    static bool IsAllBoosterItemOfferUnlocked(const std::vector<BoosterItemDataPtr>& items, const OfferList& offers);
+    static bool IsAllBoosterItemOfferUnlocked(const std::vector<BoosterItemDataPtr>& items,
+                                              const OfferList& offers);
     // Whether the configured booster of that kind has that star rank; false when it is not configured.
     static bool IsBoosterInRank(BoosterType boosterType, StarRank rank);
 

@@ -16,7 +16,8 @@ class BoosterSelectionPopupData final : public framework::ZPopupData {
 public:
     BoosterSelectionPopupData(std::shared_ptr<const ::DerbyConfigData> derbyConfigData,
                               std::shared_ptr<const ::StoreBundleConfigData> storeBundleConfigData)
-        : DerbyConfigData(std::move(derbyConfigData)), StoreBundleConfigData(std::move(storeBundleConfigData)) {}
+        : DerbyConfigData(std::move(derbyConfigData)),
+          StoreBundleConfigData(std::move(storeBundleConfigData)) {}
 
     std::shared_ptr<const ::DerbyConfigData> DerbyConfigData;
     // None when the store has no booster bundle.

@@ -91,12 +91,14 @@ void DerbyManager::IncreaseDerbyMultiplier(int value) {
     if (level < 0)
         level += kMultiplierLevelCount;
     _derbyMultiplier = static_cast<DerbyMultiplier>(level);
-    ZExtensions::Raise(DerbyMultiplierUpdatedEvent, this, DerbyMultiplierUpdatedEventArgs{GetDerbyMultiplier()});
+    ZExtensions::Raise(DerbyMultiplierUpdatedEvent, this,
+                       DerbyMultiplierUpdatedEventArgs{GetDerbyMultiplier()});
 }
 
 void DerbyManager::UpdateDerbyMultiplier(DerbyMultiplier derbyMultiplier) {
     _derbyMultiplier = derbyMultiplier;
-    ZExtensions::Raise(DerbyMultiplierUpdatedEvent, this, DerbyMultiplierUpdatedEventArgs{GetDerbyMultiplier()});
+    ZExtensions::Raise(DerbyMultiplierUpdatedEvent, this,
+                       DerbyMultiplierUpdatedEventArgs{GetDerbyMultiplier()});
 }
 
 int DerbyManager::GetDerbyMultiplier() const {
@@ -135,9 +137,10 @@ void DerbyManager::ShowPlayLevelPopup(framework::PopupType popupType,
     auto* trophies = container->Trophy();
     auto data = std::make_shared<PlayLevelPopupData>(
         PlayerHorseItemData(), derbyConfigData, lowest, trophies ? trophies->TrophyData() : nullptr,
-        trophies ? trophies->GetGameModeUnlockTrophyCount(derbyConfigData->DerbyMode) : 0, GetDerbyMultiplier());
-    container->Popup()->Show(
-        PopupManager::CreatePopupConfigData(PopupName::PLAYLEVEL_POPUP_NAME, popupType, std::move(data), false));
+        trophies ? trophies->GetGameModeUnlockTrophyCount(derbyConfigData->DerbyMode) : 0,
+        GetDerbyMultiplier());
+    container->Popup()->Show(PopupManager::CreatePopupConfigData(PopupName::PLAYLEVEL_POPUP_NAME, popupType,
+                                                                 std::move(data), false));
 }
 
 // ---- Derby entry ---------------------------------------------------------------------------------------

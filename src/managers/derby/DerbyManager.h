@@ -54,7 +54,8 @@ public:
     BoosterItemDataPtr PlayerBoosterItemData() const;
 
     // Resets the multiplier to one time and asks for the play-level popup of that derby.
-    void ShowPlayLevelPopup(framework::PopupType popupType, const std::shared_ptr<const DerbyConfigData>& derbyConfigData);
+    void ShowPlayLevelPopup(framework::PopupType popupType,
+                            const std::shared_ptr<const DerbyConfigData>& derbyConfigData);
     // Advances the multiplier by that many steps, wrapping from three times back to one.
     void IncreaseDerbyMultiplier(int value);
     void UpdateDerbyMultiplier(DerbyMultiplier derbyMultiplier);
@@ -102,6 +103,6 @@ private:
 
     DerbyMultiplier _derbyMultiplier = DerbyMultiplier::X1;
     // The event subscribed to at register, so the same one is left at unregister.
-    framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&>* _presentationEvent =
-        nullptr;
+    framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&>*
+        _presentationEvent = nullptr;
 };

@@ -4,7 +4,8 @@
 
 PlayLevelPopupData::PlayLevelPopupData(std::shared_ptr<HorseItemData> activeHorseItemData,
                                        std::shared_ptr<const ::DerbyConfigData> derbyConfigData,
-                                       HorseClass lowestAllowedHorseClass, std::shared_ptr<::TrophyData> trophyData,
+                                       HorseClass lowestAllowedHorseClass,
+                                       std::shared_ptr<::TrophyData> trophyData,
                                        int gameModeUnlockTrophyCount, int derbyMultiplier)
     : ActiveHorseItemData(std::move(activeHorseItemData)),
       DerbyConfigData(std::move(derbyConfigData)),
@@ -18,6 +19,6 @@ PlayLevelPopupData::PlayLevelPopupData(std::shared_ptr<HorseItemData> activeHors
     if (!carrot)
         return;
     MultipliedHorseCarrotConsume = FormulaHelper::GetMultipliedHorseCarrotConsume(
-        ActiveHorseItemData->ConfigData->HorseCarrotConsumeData, carrot->ValueLimit, DerbyConfigData->DerbyMode,
-        DerbyMultiplier);
+        ActiveHorseItemData->ConfigData->HorseCarrotConsumeData, carrot->ValueLimit,
+        DerbyConfigData->DerbyMode, DerbyMultiplier);
 }

@@ -15,8 +15,9 @@ public:
     // Works out the carrot cost from the horse's consumption table and its carrot limit; 0 without a
     // horse, a derby or a carrot condition.
     PlayLevelPopupData(std::shared_ptr<HorseItemData> activeHorseItemData,
-                       std::shared_ptr<const ::DerbyConfigData> derbyConfigData, HorseClass lowestAllowedHorseClass,
-                       std::shared_ptr<::TrophyData> trophyData, int gameModeUnlockTrophyCount, int derbyMultiplier);
+                       std::shared_ptr<const ::DerbyConfigData> derbyConfigData,
+                       HorseClass lowestAllowedHorseClass, std::shared_ptr<::TrophyData> trophyData,
+                       int gameModeUnlockTrophyCount, int derbyMultiplier);
 
     std::shared_ptr<HorseItemData> ActiveHorseItemData;
     std::shared_ptr<const ::DerbyConfigData> DerbyConfigData;

@@ -9,8 +9,9 @@ const RewardData* FirstReward(const TrophyLevelData& level) {
 }
 
 const BoosterItemRewardData* AsBoosterItem(const RewardData* reward) {
-    return reward && reward->Type == RewardType::BoosterItem ? dynamic_cast<const BoosterItemRewardData*>(reward)
-                                                             : nullptr;
+    return reward && reward->Type == RewardType::BoosterItem
+               ? dynamic_cast<const BoosterItemRewardData*>(reward)
+               : nullptr;
 }
 
 }  // namespace

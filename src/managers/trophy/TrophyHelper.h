@@ -15,6 +15,6 @@ struct TrophyHelper {
                                              const std::vector<TrophyLevelDataPtr>& trophyLevelDataList,
                                              BoosterType initialBoosterType);
     // The first level whose rewards let the player buy that horse, or none.
-    static TrophyLevelDataPtr GetTrophyHorsePurchaseLevelData(const std::vector<TrophyLevelDataPtr>& trophyLevelDataList,
-                                                              const std::string& horseId);
+    static TrophyLevelDataPtr GetTrophyHorsePurchaseLevelData(
+        const std::vector<TrophyLevelDataPtr>& trophyLevelDataList, const std::string& horseId);
 };

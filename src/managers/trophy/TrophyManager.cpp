@@ -123,8 +123,8 @@ void TrophyManager::LogIncrease() const {
     const auto current = data ? data->GetCurrentTrophyLevelData() : nullptr;
     ZLogger::Log(fmt::format("[{0}] - IncreaseTrophy - TotalTrophyCount: {1} - CurrentTrophyLevel: {2} - "
                              "CurrentTrophyCount: {3}",
-                             kTypeName, data ? data->TotalTrophyCount : 0, current ? current->Id : std::string(),
-                             current ? current->TrophyCount : 0),
+                             kTypeName, data ? data->TotalTrophyCount : 0,
+                             current ? current->Id : std::string(), current ? current->TrophyCount : 0),
                  kChannel);
 }
 
@@ -208,8 +208,8 @@ void TrophyManager::TrophyDataForceUpdate() {
         for (const auto& horse : horses->HorseDataList()) {
             if (!horse)
                 continue;
-            horses->SetAllowPurchaseHorse(horse->Id, horse->IsOwned ||
-                                                         !FirstLevelGranting(data.get(), GrantsHorsePurchase(horse->Id)));
+            horses->SetAllowPurchaseHorse(
+                horse->Id, horse->IsOwned || !FirstLevelGranting(data.get(), GrantsHorsePurchase(horse->Id)));
         }
     }
 
@@ -220,7 +220,8 @@ void TrophyManager::TrophyDataForceUpdate() {
         container->Reward()->GiveReward(TrophyDataRepository::GetUnlockRewardDataList(claimed), true);
 
     const auto rebuilt = TrophyData();
-    const auto first = rebuilt && !rebuilt->TrophyLevelDataList.empty() ? rebuilt->TrophyLevelDataList.front() : nullptr;
+    const auto first =
+        rebuilt && !rebuilt->TrophyLevelDataList.empty() ? rebuilt->TrophyLevelDataList.front() : nullptr;
     auto& args = *_trophyUpdatedEventArgs;
     args.SetPreviousTrophyCount(0);
     args.SetTotalTrophyCount(rebuilt ? rebuilt->TotalTrophyCount : 0);
@@ -250,8 +251,8 @@ void TrophyManager::TrophyDataIntegrity() {
         for (const auto& horse : horses->HorseDataList()) {
             if (!horse)
                 continue;
-            horses->SetAllowPurchaseHorse(horse->Id, horse->IsOwned ||
-                                                         IsUnlockedOnRoad(data.get(), GrantsHorsePurchase(horse->Id)));
+            horses->SetAllowPurchaseHorse(
+                horse->Id, horse->IsOwned || IsUnlockedOnRoad(data.get(), GrantsHorsePurchase(horse->Id)));
         }
     }
 }
@@ -263,14 +264,16 @@ int TrophyManager::GetBoosterUnlockTrophyCount(BoosterType boosterType) const {
     const auto level = FirstLevelGranting(data.get(), GrantsBooster(boosterType));
     const std::string key = ZExtensions::GetDescriptionFromEnum(boosterType);
     if (!level) {
-        ZLogger::Log(fmt::format("[{0}] - GetBoosterUnlockTrophyCount - BoosterType: {1} - TrophyLevelData Not Found!",
-                                 kTypeName, key),
-                     kChannel);
+        ZLogger::Log(
+            fmt::format("[{0}] - GetBoosterUnlockTrophyCount - BoosterType: {1} - TrophyLevelData Not Found!",
+                        kTypeName, key),
+            kChannel);
         return 0;
     }
-    ZLogger::Log(fmt::format("[{0}] - GetBoosterUnlockTrophyCount - BoosterType: {1} - RequiredTotalTrophyCount: {2}",
-                             kTypeName, key, RequiredTotal(level)),
-                 kChannel);
+    ZLogger::Log(
+        fmt::format("[{0}] - GetBoosterUnlockTrophyCount - BoosterType: {1} - RequiredTotalTrophyCount: {2}",
+                    kTypeName, key, RequiredTotal(level)),
+        kChannel);
     return RequiredTotal(level);
 }
 
@@ -279,14 +282,16 @@ int TrophyManager::GetGameModeUnlockTrophyCount(DerbyMode derbyMode) const {
     const auto level = FirstLevelGranting(data.get(), GrantsDerbyMode(derbyMode));
     const std::string key = ZExtensions::GetDescriptionFromEnum(derbyMode);
     if (!level) {
-        ZLogger::Log(fmt::format("[{0}] - GetGameModeUnlockTrophyCount - DerbyMode: {1} - TrophyLevelData Not Found!",
-                                 kTypeName, key),
-                     kChannel);
+        ZLogger::Log(
+            fmt::format("[{0}] - GetGameModeUnlockTrophyCount - DerbyMode: {1} - TrophyLevelData Not Found!",
+                        kTypeName, key),
+            kChannel);
         return 0;
     }
-    ZLogger::Log(fmt::format("[{0}] - GetGameModeUnlockTrophyCount - DerbyMode: {1} - RequiredTotalTrophyCount: {2}",
-                             kTypeName, key, RequiredTotal(level)),
-                 kChannel);
+    ZLogger::Log(
+        fmt::format("[{0}] - GetGameModeUnlockTrophyCount - DerbyMode: {1} - RequiredTotalTrophyCount: {2}",
+                    kTypeName, key, RequiredTotal(level)),
+        kChannel);
     return RequiredTotal(level);
 }
 
@@ -299,9 +304,10 @@ int TrophyManager::GetHorsePurchaseTrophyCount(const std::string& horseId) const
                      kChannel);
         return 0;
     }
-    ZLogger::Log(fmt::format("[{0}] - GetHorsePurchaseTrophyCount - HorseId: {1} - RequiredTotalTrophyCount: {2}",
-                             kTypeName, horseId, RequiredTotal(level)),
-                 kChannel);
+    ZLogger::Log(
+        fmt::format("[{0}] - GetHorsePurchaseTrophyCount - HorseId: {1} - RequiredTotalTrophyCount: {2}",
+                    kTypeName, horseId, RequiredTotal(level)),
+        kChannel);
     return RequiredTotal(level);
 }
 
@@ -309,14 +315,16 @@ int TrophyManager::GetAvatarSetUnlockTrophyCount(const std::string& avatarSetId)
     const auto data = TrophyData();
     const auto level = FirstLevelGranting(data.get(), GrantsAvatarSet(avatarSetId));
     if (!level) {
-        ZLogger::Log(std::string("[") + kTypeName + "] - GetAvatarSetUnlockTrophyCount - AvatarSetId: " + avatarSetId +
-                         " - TrophyLevelData Not Found!",
+        ZLogger::Log(std::string("[") + kTypeName + "] - GetAvatarSetUnlockTrophyCount - AvatarSetId: " +
+                         avatarSetId + " - TrophyLevelData Not Found!",
                      kChannel);
         return 0;
     }
-    ZLogger::Log(fmt::format("[{0}] - GetAvatarSetUnlockTrophyCount - AvatarSetId: {1} - RequiredTotalTrophyCount: {2}",
-                             kTypeName, avatarSetId, RequiredTotal(level)),
-                 kChannel);
+    ZLogger::Log(
+        fmt::format(
+            "[{0}] - GetAvatarSetUnlockTrophyCount - AvatarSetId: {1} - RequiredTotalTrophyCount: {2}",
+            kTypeName, avatarSetId, RequiredTotal(level)),
+        kChannel);
     return RequiredTotal(level);
 }
 
@@ -326,11 +334,11 @@ void TrophyManager::ShowTrophyProgressPopup(framework::PopupType popupType, bool
                                             const std::string& snapToTrophyId) {
     auto* container = Container();
     if (!container || !container->Popup()) {
-        ZLogger::Log(fmt::format("[{0}] - ShowTrophyProgressPopup - PopupManager is NULL!", kTypeName), kChannel,
-                     framework::LogLevel::Warning);
+        ZLogger::Log(fmt::format("[{0}] - ShowTrophyProgressPopup - PopupManager is NULL!", kTypeName),
+                     kChannel, framework::LogLevel::Warning);
         return;
     }
     auto data = std::make_shared<TrophyProgressPopupData>(allowSnapToTrophyLevel, snapToTrophyId);
-    container->Popup()->Show(
-        PopupManager::CreatePopupConfigData(PopupName::TROPHYPROGRESS_POPUP_NAME, popupType, std::move(data), false));
+    container->Popup()->Show(PopupManager::CreatePopupConfigData(PopupName::TROPHYPROGRESS_POPUP_NAME,
+                                                                 popupType, std::move(data), false));
 }

@@ -86,5 +86,6 @@ private:
     void RaiseTrophyUpdated();
     void LogIncrease() const;
 
-    std::shared_ptr<TrophyUpdatedEventArgs> _trophyUpdatedEventArgs = std::make_shared<TrophyUpdatedEventArgs>();
+    std::shared_ptr<TrophyUpdatedEventArgs> _trophyUpdatedEventArgs =
+        std::make_shared<TrophyUpdatedEventArgs>();
 };

@@ -132,3 +132,22 @@ TEST_F(LocalNotificationsTest, TimeThatPassedWhileClosedCountsAsDeliveredAndABro
 }
 
 }  // namespace
+
+// The game may choose a notification's id: it replaces one under that id, and ids handed out later,
+// in this run or the next, never meet it.
+TEST_F(LocalNotificationsTest, AChosenIdReplacesItsNotificationAndIsNeverHandedOut) {
+    {
+        FileLocalNotifications n(file);
+        n.RegisterChannel({"CloseSessionMin", "CloseSessionMin", "CloseSessionMin", 3});
+        EXPECT_EQ(n.ScheduleWithId(14, ComeBack(minutes{30}), "Unregistered"), -1);
+        EXPECT_EQ(n.ScheduleWithId(14, ComeBack(minutes{30}), "CloseSessionMin"), 14);
+        auto energy = ComeBack(minutes{60});
+        energy.title = "Energy is full";
+        EXPECT_EQ(n.ScheduleWithId(14, energy, "CloseSessionMin"), 14);
+        ASSERT_EQ(n.List().size(), 1u);
+        EXPECT_EQ(n.List()[0].content.title, "Energy is full");
+        EXPECT_EQ(n.Schedule(ComeBack(minutes{5}), "CloseSessionMin"), 15);
+    }
+    FileLocalNotifications again(file);
+    EXPECT_EQ(again.Schedule(ComeBack(minutes{5}), "CloseSessionMin"), 16);
+}

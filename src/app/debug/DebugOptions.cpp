@@ -1,0 +1,218 @@
+#include "app/debug/DebugOptions.h"
+
+#include "app/services/ServiceContainer.h"
+#include "app/shell/AppController.h"
+#include "app/scenes/SceneController.h"
+#include "app/shell/SceneName.h"
+#include "engine/core/Console.h"
+#include "engine/core/Time.h"
+#include "engine/debug/DebugPanel.h"
+#include "framework/core/ZEnum.h"
+#include "managers/core/AppManagerContainer.h"
+
+namespace app {
+
+namespace {
+
+template <class E>
+std::vector<std::pair<std::string, int>> Options() {
+    std::vector<std::pair<std::string, int>> options;
+    for (const auto& e : framework::ZEnumTable<E>::entries)
+        options.emplace_back(std::string(e.name), static_cast<int>(e.value));
+    return options;
+}
+
+}  // namespace
+
+DebugOptions::~DebugOptions() {
+    Unregister();
+}
+
+bool DebugOptions::IsAppManagersActive() {
+    const AppManagerContainer* managers = AppManagerContainer::Instance();
+    return managers && managers->IsAllManagersReady();
+}
+
+void DebugOptions::Unavailable(const char* action, const char* owner) {
+    engine::Console::Warning(std::string("DebugOptions: ") + action + ": cannot act, the " + owner +
+                             " does not offer it yet");
+}
+
+void DebugOptions::GameReset() {
+    if (AppController* controller = AppController::Instance())
+        controller->ResetApp();
+}
+void DebugOptions::GameSpeed_X1() {
+    engine::Time::SetTimeScale(1);
+}
+void DebugOptions::GameSpeed_X5() {
+    engine::Time::SetTimeScale(5);
+}
+void DebugOptions::GameSpeed_X10() {
+    engine::Time::SetTimeScale(10);
+}
+
+void DebugOptions::IncreaseCurrency() {
+    if (IsAppManagersActive())
+        Unavailable("Currency: Increase", "currency manager");
+}
+void DebugOptions::DecreaseCurrency() {
+    if (IsAppManagersActive())
+        Unavailable("Currency: Decrease", "currency manager");
+}
+void DebugOptions::UpdateCurrency() {
+    if (IsAppManagersActive())
+        Unavailable("Currency: Update", "currency manager");
+}
+
+void DebugOptions::IncreaseEnergy() {
+    if (IsAppManagersActive())
+        Unavailable("Energy: Increase", "energy manager");
+}
+void DebugOptions::DecreaseEnergy() {
+    if (IsAppManagersActive())
+        Unavailable("Energy: Decrease", "energy manager");
+}
+void DebugOptions::UpdateEnergy() {
+    if (IsAppManagersActive())
+        Unavailable("Energy: Update", "energy manager");
+}
+
+void DebugOptions::UnlockHorse() {
+    if (IsAppManagersActive())
+        Unavailable("Unlock Horse", "horse manager");
+}
+void DebugOptions::IncreaseCondition() {
+    if (IsAppManagersActive())
+        Unavailable("IncreaseCondition", "horse manager");
+}
+void DebugOptions::DecreaseCondition() {
+    if (IsAppManagersActive())
+        Unavailable("DecreaseCondition", "horse manager");
+}
+
+void DebugOptions::IncreaseBooster() {
+    if (IsAppManagersActive())
+        Unavailable("Increase Booster", "booster manager");
+}
+void DebugOptions::DecreaseBooster() {
+    if (IsAppManagersActive())
+        Unavailable("Decrease Booster", "booster manager");
+}
+void DebugOptions::UnlockBooster() {
+    if (IsAppManagersActive())
+        Unavailable("Unlock Booster", "booster manager");
+}
+
+bool DebugOptions::AllowGameplayHelp(const char* action) const {
+    const SceneController* scenes = SceneController::Instance();
+    if (!scenes || scenes->CurrentScene() != SceneName::Game)
+        return false;
+    // The race's modules and its derby model belong to the game-mode manager of the game scene.
+    Unavailable(action, "game scene");
+    return false;
+}
+
+void DebugOptions::Blast20() {
+    AllowGameplayHelp("Blast: 20");
+}
+void DebugOptions::FillBooster() {
+    AllowGameplayHelp("Booster: Fill");
+}
+
+void DebugOptions::IncreaseTrophy() {
+    if (IsAppManagersActive())
+        Unavailable("Increase", "trophy manager");
+}
+void DebugOptions::DecreaseTrophy() {
+    if (IsAppManagersActive())
+        Unavailable("Decrease", "trophy manager");
+}
+void DebugOptions::UpdateTrophy() {
+    if (IsAppManagersActive())
+        Unavailable("Update", "trophy manager");
+}
+void DebugOptions::GetBoosterUnlockTrophy() {
+    if (IsAppManagersActive())
+        Unavailable("Get: BoosterUnlock Trophy", "trophy manager");
+}
+
+void DebugOptions::ShowProfilePopup() {
+    if (IsAppManagersActive())
+        Unavailable("Show Profile Popup", "profile popup");
+}
+
+void DebugOptions::PlayAdvancedHaptic() {
+    ServiceContainer* services = ServiceContainer::Instance();
+    if (services && services->Haptic())
+        services->Haptic()->PlayAdvancedHaptic(HapticPreset);
+}
+
+void DebugOptions::Unregister() {
+    for (auto id : _entries)
+        engine::DebugPanel::Remove(id);
+    _entries.clear();
+}
+
+void DebugOptions::Register() {
+    using engine::DebugPanel;
+    Unregister();
+    auto add = [this](DebugPanel::Id id) { _entries.push_back(id); };
+    auto action = [&](const char* category, const char* name, void (DebugOptions::*fn)(),
+                      int sort = DebugPanel::kDefaultSort) {
+        add(DebugPanel::AddAction(category, name, [this, fn] { (this->*fn)(); }, sort));
+    };
+    auto enumeration = [&](const char* category, const char* name, auto& field, int sort) {
+        using E = std::remove_reference_t<decltype(field)>;
+        add(DebugPanel::AddEnum(
+            category, name, Options<E>(), [&field] { return static_cast<int>(field); },
+            [&field](int v) { field = static_cast<E>(v); }, sort));
+    };
+
+    action("Application", "Reset Game", &DebugOptions::GameReset);
+    action("Application", "GameSpeed: X1", &DebugOptions::GameSpeed_X1);
+    action("Application", "GameSpeed: X5", &DebugOptions::GameSpeed_X5);
+    action("Application", "GameSpeed: X10", &DebugOptions::GameSpeed_X10);
+
+    enumeration("Currency", "CurrencyType", CurrencyType, -2);
+    add(DebugPanel::Bind("Currency", "CurrencyAmount", CurrencyAmount, -1));
+    action("Currency", "Currency: Increase", &DebugOptions::IncreaseCurrency);
+    action("Currency", "Currency: Decrease", &DebugOptions::DecreaseCurrency);
+    action("Currency", "Currency: Update", &DebugOptions::UpdateCurrency);
+
+    enumeration("Energy", "EnergyType", EnergyType, -2);
+    add(DebugPanel::Bind("Energy", "EnergyAmount", EnergyAmount, -1));
+    action("Energy", "Energy: Increase", &DebugOptions::IncreaseEnergy);
+    action("Energy", "Energy: Decrease", &DebugOptions::DecreaseEnergy);
+    action("Energy", "Energy: Update", &DebugOptions::UpdateEnergy);
+
+    add(DebugPanel::Bind("Horse", "HorseId", HorseId, -3));
+    enumeration("Horse", "Condition", Condition, -2);
+    add(DebugPanel::Bind("Horse", "Value", Value, -1));
+    action("Horse", "Unlock Horse", &DebugOptions::UnlockHorse);
+    action("Horse", "IncreaseCondition", &DebugOptions::IncreaseCondition);
+    action("Horse", "DecreaseCondition", &DebugOptions::DecreaseCondition);
+
+    enumeration("Booster", "Booster", Booster, -2);
+    add(DebugPanel::Bind("Booster", "BoosterAmount", BoosterAmount, -1));
+    action("Booster", "Increase Booster", &DebugOptions::IncreaseBooster);
+    action("Booster", "Decrease Booster", &DebugOptions::DecreaseBooster);
+    action("Booster", "Unlock Booster", &DebugOptions::UnlockBooster);
+
+    action("Gameplay", "Blast: 20", &DebugOptions::Blast20);
+    action("Gameplay", "Booster: Fill", &DebugOptions::FillBooster);
+
+    add(DebugPanel::Bind("Trophy", "TrophyValue", TrophyValue, -1));
+    enumeration("Trophy", "UnlockTrophyBoosterType", UnlockTrophyBoosterType, 3);
+    action("Trophy", "Increase", &DebugOptions::IncreaseTrophy, 0);
+    action("Trophy", "Decrease", &DebugOptions::DecreaseTrophy, 1);
+    action("Trophy", "Update", &DebugOptions::UpdateTrophy, 2);
+    action("Trophy", "Get: BoosterUnlock Trophy", &DebugOptions::GetBoosterUnlockTrophy, 4);
+
+    action("Profile", "Show Profile Popup", &DebugOptions::ShowProfilePopup, 0);
+
+    enumeration("Haptic", "HapticPreset", HapticPreset, -2);
+    action("Haptic", "Play Advanced Haptic", &DebugOptions::PlayAdvancedHaptic, 0);
+}
+
+}  // namespace app

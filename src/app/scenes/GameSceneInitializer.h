@@ -1,0 +1,45 @@
+#pragma once
+// Builds the game scene's content when the game scene has become active and tears it down before it is
+// left; the view is destroyed with the teardown. When the next derby is asked for inside the game
+// scene, the screen is rebuilt behind the curtain without leaving the scene.
+#include <memory>
+
+#include "app/scenes/GameScreen.h"
+#include "app/scenes/ISceneInitializer.h"
+#include "framework/core/ZBehaviour.h"
+
+namespace app {
+
+class GameSceneInitializer : public framework::ZBehaviour<>, public ISceneInitializer {
+public:
+    bool IsInitialized() const override { return _isInitialized; }
+    void Initialize() override;
+    void DeInitialize() override;
+    GameController* Controller() const { return _gameController.get(); }
+
+    // The player asked for the next derby while in the game scene.
+    void StartDerbyRequested();
+    // How many times the screen was built since the scene was entered.
+    int BuildCount() const { return _buildCount; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnSetData(std::shared_ptr<framework::ZBehaviourData>) override {}
+    void OnShow() override;
+    void OnRefresh() override {}
+    void OnHide() override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void InitializeGameMVC();
+    void DeInitializeGameMVC();
+    void OnTransitionAppearAnimationCompleted();
+
+    static inline GameSceneInitializer* s_instance = nullptr;
+    std::unique_ptr<GameController> _gameController;
+    bool _isInitialized = false;
+    int _buildCount = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,165 @@
+#include "app/scenes/PresentationLayer.h"
+
+#include <fmt/format.h>
+#include "app/assets/ResourceServiceExtensions.h"
+#include "app/scenes/TransitionUI.h"
+#include "app/services/ServiceContainer.h"
+#include "app/shell/SceneName.h"
+
+#include "engine/core/Console.h"
+#include "engine/core/Time.h"
+#include "framework/core/ZMono.h"
+#include "managers/tutorial/TutorialHelper.h"
+
+namespace app {
+
+namespace {
+constexpr float kFirstSceneDelay = 1.0f;
+}
+
+PresentationLayer::PresentationLayer() = default;
+
+PresentationLayer::~PresentationLayer() {
+    Unsubscribe();
+}
+
+void PresentationLayer::Subscribe() {
+    Unsubscribe();
+    SceneController* scenes = SceneController::Instance();
+    if (!scenes) {
+        engine::Console::Error("PresentationLayer: there is no scene controller to follow");
+        return;
+    }
+    _subscribedController = scenes;
+    std::weak_ptr<const bool> alive = _alive;
+    _sceneChangedToken = scenes->SceneChangedEvent.Add(
+        [this, alive](SceneController* sender, const SceneChangedEventArgs& e) {
+            if (!alive.expired())
+                OnSceneChanged(sender, e);
+        },
+        scenes->Lifetime());
+}
+
+void PresentationLayer::Unsubscribe() {
+    if (_subscribedController && _subscribedController == SceneController::Instance())
+        _subscribedController->SceneChangedEvent.Remove(_sceneChangedToken);
+    _subscribedController = nullptr;
+    _sceneChangedToken = {};
+}
+
+ISceneInitializer* PresentationLayer::InitializerOf(const std::string& sceneName) const {
+    for (const auto& [name, initializer] : _sceneInitializers)
+        if (name == sceneName)
+            return initializer;
+    return nullptr;
+}
+
+void PresentationLayer::OnInit() {
+    Subscribe();
+    if (TransitionUI* curtain = TransitionUI::Instance())
+        curtain->Init();
+    std::string target = SceneName::Lobby;
+    // The first derby is the core tutorial's, played straight in the game scene.
+    if (!TutorialHelper::IsPartComplete(TutorialPartId::Core))
+        target = SceneName::Game;
+    _firstScene = target;
+    engine::Console::Log(fmt::format("PresentationLayer: first scene {0} in {1} s (at {2:.2f} s){3}", target,
+                                     kFirstSceneDelay, engine::Time::time(),
+                                     target == SceneName::Game ? ": the core tutorial is not complete" : ""));
+    // Straight on the host: the curtain's rule for delayed calls does not hold for the first scene.
+    if (framework::ZMono* host = framework::ZMono::Instance()) {
+        std::weak_ptr<const bool> alive = _alive;
+        host->StartCoroutine([this, alive, target]() -> engine::Routine {
+            co_await engine::WaitForSeconds{kFirstSceneDelay};
+            if (!alive.expired())
+                ChangePresentationState(target, false);
+        });
+    } else {
+        engine::Console::Error("PresentationLayer: there is no host to open the first scene on");
+    }
+    framework::ZExtensions::Raise(LayerInitializationCompletedEvent, this, framework::ZEventArgs{});
+}
+
+void PresentationLayer::OnDeInit() {
+    if (TransitionUI* curtain = TransitionUI::Instance())
+        curtain->DeInit();
+    for (const auto& [name, initializer] : _sceneInitializers)
+        if (initializer && initializer->IsInitialized())
+            initializer->DeInitialize();
+    Unsubscribe();
+    _pendingChange.reset();
+    framework::ZExtensions::Raise(LayerDeInitializationCompletedEvent, this, framework::ZEventArgs{});
+}
+
+void PresentationLayer::ChangePresentationState(const std::string& sceneName,
+                                                bool isSplashTransitionRequested) {
+    if (IsChanging()) {
+        engine::Console::Log("PresentationLayer: ChangePresentationState: " + sceneName +
+                             " waits for the change to " + _currentSceneName + " to complete");
+        _pendingChange = std::make_pair(sceneName, isSplashTransitionRequested);
+        return;
+    }
+    framework::ZExtensions::Raise(PresentationStateChangeStartedEvent, this, framework::ZEventArgs{});
+    SceneController* scenes = SceneController::Instance();
+    TransitionUI* curtain = TransitionUI::Instance();
+    if (!scenes || !curtain) {
+        engine::Console::Error(
+            "PresentationLayer: ChangePresentationState: no scene controller or curtain for " + sceneName);
+        return;
+    }
+    _previousSceneName = scenes->CurrentScene();
+    _currentSceneName = sceneName;
+    engine::Console::Log(fmt::format("PresentationLayer: {0} -> {1} (at {2:.2f} s)", _previousSceneName,
+                                     _currentSceneName, engine::Time::time()));
+    const bool playLevel = _previousSceneName == SceneName::Game && sceneName == SceneName::Game;
+    std::weak_ptr<const bool> alive = _alive;
+    curtain->StartTransition(
+        [this, alive] {
+            if (!alive.expired())
+                OnTransitionAppearAnimationCompleted();
+        },
+        playLevel, isSplashTransitionRequested);
+}
+
+void PresentationLayer::OnTransitionAppearAnimationCompleted() {
+    if (ISceneInitializer* old = InitializerOf(_previousSceneName))
+        old->DeInitialize();
+    ServiceContainer* services = ServiceContainer::Instance();
+    if (services && services->Resource())
+        ResourceServiceExtensions::LoadResourcePack(*services->Resource(), _currentSceneName);
+    if (SceneController* scenes = SceneController::Instance())
+        scenes->ChangeScene(_currentSceneName);
+}
+
+void PresentationLayer::OnSceneChanged(SceneController*, const SceneChangedEventArgs& e) {
+    // Only the switch this layer asked for; a reset's reload of the init scene is not one.
+    if (!IsChanging() || e.CurrentSceneName != _currentSceneName)
+        return;
+    engine::Console::Log(fmt::format("PresentationLayer: {0} is active (at {1:.2f} s)", e.CurrentSceneName,
+                                     engine::Time::time()));
+    ServiceContainer* services = ServiceContainer::Instance();
+    if (services && services->Audio()) {
+        services->Audio()->StopMusicPlaylist();
+        services->Audio()->StopAllAudioClips();
+    }
+    TransitionUI* curtain = TransitionUI::Instance();
+    if (curtain)
+        curtain->SceneChangeCompleted();
+    if (ISceneInitializer* next = InitializerOf(_currentSceneName))
+        next->Initialize();
+    if (services && services->Resource())
+        ResourceServiceExtensions::ReleaseAllResourcePacksExcept(*services->Resource(), _currentSceneName);
+    if (curtain) {
+        curtain->RefreshCanvas();
+        curtain->EndTransition();
+    }
+    const std::string previous = std::exchange(_previousSceneName, {});
+    const std::string current = std::exchange(_currentSceneName, {});
+    engine::Console::Log("PresentationLayer: change completed (" + previous + ", " + current + ")");
+    framework::ZExtensions::Raise(PresentationStateChangeCompletedEvent, this,
+                                  PresentationStateChangeCompletedEventArgs(previous, current));
+    if (auto pending = std::exchange(_pendingChange, std::nullopt))
+        ChangePresentationState(pending->first, pending->second);
+}
+
+}  // namespace app

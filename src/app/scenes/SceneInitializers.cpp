@@ -1,0 +1,223 @@
+#include "app/assets/MVCFactory.h"
+#include "app/assets/MainKey.h"
+#include "app/scenes/PresentationLayer.h"
+#include "app/scenes/SceneInitializerContainer.h"
+#include "app/scenes/TransitionUI.h"
+#include "app/services/ServiceContainer.h"
+#include "app/shell/LayerContainer.h"
+#include "app/shell/SceneName.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "managers/analytics/AnalyticEventName.h"
+#include "managers/analytics/AnalyticsManager.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbyManagerContainer.h"
+#include "managers/tutorial/TutorialHelper.h"
+
+namespace app {
+
+namespace {
+
+AudioService* Audio() {
+    ServiceContainer* services = ServiceContainer::Instance();
+    return services ? services->Audio() : nullptr;
+}
+
+template <class T>
+bool WakeOnce(T*& instance, T* self) {
+    if (instance && instance != self) {
+        engine::GameObject::Destroy(&self->gameObject());
+        return false;
+    }
+    instance = self;
+    engine::GameObject::DontDestroyOnLoad(&self->gameObject());
+    return true;
+}
+
+}  // namespace
+
+// ---- container -----------------------------------------------------------------------------------------
+
+void SceneInitializerContainer::Awake() {
+    if (!WakeOnce(s_instance, this))
+        return;
+    LayerContainer* layers = LayerContainer::Instance();
+    if (!layers || !layers->Presentation()) {
+        engine::Console::Error(
+            "SceneInitializerContainer: there is no presentation layer to hand the scenes to");
+        return;
+    }
+    layers->Presentation()->SetSceneInitializers({{SceneName::Init, _initSceneInitializer},
+                                                  {SceneName::Lobby, _lobbySceneInitializer},
+                                                  {SceneName::Game, _gameSceneInitializer}});
+}
+
+void SceneInitializerContainer::OnDestroy() {
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+// ---- lobby ---------------------------------------------------------------------------------------------
+
+void LobbySceneInitializer::Awake() {
+    WakeOnce(s_instance, this);
+}
+
+void LobbySceneInitializer::OnDestroy() {
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void LobbySceneInitializer::Initialize() {
+    if (_isInitialized)
+        return;
+    // The lobby's own managers come first: the screens read them.
+    if (LobbyManagerContainer* managers = LobbyManagerContainer::Instance()) {
+        managers->Init();
+        managers->Launch();
+    }
+    if (MVCFactory* factory = MVCFactory::Instance()) {
+        auto model = factory->CreateModel<LobbyModel>(std::make_shared<LobbyModelData>());
+        auto* view = factory->CreateViewWithAddressables<LobbyView>(LobbyView::TemplateName, MainKey::Lobby);
+        if (view)
+            _lobbyController =
+                factory->CreateController<LobbyController, LobbyModel, LobbyModelData, LobbyView>(
+                    std::move(model), view);
+        else
+            engine::Console::Error("LobbySceneInitializer: the lobby screen could not be built");
+    }
+    Show();
+    _isInitialized = true;
+}
+
+void LobbySceneInitializer::DeInitialize() {
+    if (!_isInitialized)
+        return;
+    Hide();
+    // The view goes with the lobby scene.
+    if (_lobbyController)
+        _lobbyController->DeInit();
+    _lobbyController.reset();
+    if (LobbyManagerContainer* managers = LobbyManagerContainer::Instance()) {
+        managers->End();
+        managers->DeInit();
+    }
+    _isInitialized = false;
+}
+
+void LobbySceneInitializer::OnShow() {
+    if (AudioService* audio = Audio()) {
+        audio->StopAllAudioClips();
+        audio->PlayMusicPlaylist();
+    }
+    if (_lobbyController)
+        _lobbyController->Show();
+}
+
+void LobbySceneInitializer::OnHide() {
+    if (_lobbyController)
+        _lobbyController->Hide();
+}
+
+// ---- game ----------------------------------------------------------------------------------------------
+
+void GameSceneInitializer::Awake() {
+    WakeOnce(s_instance, this);
+}
+
+void GameSceneInitializer::OnDestroy() {
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void GameSceneInitializer::InitializeGameMVC() {
+    MVCFactory* factory = MVCFactory::Instance();
+    if (!factory)
+        return;
+    auto model = factory->CreateModel<GameModel>(std::make_shared<GameModelData>());
+    auto* view = factory->CreateViewWithAddressables<GameView>(GameView::TemplateName, MainKey::Game);
+    if (!view) {
+        engine::Console::Error("GameSceneInitializer: the game screen could not be built");
+        return;
+    }
+    _gameController =
+        factory->CreateController<GameController, GameModel, GameModelData, GameView>(std::move(model), view);
+    ++_buildCount;
+}
+
+void GameSceneInitializer::DeInitializeGameMVC() {
+    if (!_gameController)
+        return;
+    GameView* view = _gameController->View();
+    engine::GameObject* viewObject = view ? &view->gameObject() : nullptr;
+    _gameController->DeInit();
+    _gameController.reset();
+    if (viewObject)
+        engine::GameObject::Destroy(viewObject);
+}
+
+void GameSceneInitializer::Initialize() {
+    if (_isInitialized)
+        return;
+    _buildCount = 0;
+    InitializeGameMVC();
+    Show();
+    _isInitialized = true;
+}
+
+void GameSceneInitializer::DeInitialize() {
+    if (!_isInitialized)
+        return;
+    Hide();
+    DeInitializeGameMVC();
+    _isInitialized = false;
+}
+
+void GameSceneInitializer::OnShow() {
+    if (AudioService* audio = Audio())
+        audio->StopAllAudioClips();
+    if (_gameController)
+        _gameController->Show();
+    if (TutorialHelper::IsTutorialActive())
+        if (AppManagerContainer* managers = AppManagerContainer::Instance();
+            managers && managers->Analytics())
+            managers->Analytics()->FTUEEvent(AnalyticEventData(AnalyticEventName::Tutorial_Load_Complete));
+}
+
+void GameSceneInitializer::OnHide() {
+    if (_gameController)
+        _gameController->Hide();
+}
+
+void GameSceneInitializer::StartDerbyRequested() {
+    if (!_isInitialized)
+        return;
+    TransitionUI* curtain = TransitionUI::Instance();
+    if (!curtain) {
+        engine::Console::Error("GameSceneInitializer: StartDerbyRequested: there is no curtain");
+        return;
+    }
+    engine::LifetimeToken alive = Lifetime();
+    curtain->StartTransition(
+        [this, alive] {
+            if (!alive.expired())
+                OnTransitionAppearAnimationCompleted();
+        },
+        true, false);
+}
+
+void GameSceneInitializer::OnTransitionAppearAnimationCompleted() {
+    DeInitializeGameMVC();
+    TransitionUI* curtain = TransitionUI::Instance();
+    if (curtain)
+        curtain->SceneChangeCompleted();
+    InitializeGameMVC();
+    if (_gameController)
+        _gameController->Show();
+    if (curtain) {
+        curtain->RefreshCanvas();
+        curtain->EndTransition();
+    }
+}
+
+}  // namespace app

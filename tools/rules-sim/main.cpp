@@ -1,11 +1,11 @@
-// rules-check: plays random swipes on generated boards through the pointer, the board input, the player
+// rules-sim: plays random swipes on generated boards through the pointer, the board input, the player
 // processor and the match module, with every board animation finished at once, and checks after every
 // step, with its own searches, that the board is sound:
 //   every cell holds a tile whose cell is that cell; tile ids are unique; whenever the cycle waits for
 //   input again no line is left and a move exists, and the cached hint is the first move of an
 //   independent search; the booster's charge stays within 0 and its activation count.
 //
-//   rules-check [--moves N] [--seed S] [--columns C] [--rows R] [--verbose]
+//   rules-sim [--moves N] [--seed S] [--columns C] [--rows R] [--verbose]
 //
 // Prints "moves=N violations=V" and exits 1 when V > 0, 2 when the input is wrong.
 #include <CLI/CLI.hpp>
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
 
     static const BoardTileConfigDataSet kinds = BoardTileConfigDataSet::EveryKind();
     auto asset = std::make_shared<BoardScriptableConfigDataObject>();
-    asset->Id = "rules-check";
+    asset->Id = "rules-sim";
     asset->DimensionsData = {columns, rows};
     asset->BoardWillBeCreatedInGame = true;
     asset->TileColorTypePercentage.clear();

@@ -40,6 +40,10 @@ void NormalModeManager::OnBuild() {
     if (_services.IsIntroduceDerbyTutorialComplete())
         _services.IncreaseStat(StatType::RaceCount);
     const auto derbyConfig = _services.CurrentDerbyConfigData();
+    if (!derbyConfig) {
+        framework::ZLogger::Log("NormalModeManager: no derby to play", "ManagerLog", framework::LogLevel::Warning);
+        return;
+    }
     const auto opponents = _services.CurrentDerbyAIConfigDataList();
     _normalModeData = _factory.CreateNormalModeData(derbyConfig, opponents, _services.ActiveBoosterConfigData(),
                                                     _services.GetStat(StatType::RaceCount));

@@ -10,8 +10,12 @@
 
 namespace app {
 
+class GameModeHost;
+
 class GameSceneInitializer : public framework::ZBehaviour<>, public ISceneInitializer {
 public:
+    GameSceneInitializer();
+    ~GameSceneInitializer() override;
     bool IsInitialized() const override { return _isInitialized; }
     void Initialize() override;
     void DeInitialize() override;
@@ -35,9 +39,15 @@ private:
     void InitializeGameMVC();
     void DeInitializeGameMVC();
     void OnTransitionAppearAnimationCompleted();
+    // The derby's game-mode manager, through the scene's container (made here when the scene has none).
+    void InitGameMode();
+    void LaunchGameMode();
+    void EndGameMode();
 
     static inline GameSceneInitializer* s_instance = nullptr;
     std::unique_ptr<GameController> _gameController;
+    std::unique_ptr<GameModeHost> _gameModeHost;
+    framework::ZEventToken _fastForwardToken;
     bool _isInitialized = false;
     int _buildCount = 0;
 };

@@ -1,4 +1,6 @@
 #include "app/assets/MVCFactory.h"
+#include "app/game/GameModeHost.h"
+#include "app/shell/AppController.h"
 #include "app/assets/MainKey.h"
 #include "app/scenes/PresentationLayer.h"
 #include "app/scenes/SceneInitializerContainer.h"
@@ -121,6 +123,44 @@ void LobbySceneInitializer::OnHide() {
 
 // ---- game ----------------------------------------------------------------------------------------------
 
+GameSceneInitializer::GameSceneInitializer() = default;
+
+GameSceneInitializer::~GameSceneInitializer() {
+    if (auto* controller = AppController::Instance(); controller && _fastForwardToken)
+        controller->GameFastForwardRequestedEvent.Remove(_fastForwardToken);
+}
+
+void GameSceneInitializer::InitGameMode() {
+    if (!AppManagerContainer::Instance())
+        return;  // no application managers: no derby to play
+    if (!_gameModeHost) {
+        _gameModeHost = std::make_unique<GameModeHost>();
+        if (auto* controller = AppController::Instance())
+            _fastForwardToken = controller->GameFastForwardRequestedEvent.Add(
+                [this](AppController*, const GameFastForwardRequestedEventArgs& e) {
+                    if (_gameModeHost)
+                        _gameModeHost->Services().RaiseFastForward(e.FastForwardTime);
+                });
+    }
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    if (!container)
+        container = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();
+    _gameModeHost->Attach(*container);
+    container->Init();
+}
+
+void GameSceneInitializer::LaunchGameMode() {
+    if (GameManagerContainer* container = GameManagerContainer::Instance(); container && _gameModeHost)
+        container->Launch();
+}
+
+void GameSceneInitializer::EndGameMode() {
+    if (GameManagerContainer* container = GameManagerContainer::Instance(); container && _gameModeHost) {
+        container->End();
+        container->DeInit();
+    }
+}
+
 void GameSceneInitializer::Awake() {
     WakeOnce(s_instance, this);
 }
@@ -160,8 +200,10 @@ void GameSceneInitializer::Initialize() {
     if (_isInitialized)
         return;
     _buildCount = 0;
+    InitGameMode();
     InitializeGameMVC();
     Show();
+    LaunchGameMode();
     _isInitialized = true;
 }
 
@@ -170,6 +212,7 @@ void GameSceneInitializer::DeInitialize() {
         return;
     Hide();
     DeInitializeGameMVC();
+    EndGameMode();
     _isInitialized = false;
 }
 
@@ -208,12 +251,15 @@ void GameSceneInitializer::StartDerbyRequested() {
 
 void GameSceneInitializer::OnTransitionAppearAnimationCompleted() {
     DeInitializeGameMVC();
+    EndGameMode();
     TransitionUI* curtain = TransitionUI::Instance();
     if (curtain)
         curtain->SceneChangeCompleted();
+    InitGameMode();
     InitializeGameMVC();
     if (_gameController)
         _gameController->Show();
+    LaunchGameMode();
     if (curtain) {
         curtain->RefreshCanvas();
         curtain->EndTransition();

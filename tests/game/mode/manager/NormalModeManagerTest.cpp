@@ -1,0 +1,459 @@
+// The game-mode manager playing whole derbies on the real derby set-up, rounds, race and board rules, with
+// the application around it faked: the order of the state machine, the hand-off from blasts to travels,
+// finishes, round changes, elimination, leaving, fast-forward and the results with their analytics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "../GameplayModeTestSupport.h"
+#include "../ModeTestSupport.h"
+#include "data/config/board/BoardScriptableConfigDataObject.h"
+#include "data/config/economy/MatchConfigData.h"
+#include "data/config/economy/OpponentNameConfigData.h"
+#include "data/save/horse/HorseItemData.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/ZMono.h"
+#include "game/mode/manager/GameManagerContainer.h"
+#include "game/mode/manager/NormalModeManager.h"
+#include "game/mode/race/GameplayMatchCalculator.h"
+#include "game/rules/board/BoardTileConfigDataSet.h"
+
+namespace {
+
+struct Source final : INormalModeSetupSource {
+    std::shared_ptr<HorseItemData> horse = std::make_shared<HorseItemData>(
+        "id_horse_player", "Rocket", false, true,
+        std::vector<std::shared_ptr<HorseConditionData>>{
+            std::make_shared<HorseConditionData>(HorseConditionType::Carrot, 70, MinMaxComponent(0, 100))},
+        modetest::Horse("id_horse_player"));
+    bool coreComplete = true;
+    bool IsCoreTutorialComplete() const override { return coreComplete; }
+    std::shared_ptr<const HorseItemData> GetActiveHorseData() const override { return horse; }
+    int GetDerbyMultiplier() const override { return 1; }
+};
+
+struct Config final : INormalModeSetupConfig {
+    BoardTileConfigDataSet tiles = BoardTileConfigDataSet::EveryKind();
+    std::shared_ptr<OpponentNameConfigData> names = std::make_shared<OpponentNameConfigData>();
+    std::shared_ptr<MatchConfigData> match = std::make_shared<MatchConfigData>();
+    Config() {
+        names->NameList = {"Comet", "Blaze", "Storm"};
+        match->MinTileCountToBlast = 3;
+    }
+    std::shared_ptr<const BoosterConfigData> GetBoosterConfigData(BoosterType type) const override {
+        return modetest::BoosterConfig(type);
+    }
+    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(const std::string& id) const override {
+        return modetest::Horse(id);
+    }
+    std::vector<std::shared_ptr<const HorseScriptableConfigData>> GetHorseConfigDataList() const override {
+        return {};
+    }
+    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override { return names; }
+    std::shared_ptr<const MatchConfigData> GetMatchConfigData() const override { return match; }
+    const IBoardTileConfigDataLookup* GetBoardTileConfigDataLookup() const override { return &tiles; }
+};
+
+// Records every call that leaves the game mode, in order, and keeps the statistics.
+struct FakeServices final : INormalModeManagerServices {
+    std::shared_ptr<NormalModeDerbyConfigData> derby;
+    std::vector<std::shared_ptr<const AINormalModeConfigData>> opponents;
+    const IBoardTileConfigDataLookup* tiles = nullptr;
+    std::map<StatType, int> stats;
+    std::vector<std::string> log;
+    std::vector<std::string> analytics;
+    std::vector<DerbyEndType> finishTypes;
+    std::map<int, int> trophyTable{{1, 30}, {2, 20}};
+    bool introduceDerbyComplete = true;
+    bool coreActive = false;
+    std::map<std::string, std::function<void(float)>> updates;
+    framework::ZEvent<float> fastForward;
+
+    std::shared_ptr<const NormalModeDerbyConfigData> CurrentDerbyConfigData() const override { return derby; }
+    std::vector<std::shared_ptr<const AINormalModeConfigData>> CurrentDerbyAIConfigDataList() const override {
+        return opponents;
+    }
+    std::shared_ptr<const BoosterConfigData> ActiveBoosterConfigData() const override {
+        return modetest::BoosterConfig(BoosterType::TNT);
+    }
+    std::shared_ptr<const BoosterConfigData> GetBoosterConfigData(BoosterType type) const override {
+        return modetest::BoosterConfig(type);
+    }
+    int GetDerbyMultiplier() const override { return 2; }
+    const IBoardTileConfigDataLookup& BoardTileConfigDataLookup() const override { return *tiles; }
+    std::string ActiveHorseId() const override { return "id_horse_player"; }
+    bool IsIntroduceDerbyTutorialComplete() const override { return introduceDerbyComplete; }
+    bool IsCoreTutorialActive() const override { return coreActive; }
+    void OnGameEndReached() override { log.push_back("game-end"); }
+    int GetStat(StatType type) const override {
+        auto it = stats.find(type);
+        return it == stats.end() ? 0 : it->second;
+    }
+    void IncreaseStat(StatType type) override { ++stats[type]; }
+    void SetStat(StatType type, int value) override { stats[type] = value; }
+    void GiveReward(const RewardDataPtr& reward, bool animate) override {
+        log.push_back("reward" + std::string(animate ? "+anim" : ""));
+        (void)reward;
+    }
+    void RefillBoosterItemForPlayDerby() override { log.push_back("booster-refund"); }
+    std::optional<int> GetTrophyReward(int standing) const override {
+        auto it = trophyTable.find(standing);
+        return it == trophyTable.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    void IncreaseTrophy(int count, bool animate) override {
+        log.push_back("trophies " + std::to_string(count) + (animate ? "+anim" : ""));
+    }
+    void SetAnalyticId(const std::string& id) override { log.push_back("analytic-id " + id); }
+    void SendMultiplierStats(const MultiplierStatsAnalytics& d) override {
+        analytics.push_back("Multiplier_Stats");
+        multiplierX2 = d.RewardValueX2;
+    }
+    void SendDerbyStart(const DerbyStartAnalytics& d) override {
+        analytics.push_back("Derby_Start");
+        derbyNumber = d.DerbyNumber;
+    }
+    void SendDerbyRoundStats(const DerbyRoundStatsAnalytics& d) override {
+        analytics.push_back("Derby_Round_Stats");
+        roundIds.push_back(d.RoundId);
+    }
+    void SendRoundPowerUpStats(const RoundPowerUpStatsAnalytics&) override {
+        analytics.push_back("Round_PowerUp_Stats");
+    }
+    void SendDerbyFinished(const DerbyFinishedAnalytics& d) override {
+        analytics.push_back("Derby_Finished");
+        finishTypes.push_back(d.FinishType);
+    }
+    void SendDerbyCommonStats(const DerbyCommonStatsAnalytics& d) override {
+        analytics.push_back("Derby_Common_Stats");
+        commonStanding = d.Standing;
+    }
+    void SwitchBaseCamera(bool player) override { log.push_back(player ? "camera player" : "camera spectator"); }
+    void StopRaceAudio() override { log.push_back("stop-audio"); }
+    void ChangeSceneToLobby() override { log.push_back("lobby"); }
+    void EndCurrentDerby() override { log.push_back("end-derby"); }
+    framework::ZEvent<float>& GameFastForwardRequestedEvent() override { return fastForward; }
+    void AddUpdateFunction(const std::string& id, std::function<void(float)> fn) override { updates[id] = fn; }
+    void RemoveUpdateFunction(const std::string& id) override { updates.erase(id); }
+
+    int multiplierX2 = 0, derbyNumber = 0, commonStanding = 0;
+    std::vector<std::string> roundIds;
+    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+};
+
+class NormalModeManagerTest : public testing::Test {
+protected:
+    static constexpr float kDelta = 0.015625f;
+
+    void SetUp() override {
+        engine::Application::ResetWorld();
+        engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
+        services.tiles = &config.tiles;
+        for (const char* id : {"ai_a", "ai_b"})
+            services.opponents.push_back(std::make_shared<AINormalModeConfigData>(
+                id, "", MinMaxComponent(1, 2), MinMaxComponent(50, 60), Difficulty::Easy,
+                std::vector<AIDerbyBasedConfigDataPtr>{}));
+    }
+    void TearDown() override {
+        if (manager) {
+            manager->UnRegister();
+            manager->End();
+        }
+        manager.reset();
+        engine::Application::ResetWorld();
+    }
+
+    void Derby(std::vector<RoundConfigDataPtr> rounds) {
+        auto board = std::make_shared<BoardScriptableConfigDataObject>();
+        board->Id = "board_generated";
+        board->DimensionsData = {7, 7};
+        board->BoardWillBeCreatedInGame = true;
+        services.derby = std::make_shared<NormalModeDerbyConfigData>(
+            "derby", DerbyMode::GrandPrix, EnvironmentType::Day, std::vector<RacerStartConfigDataPtr>{}, 0,
+            std::vector<HorseClass>{}, rounds, "board_generated");
+        services.derby->InjectBoardConfigData(board);
+        manager = std::make_unique<NormalModeManager>(env, services, factory, random);
+        manager->Build();
+        ASSERT_NE(manager->NormalModeData(), nullptr);
+        manager->Begin();
+        manager->Register();
+    }
+
+    // One frame: delayed calls, the timers and heartbeat, the board's completions and the frame step.
+    void Frame() {
+        engine::Application::Step(1, kDelta);
+        env.Step(kDelta, kDelta);
+        auto match = manager->NormalModeData()->CurrentMatchData();
+        if (match && match->GetState() == MatchState::InitialBoardShift)
+            manager->OnBoardShiftCompleted();
+        if (auto it = services.updates.find(NormalModeManager::UPDATE_FUNCTION_ID); it != services.updates.end())
+            it->second(kDelta);
+    }
+    void RunFor(float seconds) {
+        for (float t = 0; t < seconds; t += kDelta)
+            Frame();
+    }
+    template <class Pred>
+    bool RunUntil(Pred pred, float limit = 600) {
+        for (float t = 0; t < limit; t += kDelta) {
+            if (pred())
+                return true;
+            Frame();
+        }
+        return pred();
+    }
+    RoundState Round() const { return manager->NormalModeData()->CurrentRoundData()->StateData->State; }
+    GameplayRacerDataPtr Player() const { return manager->NormalModeData()->CurrentRaceData()->PlayerRacerData; }
+    // A computer racer pushed far ahead at once.
+    void PushAI(std::size_t index, float distance) {
+        auto& ai = *manager->NormalModeData()->CurrentRaceData()->AIRacerDataList.at(index);
+        manager->RaceModule()->ProcessAIBlast(
+            ai, GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, distance, 0.25f));
+    }
+    void StartDerby() {
+        manager->InitiateMatchmakingState();
+        manager->InitiateGameplayState();
+        manager->InitiateRacerIntroduction();
+        ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::InProgress; }, 30));
+    }
+    void NextRound() {
+        manager->OnCheckeredFlagOpened();
+        manager->OnCheckeredFlagClosedMiddle();
+        manager->OnCheckeredFlagClosed();
+        ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::InProgress; }, 30));
+    }
+
+    modetest::FakeEnvironment env;
+    Source source;
+    Config config;
+    engine::RandomSource seeded{11};
+    EngineNormalModeSetupRandom random{seeded};
+    NormalModeDataFactory factory{source, config, random};
+    FakeServices services;
+    std::unique_ptr<NormalModeManager> manager;
+};
+
+TEST_F(NormalModeManagerTest, BuildingCountsTheDerbyAndSendsTheStartEventsInOrder) {
+    services.stats[StatType::RaceCount] = 4;
+    Derby({modetest::Round("round_1", 3, 100)});
+    EXPECT_EQ(services.GetStat(StatType::RaceCount), 5);
+    EXPECT_EQ(services.GetStat(StatType::Multiplierx2Count), 1);
+    EXPECT_EQ(services.multiplierX2, 1) << "sent after the increase";
+    EXPECT_EQ((std::vector<std::string>{"Multiplier_Stats", "Derby_Start"}), services.analytics);
+    EXPECT_EQ(services.derbyNumber, 6);
+    EXPECT_TRUE(manager->IsAllModulesReady());
+    EXPECT_EQ(services.updates.count(NormalModeManager::UPDATE_FUNCTION_ID), 1u);
+
+    // Before the derby-introduction tutorial the count stays and every derby reports number 1.
+    manager->UnRegister();
+    manager->End();
+    EXPECT_EQ(services.updates.size(), 0u);
+    services.stats[StatType::RaceCount] = 0;
+    services.introduceDerbyComplete = false;
+    services.analytics.clear();
+    Derby({modetest::Round("round_1", 3, 100)});
+    EXPECT_EQ(services.GetStat(StatType::RaceCount), 0);
+    EXPECT_EQ(services.derbyNumber, 1);
+}
+
+TEST_F(NormalModeManagerTest, AWonDerbyGivesRewardStatisticsRefundTrophiesAndFinishEventsOnce) {
+    Derby({modetest::Round("round_1", 3, 60, {}, {modetest::Gold(100), modetest::Gold(50)})});
+    services.stats[StatType::LoseStreak] = 3;
+    StartDerby();
+    EXPECT_EQ(manager->CurrentGameState(), GameState::Play);
+    const int savesBefore = env.saves;
+    ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }));
+    EXPECT_GT(env.saves, savesBefore) << "the player's finish saves";
+    ASSERT_EQ(Player()->Standing, 1);
+    EXPECT_EQ(manager->CurrentGameState(), GameState::End);
+    EXPECT_EQ(services.GetStat(StatType::WinCount), 1);
+    EXPECT_EQ(services.GetStat(StatType::WinStreak), 1);
+    EXPECT_EQ(services.GetStat(StatType::LoseStreak), 1) << "set to 1, not 0";
+    const std::vector<std::string> tail(services.log.end() - 5, services.log.end());
+    EXPECT_EQ((std::vector<std::string>{"game-end", "reward+anim", "booster-refund", "trophies 30",
+                                        "camera spectator"}),
+              tail);
+    EXPECT_EQ((std::vector<std::string>{"Multiplier_Stats", "Derby_Start", "Derby_Round_Stats",
+                                        "Round_PowerUp_Stats", "Derby_Finished", "Derby_Common_Stats"}),
+              services.analytics);
+    EXPECT_EQ(services.commonStanding, 1);
+
+    // The rest of the field finishes; the second flag opening on the last round changes nothing.
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::End; }));
+    manager->OnCheckeredFlagOpened();
+    EXPECT_EQ(manager->CurrentGameState(), GameState::End);
+    EXPECT_EQ(std::count(services.analytics.begin(), services.analytics.end(), "Derby_Finished"), 1);
+    EXPECT_EQ(services.Count("lobby"), 0);
+}
+
+TEST_F(NormalModeManagerTest, ALostLastRoundWithAShortRewardListStillCountsStatisticsAndTrophies) {
+    services.trophyTable = {{1, 30}};  // third place has no entry
+    Derby({modetest::Round("round_1", 3, 60, {}, {modetest::Gold(100)})});
+    services.stats[StatType::WinStreak] = 4;
+    StartDerby();
+    PushAI(0, 200);
+    PushAI(1, 200);
+    ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }));
+    ASSERT_EQ(Player()->Standing, 3);
+    EXPECT_EQ(services.Count("reward+anim"), 0);
+    EXPECT_EQ(services.Count("booster-refund"), 0);
+    EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
+    EXPECT_EQ(services.GetStat(StatType::LoseStreak), 1);
+    EXPECT_EQ(services.GetStat(StatType::WinStreak), 1);
+    EXPECT_EQ(services.Count("trophies 30"), 0);
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Finished});
+    // The player finished last: the round ends on the field's all-finished event, after the switch.
+    EXPECT_EQ(services.Count("camera spectator"), 1);
+}
+
+TEST_F(NormalModeManagerTest, DuringTheCoreTutorialNoTrophiesNoRefundAndNoCameraSwitch) {
+    env.coreTutorialComplete = false;
+    services.coreActive = true;
+    Derby({modetest::Round("round_1", 3, 60, {}, {modetest::Gold(100)})});
+    StartDerby();
+    ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }));
+    if (Player()->Standing == 1) {
+        EXPECT_EQ(services.Count("booster-refund"), 1) << "the booster manager decides the tutorial refund";
+    }
+    EXPECT_EQ(services.Count("trophies 30"), 0);
+    EXPECT_EQ(services.Count("camera spectator"), 0);
+    EXPECT_EQ(services.Count("reward+anim"), Player()->Standing == 1 ? 1 : 0);
+}
+
+TEST_F(NormalModeManagerTest, EliminationInRoundTwoSendsTheEventsOnceAndReturnsToTheLobbyAfterTheFlag) {
+    Derby({modetest::Round("round_1", 3, 60), modetest::RoundConfig("round_2", RoundType::Elimination, 3, 3, 60, {}, 1),
+           modetest::Round("round_3", 3, 60)});
+    StartDerby();
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::End; }));
+    EXPECT_EQ(services.Count("camera spectator"), 1) << "the player's finish while the round still ran";
+    NextRound();
+    EXPECT_EQ(manager->NormalModeData()->CurrentRoundData()->ConfigData->Id, "round_2");
+    EXPECT_EQ(manager->NormalModeData()->MatchDataList().size(), 2u);
+    PushAI(0, 200);
+    const int savesBefore = env.saves;
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::End; }));
+    EXPECT_TRUE(manager->RoundModule()->IsFocusedRacerEliminated());
+    EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Eliminated});
+    EXPECT_GT(env.saves, savesBefore) << "an elimination saves";
+    EXPECT_EQ(manager->CurrentGameState(), GameState::Play);
+
+    manager->OnCheckeredFlagOpened();
+    RunFor(2.9f);
+    EXPECT_EQ(services.Count("lobby"), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(services.Count("lobby"), 1);
+
+    // Leaving now counts no second loss and sends no second finish.
+    manager->LeaveGame();
+    EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
+    EXPECT_EQ(services.finishTypes.size(), 1u);
+}
+
+TEST_F(NormalModeManagerTest, EliminatedInALastEliminationRoundEndsTheDerbyAsAnElimination) {
+    Derby({modetest::RoundConfig("round_1", RoundType::Elimination, 3, 3, 60, {}, 1)});
+    StartDerby();
+    PushAI(0, 200);
+    ASSERT_TRUE(RunUntil([&] { return manager->CurrentGameState() == GameState::End; }));
+    EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
+    EXPECT_EQ(services.GetStat(StatType::WinCount), 0);
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Eliminated});
+    EXPECT_EQ(services.Count("reward+anim"), 0);
+}
+
+TEST_F(NormalModeManagerTest, APlayerFinishThatFillsAnEliminationQuotaKeepsThePlayerCamera) {
+    Derby({modetest::RoundConfig("round_1", RoundType::Elimination, 3, 3, 60, {}, 1),
+           modetest::Round("round_2", 3, 60)});
+    StartDerby();
+    ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }));
+    ASSERT_EQ(Player()->Standing, 1);
+    EXPECT_EQ(Round(), RoundState::End);
+    EXPECT_EQ(services.Count("camera spectator"), 0);
+    EXPECT_EQ(services.analytics.back(), "Round_PowerUp_Stats") << "a round, not the derby, was finished";
+}
+
+TEST_F(NormalModeManagerTest, LeavingCountsOneLossSendsQuitOnceAndEndsTheDerby) {
+    Derby({modetest::Round("round_1", 3, 60), modetest::Round("round_2", 3, 60)});
+    StartDerby();
+    RunFor(1);
+    const int savesBefore = env.saves;
+    manager->LeaveGame();
+    EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Quit});
+    EXPECT_EQ((std::vector<std::string>{"stop-audio", "end-derby"}),
+              std::vector<std::string>(services.log.end() - 2, services.log.end()));
+    EXPECT_GT(env.saves, savesBefore);
+    EXPECT_EQ(services.Count("reward+anim") + services.Count("booster-refund"), 0);
+}
+
+TEST_F(NormalModeManagerTest, FastForwardMovesTheFieldOnlyOnceTheRoundRuns) {
+    Derby({modetest::Round("round_1", 3, 10000)});
+    manager->InitiateMatchmakingState();
+    manager->InitiateGameplayState();
+    manager->InitiateRacerIntroduction();
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::Begin; }, 5));
+    const float before = Player()->TotalDistanceTravelled;
+    services.fastForward.Raise(10.0f);
+    EXPECT_EQ(Player()->TotalDistanceTravelled, before) << "nothing moves during the countdown";
+
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::InProgress; }, 30));
+    const float running = Player()->TotalDistanceTravelled;
+    services.fastForward.Raise(10.0f);
+    EXPECT_GT(Player()->TotalDistanceTravelled, running + 1.0f) << "the race advanced by the time away";
+}
+
+TEST_F(NormalModeManagerTest, SwitchesSpendMovesAndEachTrailArrivalMovesTheOldestQueuedTravel) {
+    Derby({modetest::Round("round_1", 3, 10000, {modetest::MoveLimit(20)})});
+    StartDerby();
+    auto moves = [&] { return manager->RoundModule()->GetRemainingPlayLimitInfo().at(PlayLimitType::Move); };
+    auto* player = manager->PlayerProcessorModule();
+
+    SwitchConcludedEventArgs noMatch;
+    player->SwitchConcludedEvent.Raise(player, noMatch);
+    EXPECT_EQ(moves(), 19) << "a switch without a match still costs a move";
+    EXPECT_EQ(manager->RoundModule()->QueuedTravelCount(), 0u);
+    BoosterBlastConcludedEventArgs booster;
+    player->BoosterBlastConcludedEvent.Raise(player, booster);
+    EXPECT_EQ(moves(), 19) << "a booster blast costs none";
+    AutoMatchConcludedEventArgs cascade;
+    player->AutoMatchConcludedEvent.Raise(player, cascade);
+    EXPECT_EQ(moves(), 18);
+
+    auto far = GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, 40, 0.5f);
+    auto near = GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, 4, 0.5f);
+    manager->RoundModule()->BoosterBlastConcluded({far, near});
+    const auto before = Player()->BlastTravelDataList.size();
+    manager->OnTileBlastTrailReachedHorse();
+    ASSERT_EQ(Player()->BlastTravelDataList.size(), before + 1);
+    EXPECT_EQ(Player()->BlastTravelDataList.back(), far);
+    manager->OnTileBlastTrailReachedHorse();
+    manager->OnTileBlastTrailReachedHorse();
+    EXPECT_EQ(Player()->BlastTravelDataList.size(), before + 2) << "an arrival with nothing queued does nothing";
+}
+
+TEST(GameManagerContainerTest, ASecondContainerDestroysItselfAndEachInitMakesANewManager) {
+    engine::Application::ResetWorld();
+    auto* first = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();
+    auto* second = engine::GameObject::Create("GameManagerContainer2")->AddComponent<GameManagerContainer>();
+    (void)second;
+    engine::Application::Step(1, 0.016);
+    EXPECT_EQ(GameManagerContainer::Instance(), first);
+    int made = 0;
+    first->SetManagerMaker([&] {
+        ++made;
+        return std::unique_ptr<NormalModeManager>();
+    });
+    first->Init();
+    EXPECT_FALSE(first->IsAllManagersReady());
+    first->Launch();
+    EXPECT_TRUE(first->IsAllManagersReady());
+    first->End();
+    EXPECT_FALSE(first->IsAllManagersReady());
+    first->DeInit();
+    first->Init();
+    EXPECT_EQ(made, 2);
+    engine::Application::ResetWorld();
+}
+
+}  // namespace

@@ -28,9 +28,21 @@ void ZQueryFailed(std::string_view operation) {
 
 void ZNoHandler(bool typed, const std::function<std::string()>& senderText) {
     const char* channel = typed ? "EventLog" : "DefaultLog";
-    // Most events have no listener at some point: build the sender's text only when it will be seen.
-    const ZLogConfig* config = ZLogger::GetLogConfig(channel);
-    if (config && config->State == ZLogState::Disable) return;
+    // Most events have no listener at some point (a board settle alone raises hundreds), so the channel's
+    // state is looked up once per change of the channel list and the sender's text is built only when
+    // the line will be seen.
+    struct Lookup {
+        std::uint64_t generation = ~std::uint64_t{0};
+        bool disabled = false;
+    };
+    static Lookup lookups[2];
+    Lookup& lookup = lookups[typed ? 1 : 0];
+    if (lookup.generation != ZLogger::ConfigGeneration()) {
+        const ZLogConfig* config = ZLogger::GetLogConfig(channel);
+        lookup.disabled = config && config->State == ZLogState::Disable;
+        lookup.generation = ZLogger::ConfigGeneration();
+    }
+    if (lookup.disabled) return;
     ZLogger::Log("Handler is NULL: (Sender: " + senderText() + ")", channel, LogLevel::Warning);
 }
 

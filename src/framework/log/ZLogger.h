@@ -6,6 +6,7 @@
 // The channel list and the ring are process-wide and outlive every ZLogger object; the objects are
 // only handles onto them (the logger component makes one each time it starts).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     // Read access for tools and tests.
     static const std::vector<ZLogConfig>& LogConfigs();
     static const std::vector<std::string>& KeptLines();
+    // Changes whenever a channel is registered, removed or the list is reset.
+    static std::uint64_t ConfigGeneration();
     // Forgets every channel and kept line, so a test starts from a clean logger.
     static void ResetForTests();
 };

@@ -10,4 +10,6 @@ struct TutorialHelper {
     // it is ready or in progress.
     static bool IsTutorialActive();
     static bool IsPartComplete(TutorialPartId partId);
+    // The tutorial still runs and that part is not complete.
+    static bool IsPartActive(TutorialPartId partId) { return IsActive() && !IsPartComplete(partId); }
 };

@@ -38,9 +38,12 @@ void BoardColorField::Load(const BoardTileGrid& grid) {
 namespace {
 // A tile of colour k moved into cell d (from the side `step` points away from) makes a line when two cells of
 // colour k stand beyond d, on one side of d across the move, on the other side, or on both sides.
+// Bitwise rather than short-circuit: every read stays within the border, and the comparisons are too random
+// to branch on.
 inline bool MakesLine(const std::uint8_t* d, int step, int across, std::uint8_t k) {
-    return (d[step] == k && d[2 * step] == k) || (d[across] == k && d[2 * across] == k) ||
-           (d[-across] == k && d[-2 * across] == k) || (d[across] == k && d[-across] == k);
+    const bool beyond = (d[step] == k) & (d[2 * step] == k);
+    const bool up = d[across] == k, down = d[-across] == k;
+    return beyond | (up & (d[2 * across] == k)) | (down & (d[-2 * across] == k)) | (up & down);
 }
 }  // namespace
 
@@ -57,8 +60,9 @@ bool BoardColorField::FindFirstMove(BoardTileIndexData& from, BoardTileIndexData
                 continue;
             for (int dir = 0; dir < 4; ++dir) {
                 const std::uint8_t* d = x + steps[dir];
-                // An empty neighbour is nothing to swap with.
-                if (*d >= kNoColor || *d == k)
+                // An empty neighbour is nothing to swap with (and the line test would read beyond the
+                // border).
+                if ((*d >= kNoColor) | (*d == k))
                     continue;
                 if (MakesLine(d, steps[dir], across[dir], k)) {
                     from = {c, r};

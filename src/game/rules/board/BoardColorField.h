@@ -47,6 +47,16 @@ public:
         return mask;
     }
 
+    // True when the cell and the two above it, or the cell and the two to its right, hold one colour: the
+    // runs a cascade scan starts from a cell.
+    bool StartsLine(int column, int row) const {
+        const std::uint8_t* p = _data + Index(column, row);
+        const std::uint8_t k = *p;
+        // Bitwise rather than short-circuit: the four reads are always in the border, and the outcome of
+        // each comparison is too random to branch on.
+        return k < kNoColor && (((p[1] == k) & (p[2] == k)) | ((p[_stride] == k) & (p[2 * _stride] == k)));
+    }
+
     // The first swap, in scan order (column by column, row by row; right, left, up, down), that makes a line
     // of three for the moved tile. Only colours count.
     bool FindFirstMove(BoardTileIndexData& from, BoardTileIndexData& to) const;
@@ -57,7 +67,8 @@ private:
     int _columns = 0;
     int _rows = 0;
     int _stride = 0;
-    std::array<std::uint8_t, 512> _small{};
+    // Left uninitialised: Reset writes every byte a board of that size reads, and fields are made per search.
+    std::array<std::uint8_t, 512> _small;
     std::vector<std::uint8_t> _large;
     std::uint8_t* _data = _small.data();
 };

@@ -2,11 +2,13 @@
 // One tile of a board. Grids refer to tile objects; records (blast groups, snapshots) hold copies, and a
 // copy keeps the Id of the tile it was made from, which is how tiles are found again across grids.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "data/config/board/IBoardTileConfigDataLookup.h"
 #include "engine/core/Math.h"
 #include "framework/core/ZEvent.h"
+#include "game/rules/board/BoardTileIds.h"
 #include "game/rules/board/BoardTileIndexData.h"
 #include "game/rules/board/BoardTileState.h"
 
@@ -31,6 +33,13 @@ public:
     BoardTileData& operator=(const BoardTileData& other);
     BoardTileData& operator=(BoardTileData&& other) noexcept;
     ~BoardTileData() = default;
+    // Whether assigning `other` would change nothing: every field assignment takes, bit for bit.
+    bool SameDataAs(const BoardTileData& other) const {
+        return SameBoardTileId(Id, other.Id) && IndexData == other.IndexData &&
+               SameBits(Scale, other.Scale) && SameBits(Position, other.Position) && State == other.State &&
+               ConvertToSpecialTile == other.ConvertToSpecialTile && ConfigData == other.ConfigData &&
+               _handle == other._handle;
+    }
 
     // Raised by every SetState, with the tile as sender.
     framework::ZEvent<BoardTileData*, const framework::ZEventArgs&> StateChangedEvent;
@@ -63,5 +72,11 @@ public:
 
 private:
     friend class BoardTileGrid;
+    // Bitwise, so that 0 and -0 differ and a NaN equals itself.
+    template <class V>
+    static bool SameBits(const V& a, const V& b) {
+        return std::memcmp(&a, &b, sizeof(V)) == 0;
+    }
+
     std::uint32_t _handle = kNoHandle;
 };

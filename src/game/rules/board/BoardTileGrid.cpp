@@ -3,6 +3,22 @@
 #include <algorithm>
 #include <cassert>
 
+namespace {
+// Out of the copy loop: snapshot tiles rarely have anyone listening.
+[[gnu::noinline]] void DropSubscribers(BoardTileData& tile) {
+    tile.StateChangedEvent.Clear();
+}
+
+// Makes a recycled slot what a copy of `tile` made anew would be: the tile's data and handle, and nobody
+// listening. Most slots of a snapshot hold the same tile as the step before, unchanged.
+inline void RewriteAsCopy(BoardTileData& slot, const BoardTileData& tile) {
+    if (!slot.SameDataAs(tile))
+        slot = tile;
+    if (slot.StateChangedEvent.HasSubscribers())
+        DropSubscribers(slot);
+}
+}  // namespace
+
 BoardTileGrid::Store::Store(std::size_t capacity) {
     _blocks.emplace_back();
     _blocks.back().reserve(std::max<std::size_t>(capacity, 4));
@@ -17,6 +33,21 @@ void BoardTileGrid::Store::Grow() {
 void BoardTileGrid::Store::Clear() {
     _blocks.resize(1);
     _blocks.front().clear();
+    _recycled = _rewritten = 0;
+}
+
+void BoardTileGrid::Store::Recycle() {
+    _blocks.resize(1);
+    _recycled = _blocks.front().size();
+    _rewritten = 0;
+}
+
+void BoardTileGrid::Store::Seal() {
+    // Slots are rewritten before any tile is added, so the ones left over are the last.
+    std::vector<BoardTileData>& first = _blocks.front();
+    first.erase(first.begin() + static_cast<std::ptrdiff_t>(_rewritten),
+                first.begin() + static_cast<std::ptrdiff_t>(_recycled));
+    _recycled = _rewritten = 0;
 }
 
 BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
@@ -27,28 +58,22 @@ BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
 
 BoardTileGrid::Store& BoardTileGrid::OwnStore() {
     if (!_ownsFirstStore) {
-        _stores.insert(_stores.begin(), std::make_shared<Store>(_cells.size()));
+        _stores.insert(_stores.begin(),
+                       _spareStore ? std::move(_spareStore) : std::make_shared<Store>(_cells.size()));
+        _spareStore.reset();
         _ownsFirstStore = true;
     }
     return *_stores.front();
 }
 
-void BoardTileGrid::NoteHandle(const BoardTileData* tile, int cell) {
-    if (!tile || tile->_handle == BoardTileData::kNoHandle)
-        return;
-    // A handle far beyond this grid's size came from elsewhere; such tiles are found by the scan instead.
-    const std::size_t limit = _cells.size() * 4 + 64;
-    if (tile->_handle >= limit)
-        return;
-    if (tile->_handle >= _cellOfHandle.size())
-        _cellOfHandle.resize(tile->_handle + 1, -1);
-    _cellOfHandle[tile->_handle] = cell;
-}
-
-void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
+void BoardTileGrid::GiveHandle(BoardTileData& tile) {
     if (tile._handle == BoardTileData::kNoHandle)
         tile._handle = _nextHandle;
     _nextHandle = std::max(_nextHandle, tile._handle + 1);
+}
+
+void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
+    GiveHandle(tile);
     assert(Contains(column, row));
     if (!Contains(column, row))
         return;
@@ -88,6 +113,22 @@ BoardTileGrid BoardTileGrid::ShallowCopy() const {
     return copy;
 }
 
+void BoardTileGrid::AssignShallowCopyOf(const BoardTileGrid& source) {
+    if (&source == this)
+        return;
+    if (_ownsFirstStore && _stores.front().use_count() == 1) {
+        _spareStore = std::move(_stores.front());
+        _spareStore->Clear();
+    }
+    _columns = source._columns;
+    _rows = source._rows;
+    _cells = source._cells;
+    _stores = source._stores;
+    _ownsFirstStore = false;
+    _cellOfHandle = source._cellOfHandle;
+    _nextHandle = source._nextHandle;
+}
+
 void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     if (&source == this)
         return;
@@ -97,19 +138,29 @@ void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     _rows = source._rows;
     _cells.assign(source._cells.size(), nullptr);
     if (reuse) {
-        _stores.front()->Clear();
+        _stores.front()->Recycle();
     } else {
         _stores.clear();
         _ownsFirstStore = false;
     }
     _cellOfHandle.assign(_cellOfHandle.size(), -1);
     _nextHandle = 0;
-    for (std::size_t i = 0; i < source._cells.size(); ++i) {
-        const BoardTileData* tile = source._cells[i];
+    // As Adopt, cell by cell: a snapshot is taken twice per step, so this loop is kept lean.
+    Store& store = OwnStore();
+    for (std::size_t cell = 0; cell < _cells.size(); ++cell) {
+        const BoardTileData* tile = source._cells[cell];
         if (!tile)
             continue;
-        Emplace(static_cast<int>(i) / _rows, static_cast<int>(i) % _rows, *tile);
+        BoardTileData* copy = store.NextRecycled();
+        if (copy)
+            RewriteAsCopy(*copy, *tile);
+        else
+            copy = &store.Add(*tile);
+        GiveHandle(*copy);
+        _cells[cell] = copy;
+        NoteHandle(copy, static_cast<int>(cell));
     }
+    store.Seal();
 }
 
 BoardTileData* BoardTileGrid::FindById(std::string_view id, std::uint32_t handleHint) const {
@@ -117,12 +168,12 @@ BoardTileData* BoardTileGrid::FindById(std::string_view id, std::uint32_t handle
         std::int32_t cell = _cellOfHandle[handleHint];
         if (cell >= 0) {
             BoardTileData* tile = _cells[static_cast<std::size_t>(cell)];
-            if (tile && tile->Id == id)
+            if (tile && SameBoardTileId(tile->Id, id))
                 return tile;
         }
     }
     for (BoardTileData* tile : _cells)
-        if (tile && tile->Id == id)
+        if (tile && SameBoardTileId(tile->Id, id))
             return tile;
     return nullptr;
 }

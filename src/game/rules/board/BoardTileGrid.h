@@ -51,6 +51,9 @@ public:
 
     // A grid of the same size holding the same tile objects.
     BoardTileGrid ShallowCopy() const;
+    // Becomes such a copy of `source` in place, keeping this grid's memory for the tiles it makes next;
+    // the tiles it made before are gone. For a grid remade at every move, such as a switch's trial board.
+    void AssignShallowCopyOf(const BoardTileGrid& source);
     // Resizes to `source` and puts a copy (a new object, same Id) of each of its tiles into the same cell.
     // Tiles this grid made before are rewritten in place.
     void AssignCopiesOf(const BoardTileGrid& source);
@@ -73,15 +76,36 @@ private:
             return _blocks.back().emplace_back(std::forward<Args>(args)...);
         }
         void Clear();
+        // Keeps the tiles made so far as slots to be rewritten in order (same addresses as a cleared store
+        // would give); Seal drops the slots left over.
+        void Recycle();
+        // The next slot to rewrite, or none when every one is taken.
+        BoardTileData* NextRecycled() {
+            return _rewritten < _recycled ? &_blocks.front()[_rewritten++] : nullptr;
+        }
+        void Seal();
 
     private:
         void Grow();
         std::vector<std::vector<BoardTileData>> _blocks;
+        std::size_t _recycled = 0;
+        std::size_t _rewritten = 0;
     };
 
     Store& OwnStore();
+    void GiveHandle(BoardTileData& tile);
     void Adopt(BoardTileData& tile, int column, int row);
-    void NoteHandle(const BoardTileData* tile, int cell);
+    void NoteHandle(const BoardTileData* tile, int cell) {
+        if (!tile || tile->_handle == BoardTileData::kNoHandle)
+            return;
+        // A handle far beyond this grid's size came from elsewhere; such tiles are found by the scan instead.
+        const std::size_t limit = _cells.size() * 4 + 64;
+        if (tile->_handle >= limit)
+            return;
+        if (tile->_handle >= _cellOfHandle.size())
+            _cellOfHandle.resize(tile->_handle + 1, -1);
+        _cellOfHandle[tile->_handle] = cell;
+    }
 
     int _columns = 0;
     int _rows = 0;
@@ -89,6 +113,8 @@ private:
     // The first entry is this grid's own store when _ownsFirstStore; the rest keep borrowed tiles alive.
     std::vector<std::shared_ptr<Store>> _stores;
     bool _ownsFirstStore = false;
+    // An emptied store of this grid's own, taken again by the next tile it makes.
+    std::shared_ptr<Store> _spareStore;
     std::vector<std::int32_t> _cellOfHandle;
     std::uint32_t _nextHandle = 0;
 };

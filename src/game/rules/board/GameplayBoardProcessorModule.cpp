@@ -246,7 +246,7 @@ void GameplayBoardProcessorModule::UpdateShiftingTilesStates() {
 
 void GameplayBoardProcessorModule::FillEmptyTiles() {
     BoardTileGrid& grid = Data->BoardData->CurrentTileDataArray;
-    _refillColors = GetRefillColorTypeList(*Data->BoardData);
+    FillRefillColorTypeList(*Data->BoardData, _refillColors);
     for (int c = 0; c < grid.ColumnCount(); ++c)
         for (int r = 0; r < grid.RowCount(); ++r)
             if (BoardTileData* tile = grid.At(c, r); tile && tile->State == BoardTileState::Spawning)
@@ -291,6 +291,13 @@ std::vector<BoardTileColorType> GameplayBoardProcessorModule::GetRefillColorType
     const BoardData& boardData) {
     std::vector<BoardTileColorType> colors;
     colors.reserve(kBoardTileColorTypeCount);
+    FillRefillColorTypeList(boardData, colors);
+    return colors;
+}
+
+void GameplayBoardProcessorModule::FillRefillColorTypeList(const BoardData& boardData,
+                                                           std::vector<BoardTileColorType>& colors) {
+    colors.clear();
     for (int i = 0; i < kBoardTileColorTypeCount; ++i) {
         const auto color = static_cast<BoardTileColorType>(i);
         if (!boardData.ConfigData)
@@ -304,18 +311,20 @@ std::vector<BoardTileColorType> GameplayBoardProcessorModule::GetRefillColorType
     if (colors.empty())
         for (int i = 0; i < kBoardTileColorTypeCount; ++i)
             colors.push_back(static_cast<BoardTileColorType>(i));
-    return colors;
 }
 
 void GameplayBoardProcessorModule::FindCascadeMatches() {
     BoardData& board = *Data->BoardData;
     MatchChecker::UpdateBoardTileDataArray(&board.CurrentTileDataArray);
-    board.AutoMatchGroupDataList = MatchChecker::FindMatches(board);
+    _colors.Load(board.CurrentTileDataArray);
+    board.AutoMatchGroupDataList = MatchChecker::FindMatches(board, _colors);
 }
 
 void GameplayBoardProcessorModule::UpdateCachedValidSwitchTiles() {
     BoardData& board = *Data->BoardData;
-    auto [selected, switched] = BoardHelper::FindValidSelectedAndSwitchedTiles(board.CurrentTileDataArray);
+    // Always right after the cascade scan, with only its log in between: the colours are still the grid's.
+    auto [selected, switched] =
+        BoardHelper::FindValidSelectedAndSwitchedTiles(board.CurrentTileDataArray, _colors);
     board.SetCachedValidSwitchBoardTiles(selected, switched);
 }
 

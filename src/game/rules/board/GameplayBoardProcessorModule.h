@@ -14,6 +14,7 @@
 
 #include "framework/core/ZModule.h"
 #include "game/rules/board/BoardColorCountMap.h"
+#include "game/rules/board/BoardColorField.h"
 #include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/GameplayBoardProcessorModuleData.h"
 #include "game/rules/match/MatchGroupData.h"
@@ -57,6 +58,8 @@ public:
     // The colours a refill may use: those the board's asset gives a share, in the order of the colour
     // enumeration; all six when it gives none.
     static std::vector<BoardTileColorType> GetRefillColorTypeList(const BoardData& boardData);
+    // The same into `colors`, which keeps its memory.
+    static void FillRefillColorTypeList(const BoardData& boardData, std::vector<BoardTileColorType>& colors);
 
 protected:
     void OnBuild() override {}
@@ -83,6 +86,8 @@ private:
 
     BoardRandom _random;
     std::unique_ptr<BoardRandomSource> _possibleTileRandom;
+    // The live grid's colours as the cascade scan found them; the hint search that follows reads them too.
+    BoardColorField _colors;
     // Scratch for the refill, kept so that refilling allocates nothing.
     std::vector<BoardTileColorType> _refillColors;
     std::vector<BoardTileColorType> _shuffledColors;

@@ -181,7 +181,11 @@ void GameplayMatchModule::OnBoardShiftCompleted(const PlayLimitMap& remaining, b
         ProcessAutoMatch();
         return;
     }
-    if (Match3BoardGenerator::HasPossibleMoves(board.CurrentTileDataArray)) return;
+    // The hint found when the board settled is usually still a move; only without one is the board searched.
+    if (BoardHelper::IsValidSwitch(board.CurrentTileDataArray, board.CachedValidSelectedBoardTileData,
+                                   board.CachedValidSwitchedBoardTileData) ||
+        Match3BoardGenerator::HasPossibleMoves(board.CurrentTileDataArray))
+        return;
     RegenerateBoard();
 }
 

@@ -66,7 +66,7 @@ SwitchMatchResultData GameplaySwitchVerifyModule::CheckSwitchMatched() {
 
     // The trial board holds the live tiles but for copies of the two switched ones in each other's place.
     BoardTileGrid& grid = board.CurrentTileDataArray;
-    _trialBoardTileDataArray = grid.ShallowCopy();
+    _trialBoardTileDataArray.AssignShallowCopyOf(grid);
     BoardTileData selectedCopy(*selected);
     selectedCopy.SetIndexData(switchedCell);
     selectedCopy.Position = switchedPosition;

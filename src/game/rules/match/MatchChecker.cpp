@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Random.h"
+#include "game/rules/board/BoardColorField.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardTileState.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
@@ -189,6 +190,12 @@ float MatchChecker::ParentDelay(const Check& check, std::size_t parentIndex, con
 // ---- Cascades --------------------------------------------------------------------------------------------
 
 MatchGroupDataList MatchChecker::FindMatches(const BoardData& boardData) {
+    BoardColorField colors;
+    colors.Load(boardData.CurrentTileDataArray);
+    return FindMatches(boardData, colors);
+}
+
+MatchGroupDataList MatchChecker::FindMatches(const BoardData& boardData, const BoardColorField& colors) {
     MatchGroupDataList matchGroupDataList;
     const BoardTileGrid& grid = boardData.CurrentTileDataArray;
     // Runs are found on this grid and tiles recorded from the working board, so the two must be one.
@@ -197,9 +204,13 @@ MatchGroupDataList MatchChecker::FindMatches(const BoardData& boardData) {
     blastedTileIdList.Reserve(static_cast<std::size_t>(grid.CellCount()) * 2);
     const Check check{grid, grid, matchGroupDataList, blastedTileIdList, true};
 
+    // Blasting only shortens runs, so a cell whose colours start no run of three upwards or to the right
+    // starts no group either; most cells of a settled board are passed over on the colours alone.
     ScratchList<const BoardTileData*> run, crossing, matched, matchedBefore, distinct;
     for (int c = 0; c < grid.ColumnCount(); ++c) {
         for (int r = 0; r < grid.RowCount(); ++r) {
+            if (!colors.StartsLine(c, r))
+                continue;
             const BoardTileData* tile = grid.At(c, r);
             if (!tile || blastedTileIdList.Contains(tile->Id))
                 continue;

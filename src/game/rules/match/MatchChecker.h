@@ -25,6 +25,7 @@
 #include "data/config/BoosterType.h"
 #include "game/rules/match/MatchGroupData.h"
 
+class BoardColorField;
 class BoardData;
 class GameplayBoosterBlastAffectData;
 
@@ -67,6 +68,8 @@ struct MatchChecker {
 
     // The cascade groups of a settled board, found on its current grid (which becomes the working board).
     static MatchGroupDataList FindMatches(const BoardData& boardData);
+    // The same with the colours of that grid loaded already.
+    static MatchGroupDataList FindMatches(const BoardData& boardData, const BoardColorField& colors);
     // As CheckSpecialTileMatchGroupData, for cascades and boosters: a tile that is the origin of a booster
     // group goes on too.
     static void CheckSpecialTileMatchGroupDataBoosterAndAuto(

@@ -3,20 +3,19 @@
 // per-thread stack and gives it back when it ends, so nested blasts (chains) each get their own list and
 // the lists keep their capacity from check to check instead of allocating anew.
 #include <cstddef>
-#include <deque>
+#include <memory>
 #include <vector>
 
 template <class T>
 class ScratchList {
 public:
-    ScratchList() {
-        auto& pool = Pool();
-        if (Depth() == pool.size())
-            pool.emplace_back();
-        _list = &pool[Depth()++];
+    ScratchList() : _stack(Lists()) {
+        if (_stack.depth == _stack.lists.size())
+            _stack.lists.push_back(std::make_unique<std::vector<T>>());
+        _list = _stack.lists[_stack.depth++].get();
         _list->clear();
     }
-    ~ScratchList() { --Depth(); }
+    ~ScratchList() { --_stack.depth; }
     ScratchList(const ScratchList&) = delete;
     ScratchList& operator=(const ScratchList&) = delete;
 
@@ -24,15 +23,16 @@ public:
     std::vector<T>* operator->() { return _list; }
 
 private:
-    // A deque keeps the lists in place while the stack grows.
-    static std::deque<std::vector<T>>& Pool() {
-        thread_local std::deque<std::vector<T>> pool;
-        return pool;
-    }
-    static std::size_t& Depth() {
-        thread_local std::size_t depth = 0;
-        return depth;
+    // Each list lives on its own, so leased lists stay in place while the stack grows.
+    struct Stack {
+        std::vector<std::unique_ptr<std::vector<T>>> lists;
+        std::size_t depth = 0;
+    };
+    static Stack& Lists() {
+        thread_local Stack stack;
+        return stack;
     }
 
+    Stack& _stack;
     std::vector<T>* _list;
 };

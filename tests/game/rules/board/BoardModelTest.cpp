@@ -2,6 +2,7 @@
 // from.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 
@@ -177,6 +178,49 @@ TEST_F(BoardModel, TheSnapshotHoldsCopiesThatLaterChangesDoNotReach) {
     board.UpdateBoardTileDataArrayOnBlast();
     EXPECT_EQ(snapshot.At(0, 0)->State, BoardTileState::Spawning);
     EXPECT_EQ(snapshot.Find(*live.At(2, 1)), snapshot.At(2, 1));
+}
+
+// A renewed snapshot rewrites the tiles it already has; it must still look exactly like copies made anew.
+TEST_F(BoardModel, ARenewedSnapshotIsLikeCopiesMadeAfresh) {
+    BoardData board(Authored({"R G B", "G B R"}), false, generator);
+    BoardTileGrid& live = board.CurrentTileDataArray;
+    BoardTileGrid& snapshot = board.TileDataArrayOnBlast;
+    int heard = 0;
+    snapshot.At(1, 0)->StateChangedEvent.Add([&](BoardTileData*, const framework::ZEventArgs&) { ++heard; });
+    // Changes the snapshot's own copy would miss if it kept its old data: cells, a sign-only position change,
+    // a state, a kind, the special flag.
+    live.Swap({0, 0}, {1, 0});
+    live.At(0, 0)->SetIndexData({0, 0});
+    live.At(1, 0)->SetIndexData({1, 0});
+    live.At(2, 1)->Position = {-0.0f, 0.0f};
+    live.At(2, 0)->State = BoardTileState::Shifting;
+    live.At(0, 1)->SetConfigData(Plain(BoardTileColorType::Purple));
+    live.At(1, 1)->SetConvertToSpecialTile(true);
+
+    board.UpdateBoardTileDataArrayOnBlast();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 2; ++r) {
+            const BoardTileData& copy = *snapshot.At(c, r);
+            BoardTileData fresh(*live.At(c, r));
+            EXPECT_NE(&copy, live.At(c, r));
+            EXPECT_TRUE(copy.SameDataAs(fresh)) << c << "," << r;
+            EXPECT_EQ(copy.IndexData, fresh.IndexData);
+            EXPECT_FALSE(copy.StateChangedEvent.HasSubscribers()) << c << "," << r;
+            EXPECT_EQ(snapshot.Find(*live.At(c, r)), &copy);
+        }
+    EXPECT_TRUE(std::signbit(snapshot.At(2, 1)->Position.x));
+    snapshot.At(0, 0)->SetState(BoardTileState::Blasted);
+    snapshot.At(1, 0)->SetState(BoardTileState::Blasted);
+    EXPECT_EQ(heard, 0);
+
+    // A live grid of another size gives a snapshot of that size.
+    board.UpdateBoardTileDataArray(boardtest::Grid({"R G B Y", "G B R P", "Y P G B"}, Kinds()));
+    board.UpdateBoardTileDataArrayOnBlast();
+    ASSERT_EQ(snapshot.ColumnCount(), 4);
+    ASSERT_EQ(snapshot.RowCount(), 3);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 3; ++r)
+            EXPECT_TRUE(snapshot.At(c, r)->SameDataAs(*live.At(c, r))) << c << "," << r;
 }
 
 TEST_F(BoardModel, ANewLiveGridForgetsTheSwipeAndRenewsTheHint) {

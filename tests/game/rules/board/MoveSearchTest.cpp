@@ -162,3 +162,76 @@ TEST(MoveSearch, AgreesWithTryingEveryExchange) {
 }
 
 }  // namespace
+
+// The quick test of one exchange (used to keep a settled board's hint without searching again) must say
+// yes exactly for the exchanges that put the moved tile into a line, and no for tiles not on the grid.
+TEST(MoveSearch, OneExchangeIsAMoveExactlyWhenItMakesALine) {
+    engine::RandomSource random(20260105);
+    auto colorAt = [](const BoardTileGrid& grid, int c, int r) {
+        const BoardTileData* tile = grid.At(c, r);
+        return tile ? static_cast<int>(tile->TileColorType()) : -1;
+    };
+    // Exchanges the two colours and measures the moved colour's runs through the target cell.
+    auto makesLine = [&](const BoardTileGrid& grid, BoardTileIndexData from, BoardTileIndexData to) {
+        const int k = colorAt(grid, from.ColumnIndex, from.RowIndex);
+        if (k == colorAt(grid, to.ColumnIndex, to.RowIndex))
+            return false;
+        auto after = [&](int c, int r) {
+            if (c == to.ColumnIndex && r == to.RowIndex)
+                return k;
+            if (c == from.ColumnIndex && r == from.RowIndex)
+                return colorAt(grid, to.ColumnIndex, to.RowIndex);
+            return colorAt(grid, c, r);
+        };
+        auto run = [&](int dc, int dr) {
+            int n = 0;
+            for (int c = to.ColumnIndex + dc, r = to.RowIndex + dr; after(c, r) == k; c += dc, r += dr)
+                ++n;
+            return n;
+        };
+        return run(1, 0) + run(-1, 0) >= 2 || run(0, 1) + run(0, -1) >= 2;
+    };
+    int valid = 0;
+    for (int n = 0; n < 500; ++n) {
+        const int columns = 2 + random.Range(0, 7), rows = 2 + random.Range(0, 7);
+        BoardTileGrid grid(columns, rows);
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+                grid.Emplace(
+                    c, r, std::to_string(c * 100 + r),
+                    Kinds().GetDefaultTileConfigData(static_cast<BoardTileColorType>(random.Range(0, 4))),
+                    BoardTileIndexData(c, r), BoardTileState::Idle);
+        const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (int c = 0; c < columns; ++c)
+            for (int r = 0; r < rows; ++r)
+                for (const auto& d : dirs) {
+                    const BoardTileIndexData from{c, r}, to{c + d[0], r + d[1]};
+                    if (!grid.Contains(to.ColumnIndex, to.RowIndex))
+                        continue;
+                    const bool expected = makesLine(grid, from, to);
+                    valid += expected;
+                    ASSERT_EQ(BoardHelper::IsValidSwitch(grid, grid.At(from), grid.At(to)), expected)
+                        << c << "," << r << " towards " << to.ColumnIndex << "," << to.RowIndex << "\n"
+                        << testing::PrintToString(boardtest::Ascii(grid));
+                }
+        auto [selected, switched] = BoardHelper::FindValidSelectedAndSwitchedTiles(grid);
+        if (selected) {
+            EXPECT_TRUE(BoardHelper::IsValidSwitch(grid, selected, switched));
+        }
+    }
+    EXPECT_GT(valid, 100);
+
+    // clang-format off
+    BoardTileGrid grid = Grid({"R G G Y",
+                               "Y R O R",
+                               "Y R G B",
+                               "G P B Y"},
+                              Kinds());
+    // clang-format on
+    ASSERT_TRUE(BoardHelper::IsValidSwitch(grid, grid.At(0, 3), grid.At(1, 3)));
+    BoardTileData elsewhere(*grid.At(0, 3));
+    EXPECT_FALSE(BoardHelper::IsValidSwitch(grid, &elsewhere, grid.At(1, 3)));
+    EXPECT_FALSE(BoardHelper::IsValidSwitch(grid, grid.At(0, 3), nullptr));
+    // Not side by side.
+    EXPECT_FALSE(BoardHelper::IsValidSwitch(grid, grid.At(0, 3), grid.At(2, 3)));
+}

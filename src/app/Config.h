@@ -1,11 +1,13 @@
 #pragma once
 // The game's fixed numbers, texts and small tables shared by several parts of the game: the reference
 // screen, the focus-loss thresholds, the tuning ranges of the horse formulas, the transition hints, the
-// booster offer weights, the computer racers' horses and the external links. Nothing changes them.
+// booster offer weights, the computer racers' horses (those two and the horse ranges from the shared game
+// tables) and the external links. Nothing changes them.
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "data/config/GameTables.h"
 #include "data/config/MinMaxComponent.h"
 #include "data/config/StarRank.h"
 #include "data/config/derby/DerbyEnums.h"
@@ -55,12 +57,12 @@ struct Config {
     static inline const std::string SUPPORT_MAIL_URL = "mailto:support@stridemix.example";
 
     // Horse formula ranges: the statistics' input ranges and the multipliers' output ranges.
-    static constexpr MinMaxComponent HorseAccelerationConstants{20, 100};
-    static constexpr MinMaxComponent HorseMatchMultiplierConstants{1, 1.3f};
-    static constexpr MinMaxComponent HorseSpeedConstants{15, 100};
-    static constexpr MinMaxComponent HorsePaceMultiplierConstants{1, 1.2f};
-    static constexpr MinMaxComponent HorseStaminaConstants{0, 100};
-    static constexpr MinMaxComponent HorseDefaultPaceConstants{6, 14};
+    static constexpr const auto& HorseAccelerationConstants = GameTables::HorseAccelerationConstants;
+    static constexpr const auto& HorseMatchMultiplierConstants = GameTables::HorseMatchMultiplierConstants;
+    static constexpr const auto& HorseSpeedConstants = GameTables::HorseSpeedConstants;
+    static constexpr const auto& HorsePaceMultiplierConstants = GameTables::HorsePaceMultiplierConstants;
+    static constexpr const auto& HorseStaminaConstants = GameTables::HorseStaminaConstants;
+    static constexpr const auto& HorseDefaultPaceConstants = GameTables::HorseDefaultPaceConstants;
 
     // The hints shown when leaving the game scene for the lobby, and when going into a derby.
     static inline const std::vector<TransitionHintAnimationType> LobbyScenePossibleHintAnimationTypeList = {
@@ -74,36 +76,10 @@ struct Config {
         TransitionHintAnimationType::TrophyPassView,
         TransitionHintAnimationType::BoosterRewardView};
 
-    // The weight of each star rank in the booster offer draw.
-    static inline const std::vector<std::pair<StarRank, int>> BoosterOfferRandomConfig = {
-        {StarRank::Bronze, 3}, {StarRank::Silver, 3}, {StarRank::Gold, 3}, {StarRank::Diamond, 1}};
-
-    // The horse whose statistics a computer racer of each difficulty uses.
-    static inline const std::vector<std::pair<Difficulty, std::string>> AIDifficultyStatConfig = {
-        {Difficulty::VeryEasy, "id_horse_horsie"},
-        {Difficulty::Easy, "id_horse_beauty"},
-        {Difficulty::Normal, "id_horse_trigger"},
-        {Difficulty::Hard, "id_horse_midnight"},
-        {Difficulty::VeryHard, "id_horse_mustang"}};
-
-    // The horses whose looks a computer racer of each difficulty may take.
-    static inline const std::vector<std::pair<Difficulty, std::vector<std::string>>> AIAppearanceConfig = {
-        {Difficulty::VeryEasy,
-         {"id_horse_horsie", "id_horse_prince", "id_horse_beauty", "id_horse_silver", "id_horse_trigger",
-          "id_horse_zenyatta", "id_horse_fury", "id_horse_midnight", "id_horse_kelso", "id_horse_eclipse",
-          "id_horse_mustang"}},
-        {Difficulty::Easy,
-         {"id_horse_horsie", "id_horse_prince", "id_horse_beauty", "id_horse_silver", "id_horse_trigger",
-          "id_horse_zenyatta", "id_horse_fury", "id_horse_midnight", "id_horse_kelso", "id_horse_eclipse",
-          "id_horse_mustang"}},
-        {Difficulty::Normal,
-         {"id_horse_silver", "id_horse_trigger", "id_horse_zenyatta", "id_horse_fury", "id_horse_midnight",
-          "id_horse_kelso", "id_horse_eclipse", "id_horse_mustang", "id_horse_stallion", "id_horse_king",
-          "id_horse_equinox", "id_horse_secretariat"}},
-        {Difficulty::Hard,
-         {"id_horse_midnight", "id_horse_kelso", "id_horse_eclipse", "id_horse_mustang", "id_horse_stallion",
-          "id_horse_king", "id_horse_equinox", "id_horse_secretariat"}},
-        {Difficulty::VeryHard, {"id_horse_king", "id_horse_equinox", "id_horse_secretariat"}}};
+    // The booster offer weights and the computer racers' horses.
+    static constexpr const auto& BoosterOfferRandomConfig = GameTables::BoosterOfferRandomConfig;
+    static constexpr const auto& AIDifficultyStatConfig = GameTables::AIDifficultyStatConfig;
+    static constexpr const auto& AIAppearanceConfig = GameTables::AIAppearanceConfig;
 
     // Store product id to the sprite asset name of the booster bundle's title image.
     static inline const std::vector<std::pair<std::string, std::string>> BoosterDailyDealBundleTitleAssetMap =

@@ -1,5 +1,5 @@
-// The debug options panel: what it lists where, and what its actions do today. The actions that act on
-// a manager or on the race are listed and say they cannot act while that manager or race is missing.
+// The debug options panel: what it lists where, and what its actions do. The actions on the managers act
+// once every manager is up; the race help and the profile popup say they cannot act yet.
 #include <gtest/gtest.h>
 
 #include "app/debug/DebugOptionsPanel.h"
@@ -13,7 +13,9 @@
 #include "engine/debug/DebugPanel.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
+#include "managers/PlayerDataManagersWorld.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/trophy/TrophyManager.h"
 
 namespace app_testing {
 namespace {
@@ -103,7 +105,7 @@ TEST_F(DebugOptionsTest, GameSpeedScalesEveryFrameUntilSetBack) {
     EXPECT_NEAR(engine::Time::deltaTime(), 0.02f, 1e-6f);
 }
 
-TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndSayTheyCannotActYet) {
+TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndOnlyTheProfilePopupCannotActYet) {
     const std::pair<const char*, const char*> actions[] = {
         {"Currency", "Currency: Increase"}, {"Currency", "Currency: Decrease"}, {"Currency", "Currency: Update"},
         {"Energy", "Energy: Increase"},     {"Energy", "Energy: Decrease"},     {"Energy", "Energy: Update"},
@@ -112,20 +114,66 @@ TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndSayTheyCannotActYet)
         {"Trophy", "Increase"},             {"Trophy", "Decrease"},             {"Trophy", "Update"},
         {"Trophy", "Get: BoosterUnlock Trophy"}, {"Profile", "Show Profile Popup"},
     };
-    auto* managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<AppManagerContainer>();
-    for (bool ready : {false, true}) {
-        if (ready) {
-            managers->Init();
-            managers->Launch();
-        }
-        EXPECT_EQ(app::DebugOptions::IsAppManagersActive(), ready);
-        for (const auto& [category, name] : actions) {
-            SCOPED_TRACE(name);
-            console.Clear();
-            ASSERT_TRUE(DebugPanel::Invoke(category, name));
-            EXPECT_EQ(console.Contains(engine::ConsoleLevel::Warning, std::string(name) + ": cannot act"), ready);
-        }
+    // No manager is up: every action does nothing and says nothing.
+    EXPECT_FALSE(app::DebugOptions::IsAppManagersActive());
+    for (const auto& [category, name] : actions) {
+        SCOPED_TRACE(name);
+        console.Clear();
+        ASSERT_TRUE(DebugPanel::Invoke(category, name));
+        EXPECT_FALSE(console.Contains(engine::ConsoleLevel::Warning, "cannot act"));
     }
+    auto* managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<AppManagerContainer>();
+    managers->Init();
+    managers->Launch();
+    ASSERT_TRUE(app::DebugOptions::IsAppManagersActive());
+    console.Clear();
+    ASSERT_TRUE(DebugPanel::Invoke("Profile", "Show Profile Popup"));
+    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Warning, "Show Profile Popup: cannot act"));
+}
+
+// The options on the real packaged data, with every manager up.
+class DebugOptionsOnManagers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world.LoadData();
+        DebugPanel::Clear();
+        app::DebugOptionsPanel::Start(false);
+        options = app::DebugOptionsPanel::Options();
+    }
+    void TearDown() override { app::DebugOptionsPanel::Stop(); }
+    int SavedGold() { return (*world.Saved("Currency"))["CurrencyDataList"][0]["Value"].get<int>(); }
+    static BoosterItemDataPtr Item(BoosterType type) {
+        return RepositoryContainer::Instance().Booster()->GetBoosterItemData(type);
+    }
+
+    managertest::PlayerDataWorld world;
+    engine::ConsoleCapture console;
+    app::DebugOptions* options = nullptr;
+};
+
+TEST_F(DebugOptionsOnManagers, TheManagerOptionsActOnThePlayersData) {
+    const int gold = SavedGold();
+    DebugPanel::Find("Currency", "CurrencyAmount")->set(500);
+    ASSERT_TRUE(DebugPanel::Invoke("Currency", "Currency: Increase"));
+    EXPECT_EQ(SavedGold(), gold);  // not before the managers are up
+
+    AppManagerContainer& managers = world.StartManagers();
+    const auto before = world.SaveCounts();
+    ASSERT_TRUE(DebugPanel::Invoke("Currency", "Currency: Increase"));
+    EXPECT_EQ(world.SavesSince(before), world.Once("Currency"));
+    EXPECT_EQ(SavedGold(), gold + 500);
+
+    options->Booster = BoosterType::Duck;
+    options->BoosterAmount = 2;
+    const int ducks = Item(BoosterType::Duck)->Count;
+    ASSERT_TRUE(DebugPanel::Invoke("Booster", "Increase Booster"));
+    EXPECT_EQ(Item(BoosterType::Duck)->Count, ducks + 2);
+
+    const int trophies = managers.Trophy()->TrophyData()->TotalTrophyCount;
+    options->TrophyValue = 7;
+    ASSERT_TRUE(DebugPanel::Invoke("Trophy", "Increase"));
+    EXPECT_EQ(managers.Trophy()->TrophyData()->TotalTrophyCount, trophies + 7);
+    EXPECT_FALSE(console.Contains(engine::ConsoleLevel::Warning, "cannot act"));
 }
 
 TEST_F(DebugOptionsTest, RaceHelpActsOnlyInTheGameScene) {

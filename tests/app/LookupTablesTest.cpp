@@ -2,7 +2,9 @@
 // values, at the edges of their tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <nlohmann/json.hpp>
 
 #include "app/assets/ColorProvider.h"
 #include "app/assets/GroupAssetSource.h"
@@ -83,6 +85,19 @@ TEST(LookupTables, EveryDocumentedEdgeRow) {
     };
     for (const ColourRow& row : colours)
         EXPECT_EQ(row.colour, row.expected) << row.what;
+}
+
+// The booster page of the packaged store names its bundles by the ids the picture lookup knows; an id
+// it does not know would quietly show the first bundle's picture.
+TEST(LookupTables, EveryBoosterPageBundleOfTheStoreHasItsOwnPicture) {
+    std::ifstream in(std::string(STRIDEMIX_ASSETS_DIR) + "/Data/Config/Serializable/StoreConfig.json");
+    ASSERT_TRUE(in);
+    const auto store = nlohmann::json::parse(in);
+    const auto& ids = store.at("StoreBoosterBundleConfigData").at("StoreBundleItemConfigIdList");
+    ASSERT_FALSE(ids.empty());
+    for (const auto& id : ids)
+        EXPECT_TRUE(SpriteResourceProvider::HasStoreBoosterBundleSprite(id.get<std::string>())) << id;
+    EXPECT_FALSE(SpriteResourceProvider::HasStoreBoosterBundleSprite("bundle_booster_1"));
 }
 
 }  // namespace

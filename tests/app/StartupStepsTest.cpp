@@ -210,6 +210,42 @@ TEST_F(StartupSteps, MissingConfigurationStopsTheStartUpWithAMessageNamingIt) {
     EXPECT_EQ(progress, Upto(45));
 }
 
+TEST_F(StartupSteps, AConfigurationThatCannotSetUpADerbyStopsTheStartUpNamingEachProblem) {
+    // The packaged data, with two horses that lose the carrot cost of one derby mode each: loadable, but
+    // a derby of that mode could not be set up on them.
+    testing_support::TempDir broken;
+    const std::string previous = engine::Paths::ResourcesRoot();
+    std::filesystem::copy(std::filesystem::path(previous) / "Data", broken.path() / "Data",
+                          std::filesystem::copy_options::recursive);
+    struct Edit {
+        const char* horse;
+        const char* mode;
+        const char* replacement;
+    };
+    for (Edit e : {Edit{"Beauty", "Furlong", "Sprint"}, Edit{"Kelso", "Sprint", "Stake"}}) {
+        const std::string file =
+            broken / (std::string("Data/Config/Scriptable/Horse/Horse_") + e.horse + ".json");
+        std::string text = testing_support::TempDir::Read(file);
+        const std::string entry = std::string("\"DerbyMode\": \"") + e.mode + "\"";
+        const auto at = text.find(entry);
+        ASSERT_NE(at, std::string::npos) << file;
+        text.replace(at, entry.size(), std::string("\"DerbyMode\": \"") + e.replacement + "\"");
+        testing_support::TempDir::Write(file, text);
+    }
+
+    engine::Paths::SetResourcesRoot(broken.path().string());
+    Start();
+    RunUntil([] { return engine::Application::IsQuitting(); });
+    engine::Paths::SetResourcesRoot(previous);
+    EXPECT_TRUE(engine::Application::IsQuitting());
+    const std::string& message = app::StartupFailure::Message();
+    EXPECT_THAT(message, ::testing::HasSubstr("cannot set up a derby"));
+    EXPECT_THAT(message,
+                ::testing::HasSubstr("Horse \"id_horse_beauty\": it has no carrot cost for Furlong"));
+    EXPECT_THAT(message, ::testing::HasSubstr("Horse \"id_horse_kelso\": it has no carrot cost for Sprint"));
+    EXPECT_EQ(progress, Upto(45));
+}
+
 TEST(AppVersionComparer, ComparesPartByPartAsNumbers) {
     struct Case {
         const char* a;

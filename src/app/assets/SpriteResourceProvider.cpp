@@ -220,6 +220,12 @@ Sprite SpriteResourceProvider::GetStoreBoosterBundleSprite(const std::string& pr
             return Load(name, RemoteCommon);
     return Load(kBoosterBundles[0].second, RemoteCommon);
 }
+bool SpriteResourceProvider::HasStoreBoosterBundleSprite(const std::string& productId) {
+    for (const auto& [id, name] : kBoosterBundles)
+        if (productId == id)
+            return true;
+    return false;
+}
 Sprite SpriteResourceProvider::GetStorePurchaseBtnSprite(ProductPurchaseType purchaseType) {
     return Load(purchaseType == ProductPurchaseType::Free ? "Image_Button_Green_Bordered_Small"
                                                           : "Image_Button_Purple_Dark_Bordered",

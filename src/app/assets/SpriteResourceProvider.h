@@ -59,7 +59,9 @@ struct SpriteResourceProvider {
     static Sprite GetBoosterItemFrame(StarRank rank);
     static Sprite GetStoreCurrencyItemSprite(int value);
     static Sprite GetStoreEnergyItemSprite(int amount);
+    // An unknown bundle shows the first bundle's picture; HasStoreBoosterBundleSprite tells them apart.
     static Sprite GetStoreBoosterBundleSprite(const std::string& productId);
+    static bool HasStoreBoosterBundleSprite(const std::string& productId);
     static Sprite GetStorePurchaseBtnSprite(ProductPurchaseType purchaseType);
     // Only gold has a purchase icon: any other currency gives none and loads nothing.
     static Sprite GetPurchaseIconSprite(CurrencyType currency);

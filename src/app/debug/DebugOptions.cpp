@@ -9,6 +9,8 @@
 #include "engine/debug/DebugPanel.h"
 #include "framework/core/ZEnum.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/debug/BoosterTrophyDebugActions.h"
+#include "managers/debug/ManagerDebugActions.h"
 
 namespace app {
 
@@ -52,56 +54,45 @@ void DebugOptions::GameSpeed_X10() {
     engine::Time::SetTimeScale(10);
 }
 
+// The managers' debug actions do nothing until every manager is up.
 void DebugOptions::IncreaseCurrency() {
-    if (IsAppManagersActive())
-        Unavailable("Currency: Increase", "currency manager");
+    ManagerDebugActions::IncreaseCurrency(CurrencyType, CurrencyAmount);
 }
 void DebugOptions::DecreaseCurrency() {
-    if (IsAppManagersActive())
-        Unavailable("Currency: Decrease", "currency manager");
+    ManagerDebugActions::DecreaseCurrency(CurrencyType, CurrencyAmount);
 }
 void DebugOptions::UpdateCurrency() {
-    if (IsAppManagersActive())
-        Unavailable("Currency: Update", "currency manager");
+    ManagerDebugActions::UpdateCurrency(CurrencyType, CurrencyAmount);
 }
 
 void DebugOptions::IncreaseEnergy() {
-    if (IsAppManagersActive())
-        Unavailable("Energy: Increase", "energy manager");
+    ManagerDebugActions::IncreaseEnergy(EnergyType, EnergyAmount);
 }
 void DebugOptions::DecreaseEnergy() {
-    if (IsAppManagersActive())
-        Unavailable("Energy: Decrease", "energy manager");
+    ManagerDebugActions::DecreaseEnergy(EnergyType, EnergyAmount);
 }
 void DebugOptions::UpdateEnergy() {
-    if (IsAppManagersActive())
-        Unavailable("Energy: Update", "energy manager");
+    ManagerDebugActions::UpdateEnergy(EnergyType, EnergyAmount);
 }
 
 void DebugOptions::UnlockHorse() {
-    if (IsAppManagersActive())
-        Unavailable("Unlock Horse", "horse manager");
+    ManagerDebugActions::UnlockHorse(HorseId);
 }
 void DebugOptions::IncreaseCondition() {
-    if (IsAppManagersActive())
-        Unavailable("IncreaseCondition", "horse manager");
+    ManagerDebugActions::IncreaseCondition(Condition, Value);
 }
 void DebugOptions::DecreaseCondition() {
-    if (IsAppManagersActive())
-        Unavailable("DecreaseCondition", "horse manager");
+    ManagerDebugActions::DecreaseCondition(Condition, Value);
 }
 
 void DebugOptions::IncreaseBooster() {
-    if (IsAppManagersActive())
-        Unavailable("Increase Booster", "booster manager");
+    BoosterTrophyDebugActions::IncreaseBooster(Booster, BoosterAmount);
 }
 void DebugOptions::DecreaseBooster() {
-    if (IsAppManagersActive())
-        Unavailable("Decrease Booster", "booster manager");
+    BoosterTrophyDebugActions::DecreaseBooster(Booster, BoosterAmount);
 }
 void DebugOptions::UnlockBooster() {
-    if (IsAppManagersActive())
-        Unavailable("Unlock Booster", "booster manager");
+    BoosterTrophyDebugActions::UnlockBooster(Booster);
 }
 
 bool DebugOptions::AllowGameplayHelp(const char* action) const {
@@ -121,20 +112,16 @@ void DebugOptions::FillBooster() {
 }
 
 void DebugOptions::IncreaseTrophy() {
-    if (IsAppManagersActive())
-        Unavailable("Increase", "trophy manager");
+    BoosterTrophyDebugActions::IncreaseTrophy(TrophyValue);
 }
 void DebugOptions::DecreaseTrophy() {
-    if (IsAppManagersActive())
-        Unavailable("Decrease", "trophy manager");
+    BoosterTrophyDebugActions::DecreaseTrophy(TrophyValue);
 }
 void DebugOptions::UpdateTrophy() {
-    if (IsAppManagersActive())
-        Unavailable("Update", "trophy manager");
+    BoosterTrophyDebugActions::UpdateTrophy(TrophyValue);
 }
 void DebugOptions::GetBoosterUnlockTrophy() {
-    if (IsAppManagersActive())
-        Unavailable("Get: BoosterUnlock Trophy", "trophy manager");
+    BoosterTrophyDebugActions::GetBoosterUnlockTrophy(UnlockTrophyBoosterType);
 }
 
 void DebugOptions::ShowProfilePopup() {

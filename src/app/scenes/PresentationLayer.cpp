@@ -158,6 +158,9 @@ void PresentationLayer::OnSceneChanged(SceneController*, const SceneChangedEvent
     engine::Console::Log("PresentationLayer: change completed (" + previous + ", " + current + ")");
     framework::ZExtensions::Raise(PresentationStateChangeCompletedEvent, this,
                                   PresentationStateChangeCompletedEventArgs(previous, current));
+    framework::ZExtensions::Raise(ManagerPresentationStateChangeCompletedEvent,
+                                  static_cast<framework::IZLayer*>(this),
+                                  ::PresentationStateChangeCompletedEventArgs{previous, current});
     if (auto pending = std::exchange(_pendingChange, std::nullopt))
         ChangePresentationState(pending->first, pending->second);
 }

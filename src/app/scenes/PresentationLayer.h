@@ -17,6 +17,7 @@
 #include "app/scenes/SceneController.h"
 #include "app/shell/LayerEvent.h"
 #include "framework/core/ZLayer.h"
+#include "managers/core/ManagerServices.h"
 
 namespace app {
 
@@ -36,6 +37,8 @@ public:
     using StartedEvent = framework::ZEvent<framework::IZLayer*, const framework::ZEventArgs&>;
     using CompletedEvent =
         framework::ZEvent<PresentationLayer*, const PresentationStateChangeCompletedEventArgs&>;
+    using ManagerCompletedEvent =
+        framework::ZEvent<framework::IZLayer*, const ::PresentationStateChangeCompletedEventArgs&>;
 
     PresentationLayer();
     ~PresentationLayer() override;
@@ -44,6 +47,8 @@ public:
     LayerEvent LayerDeInitializationCompletedEvent;
     StartedEvent PresentationStateChangeStartedEvent;
     CompletedEvent PresentationStateChangeCompletedEvent;
+    // The same moment as the managers hear it (their own arguments record), raised right after.
+    ManagerCompletedEvent ManagerPresentationStateChangeCompletedEvent;
 
     // The one way the game changes scene.
     void ChangePresentationState(const std::string& sceneName, bool isSplashTransitionRequested);

@@ -1,5 +1,7 @@
 #include "app/shell/ApplicationLayer.h"
 
+#include "app/scenes/PresentationLayer.h"
+#include "app/scenes/SceneController.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/LayerContainer.h"
 #include "engine/core/Console.h"
@@ -23,9 +25,24 @@ ManagerServices ManagerServicesOf(ServiceContainer* services) {
     out.Timer = services->Timer();
     out.Audio = dynamic_cast<framework::ZAudioService*>(services->Audio());
     out.Resource = dynamic_cast<framework::IZResourceService*>(services->Resource());
-    if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation())
+    if (LayerContainer* layers = LayerContainer::Instance(); layers && layers->Presentation()) {
         out.PresentationStateChangeStartedEvent =
             &layers->Presentation()->PresentationStateChangeStartedEvent;
+        out.PresentationStateChangeCompletedEvent =
+            &layers->Presentation()->ManagerPresentationStateChangeCompletedEvent;
+    }
+    // Looked up at every call: the layers and the scene controller are rebuilt by a reset.
+    out.ChangePresentationState = [](const std::string& sceneName, bool isSplashTransitionRequested) {
+        LayerContainer* layers = LayerContainer::Instance();
+        if (layers && layers->Presentation())
+            layers->Presentation()->ChangePresentationState(sceneName, isSplashTransitionRequested);
+        else
+            engine::Console::Error("ApplicationLayer: no presentation layer to change to " + sceneName);
+    };
+    out.CurrentScene = [] {
+        SceneController* scenes = SceneController::Instance();
+        return scenes ? scenes->CurrentScene() : std::string();
+    };
     out.SendAnalyticsEvent = [](const std::string& eventName,
                                 std::vector<engine::AnalyticsParameter> parameters) {
         ServiceContainer* current = ServiceContainer::Instance();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/config/BoosterType.h"
+#include "data/config/GameTables.h"
 #include "data/config/StarRank.h"
 #include "data/config/store/StoreGroupConfigData.h"
 #include "data/config/store/StoreItemConfigData.h"
@@ -16,10 +17,8 @@
 struct BoosterOfferHelper {
     using OfferList = StoreBoosterOfferConfigDataList;
 
-    // Entries per candidate in the draw, by star rank; a rank not listed gets none. The application's
-    // constants carry the same table for the start-up layer.
-    static inline const std::vector<std::pair<StarRank, int>> BoosterOfferRandomConfig = {
-        {StarRank::Bronze, 3}, {StarRank::Silver, 3}, {StarRank::Gold, 3}, {StarRank::Diamond, 1}};
+    // Entries per candidate in the draw, by star rank; a rank not listed gets none.
+    static constexpr const auto& BoosterOfferRandomConfig = GameTables::BoosterOfferRandomConfig;
 
     // One locked booster of the offers, drawn with the weights above by the shared generator; the
     // booster of previousProductId is left out once when there is another candidate. None without

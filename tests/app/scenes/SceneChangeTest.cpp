@@ -16,6 +16,8 @@
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/derby/DerbyManager.h"
 
 namespace app_testing {
 namespace {
@@ -185,6 +187,35 @@ TEST_F(SceneChange, ASecondChangeAskedForDuringAChangeRunsOnceTheFirstHasComplet
                             "active 02 - Lobby with groups Lobby,Game", "completed 03 - Game > 02 - Lobby"));
     EXPECT_TRUE(Initializers()->GetLobbySceneInitializer()->IsInitialized());
     EXPECT_FALSE(Initializers()->GetGameSceneInitializer()->IsInitialized());
+}
+
+TEST_F(SceneChange, TheDerbyManagerSwitchesScenesThroughThePresentationLayerAndHearsTheChangeComplete) {
+    StartGame(false);
+    ASSERT_TRUE(ReachFirstScene());
+    ASSERT_EQ(Scene(), "03 - Game");
+    DerbyManager* derby = AppManagerContainer::Instance()->Derby();
+    ASSERT_TRUE(derby);
+    ASSERT_FALSE(derby->DerbyConfigDataList().empty());
+    derby->CurrentDerbyConfigData = derby->DerbyConfigDataList().front();
+    steps.clear();
+
+    derby->EndCurrentDerby();
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(Scene(), "02 - Lobby");
+    EXPECT_THAT(steps, ElementsAre("started", "active 02 - Lobby with groups Lobby,Game",
+                                   "completed 03 - Game > 02 - Lobby"));
+    EXPECT_TRUE(Initializers()->GetLobbySceneInitializer()->IsInitialized());
+    // Leaving the game scene ends the derby on the manager's side.
+    EXPECT_FALSE(derby->CurrentDerbyConfigData);
+
+    // From the lobby the next derby opens the game scene.
+    derby->CurrentDerbyConfigData = derby->DerbyConfigDataList().front();
+    steps.clear();
+    derby->StartNextDerby();
+    ASSERT_TRUE(RunToIdle());
+    EXPECT_EQ(Scene(), "03 - Game");
+    EXPECT_THAT(steps, ElementsAre("started", "active 03 - Game with groups Lobby,Game",
+                                   "completed 02 - Lobby > 03 - Game"));
 }
 
 TEST_F(SceneChange, TheNextDerbyRebuildsTheGameScreenBehindTheCurtainWithoutAChangeOfScene) {

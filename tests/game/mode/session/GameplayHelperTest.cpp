@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "../ModeTestSupport.h"
-#include "app/Config.h"
 #include "game/mode/session/DerbySetupConstants.h"
 #include "game/mode/session/GameplayConfig.h"
 #include "game/mode/session/GameplayHelper.h"
@@ -58,19 +57,6 @@ TEST(GameplayConfig, RacerLayoutsExistForThreeFiveAndSevenRacers) {
     EXPECT_FLOAT_EQ(five.RacerDistanceInfoPivot.y, 0.25f);
     EXPECT_FLOAT_EQ(GameplayConfig::GetRoundInitialSpawnPointData(3)->StartingBoxExtraHorizontalPosition,
                     1.22f);
-}
-
-// The game mode keeps a copy of these start-up constants; a change on one side only would make the race
-// and the lobby disagree about a horse.
-TEST(DerbySetupConstants, MatchTheGamesConstants) {
-    EXPECT_EQ(DerbySetupConstants::HorseAccelerationConstants, Config::HorseAccelerationConstants);
-    EXPECT_EQ(DerbySetupConstants::HorseMatchMultiplierConstants, Config::HorseMatchMultiplierConstants);
-    EXPECT_EQ(DerbySetupConstants::HorseSpeedConstants, Config::HorseSpeedConstants);
-    EXPECT_EQ(DerbySetupConstants::HorsePaceMultiplierConstants, Config::HorsePaceMultiplierConstants);
-    EXPECT_EQ(DerbySetupConstants::HorseStaminaConstants, Config::HorseStaminaConstants);
-    EXPECT_EQ(DerbySetupConstants::HorseDefaultPaceConstants, Config::HorseDefaultPaceConstants);
-    EXPECT_EQ(DerbySetupConstants::AIDifficultyStatConfig, Config::AIDifficultyStatConfig);
-    EXPECT_EQ(DerbySetupConstants::AIAppearanceConfig, Config::AIAppearanceConfig);
 }
 
 }  // namespace

@@ -128,6 +128,10 @@ GameSceneInitializer::GameSceneInitializer() = default;
 GameSceneInitializer::~GameSceneInitializer() {
     if (auto* controller = AppController::Instance(); controller && _fastForwardToken)
         controller->GameFastForwardRequestedEvent.Remove(_fastForwardToken);
+    // The scene's objects go in no fixed order: a container that outlives this initializer must not
+    // keep a derby that plays on the host destroyed with it.
+    if (GameManagerContainer* container = GameManagerContainer::Instance(); container && _gameModeHost)
+        container->DropManagerMaker();
 }
 
 void GameSceneInitializer::InitGameMode() {

@@ -19,6 +19,12 @@ public:
     static GameManagerContainer* Instance() { return s_instance; }
 
     void SetManagerMaker(ManagerMaker maker) { _maker = std::move(maker); }
+    // The maker's owner is going away: the manager it made leans on that owner, so it goes first.
+    void DropManagerMaker() {
+        _isAllManagersReady = false;
+        _normalMode.reset();
+        _maker = nullptr;
+    }
 
     // Not ready; a new manager, built.
     void Init();

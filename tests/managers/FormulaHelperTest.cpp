@@ -6,7 +6,7 @@
 
 #include "engine/core/Console.h"
 #include "framework/log/ZLogger.h"
-#include "managers/derby/FormulaHelper.h"
+#include "data/config/derby/FormulaHelper.h"
 
 namespace {
 

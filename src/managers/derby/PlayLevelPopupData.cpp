@@ -1,6 +1,6 @@
 #include "managers/derby/PlayLevelPopupData.h"
 
-#include "managers/derby/FormulaHelper.h"
+#include "data/config/derby/FormulaHelper.h"
 
 PlayLevelPopupData::PlayLevelPopupData(std::shared_ptr<HorseItemData> activeHorseItemData,
                                        std::shared_ptr<const ::DerbyConfigData> derbyConfigData,

@@ -15,7 +15,7 @@
 #include "framework/log/ZLogger.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/derby/DerbyManager.h"
-#include "managers/derby/FormulaHelper.h"
+#include "data/config/derby/FormulaHelper.h"
 
 using framework::ZExtensions;
 using framework::ZLogger;

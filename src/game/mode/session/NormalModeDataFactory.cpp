@@ -7,6 +7,7 @@
 
 #include "data/config/ai/AIBoosterUseConfigData.h"
 #include "data/config/asset/HorseScriptableConfigData.h"
+#include "data/config/derby/FormulaHelper.h"
 #include "data/config/economy/MatchConfigData.h"
 #include "data/config/economy/OpponentNameConfigData.h"
 #include "data/save/horse/HorseItemData.h"
@@ -133,8 +134,8 @@ std::shared_ptr<GameplayRoundData> NormalModeDataFactory::CreateRoundData(
     if (!layout)
         LogError("round \"" + roundConfigData->Id + "\" has " + std::to_string(roundConfigData->RacerCount) +
                  " racers, a count without a racer layout");
-    auto rewards =
-        GetMultipliedDerbyRewardDataList(roundConfigData->RewardDataList, _source.GetDerbyMultiplier());
+    auto rewards = FormulaHelper::GetMultipliedDerbyRewardDataList(roundConfigData->RewardDataList,
+                                                                   _source.GetDerbyMultiplier());
 
     switch (roundConfigData->RoundType) {
         case RoundType::Sprint:
@@ -171,26 +172,6 @@ std::vector<GameplayPlayLimitDataPtr> NormalModeDataFactory::CreatePlayLimitData
             limits.push_back(std::make_shared<GameplayPlayLimitTimeData>(std::move(time)));
     }
     return limits;
-}
-
-std::vector<RewardDataPtr> NormalModeDataFactory::GetMultipliedDerbyRewardDataList(
-    const std::vector<RewardDataPtr>& rewards, int multiplier) {
-    std::vector<RewardDataPtr> multiplied;
-    multiplied.reserve(rewards.size());
-    for (const auto& reward : rewards) {
-        const auto* currency = dynamic_cast<const CurrencyRewardData*>(reward.get());
-        if (!currency) {
-            multiplied.push_back(reward);
-            continue;
-        }
-        // A large prize stops at the end of the range rather than turning negative.
-        const long long value = static_cast<long long>(currency->CurrencyData.Value) * multiplier;
-        const int clamped = static_cast<int>(
-            std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-        multiplied.push_back(
-            std::make_shared<CurrencyRewardData>(CurrencyData(currency->CurrencyData.Type, clamped)));
-    }
-    return multiplied;
 }
 
 std::shared_ptr<GameplayRoundData> NormalModeDataFactory::CreateNextRoundData(
@@ -337,8 +318,9 @@ std::shared_ptr<GameplayPlayerRacerData> NormalModeDataFactory::CreatePlayerRace
 
     auto carrot = activeHorse->GetConditionData(HorseConditionType::Carrot);
     float stamina = carrot ? static_cast<float>(carrot->Value) : 0;
-    const int carrotConsume = GetMultipliedHorseCarrotConsume(
-        asset, carrot ? carrot->ValueLimit : MinMaxComponent(), derbyConfigData.DerbyMode, multiplier);
+    const int carrotConsume = FormulaHelper::GetMultipliedHorseCarrotConsume(
+        asset.HorseCarrotConsumeData, carrot ? carrot->ValueLimit : MinMaxComponent(),
+        derbyConfigData.DerbyMode, multiplier);
     int charge = 0;
     float elapsed = 0;
     float distance = 0;
@@ -369,16 +351,6 @@ std::shared_ptr<GameplayPlayerRacerData> NormalModeDataFactory::CreatePlayerRace
     return std::make_shared<GameplayPlayerRacerData>(standing, standing, distance, elapsed,
                                                      std::move(booster), std::move(horse),
                                                      roundConfigData.RacerCount);
-}
-
-int NormalModeDataFactory::GetMultipliedHorseCarrotConsume(const HorseScriptableConfigData& horse,
-                                                           const MinMaxComponent& valueLimit,
-                                                           DerbyMode derbyMode, int multiplier) {
-    const HorseCarrotConsumeData* consume = FindConsume(horse, derbyMode);
-    const int cost = (consume ? consume->CarrotConsume : 0) * multiplier;
-    const int low = static_cast<int>(valueLimit.Min);
-    const int high = static_cast<int>(valueLimit.Max);
-    return std::max(low, std::min(cost, high));
 }
 
 int NormalModeDataFactory::GetRewardCharge(const std::vector<RewardDataPtr>* rewards, int standing) {

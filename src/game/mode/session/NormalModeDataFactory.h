@@ -65,15 +65,6 @@ public:
         const std::vector<std::shared_ptr<const AIConfigData>>& aiConfigDataList,
         const INormalModeSetupConfig& config);
 
-    // Gold rewards times the multiplier, as new records; every other reward as it is.
-    static std::vector<RewardDataPtr> GetMultipliedDerbyRewardDataList(
-        const std::vector<RewardDataPtr>& rewards, int multiplier);
-    // The horse's carrot cost of the derby mode times the multiplier, kept inside the whole numbers of the
-    // condition's range.
-    static int GetMultipliedHorseCarrotConsume(const HorseScriptableConfigData& horse,
-                                               const MinMaxComponent& valueLimit, DerbyMode derbyMode,
-                                               int multiplier);
-
 private:
     bool IsTutorial() const { return !_source.IsCoreTutorialComplete(); }
 

@@ -1,4 +1,4 @@
-#include "managers/derby/FormulaHelper.h"
+#include "data/config/derby/FormulaHelper.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,12 +19,13 @@ int Saturate(std::int64_t value) {
 }
 }  // namespace
 
-int FormulaHelper::GetMultipliedHorseCarrotConsume(const std::vector<HorseCarrotConsumeData>& carrotConsumeDataList,
-                                                   const MinMaxComponent& valueLimit, DerbyMode derbyMode,
-                                                   int multiplier) {
+int FormulaHelper::GetMultipliedHorseCarrotConsume(
+    const std::vector<HorseCarrotConsumeData>& carrotConsumeDataList, const MinMaxComponent& valueLimit,
+    DerbyMode derbyMode, int multiplier) {
     int consume = 0;
-    auto entry = std::find_if(carrotConsumeDataList.begin(), carrotConsumeDataList.end(),
-                              [derbyMode](const HorseCarrotConsumeData& d) { return d.DerbyMode == derbyMode; });
+    auto entry =
+        std::find_if(carrotConsumeDataList.begin(), carrotConsumeDataList.end(),
+                     [derbyMode](const HorseCarrotConsumeData& d) { return d.DerbyMode == derbyMode; });
     if (entry != carrotConsumeDataList.end()) {
         consume = entry->CarrotConsume;
     } else {
@@ -38,7 +39,8 @@ int FormulaHelper::GetMultipliedHorseCarrotConsume(const std::vector<HorseCarrot
     const int hi = static_cast<int>(valueLimit.Max);
     if (lo > hi)
         framework::ZLogger::Log(
-            fmt::format("FormulaHelper: GetMultipliedHorseCarrotConsume: Limit Min {0} is above Max {1}", lo, hi),
+            fmt::format("FormulaHelper: GetMultipliedHorseCarrotConsume: Limit Min {0} is above Max {1}", lo,
+                        hi),
             kChannel, framework::LogLevel::Warning);
     // Capped at the top first, then raised to the bottom, so a crossed limit still gives one answer.
     const int cost = Saturate(std::int64_t{multiplier} * consume);

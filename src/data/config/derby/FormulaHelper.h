@@ -12,9 +12,9 @@ struct FormulaHelper {
     // multiplier x the mode's carrot consumption, clamped into the limit (each bound cut to an integer
     // toward zero). A table without the mode counts as a consumption of 0; a limit whose Min lies above
     // its Max gives Min. Both are logged.
-    static int GetMultipliedHorseCarrotConsume(const std::vector<HorseCarrotConsumeData>& carrotConsumeDataList,
-                                               const MinMaxComponent& valueLimit, DerbyMode derbyMode,
-                                               int multiplier);
+    static int GetMultipliedHorseCarrotConsume(
+        const std::vector<HorseCarrotConsumeData>& carrotConsumeDataList, const MinMaxComponent& valueLimit,
+        DerbyMode derbyMode, int multiplier);
 
     // A new list in the input's order: each gold reward replaced by a new one of value x multiplier,
     // every other reward the very same record. The input is left as it is.

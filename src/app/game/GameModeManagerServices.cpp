@@ -24,7 +24,6 @@
 namespace app {
 namespace {
 ::AppManagerContainer* Managers() { return ::AppManagerContainer::Instance(); }
-::DerbyFinishType ToManagerType(DerbyEndType type) { return static_cast<::DerbyFinishType>(static_cast<int>(type)); }
 }  // namespace
 
 std::shared_ptr<const NormalModeDerbyConfigData> GameModeManagerServices::CurrentDerbyConfigData() const {
@@ -163,7 +162,7 @@ void GameModeManagerServices::SendRoundPowerUpStats(const RoundPowerUpStatsAnaly
 void GameModeManagerServices::SendDerbyFinished(const DerbyFinishedAnalytics& d) {
     if (auto* m = Managers(); m && m->Analytics())
         m->Analytics()->SendDerbyFinishedEvent(AnalyticEventData_DerbyFinished(
-            AnalyticEventName::DerbyFinished, d.AnalyticId, ToManagerType(d.FinishType), d.DerbyNumber,
+            AnalyticEventName::DerbyFinished, d.AnalyticId, d.FinishType, d.DerbyNumber,
             d.MatchType));
 }
 

@@ -5,12 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "data/config/derby/DerbyEnums.h"
 #include "data/config/economy/EconomyEnums.h"
 #include "data/config/tutorial/SlotReelData.h"
 #include "engine/platform/AnalyticsBackend.h"
 
-// How a derby ended for the player.
-enum class DerbyFinishType { Finished = 0, Eliminated = 1, Quit = 2 };
 const char* DerbyFinishTypeName(DerbyFinishType type);
 
 class AnalyticEventData {

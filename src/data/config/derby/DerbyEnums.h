@@ -10,6 +10,8 @@ enum class RoundType { Default = 0, Elimination = 1, Sprint = 2 };
 enum class PlayLimitType { Move = 0, Time = 1 };
 // Default: the time runs from the round's start; LastChance: only while the round is in its last chance.
 enum class TimePlayLimitType { Default = 0, LastChance = 1 };
+// How a derby ended for the player.
+enum class DerbyFinishType { Finished = 0, Eliminated = 1, Quit = 2 };
 enum class Difficulty { VeryEasy = 0, Easy = 1, Normal = 2, Hard = 3, VeryHard = 4 };
 
 template <>

@@ -19,9 +19,6 @@
 class AINormalModeConfigData;
 class IBoardTileConfigDataLookup;
 
-// How the derby ended for the player; the analytics manager has its own enumeration of the same values.
-enum class DerbyEndType { Finished = 0, Eliminated = 1, Quit = 2 };
-
 // The six derby analytics records, as the game mode fills them.
 struct DerbyStartAnalytics {
     std::string AnalyticId;
@@ -54,7 +51,7 @@ struct RoundPowerUpStatsAnalytics {
 };
 struct DerbyFinishedAnalytics {
     std::string AnalyticId;
-    DerbyEndType FinishType = DerbyEndType::Finished;
+    DerbyFinishType FinishType = DerbyFinishType::Finished;
     int DerbyNumber = 0;
     std::string MatchType;
 };

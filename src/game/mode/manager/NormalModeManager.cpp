@@ -377,7 +377,7 @@ void NormalModeManager::OnFocusedRacerEliminated() {
     if (round && round->IsSendDerbyFinishedAnalyticEvent)
         return;  // already counted for this round
     DistributeGameResultStatsData(false);
-    ReportDerbyEnd(DerbyEndType::Eliminated);
+    ReportDerbyEnd(DerbyFinishType::Eliminated);
     if (_environment.AllowSaveRepositories())
         _environment.SaveRepositories();
 }
@@ -430,7 +430,7 @@ void NormalModeManager::LeaveGame() {
     if (!_outcomeRecorded)
         DistributeGameResultStatsData(false);
     if (round && !round->IsSendDerbyFinishedAnalyticEvent)
-        ReportDerbyEnd(DerbyEndType::Quit);
+        ReportDerbyEnd(DerbyFinishType::Quit);
     _services.StopRaceAudio();
     if (_environment.AllowSaveRepositories())
         _environment.SaveRepositories();
@@ -465,7 +465,7 @@ void NormalModeManager::DistributeGameResultData() {
     if (standing == 1)
         _services.RefillBoosterItemForPlayDerby();
     DistributeTrophyRewards(standing);
-    ReportDerbyEnd(DerbyEndType::Finished);
+    ReportDerbyEnd(DerbyFinishType::Finished);
 }
 
 void NormalModeManager::DistributeGameResultStatsData(bool isWinner) {
@@ -488,7 +488,7 @@ void NormalModeManager::DistributeTrophyRewards(int playerStanding) {
         _services.IncreaseTrophy(*trophies, false);
 }
 
-void NormalModeManager::ReportDerbyEnd(DerbyEndType type) {
+void NormalModeManager::ReportDerbyEnd(DerbyFinishType type) {
     const auto& round = _normalModeData->CurrentRoundData();
     if (!round || round->IsSendDerbyFinishedAnalyticEvent)
         return;
@@ -559,7 +559,7 @@ void NormalModeManager::SendDerbyRoundEvents() {
     _services.SendRoundPowerUpStats(power);
 }
 
-void NormalModeManager::SendDerbyFinishedEvent(const std::string& analyticId, DerbyEndType type) {
+void NormalModeManager::SendDerbyFinishedEvent(const std::string& analyticId, DerbyFinishType type) {
     _services.SendDerbyFinished({analyticId, type, DerbyNumber(), MatchTypeName()});
 }
 

@@ -115,10 +115,10 @@ private:
     void SendDerbyMultiplierStatsEvent(const std::string& analyticId);
     void SendDerbyStartEvent(const std::string& analyticId);
     void SendDerbyRoundEvents();
-    void SendDerbyFinishedEvent(const std::string& analyticId, DerbyEndType type);
+    void SendDerbyFinishedEvent(const std::string& analyticId, DerbyFinishType type);
     void SendDerbyCommonStatsEvent(const std::string& analyticId);
     // Once per round: the finish and common events with that outcome.
-    void ReportDerbyEnd(DerbyEndType type);
+    void ReportDerbyEnd(DerbyFinishType type);
 
     IGameplayModeEnvironment& _environment;
     INormalModeManagerServices& _services;

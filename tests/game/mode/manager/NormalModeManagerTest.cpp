@@ -64,7 +64,7 @@ struct FakeServices final : INormalModeManagerServices {
     std::map<StatType, int> stats;
     std::vector<std::string> log;
     std::vector<std::string> analytics;
-    std::vector<DerbyEndType> finishTypes;
+    std::vector<DerbyFinishType> finishTypes;
     std::map<int, int> trophyTable{{1, 30}, {2, 20}};
     bool introduceDerbyComplete = true;
     bool coreActive = false;
@@ -302,7 +302,7 @@ TEST_F(NormalModeManagerTest, ALostLastRoundWithAShortRewardListStillCountsStati
     EXPECT_EQ(services.GetStat(StatType::LoseStreak), 1);
     EXPECT_EQ(services.GetStat(StatType::WinStreak), 1);
     EXPECT_EQ(services.Count("trophies 30"), 0);
-    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Finished});
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyFinishType>{DerbyFinishType::Finished});
     // The player finished last: the round ends on the field's all-finished event, after the switch.
     EXPECT_EQ(services.Count("camera spectator"), 1);
 }
@@ -335,7 +335,7 @@ TEST_F(NormalModeManagerTest, EliminationInRoundTwoSendsTheEventsOnceAndReturnsT
     ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::End; }));
     EXPECT_TRUE(manager->RoundModule()->IsFocusedRacerEliminated());
     EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
-    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Eliminated});
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyFinishType>{DerbyFinishType::Eliminated});
     EXPECT_GT(env.saves, savesBefore) << "an elimination saves";
     EXPECT_EQ(manager->CurrentGameState(), GameState::Play);
 
@@ -358,7 +358,7 @@ TEST_F(NormalModeManagerTest, EliminatedInALastEliminationRoundEndsTheDerbyAsAnE
     ASSERT_TRUE(RunUntil([&] { return manager->CurrentGameState() == GameState::End; }));
     EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
     EXPECT_EQ(services.GetStat(StatType::WinCount), 0);
-    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Eliminated});
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyFinishType>{DerbyFinishType::Eliminated});
     EXPECT_EQ(services.Count("reward+anim"), 0);
 }
 
@@ -380,7 +380,7 @@ TEST_F(NormalModeManagerTest, LeavingCountsOneLossSendsQuitOnceAndEndsTheDerby) 
     const int savesBefore = env.saves;
     manager->LeaveGame();
     EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
-    EXPECT_EQ(services.finishTypes, std::vector<DerbyEndType>{DerbyEndType::Quit});
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyFinishType>{DerbyFinishType::Quit});
     EXPECT_EQ((std::vector<std::string>{"stop-audio", "end-derby"}),
               std::vector<std::string>(services.log.end() - 2, services.log.end()));
     EXPECT_GT(env.saves, savesBefore);

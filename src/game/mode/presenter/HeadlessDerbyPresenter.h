@@ -1,0 +1,60 @@
+#pragma once
+// Stands in for the game scene's views in a derby played without them: it follows the derby the game
+// scene hosts (a new one whenever the hosted game-mode manager changes), plays the board's and the
+// screens' parts for it and steps their waits on frame time. Nothing of one derby's pending waits reaches
+// the next derby's manager.
+#include <functional>
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "framework/core/IEventBusService.h"
+#include "game/mode/presenter/HeadlessBoardPresenter.h"
+#include "game/mode/presenter/HeadlessGameScreens.h"
+#include "game/mode/presenter/PresenterTimeline.h"
+
+class NormalModeManager;
+
+class HeadlessDerbyPresenter {
+public:
+    // The manager of the derby being played, or none (between derbies, outside the game scene).
+    using ManagerSource = std::function<NormalModeManager*()>;
+
+    // The bus is the one the board rules publish on; the random source draws the board's column delays.
+    HeadlessDerbyPresenter(ManagerSource managerSource, framework::IEventBusService& eventBus,
+                           engine::RandomSource& random, std::function<bool()> coreTutorialComplete,
+                           HeadlessPresenterTimings timings = {});
+    ~HeadlessDerbyPresenter();
+    HeadlessDerbyPresenter(const HeadlessDerbyPresenter&) = delete;
+    HeadlessDerbyPresenter& operator=(const HeadlessDerbyPresenter&) = delete;
+
+    // Catches up with the hosted derby, then advances the views' waits by one frame.
+    void Update(float deltaTime);
+
+    // The derby being followed and its views; none between derbies.
+    NormalModeManager* Manager() const { return _manager; }
+    HeadlessBoardPresenter* Board() const { return _board.get(); }
+    HeadlessGameScreens* Screens() const { return _screens.get(); }
+    // Derbies followed so far.
+    int DerbyCount() const { return _derbyCount; }
+
+private:
+    // True while a derby is followed, after switching to the hosted one when it changed.
+    bool Follow();
+
+    ManagerSource _managerSource;
+    framework::IEventBusService& _eventBus;
+    engine::RandomSource& _random;
+    std::function<bool()> _coreTutorialComplete;
+    HeadlessPresenterTimings _timings;
+
+    PresenterTimeline _timeline;
+    NormalModeManager* _manager = nullptr;
+    // Held, so a later derby's model can never take its place unnoticed.
+    NormalModeDataPtr _data;
+    std::unique_ptr<HeadlessBoardPresenter> _board;
+    std::unique_ptr<HeadlessGameScreens> _screens;
+    int _derbyCount = 0;
+
+    framework::ZEventToken _switchToken, _autoMatchToken, _boosterBlastToken, _colorChangeToken, _regenerateToken,
+        _beginGameplayToken;
+};

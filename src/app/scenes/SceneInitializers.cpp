@@ -10,11 +10,15 @@
 #include "app/shell/SceneName.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "presentation/game/GameSceneCameraController.h"
 #include "managers/analytics/AnalyticEventName.h"
 #include "managers/analytics/AnalyticsManager.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/derby/DerbyManager.h"
 #include "managers/lobby/LobbyManagerContainer.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
 
 namespace app {
 
@@ -89,6 +93,9 @@ void LobbySceneInitializer::Initialize() {
             engine::Console::Error("LobbySceneInitializer: the lobby screen could not be built");
     }
     Show();
+    // The tutorial's next part may start in the lobby.
+    if (AppManagerContainer* managers = AppManagerContainer::Instance(); managers && managers->Tutorial())
+        managers->Tutorial()->StartPart();
     _isInitialized = true;
 }
 
@@ -126,6 +133,7 @@ void LobbySceneInitializer::OnHide() {
 GameSceneInitializer::GameSceneInitializer() = default;
 
 GameSceneInitializer::~GameSceneInitializer() {
+    UnsubscribeStartDerby();
     if (auto* controller = AppController::Instance(); controller && _fastForwardToken)
         controller->GameFastForwardRequestedEvent.Remove(_fastForwardToken);
     // The scene's objects go in no fixed order: a container that outlives this initializer must not
@@ -149,8 +157,24 @@ void GameSceneInitializer::InitGameMode() {
     GameManagerContainer* container = GameManagerContainer::Instance();
     if (!container)
         container = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();
+    if (!GameSceneCameraController::Instance())
+        CreateRaceCameras();
     _gameModeHost->Attach(*container);
     container->Init();
+}
+
+// The race view moves them and turns the player camera on when it shows; until then neither films.
+void GameSceneInitializer::CreateRaceCameras() {
+    engine::GameObject* root = engine::GameObject::Create("GameSceneCameraController");
+    auto makeCamera = [root](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name, &root->transform());
+        object->transform().SetPosition({0, 0, -10});
+        object->SetActive(false);
+        return object->AddComponent<engine::Camera>();
+    };
+    engine::Camera* player = makeCamera("PlayerCamera");
+    engine::Camera* spectator = makeCamera("SpectatorCamera");
+    root->AddComponent<GameSceneCameraController>()->SetCameras(engine::Camera::main(), player, spectator);
 }
 
 void GameSceneInitializer::LaunchGameMode() {
@@ -163,6 +187,24 @@ void GameSceneInitializer::EndGameMode() {
         container->End();
         container->DeInit();
     }
+}
+
+void GameSceneInitializer::SubscribeStartDerby() {
+    UnsubscribeStartDerby();
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    if (!managers || !managers->Derby())
+        return;
+    _startDerbySource = managers->Derby();
+    _startDerbyToken = _startDerbySource->StartDerbyRequestedEvent.Add(
+        [this](DerbyManager*, const framework::ZEventArgs&) { StartDerbyRequested(); });
+}
+
+void GameSceneInitializer::UnsubscribeStartDerby() {
+    // Only from the derby manager still in place: a rebuilt container has a new one.
+    if (AppManagerContainer* managers = AppManagerContainer::Instance();
+        _startDerbySource && managers && managers->Derby() == _startDerbySource)
+        _startDerbySource->StartDerbyRequestedEvent.Remove(_startDerbyToken);
+    _startDerbySource = nullptr;
 }
 
 void GameSceneInitializer::Awake() {
@@ -178,7 +220,9 @@ void GameSceneInitializer::InitializeGameMVC() {
     MVCFactory* factory = MVCFactory::Instance();
     if (!factory)
         return;
-    auto model = factory->CreateModel<GameModel>(std::make_shared<GameModelData>());
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    NormalModeDataPtr derby = container && container->NormalMode() ? container->NormalMode()->NormalModeData() : nullptr;
+    auto model = factory->CreateModel<GameModel>(std::make_shared<GameModelData>(std::move(derby)));
     auto* view = factory->CreateViewWithAddressables<GameView>(GameView::TemplateName, MainKey::Game);
     if (!view) {
         engine::Console::Error("GameSceneInitializer: the game screen could not be built");
@@ -206,6 +250,7 @@ void GameSceneInitializer::Initialize() {
     _buildCount = 0;
     InitGameMode();
     InitializeGameMVC();
+    SubscribeStartDerby();
     Show();
     LaunchGameMode();
     _isInitialized = true;
@@ -215,6 +260,7 @@ void GameSceneInitializer::DeInitialize() {
     if (!_isInitialized)
         return;
     Hide();
+    UnsubscribeStartDerby();
     DeInitializeGameMVC();
     EndGameMode();
     _isInitialized = false;

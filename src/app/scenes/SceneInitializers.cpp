@@ -11,6 +11,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "game/rules/board/BoardData.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "managers/analytics/AnalyticEventName.h"
 #include "managers/analytics/AnalyticsManager.h"
@@ -178,8 +179,24 @@ void GameSceneInitializer::CreateRaceCameras() {
 }
 
 void GameSceneInitializer::LaunchGameMode() {
-    if (GameManagerContainer* container = GameManagerContainer::Instance(); container && _gameModeHost)
-        container->Launch();
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    if (!container || !_gameModeHost)
+        return;
+    container->Launch();
+    // The tutorial points at tiles where the board view last placed them, on the board being played.
+    TutorialHelper::UseBoardTilePositionLocator(
+        [](int column, int row) -> std::optional<engine::Vec3> {
+            const GameManagerContainer* scene = GameManagerContainer::Instance();
+            const NormalModeManager* manager = scene ? scene->NormalMode() : nullptr;
+            const NormalModeDataPtr derby = manager ? manager->NormalModeData() : nullptr;
+            const auto match = derby ? derby->CurrentMatchData() : nullptr;
+            const BoardTileData* tile =
+                match && match->BoardData ? match->BoardData->CurrentTileDataArray.At(column, row) : nullptr;
+            if (!tile)
+                return std::nullopt;
+            return engine::Vec3{tile->Position.x, tile->Position.y, 0};
+        },
+        Lifetime());
 }
 
 void GameSceneInitializer::EndGameMode() {

@@ -18,6 +18,12 @@ HeadlessGameScreens::HeadlessGameScreens(NormalModeManager& manager, PresenterTi
         [this](NormalModeData*, const CurrentMatchChangedEventArgs&) { FollowMatch(); });
     _raceChangedToken = _data->CurrentRaceChangedEvent.Add(
         [this](BaseGameModeData*, const CurrentRaceChangedEventArgs&) { FollowRace(); });
+    // The matchmaking screen follows the game state.
+    _gameStateToken = _data->StateData->NormalModeStateChangedEvent.Add(
+        [this](GameStateData*, const GameStateChangedEventArgs& e) {
+            if (e.State == GameState::Matchmaking)
+                StartLineUp();
+        });
     FollowRound();
     FollowMatch();
     FollowRace();
@@ -31,6 +37,7 @@ HeadlessGameScreens::~HeadlessGameScreens() {
     if (_race)
         _race->StateData->RaceStateChangedEvent.Remove(_raceStateToken);
     if (_data) {
+        _data->StateData->NormalModeStateChangedEvent.Remove(_gameStateToken);
         _data->CurrentRoundChangedEvent.Remove(_roundChangedToken);
         _data->CurrentMatchChangedEvent.Remove(_matchChangedToken);
         _data->CurrentRaceChangedEvent.Remove(_raceChangedToken);
@@ -94,9 +101,20 @@ RaceState HeadlessGameScreens::CurrentRaceState() const {
 // ---- Matchmaking and the start of play
 
 void HeadlessGameScreens::Show() {
-    if (!_data || !_coreTutorialComplete() || _data->StateData->State != GameState::None)
+    if (!_data)
         return;
-    _manager.InitiateMatchmakingState();
+    // The game screen asks for matchmaking as it shows, unless its host has already done so; the first
+    // derby of the tutorial is set up in play and has none.
+    if (_coreTutorialComplete() && _data->StateData->State == GameState::None)
+        _manager.InitiateMatchmakingState();
+    if (_data->StateData->State == GameState::Matchmaking)
+        StartLineUp();
+}
+
+void HeadlessGameScreens::StartLineUp() {
+    if (_lineUpStarted)
+        return;
+    _lineUpStarted = true;
     // The line-up brings the opponents in one by one within its time, whatever their number, then holds.
     const auto& race = _data->CurrentRaceData();
     const bool anyOpponent = race && !race->AIRacerDataList.empty();

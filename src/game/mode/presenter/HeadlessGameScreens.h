@@ -35,7 +35,7 @@ public:
     HeadlessGameScreens& operator=(const HeadlessGameScreens&) = delete;
 
     // The game screen shows: matchmaking, once the Core tutorial part is complete (its derby starts in
-    // play without it).
+    // play without it), and the line-up while the derby is matchmaking.
     void Show();
     // The derby entered play after matchmaking.
     void OnBeginGameplay();
@@ -48,6 +48,7 @@ public:
     framework::ZEvent<> ResultsShownEvent;
 
 private:
+    void StartLineUp();
     void FollowRound();
     void FollowMatch();
     void FollowRace();
@@ -73,10 +74,12 @@ private:
     FlagState _flag = FlagState::Closed;
     bool _lastRoundFlagPlayed = false;
     bool _showingResults = false;
+    bool _lineUpStarted = false;
 
     GameplayRoundDataPtr _round;
     GameplayMatchDataPtr _match;
     std::shared_ptr<GameplayRaceData> _race;
+    framework::ZEventToken _gameStateToken;
     framework::ZEventToken _roundChangedToken, _matchChangedToken, _raceChangedToken;
     framework::ZEventToken _roundStateToken, _matchStateToken, _raceStateToken;
 };

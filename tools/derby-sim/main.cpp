@@ -1,0 +1,189 @@
+// derby-sim: starts the real game headless on a fresh data folder at a fixed delta, lets a bot play the
+// tutorial's derby and then normal derbies through the real managers, rules and game mode, with the
+// headless stand-ins playing the board's and the screens' parts, and checks what every derby left behind:
+// each race's standings, the saved gold, the trophies and the derby's analytics events.
+//
+//   derby-sim [--derbies N] [--seed S] [--fixed-dt DT] [--verbose]
+//
+// The derby count includes the tutorial's. Prints each derby's final standings, the gold and trophies
+// before and after, the analytics event names in order and the wall time it took, then one line
+// "derbies=N finished=N violations=V"; exits non-zero when V > 0 or when the run could not go on.
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "DerbyLedger.h"
+#include "DerbySimBot.h"
+#include "app/Boot.h"
+#include "app/services/ServiceContainer.h"
+#include "app/startup/StartupFailure.h"
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
+#include "framework/core/EventBusService.h"
+#include "game/mode/manager/GameManagerContainer.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
+#include "managers/tutorial/TutorialHelper.h"
+
+namespace {
+
+struct Options {
+    int derbies = 3;
+    std::uint64_t seed = 1;
+    double fixedDt = 0.05;
+    bool verbose = false;
+};
+
+// A fresh folder for the player's files, gone when the run ends.
+class FreshDataFolder {
+public:
+    FreshDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "derby-sim-XXXXXX").string();
+        if (char* made = mkdtemp(pattern.data()))
+            _path = made;
+    }
+    ~FreshDataFolder() {
+        if (!_path.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(_path, ignored);
+        }
+    }
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+NormalModeManager* HostedManager() {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    return container && container->IsAllManagersReady() ? container->NormalMode() : nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"derby-sim: plays the tutorial's derby and normal derbies headless and checks their results."};
+    cli.add_option("--derbies", o.derbies, "Derbies to play, the tutorial's included (default 3)")
+        ->check(CLI::PositiveNumber);
+    cli.add_option("--seed", o.seed, "Seed of the game's and the bot's random sources (default 1)");
+    cli.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame (default 0.05)")->check(CLI::Range(0.005, 0.1));
+    cli.add_flag("--verbose", o.verbose, "Print the bot's choices and the game's console");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::printf("%s", cli.help().c_str());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "derby-sim: %s\n\n%s", e.what(), cli.help().c_str());
+        return 2;
+    }
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Console::SetLevel(o.verbose ? engine::ConsoleLevel::Log : engine::ConsoleLevel::Error);
+    engine::Random::InitState(o.seed);
+    engine::Time::SetFixedDelta(o.fixedDt);
+
+    FreshDataFolder folder;
+    std::string error;
+    if (folder.Path().empty() || !engine::Paths::SetPersistentDataPath(folder.Path(), &error)) {
+        std::fprintf(stderr, "derby-sim: no data folder: %s\n", error.c_str());
+        return 1;
+    }
+    auto prefs = engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
+    if (!prefs) {
+        std::fprintf(stderr, "derby-sim: %s\n", error.c_str());
+        return 1;
+    }
+    engine::Preferences::Use(prefs.get());
+    engine::DisplayOptions display;
+    display.headless = true;
+    display.windowWidth = 180;
+    display.windowHeight = 320;
+    if (!engine::Display::Open(display, &error)) {
+        std::fprintf(stderr, "derby-sim: %s\n", error.c_str());
+        return 1;
+    }
+    if (!app::Boot(&error)) {
+        engine::Display::Close();
+        std::fprintf(stderr, "derby-sim: %s\n", error.empty() ? "start-up failed" : error.c_str());
+        return 1;
+    }
+
+    int status = 0;
+    {
+        engine::RandomSource boardRandom(o.seed * 31 + 17);
+        static framework::EventBusService noBus;
+        auto bus = [] () -> framework::IEventBusService& {
+            auto* services = app::ServiceContainer::Instance();
+            return services && services->EventBus() ? *services->EventBus() : noBus;
+        };
+        std::unique_ptr<HeadlessDerbyPresenter> presenter;
+        std::unique_ptr<DerbySimBot> bot;
+        DerbyLedger ledger(o.verbose);
+
+        const float dt = static_cast<float>(o.fixedDt);
+        // Every derby gets this much game time; a derby that takes longer is stuck.
+        constexpr double kDerbyTimeLimit = 1800;
+        double sinceProgress = 0;
+        int seen = 0;
+        std::string stopped;
+        while (!engine::Application::IsQuitting()) {
+            engine::Application::RunFrame(dt);
+            // The stand-in views join once the services that carry the board's messages are up.
+            if (!presenter && app::ServiceContainer::Instance() && app::ServiceContainer::Instance()->EventBus()) {
+                presenter = std::make_unique<HeadlessDerbyPresenter>(
+                    HostedManager, bus(), boardRandom,
+                    [] { return TutorialHelper::IsPartComplete(TutorialPartId::Core); });
+                bot = std::make_unique<DerbySimBot>(*presenter, o.seed, o.verbose);
+            }
+            ledger.Watch();
+            if (presenter) {
+                presenter->Update(dt);
+                ledger.Follow(presenter->Manager());
+                bot->SetAllowNextDerby(ledger.DerbyCount() < o.derbies);
+                bot->Step(dt);
+            }
+            sinceProgress = ledger.DerbyCount() + ledger.EndedCount() != seen ? 0 : sinceProgress + dt;
+            seen = ledger.DerbyCount() + ledger.EndedCount();
+            if (ledger.EndedCount() >= o.derbies)
+                break;
+            if (bot && !bot->Stuck().empty()) {
+                stopped = bot->Stuck();
+                break;
+            }
+            if (sinceProgress > kDerbyTimeLimit) {
+                stopped = "no progress for " + std::to_string(static_cast<int>(kDerbyTimeLimit)) + " s of game time";
+                break;
+            }
+        }
+        if (stopped.empty() && engine::Application::IsQuitting())
+            stopped = app::StartupFailureMessage().empty() ? "the game quit" : app::StartupFailureMessage();
+        ledger.Finish();
+        if (!stopped.empty())
+            std::printf("stopped: %s\n", stopped.c_str());
+        std::printf("derbies=%d finished=%d violations=%d\n", ledger.DerbyCount(), ledger.FinishedCount(),
+                    ledger.ViolationCount());
+        if (ledger.ViolationCount() > 0 || !stopped.empty() || ledger.FinishedCount() < o.derbies)
+            status = 1;
+        bot.reset();
+        presenter.reset();
+    }
+    app::Shutdown();
+    engine::Display::Close();
+    engine::Preferences::Use(nullptr);
+    prefs.reset();
+    SDL_Quit();
+    return status;
+}

@@ -175,14 +175,16 @@ TEST_F(HeadlessDerbyPresenterTest, TheNextDerbysManagerGetsFreshViewsAndNoneOfTh
     ASSERT_EQ(Game(), GameState::Matchmaking);
     RunFor(3);  // the line-up is half way
 
+    // This time the game screen's host has asked for matchmaking before the views catch up.
     Derby({modetest::Round("round_1", 3, 60)});
     Watch();
+    manager->InitiateMatchmakingState();
     Frame();
     EXPECT_EQ(presenter->DerbyCount(), 2);
     EXPECT_EQ(presenter->Manager(), manager.get());
     ASSERT_TRUE(RunUntil([&] { return GameAt(GameState::Play) >= 0; }, 20));
     EXPECT_NEAR(GameAt(GameState::Play) - GameAt(GameState::Matchmaking), 7.5, kTolerance)
-        << "the old derby's line-up did not carry over";
+        << "one line-up, and the old derby's did not carry over";
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/game/GameModeEnvironment.h"
 
+#include "app/game/GameplayTutorialEvents.h"
 #include "app/services/AudioService.h"
 #include "app/services/HapticService.h"
 #include "app/services/ServiceContainer.h"
@@ -51,6 +52,10 @@ void GameModeEnvironment::ClearTimer(const std::string& id, bool dispatchEvent) 
 bool GameModeEnvironment::IsRaceActive() const { return true; }
 
 bool GameModeEnvironment::IsCoreTutorialComplete() const { return TutorialHelper::IsPartComplete(TutorialPartId::Core); }
+
+std::shared_ptr<IGameplayFirstTimeUserEvents> GameModeEnvironment::FirstTimeUserEvents() {
+    return std::make_shared<GameplayTutorialEvents>();
+}
 
 void GameModeEnvironment::PlayAudio(const std::string& audioDataName) {
     if (auto* services = ServiceContainer::Instance(); services && services->Audio())

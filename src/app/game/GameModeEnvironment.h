@@ -21,6 +21,7 @@ public:
     bool IsRaceActive() const override;
     bool IsCoreTutorialComplete() const override;
     framework::ZEvent<>& CoreTutorialDerbyStartStepStartedEvent() override { return _tutorialDerbyStart; }
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override;
     void PlayAudio(const std::string& audioDataName) override;
     void PlayHaptic(engine::HapticsPreset preset) override;
     float GetSavedActiveHorseStamina() const override;

@@ -15,6 +15,7 @@
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZEvent.h"
 #include "framework/services/ZTimer.h"
+#include "game/rules/boosters/IGameplayFirstTimeUserEvents.h"
 
 class IGameplayModeEnvironment {
 public:
@@ -36,6 +37,9 @@ public:
     virtual bool IsCoreTutorialComplete() const = 0;
     // Raised when a step of the Core tutorial part starts whose start action is the derby's start.
     virtual framework::ZEvent<>& CoreTutorialDerbyStartStepStartedEvent() = 0;
+    // What the board rules ask of the tutorial and report to it and to the first-time-user analytics;
+    // none plays the board without a tutorial.
+    virtual std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() { return nullptr; }
 
     // ---- Presentation services
     virtual void PlayAudio(const std::string& audioDataName) = 0;

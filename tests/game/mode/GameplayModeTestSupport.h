@@ -29,6 +29,7 @@ public:
     bool IsRaceActive() const override { return raceActive; }
     bool IsCoreTutorialComplete() const override { return coreTutorialComplete; }
     framework::ZEvent<>& CoreTutorialDerbyStartStepStartedEvent() override { return tutorialDerbyStart; }
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override { return firstTimeUserEvents; }
     void PlayAudio(const std::string& name) override { audio.push_back(name); }
     void PlayHaptic(engine::HapticsPreset) override { ++haptics; }
     float GetSavedActiveHorseStamina() const override { return savedStamina; }
@@ -60,6 +61,8 @@ public:
 
     framework::ZEvent<> heartbeat;
     framework::ZEvent<> tutorialDerbyStart;
+    // None: the board plays without a tutorial.
+    std::shared_ptr<IGameplayFirstTimeUserEvents> firstTimeUserEvents;
     std::map<std::string, std::shared_ptr<framework::ZTimer>> timers;
     bool raceActive = true;
     bool coreTutorialComplete = true;

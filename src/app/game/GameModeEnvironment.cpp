@@ -53,10 +53,6 @@ bool GameModeEnvironment::IsRaceActive() const { return true; }
 
 bool GameModeEnvironment::IsCoreTutorialComplete() const { return TutorialHelper::IsPartComplete(TutorialPartId::Core); }
 
-std::shared_ptr<IGameplayFirstTimeUserEvents> GameModeEnvironment::FirstTimeUserEvents() {
-    return std::make_shared<GameplayTutorialEvents>();
-}
-
 void GameModeEnvironment::PlayAudio(const std::string& audioDataName) {
     if (auto* services = ServiceContainer::Instance(); services && services->Audio())
         services->Audio()->PlayAudioClip(audioDataName, false);
@@ -128,6 +124,10 @@ framework::IEventBusService& GameModeEnvironment::EventBus() {
     if (auto* services = ServiceContainer::Instance(); services && services->EventBus())
         return *services->EventBus();
     return fallback;
+}
+
+std::shared_ptr<IGameplayFirstTimeUserEvents> GameModeEnvironment::FirstTimeUserEvents() {
+    return std::make_shared<GameplayTutorialEvents>();
 }
 
 }  // namespace app

@@ -21,7 +21,6 @@ public:
     bool IsRaceActive() const override;
     bool IsCoreTutorialComplete() const override;
     framework::ZEvent<>& CoreTutorialDerbyStartStepStartedEvent() override { return _tutorialDerbyStart; }
-    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override;
     void PlayAudio(const std::string& audioDataName) override;
     void PlayHaptic(engine::HapticsPreset preset) override;
     float GetSavedActiveHorseStamina() const override;
@@ -35,6 +34,7 @@ public:
         const override;
     std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const override;
     framework::IEventBusService& EventBus() override;
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override;
 
 private:
     framework::ZEvent<> _heartbeat;

@@ -29,7 +29,6 @@ public:
     bool IsRaceActive() const override { return raceActive; }
     bool IsCoreTutorialComplete() const override { return coreTutorialComplete; }
     framework::ZEvent<>& CoreTutorialDerbyStartStepStartedEvent() override { return tutorialDerbyStart; }
-    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override { return firstTimeUserEvents; }
     void PlayAudio(const std::string& name) override { audio.push_back(name); }
     void PlayHaptic(engine::HapticsPreset) override { ++haptics; }
     float GetSavedActiveHorseStamina() const override { return savedStamina; }
@@ -51,6 +50,7 @@ public:
     }
     std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const override { return boosters; }
     framework::IEventBusService& EventBus() override { return bus; }
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override { return firstTimeUserEvents; }
 
     // Advances the timers by `seconds` in frames of `delta` (a power of two, so whole seconds add up
     // exactly), beating the heartbeat each time a whole second of game time has gathered (counting on from

@@ -37,9 +37,6 @@ public:
     virtual bool IsCoreTutorialComplete() const = 0;
     // Raised when a step of the Core tutorial part starts whose start action is the derby's start.
     virtual framework::ZEvent<>& CoreTutorialDerbyStartStepStartedEvent() = 0;
-    // What the board rules ask of the tutorial and report to it and to the first-time-user analytics;
-    // none plays the board without a tutorial.
-    virtual std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() { return nullptr; }
 
     // ---- Presentation services
     virtual void PlayAudio(const std::string& audioDataName) = 0;
@@ -67,4 +64,9 @@ public:
     virtual std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const = 0;
 
     virtual framework::IEventBusService& EventBus() = 0;
+
+    // ---- Board rules and the tutorial
+    // What the board rules ask of the tutorial and report to it and to the first-time-user analytics;
+    // none plays the board without a tutorial.
+    virtual std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() { return nullptr; }
 };

@@ -5,6 +5,7 @@
 #include "game/mode/session/IGameplayModeEnvironment.h"
 
 class TimerManager;
+class TutorialManager;
 
 namespace app {
 
@@ -41,6 +42,8 @@ private:
     framework::ZEvent<> _tutorialDerbyStart;
     framework::ZEventToken _tickToken;
     ::TimerManager* _tickSource = nullptr;
+    framework::ZEventToken _stepStartToken;
+    ::TutorialManager* _tutorialSource = nullptr;
 };
 
 }  // namespace app

@@ -198,6 +198,8 @@ void NormalModeManager::RemoveRoundBasedEvents() {
 // ---- Game state
 
 void NormalModeManager::ChangeGameState(GameState state) {
+    if (!_normalModeData)
+        return;  // no derby could be made (logged when building): there is no state to change
     auto& data = *_normalModeData->StateData;
     framework::ZLogger::Log("GameState: ChangeState: " + EnumName(data.State) + " -> " + EnumName(state),
                             "ManagerLog", framework::LogLevel::Log);

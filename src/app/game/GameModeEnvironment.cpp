@@ -1,5 +1,6 @@
 #include "app/game/GameModeEnvironment.h"
 
+#include "app/game/GameplayTutorialEvents.h"
 #include "app/services/AudioService.h"
 #include "app/services/HapticService.h"
 #include "app/services/ServiceContainer.h"
@@ -135,6 +136,10 @@ framework::IEventBusService& GameModeEnvironment::EventBus() {
     if (auto* services = ServiceContainer::Instance(); services && services->EventBus())
         return *services->EventBus();
     return fallback;
+}
+
+std::shared_ptr<IGameplayFirstTimeUserEvents> GameModeEnvironment::FirstTimeUserEvents() {
+    return std::make_shared<GameplayTutorialEvents>();
 }
 
 }  // namespace app

@@ -35,6 +35,7 @@ public:
         const override;
     std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const override;
     framework::IEventBusService& EventBus() override;
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override;
 
 private:
     framework::ZEvent<> _heartbeat;

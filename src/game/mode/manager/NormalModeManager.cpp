@@ -64,7 +64,8 @@ void NormalModeManager::OnBuild() {
     _playerProcessorModule = std::make_unique<GameplayPlayerProcessorModule>(
         std::make_shared<GameplayPlayerProcessorModuleData>(*_normalModeData,
                                                             _services.BoardTileConfigDataLookup(),
-                                                            _environment.EventBus()),
+                                                            _environment.EventBus(),
+                                                            _environment.FirstTimeUserEvents()),
         BoardRandom{_random.BoardSource(), _random.BoardSource()});
     CreateRoundBasedModules();
     _roundModule->Build();

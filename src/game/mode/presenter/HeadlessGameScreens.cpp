@@ -202,6 +202,9 @@ void HeadlessGameScreens::ShowResults() {
 }
 
 void HeadlessGameScreens::PressHome() {
-    if (_showingResults)
-        _manager.ReturnToLobby();
+    // The screen is on its way out after the first press: a second changes nothing.
+    if (!_showingResults || _homePressed)
+        return;
+    _homePressed = true;
+    _manager.ReturnToLobby();
 }

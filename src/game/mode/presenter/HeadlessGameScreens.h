@@ -39,7 +39,7 @@ public:
     void Show();
     // The derby entered play after matchmaking.
     void OnBeginGameplay();
-    // The results screen's home button; nothing before the results show.
+    // The results screen's home button; nothing before the results show, nor after the first press.
     void PressHome();
 
     bool IsShowingResults() const { return _showingResults; }
@@ -75,6 +75,7 @@ private:
     bool _lastRoundFlagPlayed = false;
     bool _showingResults = false;
     bool _lineUpStarted = false;
+    bool _homePressed = false;
 
     GameplayRoundDataPtr _round;
     GameplayMatchDataPtr _match;

@@ -119,7 +119,8 @@ TEST_F(HeadlessDerbyPresenterTest, ATwoRoundDerbyRunsFromTheLineUpThroughTheFlag
     EXPECT_EQ(presenter->Board()->PendingTrailCount(), 0);
     EXPECT_GT(manager->NormalModeData()->CurrentMatchData()->MatchMoveCount, 0);
     presenter->Screens()->PressHome();
-    EXPECT_EQ(services.Count("lobby"), 1);
+    presenter->Screens()->PressHome();
+    EXPECT_EQ(services.Count("lobby"), 1) << "one scene change for the first press only";
 }
 
 TEST_F(HeadlessDerbyPresenterTest, AnEliminatedPlayerSeesTheFlagStayOpenAndIsBackInTheLobbyThreeSecondsLater) {

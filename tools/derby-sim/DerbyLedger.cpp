@@ -107,7 +107,11 @@ void DerbyLedger::Watch() {
 void DerbyLedger::Follow(NormalModeManager* manager) {
     if (manager && _open && manager == _manager && manager->NormalModeData() == _open->data) {
         _open->state = manager->CurrentGameState();
-        _open->eliminated = manager->RoundModule() && manager->RoundModule()->IsFocusedRacerEliminated();
+        // Once out, out: the round's processor that knows it goes when the round cycle ends.
+        _open->eliminated = _open->eliminated ||
+                            (manager->RoundModule() && manager->RoundModule()->IsFocusedRacerEliminated());
+        if (const auto& round = manager->NormalModeData()->CurrentRoundData())
+            _open->lastRound = round->ConfigData->Id + " " + std::string(ToString(round->StateData->State));
         return;
     }
     if (_open)
@@ -191,6 +195,9 @@ void DerbyLedger::Close() {
                 data.DerbyConfigData ? data.DerbyConfigData->Id.c_str() : "?", data.RoundDataList().size(),
                 data.RoundDataList().size() == 1 ? "" : "s", outcome, standing,
                 player ? races.back()->RacerDataList.size() : 0u);
+    if (!finished && !e.eliminated)
+        Violation(std::string("the derby ended in game state ") + std::string(ToString(e.state)) + ", round " +
+                  e.lastRound);
 
     // Standings: within every race a permutation of 1 to the racer count.
     for (std::size_t r = 0; r < races.size(); ++r) {

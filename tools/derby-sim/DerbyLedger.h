@@ -42,6 +42,7 @@ private:
         // Kept up while the derby runs.
         GameState state = GameState::None;
         bool eliminated = false;
+        std::string lastRound;
     };
 
     void Open(NormalModeManager& manager);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "app/services/ServiceContainer.h"
 #include "data/config/reward/RewardData.h"
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/save/UserRepositoryName.h"
@@ -99,9 +100,13 @@ void DerbyLedger::Watch() {
     const ManagerServices& current = ManagerServices::Current();
     if (!current.SendAnalyticsEvent || current.SendAnalyticsEvent.target<RecordingSender>())
         return;
+    // Held by the same owner as the services it wraps, so it goes when they go.
+    auto* owner = app::ServiceContainer::Instance();
+    if (!owner)
+        return;
     ManagerServices wrapped = current;
     wrapped.SendAnalyticsEvent = RecordingSender{current.SendAnalyticsEvent};
-    ManagerServices::Use(std::move(wrapped));
+    ManagerServices::Use(std::move(wrapped), owner->Lifetime());
 }
 
 void DerbyLedger::Follow(NormalModeManager* manager) {

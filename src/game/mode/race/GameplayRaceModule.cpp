@@ -253,6 +253,11 @@ void GameplayRaceModule::ProcessRacerState() {
     });
     const float raceDistance = static_cast<float>(Data->RaceData->RaceDistance);
     const auto& racers = Data->RaceData->RacerDataList;
+    // The racers still short of the line take their places from this step's distances before any finish
+    // is handled: an elimination decided at a finish must not rank them by where they stood a step ago.
+    for (const auto& racer : byElapsed)
+        if (!racer->DidFinish && racer->TotalDistanceTravelled < raceDistance)
+            racer->SetStanding(CalculateRacerStanding(*racer, false));
     for (const auto& racer : byElapsed) {
         if (racer->DidFinish)
             continue;

@@ -253,8 +253,13 @@ void GameplayRaceModule::ProcessRacerState() {
     });
     const float raceDistance = static_cast<float>(Data->RaceData->RaceDistance);
     const auto& racers = Data->RaceData->RacerDataList;
-    // The racers still short of the line take their places from this step's distances before any finish
-    // is handled: an elimination decided at a finish must not rank them by where they stood a step ago.
+    // Every racer takes its place from this step before any finish of the step is told: those crossing in
+    // the order they cross, the rest by distance behind them. An elimination decided at a finish must not
+    // rank the others by where they stood a step ago.
+    int place = FinishedRacerCount();
+    for (const auto& racer : byElapsed)
+        if (!racer->DidFinish && racer->TotalDistanceTravelled >= raceDistance)
+            racer->SetStanding(++place);
     for (const auto& racer : byElapsed)
         if (!racer->DidFinish && racer->TotalDistanceTravelled < raceDistance)
             racer->SetStanding(CalculateRacerStanding(*racer, false));

@@ -99,25 +99,29 @@ TEST(RaceModuleTest, RacerFinishingInAStepGetsItsExactCrossingTimeAndPlace) {
 
 TEST(RaceModuleTest, RacersOvertakenInTheStepOfAFinishAreAlreadyBehindWhenTheFinishIsTold) {
     // The player led the last step at 90; in this one both computer racers, at 85 and 80, cross the line of
-    // 100 while the player does not: when the first crossing is told the player is already third, so a
-    // quota decided then counts the player out.
-    auto first = modetest::AIRacer("first", SteadyHorse(), 3, 85);
-    auto second = modetest::AIRacer("second", SteadyHorse(), 3, 80);
-    auto player = modetest::PlayerRacer(SteadyHorse(), 3, 90);
-    for (const auto& racer : {first, second})
-        racer->HorseData->TravelData->SetTotalDistance(1000);
-    player->SetStanding(1);
-    first->SetStanding(2);
-    second->SetStanding(3);
-    RaceFixture f({first, second, player}, 100);
-    std::vector<int> playerPlaceAtFinish;
-    f.module->RacerFinishedRaceEvent.Add(
-        [&](void*, const RacerFinishedRaceEventArgs&) { playerPlaceAtFinish.push_back(player->Standing); });
-    f.module->ProcessRacerMovements(0.05f);
-    ASSERT_EQ(playerPlaceAtFinish.size(), 2u);
-    EXPECT_EQ(playerPlaceAtFinish[0], 3);
-    EXPECT_EQ(playerPlaceAtFinish[1], 3);
-    EXPECT_FALSE(player->DidFinish);
+    // 100 before the player does (or while the player stays short of it): when the first crossing is told
+    // the player is already third, so a quota decided then counts the player out.
+    for (const float playerPace : {10.0f, 210.0f}) {
+        auto first = modetest::AIRacer("first", SteadyHorse(), 3, 85);
+        auto second = modetest::AIRacer("second", SteadyHorse(), 3, 80);
+        auto player = modetest::PlayerRacer(SteadyHorse(), 3, 90);
+        for (const auto& racer : {first, second})
+            racer->HorseData->TravelData->SetTotalDistance(1000);
+        player->HorseData->TravelData->SetTotalDistance(playerPace);
+        player->SetStanding(1);
+        first->SetStanding(2);
+        second->SetStanding(3);
+        RaceFixture f({first, second, player}, 100);
+        std::vector<int> playerPlaceAtFinish;
+        f.module->RacerFinishedRaceEvent.Add(
+            [&](void*, const RacerFinishedRaceEventArgs&) { playerPlaceAtFinish.push_back(player->Standing); });
+        f.module->ProcessRacerMovements(0.05f);
+        const bool crosses = playerPace > 200;
+        ASSERT_EQ(playerPlaceAtFinish.size(), crosses ? 3u : 2u) << playerPace;
+        for (const int place : playerPlaceAtFinish)
+            EXPECT_EQ(place, 3) << playerPace;
+        EXPECT_EQ(player->DidFinish, crosses);
+    }
 }
 
 // ---- Blast travels

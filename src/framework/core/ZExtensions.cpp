@@ -26,7 +26,7 @@ void ZQueryFailed(std::string_view operation) {
     ZLogger::Log(fmt::format("ZExtensions: {}: Exception: {}", operation, what), "DefaultLog", LogLevel::Warning);
 }
 
-void ZNoHandler(bool typed, const std::function<std::string()>& senderText) {
+void ZNoHandler(bool typed, std::string (*senderText)(const void*), const void* sender) {
     const char* channel = typed ? "EventLog" : "DefaultLog";
     // Most events have no listener at some point (a board settle alone raises hundreds), so the channel's
     // state is looked up once per change of the channel list and the sender's text is built only when
@@ -37,13 +37,13 @@ void ZNoHandler(bool typed, const std::function<std::string()>& senderText) {
     };
     static Lookup lookups[2];
     Lookup& lookup = lookups[typed ? 1 : 0];
-    if (lookup.generation != ZLogger::ConfigGeneration()) {
+    if (const std::uint64_t generation = ZLogger::ConfigGeneration(); lookup.generation != generation) {
         const ZLogConfig* config = ZLogger::GetLogConfig(channel);
         lookup.disabled = config && config->State == ZLogState::Disable;
-        lookup.generation = ZLogger::ConfigGeneration();
+        lookup.generation = generation;
     }
     if (lookup.disabled) return;
-    ZLogger::Log("Handler is NULL: (Sender: " + senderText() + ")", channel, LogLevel::Warning);
+    ZLogger::Log("Handler is NULL: (Sender: " + senderText(sender) + ")", channel, LogLevel::Warning);
 }
 
 void ZSelectCountTooBig() {

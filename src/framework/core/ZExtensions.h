@@ -42,8 +42,10 @@ struct ZEventArgs {};
 namespace detail {
 // Logs a guarded query's failure; call only inside a catch block.
 void ZQueryFailed(std::string_view operation);
-// Warns that an event had nobody to hear it, on the channel of its form.
-void ZNoHandler(bool typed, const std::function<std::string()>& senderText);
+// Warns that an event had nobody to hear it, on the channel of its form. The sender's text is made by
+// `senderText(sender)` only when the line will be seen; a plain function, since most raises of a board
+// settle have no listener and a std::function per raise costs more than the rest of the check.
+void ZNoHandler(bool typed, std::string (*senderText)(const void*), const void* sender);
 void ZSelectCountTooBig();
 // A seed for a generator of its own, different on every call.
 std::uint64_t ZFreshSeed();
@@ -88,7 +90,11 @@ struct ZExtensions {
             return;
         }
         constexpr bool typed = !std::is_same_v<std::remove_cvref_t<TArgs>, ZEventArgs>;
-        detail::ZNoHandler(typed, [&sender] { return detail::ZSenderText(sender); });
+        using Sender = std::type_identity_t<TSender>;
+        detail::ZNoHandler(
+            typed,
+            [](const void* s) { return detail::ZSenderText(*static_cast<const Sender*>(s)); },
+            &sender);
     }
 
     // ---- Guarded queries: a failure inside (a throwing predicate too) is logged and gives the fallback.

@@ -136,30 +136,46 @@ void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     bool reuse = _ownsFirstStore && _stores.size() == 1 && _stores.front().use_count() == 1;
     _columns = source._columns;
     _rows = source._rows;
-    _cells.assign(source._cells.size(), nullptr);
+    const std::size_t cellCount = source._cells.size();
+    _cells.resize(cellCount);
     if (reuse) {
         _stores.front()->Recycle();
     } else {
         _stores.clear();
         _ownsFirstStore = false;
     }
-    _cellOfHandle.assign(_cellOfHandle.size(), -1);
-    _nextHandle = 0;
-    // As Adopt, cell by cell: a snapshot is taken twice per step, so this loop is kept lean.
+    std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
+    // As Adopt, cell by cell. A snapshot is taken twice per step and nearly every slot already holds what
+    // it is given, so the loop works on locals: the handle counter is written back once at the end.
     Store& store = OwnStore();
-    for (std::size_t cell = 0; cell < _cells.size(); ++cell) {
-        const BoardTileData* tile = source._cells[cell];
-        if (!tile)
+    std::uint32_t nextHandle = 0;
+    const std::size_t handleLimit = cellCount * 4 + 64;
+    BoardTileData* const* from = source._cells.data();
+    BoardTileData** to = _cells.data();
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        const BoardTileData* tile = from[cell];
+        if (!tile) {
+            to[cell] = nullptr;
             continue;
+        }
         BoardTileData* copy = store.NextRecycled();
         if (copy)
             RewriteAsCopy(*copy, *tile);
         else
             copy = &store.Add(*tile);
-        GiveHandle(*copy);
-        _cells[cell] = copy;
-        NoteHandle(copy, static_cast<int>(cell));
+        if (copy->_handle == BoardTileData::kNoHandle)
+            copy->_handle = nextHandle;
+        const std::uint32_t handle = copy->_handle;
+        nextHandle = std::max(nextHandle, handle + 1);
+        to[cell] = copy;
+        // NoteHandle, with the limit worked out once.
+        if (handle != BoardTileData::kNoHandle && handle < handleLimit) {
+            if (handle >= _cellOfHandle.size())
+                _cellOfHandle.resize(handle + 1, -1);
+            _cellOfHandle[handle] = static_cast<std::int32_t>(cell);
+        }
     }
+    _nextHandle = nextHandle;
     store.Seal();
 }
 

@@ -24,6 +24,7 @@
 #include "framework/core/ZEnum.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZTypeName.h"
+#include "framework/log/ZLogger.h"
 
 namespace engine {
 class Image;
@@ -46,6 +47,9 @@ void ZQueryFailed(std::string_view operation);
 // `senderText(sender)` only when the line will be seen; a plain function, since most raises of a board
 // settle have no listener and a std::function per raise costs more than the rest of the check.
 void ZNoHandler(bool typed, std::string (*senderText)(const void*), const void* sender);
+// Per form (plain, typed): the generation of the logger's channel list at which ZNoHandler found that
+// form's channel off, so that raising without a listener costs a comparison until the list changes.
+inline std::uint64_t gNoHandlerQuietAt[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};
 void ZSelectCountTooBig();
 // A seed for a generator of its own, different on every call.
 std::uint64_t ZFreshSeed();
@@ -90,6 +94,7 @@ struct ZExtensions {
             return;
         }
         constexpr bool typed = !std::is_same_v<std::remove_cvref_t<TArgs>, ZEventArgs>;
+        if (detail::gNoHandlerQuietAt[typed ? 1 : 0] == ZLogger::ConfigGeneration()) return;
         using Sender = std::type_identity_t<TSender>;
         detail::ZNoHandler(
             typed,

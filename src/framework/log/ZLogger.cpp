@@ -21,10 +21,6 @@ struct LoggerState {
     LoggerState() { logList.reserve(ZLogger::MAX_LOG_COUNT); }
 };
 
-// Bumped whenever the channel list changes, so callers may keep what they looked up. Outside the state so
-// that reading it (once per event raised without a listener) needs no guard for the state's construction.
-std::uint64_t g_configGeneration = 0;
-
 LoggerState& S() {
     static LoggerState s;
     return s;
@@ -98,14 +94,14 @@ void ZLogger::AddLog(std::string line) {
 
 void ZLogger::RegisterLogConfig(ZLogConfig config) {
     S().logConfigList.push_back(std::move(config));
-    ++g_configGeneration;
+    ++s_configGeneration;
 }
 
 void ZLogger::UnRegisterLogConfig(std::string_view channel) {
     auto& list = S().logConfigList;
     auto it = std::find_if(list.begin(), list.end(), [&](const ZLogConfig& c) { return c.Name == channel; });
     if (it != list.end()) list.erase(it);
-    ++g_configGeneration;
+    ++s_configGeneration;
 }
 
 std::string ZLogger::GetAllLogs() const {
@@ -134,13 +130,12 @@ std::string ZLogger::ReadFromLogTextFile() const {
 }
 
 const std::vector<ZLogConfig>& ZLogger::LogConfigs() { return S().logConfigList; }
-std::uint64_t ZLogger::ConfigGeneration() { return g_configGeneration; }
 const std::vector<std::string>& ZLogger::KeptLines() { return S().logList; }
 
 void ZLogger::ResetForTests() {
     auto& s = S();
     s.logConfigList.clear();
-    ++g_configGeneration;
+    ++s_configGeneration;
     s.logList.clear();
     s.logCounter = 0;
 }

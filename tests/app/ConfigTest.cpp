@@ -1,7 +1,7 @@
 // The static constants: the derived reference bounds and the lists whose exact content the game relies on.
 #include <gtest/gtest.h>
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 
 namespace {
 

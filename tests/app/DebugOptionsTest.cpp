@@ -1,5 +1,5 @@
 // The debug options panel: what it lists where, and what its actions do. The actions on the managers act
-// once every manager is up; the race help and the profile popup say they cannot act yet.
+// once every manager is up; the profile popup says it cannot act yet.
 #include <gtest/gtest.h>
 
 #include "app/debug/DebugOptionsPanel.h"
@@ -176,19 +176,6 @@ TEST_F(DebugOptionsOnManagers, TheManagerOptionsActOnThePlayersData) {
     EXPECT_FALSE(console.Contains(engine::ConsoleLevel::Warning, "cannot act"));
 }
 
-TEST_F(DebugOptionsTest, RaceHelpActsOnlyInTheGameScene) {
-    auto* scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
-    for (const char* scene : {"01 - Init", "02 - Lobby", "03 - Game"}) {
-        SCOPED_TRACE(scene);
-        scenes->ChangeScene(scene);
-        console.Clear();
-        DebugPanel::Invoke("Gameplay", "Blast: 20");
-        DebugPanel::Invoke("Gameplay", "Booster: Fill");
-        const bool game = std::string(scene) == "03 - Game";
-        EXPECT_EQ(console.Contains("Blast: 20: cannot act, the game scene does not offer it yet"), game);
-        EXPECT_EQ(console.Contains("Booster: Fill: cannot act, the game scene does not offer it yet"), game);
-    }
-}
 
 TEST_F(DebugOptionsTest, ResetAndHapticActionsReachTheirOwners) {
     engine::PlatformServices platform;

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "StartupTestSupport.h"
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "app/startup/AppVersionComparer.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/UrlOpener.h"

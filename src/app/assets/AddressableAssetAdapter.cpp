@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "engine/core/Console.h"
 #include "framework/services/ZTimerService.h"
 

@@ -7,7 +7,13 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/debug/DebugPanel.h"
+#include "data/config/ScriptableConfigRepositoryContainer.h"
+#include "data/config/asset/BoardTileScriptableConfigDataRepository.h"
+#include "data/config/asset/RacerScriptableConfigDataRepository.h"
+#include "engine/core/Random.h"
 #include "framework/core/ZEnum.h"
+#include "game/mode/manager/GameManagerContainer.h"
+#include "game/mode/race/GameplayMatchCalculator.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/debug/BoosterTrophyDebugActions.h"
 #include "managers/debug/ManagerDebugActions.h"
@@ -95,20 +101,49 @@ void DebugOptions::UnlockBooster() {
     BoosterTrophyDebugActions::UnlockBooster(Booster);
 }
 
-bool DebugOptions::AllowGameplayHelp(const char* action) const {
+NormalModeManager* DebugOptions::GameplayHelpTarget() {
     const SceneController* scenes = SceneController::Instance();
     if (!scenes || scenes->CurrentScene() != SceneName::Game)
-        return false;
-    // The race's modules and its derby model belong to the game-mode manager of the game scene.
-    Unavailable(action, "game scene");
-    return false;
+        return nullptr;
+    const GameManagerContainer* container = GameManagerContainer::Instance();
+    NormalModeManager* manager = container ? container->NormalMode() : nullptr;
+    if (!manager || !manager->IsAllModulesReady())
+        return nullptr;
+    const NormalModeDataPtr& derby = manager->NormalModeData();
+    if (!derby || !derby->DerbyConfigData || derby->DerbyConfigData->GameMode != GameMode::Normal)
+        return nullptr;
+    return manager;
 }
 
+// The player's horse runs as if 20 tiles of one kind had been blasted.
 void DebugOptions::Blast20() {
-    AllowGameplayHelp("Blast: 20");
+    NormalModeManager* manager = GameplayHelpTarget();
+    if (!manager || !manager->NormalModeData()->CurrentRaceData())
+        return;
+    const auto& scriptable = ScriptableConfigRepositoryContainer::Instance();
+    const auto* tiles = scriptable.BoardTileScriptableConfig();
+    const auto* racers = scriptable.RacerScriptableConfig();
+    const auto tileList = tiles ? tiles->GetDefaultTileConfigDataList()
+                                : std::vector<std::shared_ptr<const DefaultBoardTileScriptableConfigData>>{};
+    auto racer = manager->NormalModeData()->CurrentRaceData()->GetFocusedRacerData(GameMode::Normal);
+    if (tileList.empty() || !racers || !racer)
+        return;
+    const auto& tile = tileList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tileList.size())))];
+    racer->AddTravelData(GameplayMatchCalculator::CalculateRacerBlastTravelData(20, 1, *tile, racers->GetRacerConfigData()));
 }
+
+// Charges the player's booster by 999 in its own activation colour, which fills it.
 void DebugOptions::FillBooster() {
-    AllowGameplayHelp("Booster: Fill");
+    NormalModeManager* manager = GameplayHelpTarget();
+    GameplayMatchModule* match =
+        manager && manager->PlayerProcessorModule() ? manager->PlayerProcessorModule()->MatchModule() : nullptr;
+    if (!match)
+        return;
+    GameplayBoosterModule& booster = match->BoosterModule();
+    const BoosterConfigData* config = booster.PlayerBoosterData() ? booster.PlayerBoosterData()->GetConfigData() : nullptr;
+    if (!config || !config->ActivationRequirementsConfig)
+        return;
+    booster.IncreaseBoosterProgress(config->ActivationRequirementsConfig->TileColorType, 999);
 }
 
 void DebugOptions::IncreaseTrophy() {

@@ -12,6 +12,8 @@
 #include "data/config/economy/EconomyEnums.h"
 #include "data/config/horse/HorseEnums.h"
 
+class NormalModeManager;
+
 namespace app {
 
 class DebugOptions {
@@ -75,7 +77,8 @@ public:
 
 private:
     // The running derby's race can be helped: the game scene, its modules ready, a normal derby.
-    bool AllowGameplayHelp(const char* action) const;
+    // The running normal derby's manager in the game scene once its modules are ready; else none.
+    static NormalModeManager* GameplayHelpTarget();
     static void Unavailable(const char* action, const char* owner);
     std::vector<unsigned long long> _entries;
 };

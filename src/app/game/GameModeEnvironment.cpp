@@ -1,5 +1,6 @@
 #include "app/game/GameModeEnvironment.h"
 
+#include "app/game/GameplayTutorialEvents.h"
 #include "app/services/AudioService.h"
 #include "app/services/HapticService.h"
 #include "app/services/ServiceContainer.h"
@@ -16,6 +17,7 @@
 #include "managers/profile/ProfileManager.h"
 #include "managers/timer/TimerManager.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
 
 namespace app {
 namespace {
@@ -29,11 +31,24 @@ GameModeEnvironment::GameModeEnvironment() {
         _tickToken = _tickSource->TimerManagerTimerTickedEvent.Add(
             [this](TimerManager*, const framework::ZEventArgs&) { _heartbeat.Raise(); });
     }
+    // The core tutorial's derby has no countdown: its time limit starts with the step that starts it.
+    if (auto* managers = Managers(); managers && managers->Tutorial()) {
+        _tutorialSource = managers->Tutorial();
+        _stepStartToken = _tutorialSource->TutorialStepStartEvent.Add(
+            [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
+                if (e.PartId == TutorialPartId::Core && e.StepData && e.StepData->ActionDataStart &&
+                    e.StepData->ActionDataStart->Type == TutorialActionType::DerbyStart)
+                    _tutorialDerbyStart.Raise();
+            });
+    }
 }
 
 GameModeEnvironment::~GameModeEnvironment() {
+    // Only from the managers still in place: a rebuilt container has new ones.
     if (_tickSource && Managers() && Managers()->Timer() == _tickSource)
         _tickSource->TimerManagerTimerTickedEvent.Remove(_tickToken);
+    if (_tutorialSource && Managers() && Managers()->Tutorial() == _tutorialSource)
+        _tutorialSource->TutorialStepStartEvent.Remove(_stepStartToken);
 }
 
 std::shared_ptr<framework::ZTimer> GameModeEnvironment::CreateTimer(const std::string& id) {
@@ -46,9 +61,7 @@ void GameModeEnvironment::ClearTimer(const std::string& id, bool dispatchEvent) 
         managers->Timer()->ClearTimer(id, dispatchEvent);
 }
 
-// The tutorial manager on main does not yet say when one of its steps holds the race; until it does, the
-// race is held by nothing.
-bool GameModeEnvironment::IsRaceActive() const { return true; }
+bool GameModeEnvironment::IsRaceActive() const { return TutorialHelper::IsRaceActive(); }
 
 bool GameModeEnvironment::IsCoreTutorialComplete() const { return TutorialHelper::IsPartComplete(TutorialPartId::Core); }
 
@@ -123,6 +136,10 @@ framework::IEventBusService& GameModeEnvironment::EventBus() {
     if (auto* services = ServiceContainer::Instance(); services && services->EventBus())
         return *services->EventBus();
     return fallback;
+}
+
+std::shared_ptr<IGameplayFirstTimeUserEvents> GameModeEnvironment::FirstTimeUserEvents() {
+    return std::make_shared<GameplayTutorialEvents>();
 }
 
 }  // namespace app

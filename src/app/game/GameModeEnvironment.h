@@ -5,6 +5,7 @@
 #include "game/mode/session/IGameplayModeEnvironment.h"
 
 class TimerManager;
+class TutorialManager;
 
 namespace app {
 
@@ -34,12 +35,15 @@ public:
         const override;
     std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const override;
     framework::IEventBusService& EventBus() override;
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override;
 
 private:
     framework::ZEvent<> _heartbeat;
     framework::ZEvent<> _tutorialDerbyStart;
     framework::ZEventToken _tickToken;
     ::TimerManager* _tickSource = nullptr;
+    framework::ZEventToken _stepStartToken;
+    ::TutorialManager* _tutorialSource = nullptr;
 };
 
 }  // namespace app

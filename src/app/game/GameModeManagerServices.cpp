@@ -20,6 +20,8 @@
 #include "managers/timer/TimerManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
+#include "presentation/game/GameSceneCameraController.h"
 
 namespace app {
 namespace {
@@ -76,14 +78,20 @@ bool GameModeManagerServices::IsIntroduceDerbyTutorialComplete() const {
     return TutorialHelper::IsPartComplete(TutorialPartId::IntroduceDerby);
 }
 
-// Main's tutorial helper cannot yet tell the current part; the Core part counts as active until it is
-// complete.
 bool GameModeManagerServices::IsCoreTutorialActive() const {
-    return !TutorialHelper::IsPartComplete(TutorialPartId::Core);
+    return TutorialHelper::IsPartActive(TutorialPartId::Core);
 }
 
-// The tutorial's derby-complete action arrives with the tutorial manager's actions.
-void GameModeManagerServices::OnGameEndReached() {}
+void GameModeManagerServices::OnGameEndReached() {
+    auto* m = Managers();
+    TutorialManager* tutorial = m ? m->Tutorial() : nullptr;
+    if (!tutorial)
+        return;
+    if (TutorialHelper::IsActive())
+        tutorial->InvokePartAction(std::make_shared<TutorialActionDataDerbyComplete>(0, 1));
+    if (TutorialHelper::IsTutorialActive())
+        tutorial->InvokeStepAction(std::make_shared<TutorialActionDataDerbyComplete>(0, 1));
+}
 
 int GameModeManagerServices::GetStat(StatType type) const {
     auto* m = Managers();
@@ -173,8 +181,8 @@ void GameModeManagerServices::SendDerbyCommonStats(const DerbyCommonStatsAnalyti
 }
 
 void GameModeManagerServices::SwitchBaseCamera(bool activatePlayerCamera) {
-    if (CameraSwitch)
-        CameraSwitch(activatePlayerCamera);
+    if (GameSceneCameraController* cameras = GameSceneCameraController::Instance())
+        cameras->SwitchBaseCamera(activatePlayerCamera);
 }
 
 void GameModeManagerServices::StopRaceAudio() {

@@ -42,8 +42,6 @@ public:
     void AddUpdateFunction(const std::string& id, std::function<void(float)> update) override;
     void RemoveUpdateFunction(const std::string& id) override;
 
-    // The game scene's camera switch, when the scene has one.
-    std::function<void(bool)> CameraSwitch;
     // The application controller's fast-forward requests are passed here by the game scene.
     void RaiseFastForward(float seconds) { _fastForward.Raise(seconds); }
 

@@ -8,6 +8,8 @@
 #include "app/scenes/ISceneInitializer.h"
 #include "framework/core/ZBehaviour.h"
 
+class DerbyManager;
+
 namespace app {
 
 class GameModeHost;
@@ -43,11 +45,16 @@ private:
     void InitGameMode();
     void LaunchGameMode();
     void EndGameMode();
+    void CreateRaceCameras();
+    void SubscribeStartDerby();
+    void UnsubscribeStartDerby();
 
     static inline GameSceneInitializer* s_instance = nullptr;
     std::unique_ptr<GameController> _gameController;
     std::unique_ptr<GameModeHost> _gameModeHost;
     framework::ZEventToken _fastForwardToken;
+    framework::ZEventToken _startDerbyToken;
+    ::DerbyManager* _startDerbySource = nullptr;
     bool _isInitialized = false;
     int _buildCount = 0;
 };

@@ -8,11 +8,17 @@
 #include "framework/mvc/ZModel.h"
 #include "framework/mvc/ZModelData.h"
 #include "framework/mvc/ZView.h"
+#include "game/mode/session/NormalModeData.h"
 
 namespace app {
 
-// The derby model joins it when the game mode exists.
-class GameModelData : public framework::ZModelData {};
+// The derby the screen shows; none when the game scene has no game mode.
+class GameModelData : public framework::ZModelData {
+public:
+    GameModelData() = default;
+    explicit GameModelData(NormalModeDataPtr normalModeData) : NormalModeData(std::move(normalModeData)) {}
+    NormalModeDataPtr NormalModeData;
+};
 
 class GameModel : public framework::ZModel<GameModelData> {
 public:
@@ -34,7 +40,8 @@ protected:
 
 class GameController : public framework::ZController<GameModel, GameModelData, GameView> {
 protected:
-    void OnShow() override {}
+    // Tells the tutorial the derby started and, past the core tutorial, opens the matchmaking.
+    void OnShow() override;
     void OnHide() override {}
     void OnAddEvents() override {}
     void OnRemoveEvents() override {}

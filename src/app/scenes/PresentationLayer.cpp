@@ -9,7 +9,10 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "framework/core/ZMono.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/derby/DerbyManager.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
 
 namespace app {
 
@@ -60,8 +63,15 @@ void PresentationLayer::OnInit() {
         curtain->Init();
     std::string target = SceneName::Lobby;
     // The first derby is the core tutorial's, played straight in the game scene.
-    if (!TutorialHelper::IsPartComplete(TutorialPartId::Core))
+    if (!TutorialHelper::IsPartComplete(TutorialPartId::Core)) {
+        if (AppManagerContainer* managers = AppManagerContainer::Instance()) {
+            if (managers->Tutorial())
+                managers->Tutorial()->StartPart();
+            if (managers->Derby())
+                managers->Derby()->InitiateTutorialDerby();
+        }
         target = SceneName::Game;
+    }
     _firstScene = target;
     engine::Console::Log(fmt::format("PresentationLayer: first scene {0} in {1} s (at {2:.2f} s){3}", target,
                                      kFirstSceneDelay, engine::Time::time(),

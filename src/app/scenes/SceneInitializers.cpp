@@ -10,11 +10,16 @@
 #include "app/shell/SceneName.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "game/rules/board/BoardData.h"
+#include "presentation/game/GameSceneCameraController.h"
 #include "managers/analytics/AnalyticEventName.h"
 #include "managers/analytics/AnalyticsManager.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/derby/DerbyManager.h"
 #include "managers/lobby/LobbyManagerContainer.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
 
 namespace app {
 
@@ -89,6 +94,9 @@ void LobbySceneInitializer::Initialize() {
             engine::Console::Error("LobbySceneInitializer: the lobby screen could not be built");
     }
     Show();
+    // The tutorial's next part may start in the lobby.
+    if (AppManagerContainer* managers = AppManagerContainer::Instance(); managers && managers->Tutorial())
+        managers->Tutorial()->StartPart();
     _isInitialized = true;
 }
 
@@ -126,6 +134,7 @@ void LobbySceneInitializer::OnHide() {
 GameSceneInitializer::GameSceneInitializer() = default;
 
 GameSceneInitializer::~GameSceneInitializer() {
+    UnsubscribeStartDerby();
     if (auto* controller = AppController::Instance(); controller && _fastForwardToken)
         controller->GameFastForwardRequestedEvent.Remove(_fastForwardToken);
     // The scene's objects go in no fixed order: a container that outlives this initializer must not
@@ -149,13 +158,45 @@ void GameSceneInitializer::InitGameMode() {
     GameManagerContainer* container = GameManagerContainer::Instance();
     if (!container)
         container = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();
+    if (!GameSceneCameraController::Instance())
+        CreateRaceCameras();
     _gameModeHost->Attach(*container);
     container->Init();
 }
 
+// The race view moves them and turns the player camera on when it shows; until then neither films.
+void GameSceneInitializer::CreateRaceCameras() {
+    engine::GameObject* root = engine::GameObject::Create("GameSceneCameraController");
+    auto makeCamera = [root](const char* name) {
+        engine::GameObject* object = engine::GameObject::Create(name, &root->transform());
+        object->transform().SetPosition({0, 0, -10});
+        object->SetActive(false);
+        return object->AddComponent<engine::Camera>();
+    };
+    engine::Camera* player = makeCamera("PlayerCamera");
+    engine::Camera* spectator = makeCamera("SpectatorCamera");
+    root->AddComponent<GameSceneCameraController>()->SetCameras(engine::Camera::main(), player, spectator);
+}
+
 void GameSceneInitializer::LaunchGameMode() {
-    if (GameManagerContainer* container = GameManagerContainer::Instance(); container && _gameModeHost)
-        container->Launch();
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    if (!container || !_gameModeHost)
+        return;
+    container->Launch();
+    // The tutorial points at tiles where the board view last placed them, on the board being played.
+    TutorialHelper::UseBoardTilePositionLocator(
+        [](int column, int row) -> std::optional<engine::Vec3> {
+            const GameManagerContainer* scene = GameManagerContainer::Instance();
+            const NormalModeManager* manager = scene ? scene->NormalMode() : nullptr;
+            const NormalModeDataPtr derby = manager ? manager->NormalModeData() : nullptr;
+            const auto match = derby ? derby->CurrentMatchData() : nullptr;
+            const BoardTileData* tile =
+                match && match->BoardData ? match->BoardData->CurrentTileDataArray.At(column, row) : nullptr;
+            if (!tile)
+                return std::nullopt;
+            return engine::Vec3{tile->Position.x, tile->Position.y, 0};
+        },
+        Lifetime());
 }
 
 void GameSceneInitializer::EndGameMode() {
@@ -163,6 +204,24 @@ void GameSceneInitializer::EndGameMode() {
         container->End();
         container->DeInit();
     }
+}
+
+void GameSceneInitializer::SubscribeStartDerby() {
+    UnsubscribeStartDerby();
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    if (!managers || !managers->Derby())
+        return;
+    _startDerbySource = managers->Derby();
+    _startDerbyToken = _startDerbySource->StartDerbyRequestedEvent.Add(
+        [this](DerbyManager*, const framework::ZEventArgs&) { StartDerbyRequested(); });
+}
+
+void GameSceneInitializer::UnsubscribeStartDerby() {
+    // Only from the derby manager still in place: a rebuilt container has a new one.
+    if (AppManagerContainer* managers = AppManagerContainer::Instance();
+        _startDerbySource && managers && managers->Derby() == _startDerbySource)
+        _startDerbySource->StartDerbyRequestedEvent.Remove(_startDerbyToken);
+    _startDerbySource = nullptr;
 }
 
 void GameSceneInitializer::Awake() {
@@ -178,7 +237,9 @@ void GameSceneInitializer::InitializeGameMVC() {
     MVCFactory* factory = MVCFactory::Instance();
     if (!factory)
         return;
-    auto model = factory->CreateModel<GameModel>(std::make_shared<GameModelData>());
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    NormalModeDataPtr derby = container && container->NormalMode() ? container->NormalMode()->NormalModeData() : nullptr;
+    auto model = factory->CreateModel<GameModel>(std::make_shared<GameModelData>(std::move(derby)));
     auto* view = factory->CreateViewWithAddressables<GameView>(GameView::TemplateName, MainKey::Game);
     if (!view) {
         engine::Console::Error("GameSceneInitializer: the game screen could not be built");
@@ -206,6 +267,7 @@ void GameSceneInitializer::Initialize() {
     _buildCount = 0;
     InitGameMode();
     InitializeGameMVC();
+    SubscribeStartDerby();
     Show();
     LaunchGameMode();
     _isInitialized = true;
@@ -215,6 +277,7 @@ void GameSceneInitializer::DeInitialize() {
     if (!_isInitialized)
         return;
     Hide();
+    UnsubscribeStartDerby();
     DeInitializeGameMVC();
     EndGameMode();
     _isInitialized = false;

@@ -9,6 +9,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/mode/manager/GameManagerContainer.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
 
 namespace app {
 
@@ -65,6 +69,19 @@ void GameView::RegisterTemplate() {
         root->AddComponent<GameView>();
         return root;
     });
+}
+
+void GameController::OnShow() {
+    TutorialManager* tutorial =
+        AppManagerContainer::Instance() ? AppManagerContainer::Instance()->Tutorial() : nullptr;
+    if (tutorial && TutorialHelper::IsActive())
+        tutorial->InvokePartAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
+    if (tutorial && TutorialHelper::IsTutorialActive())
+        tutorial->InvokeStepAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
+    // The core tutorial's derby is made already in play: no matchmaking for it.
+    if (TutorialHelper::IsPartComplete(TutorialPartId::Core))
+        if (GameManagerContainer* container = GameManagerContainer::Instance(); container && container->NormalMode())
+            container->NormalMode()->InitiateMatchmakingState();
 }
 
 }  // namespace app

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 
 namespace app {
 

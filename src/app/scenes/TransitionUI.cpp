@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "app/assets/MainKey.h"
 #include "app/assets/ResourceServiceExtensions.h"
 #include "app/scenes/SceneController.h"

@@ -1,6 +1,6 @@
 #include "app/screen/CameraBehaviour.h"
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "app/screen/CameraShakeFeedbackPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -10,10 +10,7 @@
 namespace app {
 
 float CameraBehaviour::FitOrthographicSize(float screenWidth, float screenHeight) {
-    const float halfHeight = Config::REF_BOUNDS.y * 0.5f;  // 9.6
-    const float referenceAspect = Config::REF_BOUNDS.x / Config::REF_BOUNDS.y;
-    const float aspect = screenWidth / screenHeight;
-    return aspect >= referenceAspect ? halfHeight : referenceAspect / aspect * halfHeight;
+    return Config::FitOrthographicSize(screenWidth, screenHeight);
 }
 
 void CameraBehaviour::Awake() {

@@ -1,6 +1,6 @@
 #include "app/screen/UIHelper.h"
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppDataStore.h"
 #include "app/shell/LayerContainer.h"

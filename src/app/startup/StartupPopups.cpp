@@ -1,6 +1,6 @@
 #include "app/startup/StartupPopups.h"
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"

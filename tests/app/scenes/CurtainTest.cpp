@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/Config.h"
+#include "data/config/Config.h"
 #include "app/scenes/SceneController.h"
 #include "app/scenes/TimelineAnimator.h"
 #include "app/scenes/TransitionHint.h"

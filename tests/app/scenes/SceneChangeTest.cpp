@@ -226,7 +226,9 @@ TEST_F(SceneChange, TheNextDerbyRebuildsTheGameScreenBehindTheCurtainWithoutACha
     app::GameSceneInitializer* game = Initializers()->GetGameSceneInitializer();
     for (int derby = 2; derby <= 3; ++derby) {
         app::GameView* before = game->Controller()->View();
-        game->StartDerbyRequested();
+        // As the derby manager asks once the next derby is set up.
+        DerbyManager* derbies = AppManagerContainer::Instance()->Derby();
+        derbies->StartDerbyRequestedEvent.Raise(derbies, framework::ZEventArgs{});
         EXPECT_EQ(Curtain()->CurtainAnimator()->CurrentState(), "TransitionHintAppearAnim");
         ASSERT_TRUE(RunToIdle());
         EXPECT_EQ(game->BuildCount(), derby);

@@ -50,6 +50,7 @@ public:
     }
     std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const override { return boosters; }
     framework::IEventBusService& EventBus() override { return bus; }
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override { return firstTimeUserEvents; }
 
     // Advances the timers by `seconds` in frames of `delta` (a power of two, so whole seconds add up
     // exactly), beating the heartbeat each time a whole second of game time has gathered (counting on from
@@ -60,6 +61,8 @@ public:
 
     framework::ZEvent<> heartbeat;
     framework::ZEvent<> tutorialDerbyStart;
+    // None: the board plays without a tutorial.
+    std::shared_ptr<IGameplayFirstTimeUserEvents> firstTimeUserEvents;
     std::map<std::string, std::shared_ptr<framework::ZTimer>> timers;
     bool raceActive = true;
     bool coreTutorialComplete = true;

@@ -64,7 +64,8 @@ void NormalModeManager::OnBuild() {
     _playerProcessorModule = std::make_unique<GameplayPlayerProcessorModule>(
         std::make_shared<GameplayPlayerProcessorModuleData>(*_normalModeData,
                                                             _services.BoardTileConfigDataLookup(),
-                                                            _environment.EventBus()),
+                                                            _environment.EventBus(),
+                                                            _environment.FirstTimeUserEvents()),
         BoardRandom{_random.BoardSource(), _random.BoardSource()});
     CreateRoundBasedModules();
     _roundModule->Build();
@@ -197,6 +198,8 @@ void NormalModeManager::RemoveRoundBasedEvents() {
 // ---- Game state
 
 void NormalModeManager::ChangeGameState(GameState state) {
+    if (!_normalModeData)
+        return;  // no derby could be made (logged when building): there is no state to change
     auto& data = *_normalModeData->StateData;
     framework::ZLogger::Log("GameState: ChangeState: " + EnumName(data.State) + " -> " + EnumName(state),
                             "ManagerLog", framework::LogLevel::Log);

@@ -15,6 +15,7 @@
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZEvent.h"
 #include "framework/services/ZTimer.h"
+#include "game/rules/boosters/IGameplayFirstTimeUserEvents.h"
 
 class IGameplayModeEnvironment {
 public:
@@ -63,4 +64,9 @@ public:
     virtual std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const = 0;
 
     virtual framework::IEventBusService& EventBus() = 0;
+
+    // ---- Board rules and the tutorial
+    // What the board rules ask of the tutorial and report to it and to the first-time-user analytics;
+    // none plays the board without a tutorial.
+    virtual std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() { return nullptr; }
 };

@@ -28,7 +28,7 @@ void GameplayMatchModule::OnBuild() {
         _random);
     _booster = std::make_unique<GameplayBoosterModule>(
         std::make_shared<GameplayBoosterModuleData>(Data->PlayerBoosterData, Data->MatchData, record.BoardData,
-                                                    Data->MatchData),
+                                                    Data->MatchData, Data->FirstTimeUserEvents),
         [this] { OnBoosterBlastCompleted(); }, [this] { OnBoosterColorChangeCompleted(); });
     _switchVerify->Build();
     _boardProcessor->Build();
@@ -95,7 +95,16 @@ void GameplayMatchModule::StopHint() {
 }
 
 void GameplayMatchModule::OnHintStopped(framework::ZTimer*, float) {
+    if (const IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get(); events && events->IsHintHeld())
+        return;
     Data->MatchData->MatchHelperShowRequestedEvent.Raise();
+}
+
+bool GameplayMatchModule::IsCellAllowedByTutorial(const BoardTileIndexData& cell) const {
+    const IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
+    if (!events) return true;
+    std::optional<GameplayTutorialSwitchCells> cells = events->CurrentSwitchStepCells();
+    return !cells || cells->Contains(cell.ColumnIndex, cell.RowIndex);
 }
 
 void GameplayMatchModule::InitiateMatchCycle() {
@@ -104,7 +113,7 @@ void GameplayMatchModule::InitiateMatchCycle() {
 }
 
 void GameplayMatchModule::InitiateGameplayAction(BoardTileData* boardTileData) {
-    if (boardTileData && State() == MatchState::WaitingInput) {
+    if (boardTileData && State() == MatchState::WaitingInput && IsCellAllowedByTutorial(boardTileData->IndexData)) {
         StopHint();
         _switchVerify->InitiateSwitch(boardTileData);
         return;
@@ -113,7 +122,8 @@ void GameplayMatchModule::InitiateGameplayAction(BoardTileData* boardTileData) {
 }
 
 void GameplayMatchModule::ProcessGameplayAction(BoardTileData* boardTileData) {
-    if (boardTileData && State() == MatchState::WaitingInput) StopHint();
+    if (boardTileData && State() == MatchState::WaitingInput && IsCellAllowedByTutorial(boardTileData->IndexData))
+        StopHint();
 }
 
 void GameplayMatchModule::CountGroups(const std::vector<MatchGroupData>& groups) {
@@ -137,6 +147,15 @@ void GameplayMatchModule::ConcludeGameplayAction(BoardTileData* boardTileData, I
     if (board.SelectedBoardTileData != boardTileData) return;
 
     SwitchValidationData target = _switchVerify->IsSwitchValid(*boardTileData, inputDirection);
+    // A tutorial step that waits for one switch takes a swipe onto its own cells only, and ignores every
+    // other swipe without a word: no move is spent and the hint stays hidden.
+    if (Data->FirstTimeUserEvents) {
+        std::optional<GameplayTutorialSwitchCells> cells = Data->FirstTimeUserEvents->CurrentSwitchStepCells();
+        if (cells && (!target.IsSwitchValid || !cells->Contains(target.ColumnIndex, target.RowIndex))) {
+            board.SetSelectedBoardTileData(nullptr);
+            return;
+        }
+    }
     if (!target.IsSwitchValid) {
         board.SetSelectedBoardTileData(nullptr);
         SwitchConcludedEvent.Raise(this, SwitchConcludedEventArgs{false, std::nullopt});
@@ -152,6 +171,7 @@ void GameplayMatchModule::ConcludeGameplayAction(BoardTileData* boardTileData, I
         ++record.MatchMoveCount;
         CountGroups(result.MatchGroupDataList);
         _boardProcessor->UpdateBoardAfterMatch(result);
+        ReportSwitchToTutorial(result);
         for (const auto& group : result.MatchGroupDataList)
             for (const auto& blasted : group.BlastTileDataList)
                 if (blasted.BoardTileData.TileType() != BoardTileType::Default)
@@ -168,6 +188,19 @@ void GameplayMatchModule::ConcludeGameplayAction(BoardTileData* boardTileData, I
     }
     board.SetSelectedBoardTileData(nullptr);
     SwitchConcludedEvent.Raise(this, SwitchConcludedEventArgs{true, std::move(result)});
+}
+
+void GameplayMatchModule::ReportSwitchToTutorial(const SwitchMatchResultData& result) {
+    IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
+    if (!events || !events->IsTutorialActive()) return;
+    if (result.SelectedBoardTileData && result.SwitchedBoardTileData)
+        events->ReportSwitchStepAction(result.SelectedBoardTileData->IndexData, result.SwitchedBoardTileData->IndexData);
+    for (const auto& group : result.MatchGroupDataList) {
+        if (group.BlastTileDataList.size() == 3)
+            events->SendFirstTimeUserEvent(kThreeTilesBlastEventName);
+        else if (group.BlastTileDataList.size() == 5)
+            events->SendFirstTimeUserEvent(kFiveWayMatchBlastEventName);
+    }
 }
 
 void GameplayMatchModule::OnBoardShiftCompleted(const PlayLimitMap& remaining, bool allAIsAtMoveLimit,

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "data/config/derby/DerbyEnums.h"
 #include "framework/core/ZEvent.h"
@@ -36,6 +37,9 @@ using PlayLimitMap = std::map<PlayLimitType, float>;
 class GameplayMatchModule final : public framework::ZModule<GameplayMatchModuleData> {
 public:
     static constexpr float kIdleDurationBeforeHandShow = 3.0f;
+    // First-time-user events of a matched switch during the tutorial, by the size of a group.
+    static constexpr std::string_view kThreeTilesBlastEventName = "Three_Tiles_Blast";
+    static constexpr std::string_view kFiveWayMatchBlastEventName = "Five_way_match_Blast";
 
     explicit GameplayMatchModule(std::shared_ptr<GameplayMatchModuleData> data,
                                  BoardRandom random = BoardRandom::Default());
@@ -82,6 +86,9 @@ private:
     void StartHint();
     void StopHint();
     void OnHintStopped(framework::ZTimer*, float);
+    // Whether the tutorial lets this cell be pressed (or swiped onto).
+    bool IsCellAllowedByTutorial(const BoardTileIndexData& cell) const;
+    void ReportSwitchToTutorial(const SwitchMatchResultData& result);
     void ProcessAutoMatch();
     void RegenerateBoard();
     void CountGroups(const std::vector<MatchGroupData>& groups);

@@ -6,6 +6,7 @@
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZModuleData.h"
 #include "game/rules/boosters/IGameplayBoosterData.h"
+#include "game/rules/boosters/IGameplayFirstTimeUserEvents.h"
 #include "game/rules/match/GameplayMatchRecord.h"
 
 class GameplayMatchModuleData final : public framework::ZModuleData {
@@ -24,4 +25,7 @@ public:
     std::function<bool()> IsRaceEnded;
     // Drops the pointer's current gesture (a refused press).
     std::function<void()> ResetInput;
+    // The tutorial's limits on the board and its reports; the booster module gets the same. None: no
+    // tutorial.
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents;
 };

@@ -19,6 +19,7 @@ std::unique_ptr<GameplayMatchModule> GameplayPlayerProcessorModule::MakeMatchMod
     data->ResetInput = [this] {
         if (_input) _input->SetResetState();
     };
+    data->FirstTimeUserEvents = Data->FirstTimeUserEvents;
     return std::make_unique<GameplayMatchModule>(std::move(data), _random);
 }
 
@@ -34,6 +35,9 @@ void GameplayPlayerProcessorModule::OnBegin() {
     if (_input) _input->Begin();
     _matchModule->Begin();
     _ready = true;
+    // During the Core part the board takes swipes before its first animation has ended.
+    if (_input && Data->FirstTimeUserEvents && Data->FirstTimeUserEvents->IsCoreTutorialPartInProgress())
+        _input->AllowUpdateTileSelectionInput = true;
 }
 
 void GameplayPlayerProcessorModule::OnReBegin() {
@@ -122,6 +126,13 @@ void GameplayPlayerProcessorModule::OnBoardShiftCompleted(const PlayLimitMap& re
                                                           bool allAIsAtMoveLimit) {
     if (_input) _input->AllowUpdateTileSelectionInput = true;
     _matchModule->OnBoardShiftCompleted(remaining, allAIsAtMoveLimit, true);
+    // A settle that leaves nothing to blast (a regeneration too) is the filled board the tutorial waits for.
+    IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
+    if (events) {
+        const BoardData* board = _matchModule->MatchData().BoardData.get();
+        if ((!board || board->AutoMatchGroupDataList.empty()) && events->IsTutorialActive())
+            events->ReportBoardFillCompletedStepAction();
+    }
     auto& derby = *Data->NormalModeData;
     if (!derby.IsRoundRunning() || playerMoveLimitReached || !derby.IsGameInPlay())
         _matchModule->TerminateMatchCycle();

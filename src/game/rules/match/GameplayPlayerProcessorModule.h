@@ -8,18 +8,23 @@
 #include "framework/core/ZModule.h"
 #include "framework/core/ZModuleData.h"
 #include "game/rules/board/BoardRandom.h"
+#include "game/rules/boosters/IGameplayFirstTimeUserEvents.h"
 #include "game/rules/input/GameInputManager.h"
 #include "game/rules/match/GameplayMatchModule.h"
 #include "game/rules/match/IGameplayDerbyData.h"
 
 class GameplayPlayerProcessorModuleData final : public framework::ZModuleData {
 public:
+    // `firstTimeUserEvents` answers and hears the tutorial; none plays without one.
     GameplayPlayerProcessorModuleData(IGameplayDerbyData& normalModeData, const IBoardTileConfigDataLookup& tiles,
-                                      framework::IEventBusService& eventBus)
-        : NormalModeData(&normalModeData), Tiles(&tiles), EventBus(&eventBus) {}
+                                      framework::IEventBusService& eventBus,
+                                      std::shared_ptr<IGameplayFirstTimeUserEvents> firstTimeUserEvents = nullptr)
+        : NormalModeData(&normalModeData), Tiles(&tiles), EventBus(&eventBus),
+          FirstTimeUserEvents(std::move(firstTimeUserEvents)) {}
     IGameplayDerbyData* NormalModeData;
     const IBoardTileConfigDataLookup* Tiles;
     framework::IEventBusService* EventBus;
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents;
 };
 
 class GameplayPlayerProcessorModule;

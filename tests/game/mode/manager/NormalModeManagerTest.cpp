@@ -432,6 +432,21 @@ TEST_F(NormalModeManagerTest, SwitchesSpendMovesAndEachTrailArrivalMovesTheOldes
     EXPECT_EQ(Player()->BlastTravelDataList.size(), before + 2) << "an arrival with nothing queued does nothing";
 }
 
+TEST_F(NormalModeManagerTest, TheBoardRulesAskAndTellTheEnvironmentsTutorial) {
+    struct Tutorial final : IGameplayFirstTimeUserEvents {
+        bool IsCoreTutorialPartActive() const override { return true; }
+        void SendFirstTimeUserEvent(std::string_view) override {}
+        bool IsTutorialActive() const override { return true; }
+        void ReportBoardFillCompletedStepAction() override { ++boardFills; }
+        int boardFills = 0;
+    };
+    auto tutorial = std::make_shared<Tutorial>();
+    env.firstTimeUserEvents = tutorial;
+    Derby({modetest::Round("round_1", 3, 10000, {modetest::MoveLimit(20)})});
+    StartDerby();
+    EXPECT_EQ(tutorial->boardFills, 1) << "the initial drop of the tiles settles a filled board";
+}
+
 TEST(GameManagerContainerTest, ASecondContainerDestroysItselfAndEachInitMakesANewManager) {
     engine::Application::ResetWorld();
     auto* first = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();

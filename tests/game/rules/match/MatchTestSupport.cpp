@@ -131,4 +131,9 @@ SwitchMatchResultData ExpectSwitch(const SwitchCase& c, ScriptedChecker& checker
     return result;
 }
 
+void RecordingTutorial::ReportSwitchStepAction(BoardTileIndexData selected, BoardTileIndexData switched) {
+    _log->push_back(fmt::format("tutorial: switch {},{} {},{}", selected.ColumnIndex, selected.RowIndex,
+                                switched.ColumnIndex, switched.RowIndex));
+}
+
 }  // namespace matchtest

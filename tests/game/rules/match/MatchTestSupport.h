@@ -11,6 +11,7 @@
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardTestSupport.h"
 #include "game/rules/board/BoardTileConfigDataSet.h"
+#include "game/rules/boosters/IGameplayFirstTimeUserEvents.h"
 #include "game/rules/match/InputDirection.h"
 #include "game/rules/match/MatchGroupData.h"
 #include "game/rules/match/SwitchResultData.h"
@@ -91,5 +92,32 @@ std::string CaseName(const testing::TestParamInfo<SwitchCase>& info);
 
 // Runs the case and checks its groups and that every scripted draw was made.
 SwitchMatchResultData ExpectSwitch(const SwitchCase& c, ScriptedChecker& checker);
+
+// A tutorial whose answers the test sets; every report and event lands in the given log as
+// "tutorial: switch c,r c,r", "tutorial: board filled" and "first-time event <name>".
+class RecordingTutorial final : public IGameplayFirstTimeUserEvents {
+public:
+    explicit RecordingTutorial(std::vector<std::string>& log) : _log(&log) {}
+
+    bool IsCoreTutorialPartActive() const override { return coreActive; }
+    void SendFirstTimeUserEvent(std::string_view eventName) override {
+        _log->push_back("first-time event " + std::string(eventName));
+    }
+    bool IsCoreTutorialPartInProgress() const override { return coreInProgress; }
+    bool IsTutorialActive() const override { return active; }
+    std::optional<GameplayTutorialSwitchCells> CurrentSwitchStepCells() const override { return cells; }
+    void ReportSwitchStepAction(BoardTileIndexData selected, BoardTileIndexData switched) override;
+    void ReportBoardFillCompletedStepAction() override { _log->push_back("tutorial: board filled"); }
+    bool IsHintHeld() const override { return hintHeld; }
+
+    bool coreActive = false;
+    bool coreInProgress = false;
+    bool active = false;
+    std::optional<GameplayTutorialSwitchCells> cells;
+    bool hintHeld = false;
+
+private:
+    std::vector<std::string>* _log;
+};
 
 }  // namespace matchtest

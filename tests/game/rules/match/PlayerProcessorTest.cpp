@@ -22,6 +22,7 @@
 #include "game/rules/input/BoardTileView.h"
 #include "game/rules/match/GameplayBusEvents.h"
 #include "game/rules/match/GameplayPlayerProcessorModule.h"
+#include "game/rules/board/Match3BoardGenerator.h"
 #include "game/rules/match/MatchTestSupport.h"
 
 using engine::InputInjector;
@@ -62,10 +63,8 @@ protected:
         camGo->SetTag("MainCamera");
         camGo->transform().SetPosition({1.5f, 1.5f, -10});
         camera = camGo->AddComponent<engine::Camera>();
-        engine::GameObject::Create("Input")->AddComponent<GameInputManager>();
+        input = engine::GameObject::Create("Input")->AddComponent<GameInputManager>();
 
-        board = matchtest::MakeBoard(kBoard, boostertest::Kinds());
-        derby.match = std::make_shared<GameplayMatchRecord>(board, nullptr, MatchState::None);
         auto record = std::make_shared<BoosterData>();
         auto config = boostertest::BoosterConfig(BoosterType::Bomb, 50);
         record->BoosterType = config->BoosterType;
@@ -79,20 +78,6 @@ protected:
                 go->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
                 views.push_back(go->AddComponent<BoardTileView>());
             }
-        BindViews();
-
-        processor = std::make_unique<GameplayPlayerProcessorModule>(
-            std::make_shared<GameplayPlayerProcessorModuleData>(derby, boostertest::Kinds(), bus),
-            BoardRandom{range, range});
-        processor->Build();
-        processor->Begin();
-        processor->Register();
-        processor->SwitchConcludedEvent.Add([this](GameplayPlayerProcessorModule*, const SwitchConcludedEventArgs& e) {
-            log.push_back(std::string("game mode: switch ") +
-                          (e.SwitchMatchResultData->MatchResult == MatchResult::Denied ? "denied" : "matched"));
-        });
-        processor->AutoMatchConcludedEvent.Add(
-            [this](GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs&) { log.push_back("game mode: cascade"); });
         // The presenter: every animation ends at the next pump.
         bus.Register<SwitchGameplayActionEvent>([this](const SwitchGameplayActionEvent& e) {
             if (!e.SwitchMatchResultData) {
@@ -111,13 +96,37 @@ protected:
             log.push_back("bus: regenerate");
             pending.push_back(Completion::Shift);
         });
-        derby.match->MatchStateChangedEvent.Add([this](MatchState s) { log.push_back(std::string(ToString(s))); });
+        Play(kBoard, MatchState::None);
     }
     void TearDown() override {
         processor->UnRegister();
         processor->End();
         processor.reset();
         engine::Application::ResetWorld();
+    }
+
+    // A derby on this board, its first match data in `start`, played by a new player processor.
+    void Play(const std::vector<std::string_view>& rows, MatchState start) {
+        if (processor) {
+            processor->UnRegister();
+            processor->End();
+        }
+        board = matchtest::MakeBoard(rows, boostertest::Kinds());
+        derby.match = std::make_shared<GameplayMatchRecord>(board, nullptr, start);
+        BindViews();
+        processor = std::make_unique<GameplayPlayerProcessorModule>(
+            std::make_shared<GameplayPlayerProcessorModuleData>(derby, boostertest::Kinds(), bus, tutorial),
+            BoardRandom{range, range});
+        processor->Build();
+        processor->Begin();
+        processor->Register();
+        processor->SwitchConcludedEvent.Add([this](GameplayPlayerProcessorModule*, const SwitchConcludedEventArgs& e) {
+            log.push_back(std::string("game mode: switch ") +
+                          (e.SwitchMatchResultData->MatchResult == MatchResult::Denied ? "denied" : "matched"));
+        });
+        processor->AutoMatchConcludedEvent.Add(
+            [this](GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs&) { log.push_back("game mode: cascade"); });
+        derby.match->MatchStateChangedEvent.Add([this](MatchState s) { log.push_back(std::string(ToString(s))); });
     }
 
     enum class Completion { Shift, Denied };
@@ -163,6 +172,7 @@ protected:
     EngineBoardRandomSource range{source};
     framework::EventBusService bus;
     engine::Camera* camera = nullptr;
+    GameInputManager* input = nullptr;
     std::vector<BoardTileView*> views;
     std::shared_ptr<BoardData> board;
     StandInDerby derby;
@@ -171,6 +181,8 @@ protected:
     bool moveLimitReached = false;
     std::deque<Completion> pending;
     std::vector<std::string> log;
+    // Inactive unless a test says otherwise.
+    std::shared_ptr<matchtest::RecordingTutorial> tutorial = std::make_shared<matchtest::RecordingTutorial>(log);
 };
 
 TEST_F(PlayerProcessor, NoInputBeforeTheFirstBoardAnimationEnds) {
@@ -226,6 +238,53 @@ TEST_F(PlayerProcessor, LastMoveEndsTheCycleEvenWhileACascadeRuns) {
     processor->OnBoardShiftCompleted(limits, true, false);
     EXPECT_EQ(processor->MatchModule()->State(), MatchState::None);
     EXPECT_NE(std::find(log.begin(), log.end(), "bus: cascade"), log.end()) << "the cascade is still reported";
+}
+
+TEST_F(PlayerProcessor, DuringTheCoreTutorialTheBoardTakesInputFromBegin) {
+    tutorial->coreInProgress = true;
+    // The derby's first match data waits for input while the Core part runs.
+    Play(kBoard, MatchState::WaitingInput);
+    log.clear();
+    SwipeOnScreen(2, 0, {0, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"SelectionVerified", "game mode: switch matched", "bus: switch matched"}));
+}
+
+TEST_F(PlayerProcessor, TheTutorialHearsOfAFilledBoardAtEachSettleThatLeavesNoLineToBlast) {
+    // A swipe at column 2 row 0 upwards lines up R R R along row 0; the fall lines up Y Y Y in row 1, and
+    // the fall after that B B B in row 1, whatever the refill brings.
+    const std::vector<std::string_view> twoCascades = {
+        "Y R G P", "P Y R B", "G B B R", "B Y Y G", "B G R Y", "R R G P",
+    };
+    for (bool active : {true, false}) {
+        SCOPED_TRACE(active ? "tutorial active" : "tutorial over");
+        tutorial->active = active;
+        Play(twoCascades, MatchState::None);
+        StartRound();
+        SwipeOnScreen(2, 0, {0, 40});
+        std::vector<bool> cascadeLeft, reported;
+        while (!pending.empty()) {
+            pending.pop_front();
+            log.clear();
+            processor->OnBoardShiftCompleted(limits, false, false);
+            BindViews();
+            cascadeLeft.push_back(!board->AutoMatchGroupDataList.empty());
+            reported.push_back(std::count(log.begin(), log.end(), "tutorial: board filled") == 1);
+        }
+        ASSERT_GE(cascadeLeft.size(), 3u);
+        EXPECT_TRUE(cascadeLeft[0]) << "the first cascade step leaves the second one to come";
+        EXPECT_FALSE(cascadeLeft.back());
+        for (std::size_t i = 0; i < cascadeLeft.size(); ++i)
+            EXPECT_EQ(reported[i], active && !cascadeLeft[i]) << "settle " << i;
+    }
+}
+
+TEST_F(PlayerProcessor, ARegeneratedBoardIsAFilledBoardForTheTutorial) {
+    tutorial->active = true;
+    Play({"G B R G", "R G B R", "B R G B", "G B R G"}, MatchState::InitialBoardShift);
+    ASSERT_FALSE(Match3BoardGenerator::HasPossibleMoves(board->CurrentTileDataArray));
+    log.clear();
+    processor->OnBoardShiftCompleted(limits, false, false);
+    EXPECT_EQ(log, (std::vector<std::string>{"WaitingInput", "BoardLocked", "bus: regenerate", "tutorial: board filled"}));
 }
 
 }  // namespace

@@ -33,6 +33,14 @@ struct Config {
     static constexpr engine::Vec2 REF_RESOLUTION{1080, 1920};
     // The reference size in world units (100 pixels each).
     static constexpr engine::Vec2 REF_BOUNDS = REF_RESOLUTION / 100;
+    // The orthographic size that keeps the whole reference width in view on a screen of that size: half
+    // the reference height, enlarged on screens narrower than the reference.
+    static float FitOrthographicSize(float screenWidth, float screenHeight) {
+        const float halfHeight = REF_BOUNDS.y * 0.5f;
+        const float referenceAspect = REF_BOUNDS.x / REF_BOUNDS.y;
+        const float aspect = screenWidth / screenHeight;
+        return aspect >= referenceAspect ? halfHeight : referenceAspect / aspect * halfHeight;
+    }
     // Seconds between two updates of the asset download progress.
     static constexpr float DownloadProgressCalculateTime = 0.1f;
     // Seconds after which the download speed is measured.

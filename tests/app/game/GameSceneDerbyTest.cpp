@@ -1,0 +1,108 @@
+// The first derby on a fresh start: the tutorial is under way when the game scene opens, the tutorial's
+// derby is running, and the race help of the debug options acts on it; in the lobby the help does nothing.
+#include <gtest/gtest.h>
+
+#include "app/StartupTestSupport.h"
+#include "app/debug/DebugOptionsPanel.h"
+#include "app/scenes/PresentationLayer.h"
+#include "app/scenes/SceneController.h"
+#include "app/scenes/TransitionUI.h"
+#include "app/shell/LayerContainer.h"
+#include "data/save/RepositoryContainer.h"
+#include "data/save/tutorial/TutorialDataRepository.h"
+#include "engine/debug/DebugPanel.h"
+#include "engine/render/Camera.h"
+#include "game/mode/manager/GameManagerContainer.h"
+#include "managers/tutorial/TutorialHelper.h"
+#include "presentation/game/GameSceneCameraController.h"
+
+namespace app_testing {
+namespace {
+
+class GameSceneDerby : public StartupWorld {
+protected:
+    void SetUp() override {
+        StartupWorld::SetUp();
+        engine::DebugPanel::Clear();
+        app::DebugOptionsPanel::Start(false);
+    }
+    void TearDown() override {
+        app::DebugOptionsPanel::Stop();
+        StartupWorld::TearDown();
+    }
+    // Starts the game and waits until the first scene is up and the curtain gone.
+    void StartAndOpenFirstScene(bool coreComplete) {
+        Start();
+        app::InitializerManager::Instance()->InitializerReadyEvent.Add(
+            [coreComplete](app::InitializerManager*, const app::InitializerReadyEventArgs& e) {
+                if (e.InitializerInfo.ProcessValue == 70 && coreComplete)
+                    RepositoryContainer::Instance()
+                        .Tutorial()
+                        ->GetPartData(TutorialPartId::Core)
+                        ->SetState(TutorialPartState::Complete);
+            });
+        ASSERT_TRUE(RunToReady());
+        auto* layer = app::LayerContainer::Instance()->Presentation();
+        ASSERT_TRUE(RunUntil([layer] { return layer->IsChanging(); }));
+        ASSERT_TRUE(RunUntil([layer] {
+            return !layer->IsChanging() && !app::TransitionUI::Instance()->IsTransitionActive();
+        }));
+    }
+    static NormalModeManager* Derby() {
+        GameManagerContainer* container = GameManagerContainer::Instance();
+        return container ? container->NormalMode() : nullptr;
+    }
+    static GameplayRacerDataPtr Player() {
+        return Derby()->NormalModeData()->CurrentRaceData()->GetFocusedRacerData(GameMode::Normal);
+    }
+};
+
+TEST_F(GameSceneDerby, AFreshStartRunsTheTutorialDerbyWithTheTutorialUnderWay) {
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFirstScene(false));
+    ASSERT_EQ(app::SceneController::Instance()->CurrentScene(), "03 - Game");
+    // The core part started before the scene opened, and the derby start moved it on to its first step.
+    EXPECT_TRUE(TutorialHelper::IsPartInProgress(TutorialPartId::Core));
+    EXPECT_TRUE(TutorialHelper::IsStepInProgress(TutorialPartId::Core, 1));
+    // The first step holds the race.
+    EXPECT_FALSE(TutorialHelper::IsRaceActive());
+
+    ASSERT_TRUE(Derby());
+    ASSERT_TRUE(Derby()->IsAllModulesReady());
+    // The tutorial's derby is made in play: no matchmaking.
+    EXPECT_EQ(Derby()->CurrentGameState(), GameState::Play);
+
+    // The race cameras are there, neither filming until the race view turns one on.
+    GameSceneCameraController* cameras = GameSceneCameraController::Instance();
+    ASSERT_TRUE(cameras);
+    ASSERT_TRUE(cameras->PlayerCamera() && cameras->SpectatorCamera());
+    EXPECT_FALSE(cameras->PlayerCamera()->gameObject().activeSelf());
+    EXPECT_FALSE(cameras->SpectatorCamera()->gameObject().activeSelf());
+}
+
+TEST_F(GameSceneDerby, TheRaceHelpMovesThePlayersHorseAndFillsTheBoosterOnlyInARunningDerby) {
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFirstScene(false));
+    ASSERT_TRUE(Derby() && Derby()->IsAllModulesReady());
+    const std::size_t travels = Player()->BlastTravelDataList.size();
+    engine::DebugPanel::Invoke("Gameplay", "Blast: 20");
+    ASSERT_EQ(Player()->BlastTravelDataList.size(), travels + 1);
+    EXPECT_GT(Player()->BlastTravelDataList.back()->TotalDistance, 0);
+
+    GameplayBoosterModule& booster = Derby()->PlayerProcessorModule()->MatchModule()->BoosterModule();
+    const auto* config = booster.PlayerBoosterData()->GetConfigData();
+    ASSERT_TRUE(config && config->ActivationRequirementsConfig);
+    engine::DebugPanel::Invoke("Gameplay", "Booster: Fill");
+    EXPECT_GE(booster.PlayerBoosterData()->GetCurrentProgress(), config->ActivationRequirementsConfig->Count);
+}
+
+TEST_F(GameSceneDerby, InTheLobbyTheRaceHelpDoesNothing) {
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFirstScene(true));
+    ASSERT_EQ(app::SceneController::Instance()->CurrentScene(), "02 - Lobby");
+    console.Clear();
+    engine::DebugPanel::Invoke("Gameplay", "Blast: 20");
+    engine::DebugPanel::Invoke("Gameplay", "Booster: Fill");
+    EXPECT_FALSE(Derby());
+    EXPECT_FALSE(console.Contains("Blast: 20"));
+}
+
+}  // namespace
+}  // namespace app_testing

@@ -77,6 +77,39 @@ void BM_FindValidMoveNone8x8(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FindValidMoveNone8x8);
+
+// The board's snapshot taken again over a live grid that has not changed since the last one, as at the
+// start of a cascade step right after the board settled: every slot is already what it would become.
+void BM_SnapshotUnchanged8x8(benchmark::State& state) {
+    Sources sources;
+    auto asset = Asset8x8();
+    BoardTileGrid live = sources.generator.GenerateBoard(*asset, BoardTileState::Idle);
+    BoardTileGrid snapshot;
+    snapshot.AssignCopiesOf(live);
+    for (auto _ : state) {
+        snapshot.AssignCopiesOf(live);
+        benchmark::DoNotOptimize(snapshot.At(7, 7));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SnapshotUnchanged8x8);
+
+// The snapshot after a swipe: two tiles traded cells, the rest stand as before.
+void BM_SnapshotAfterSwap8x8(benchmark::State& state) {
+    Sources sources;
+    auto asset = Asset8x8();
+    BoardTileGrid live = sources.generator.GenerateBoard(*asset, BoardTileState::Idle);
+    BoardTileGrid snapshot;
+    snapshot.AssignCopiesOf(live);
+    const BoardTileIndexData a(3, 3), b(3, 4);
+    for (auto _ : state) {
+        live.Swap(a, b);
+        snapshot.AssignCopiesOf(live);
+        benchmark::DoNotOptimize(snapshot.At(7, 7));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SnapshotAfterSwap8x8);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -13,6 +13,7 @@
 #include "framework/log/ZLogger.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardHelper.h"
+#include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileConfigDataSet.h"
 #include "game/rules/board/Match3BoardGenerator.h"
 #include "game/rules/boosters/GameplayBoosterData.h"
@@ -30,6 +31,7 @@ void BM_WholeMove(benchmark::State& state) {
     }
     engine::Random::InitState(1);
     framework::ZExtensions::SeedRng(2);
+    BoardRandomGeneratorFactory::SeedFresh(3);
     static const BoardTileConfigDataSet kinds = BoardTileConfigDataSet::EveryKind();
     auto asset = std::make_shared<BoardScriptableConfigDataObject>();
     asset->Id = "Bench";

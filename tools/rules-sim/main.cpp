@@ -32,6 +32,7 @@
 #include "framework/log/ZLogger.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardHelper.h"
+#include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileConfigDataSet.h"
 #include "game/rules/board/Match3BoardGenerator.h"
 #include "game/rules/boosters/GameplayBoosterData.h"
@@ -136,6 +137,8 @@ int main(int argc, char** argv) {
     }
     engine::Random::InitState(seed);
     framework::ZExtensions::SeedRng(seed ^ 0x9E3779B97F4A7C15ull);
+    // The booster's random target comes from a generator made per activation; its seed must follow ours too.
+    BoardRandomGeneratorFactory::SeedFresh(seed * 0xBF58476D1CE4E5B9ull + 3);
     engine::RandomSource swipes(seed * 7919 + 1);
 
     engine::Application::ResetWorld();

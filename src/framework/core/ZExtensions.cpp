@@ -26,24 +26,26 @@ void ZQueryFailed(std::string_view operation) {
     ZLogger::Log(fmt::format("ZExtensions: {}: Exception: {}", operation, what), "DefaultLog", LogLevel::Warning);
 }
 
-void ZNoHandler(bool typed, const std::function<std::string()>& senderText) {
+namespace {
+[[gnu::noinline]] void WarnNoHandler(const char* channel, std::string (*senderText)(const void*),
+                                     const void* sender) {
+    ZLogger::Log("Handler is NULL: (Sender: " + senderText(sender) + ")", channel, LogLevel::Warning);
+}
+}  // namespace
+
+void ZNoHandler(bool typed, std::string (*senderText)(const void*), const void* sender) {
     const char* channel = typed ? "EventLog" : "DefaultLog";
     // Most events have no listener at some point (a board settle alone raises hundreds), so the channel's
-    // state is looked up once per change of the channel list and the sender's text is built only when
-    // the line will be seen.
-    struct Lookup {
-        std::uint64_t generation = ~std::uint64_t{0};
-        bool disabled = false;
-    };
-    static Lookup lookups[2];
-    Lookup& lookup = lookups[typed ? 1 : 0];
-    if (lookup.generation != ZLogger::ConfigGeneration()) {
-        const ZLogConfig* config = ZLogger::GetLogConfig(channel);
-        lookup.disabled = config && config->State == ZLogState::Disable;
-        lookup.generation = ZLogger::ConfigGeneration();
+    // state is looked up once per change of the channel list (Raise skips the call while it stands) and
+    // the sender's text is built only when the line will be seen.
+    const std::uint64_t generation = ZLogger::ConfigGeneration();
+    const ZLogConfig* config = ZLogger::GetLogConfig(channel);
+    if (config && config->State == ZLogState::Disable) {
+        gNoHandlerQuietAt[typed ? 1 : 0] = generation;
+        return;
     }
-    if (lookup.disabled) return;
-    ZLogger::Log("Handler is NULL: (Sender: " + senderText() + ")", channel, LogLevel::Warning);
+    gNoHandlerQuietAt[typed ? 1 : 0] = ~std::uint64_t{0};
+    WarnNoHandler(channel, senderText, sender);
 }
 
 void ZSelectCountTooBig() {

@@ -24,6 +24,7 @@
 #include "framework/core/ZEnum.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZTypeName.h"
+#include "framework/log/ZLogger.h"
 
 namespace engine {
 class Image;
@@ -42,8 +43,13 @@ struct ZEventArgs {};
 namespace detail {
 // Logs a guarded query's failure; call only inside a catch block.
 void ZQueryFailed(std::string_view operation);
-// Warns that an event had nobody to hear it, on the channel of its form.
-void ZNoHandler(bool typed, const std::function<std::string()>& senderText);
+// Warns that an event had nobody to hear it, on the channel of its form. The sender's text is made by
+// `senderText(sender)` only when the line will be seen; a plain function, since most raises of a board
+// settle have no listener and a std::function per raise costs more than the rest of the check.
+void ZNoHandler(bool typed, std::string (*senderText)(const void*), const void* sender);
+// Per form (plain, typed): the generation of the logger's channel list at which ZNoHandler found that
+// form's channel off, so that raising without a listener costs a comparison until the list changes.
+inline std::uint64_t gNoHandlerQuietAt[2] = {~std::uint64_t{0}, ~std::uint64_t{0}};
 void ZSelectCountTooBig();
 // A seed for a generator of its own, different on every call.
 std::uint64_t ZFreshSeed();
@@ -88,7 +94,12 @@ struct ZExtensions {
             return;
         }
         constexpr bool typed = !std::is_same_v<std::remove_cvref_t<TArgs>, ZEventArgs>;
-        detail::ZNoHandler(typed, [&sender] { return detail::ZSenderText(sender); });
+        if (detail::gNoHandlerQuietAt[typed ? 1 : 0] == ZLogger::ConfigGeneration()) return;
+        using Sender = std::type_identity_t<TSender>;
+        detail::ZNoHandler(
+            typed,
+            [](const void* s) { return detail::ZSenderText(*static_cast<const Sender*>(s)); },
+            &sender);
     }
 
     // ---- Guarded queries: a failure inside (a throwing predicate too) is logged and gives the fallback.

@@ -16,8 +16,6 @@ namespace {
 
 struct LoggerState {
     std::vector<ZLogConfig> logConfigList;
-    // Bumped whenever the channel list changes, so callers may keep what they looked up.
-    std::uint64_t configGeneration = 0;
     std::vector<std::string> logList;
     std::size_t logCounter = 0;
     LoggerState() { logList.reserve(ZLogger::MAX_LOG_COUNT); }
@@ -96,14 +94,14 @@ void ZLogger::AddLog(std::string line) {
 
 void ZLogger::RegisterLogConfig(ZLogConfig config) {
     S().logConfigList.push_back(std::move(config));
-    ++S().configGeneration;
+    ++s_configGeneration;
 }
 
 void ZLogger::UnRegisterLogConfig(std::string_view channel) {
     auto& list = S().logConfigList;
     auto it = std::find_if(list.begin(), list.end(), [&](const ZLogConfig& c) { return c.Name == channel; });
     if (it != list.end()) list.erase(it);
-    ++S().configGeneration;
+    ++s_configGeneration;
 }
 
 std::string ZLogger::GetAllLogs() const {
@@ -132,13 +130,12 @@ std::string ZLogger::ReadFromLogTextFile() const {
 }
 
 const std::vector<ZLogConfig>& ZLogger::LogConfigs() { return S().logConfigList; }
-std::uint64_t ZLogger::ConfigGeneration() { return S().configGeneration; }
 const std::vector<std::string>& ZLogger::KeptLines() { return S().logList; }
 
 void ZLogger::ResetForTests() {
     auto& s = S();
     s.logConfigList.clear();
-    ++s.configGeneration;
+    ++s_configGeneration;
     s.logList.clear();
     s.logCounter = 0;
 }

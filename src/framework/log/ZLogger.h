@@ -43,10 +43,14 @@ public:
     // Read access for tools and tests.
     static const std::vector<ZLogConfig>& LogConfigs();
     static const std::vector<std::string>& KeptLines();
-    // Changes whenever a channel is registered, removed or the list is reset.
-    static std::uint64_t ConfigGeneration();
+    // Changes whenever a channel is registered, removed or the list is reset. Inline: every event raised
+    // without a listener reads it.
+    static std::uint64_t ConfigGeneration() { return s_configGeneration; }
     // Forgets every channel and kept line, so a test starts from a clean logger.
     static void ResetForTests();
+
+private:
+    inline static std::uint64_t s_configGeneration = 0;
 };
 
 }  // namespace framework

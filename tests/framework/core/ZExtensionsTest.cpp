@@ -107,6 +107,16 @@ TEST_F(ZExtensionsTest, RaiseCallsSubscribersOrWarnsOnTheChannelOfTheEventsForm)
     EXPECT_TRUE(ZLogger::KeptLines().empty());
     EXPECT_TRUE(console.Lines().empty());
     engine::Application::ResetWorld();
+
+    // A channel switched on again after raises found it off is heard at once.
+    ZLogger::ResetForTests();
+    ZLogger logger;
+    logger.RegisterLogConfig({"EventLog", ZLogState::Enable, {}});
+    logger.RegisterLogConfig({"DefaultLog", ZLogState::Disable, {}});
+    X::Raise(typed, &repository, ext_test::CurrencyUpdatedEventArgs{1});
+    X::Raise(plain, &repository, ZEventArgs{});
+    EXPECT_EQ(Logged(), (std::vector<std::string>{"Handler is NULL: (Sender: ext_test::CurrencyRepository)"}));
+    EXPECT_NE(ZLogger::KeptLines()[0].find("-EventLog: </color>"), std::string::npos);
 }
 
 TEST_F(ZExtensionsTest, GridQueriesScanRowByRow) {

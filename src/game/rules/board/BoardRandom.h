@@ -39,14 +39,18 @@ private:
 };
 
 // Makes the generator an operation draws from when it asks for a new one of its own. Every generator
-// starts from a fresh seed, so two operations never repeat each other's draws; tests hand out scripted
+// starts from a seed of its own, so two operations never repeat each other's draws; tests hand out scripted
 // ones instead.
 class BoardRandomGeneratorFactory {
 public:
     virtual ~BoardRandomGeneratorFactory() = default;
     virtual std::unique_ptr<BoardRandomSource> Create();
-    // A factory of freshly seeded generators, shared by everyone who does not bring their own.
+    // A factory of newly seeded generators, shared by everyone who does not bring their own. Their seeds
+    // come from one sequence that starts from a fresh seed, unless a run seeds it (SeedFresh).
     static BoardRandomGeneratorFactory& Fresh();
+    // Restarts the sequence behind Fresh()'s seeds at `seed`, so that a run given the same seed (a replay,
+    // the rules checker) makes the same generators in the same order.
+    static void SeedFresh(std::uint64_t seed);
 };
 
 // Float draws in [lo, hi], both ends included.

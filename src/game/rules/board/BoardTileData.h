@@ -34,7 +34,8 @@ public:
     BoardTileData& operator=(BoardTileData&& other) noexcept;
     ~BoardTileData() = default;
     // Whether assigning `other` would change nothing: every field assignment takes, bit for bit.
-    bool SameDataAs(const BoardTileData& other) const {
+    // Inlined into the snapshot's copy loop, where it runs for every tile twice per step.
+    [[gnu::always_inline]] bool SameDataAs(const BoardTileData& other) const {
         return SameBoardTileId(Id, other.Id) && IndexData == other.IndexData &&
                SameBits(Scale, other.Scale) && SameBits(Position, other.Position) && State == other.State &&
                ConvertToSpecialTile == other.ConvertToSpecialTile && ConfigData == other.ConfigData &&

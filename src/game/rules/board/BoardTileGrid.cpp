@@ -73,6 +73,7 @@ void BoardTileGrid::GiveHandle(BoardTileData& tile) {
 }
 
 void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
+    _asLastCopied = false;
     GiveHandle(tile);
     assert(Contains(column, row));
     if (!Contains(column, row))
@@ -83,6 +84,7 @@ void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
 }
 
 void BoardTileGrid::Set(int column, int row, BoardTileData* tile) {
+    _asLastCopied = false;
     assert(Contains(column, row));
     if (!Contains(column, row))
         return;
@@ -92,6 +94,7 @@ void BoardTileGrid::Set(int column, int row, BoardTileData* tile) {
 }
 
 void BoardTileGrid::Swap(const BoardTileIndexData& a, const BoardTileIndexData& b) {
+    _asLastCopied = false;
     assert(Contains(a.ColumnIndex, a.RowIndex) && Contains(b.ColumnIndex, b.RowIndex));
     if (!Contains(a.ColumnIndex, a.RowIndex) || !Contains(b.ColumnIndex, b.RowIndex))
         return;
@@ -127,40 +130,108 @@ void BoardTileGrid::AssignShallowCopyOf(const BoardTileGrid& source) {
     _ownsFirstStore = false;
     _cellOfHandle = source._cellOfHandle;
     _nextHandle = source._nextHandle;
+    _asLastCopied = false;
+}
+
+bool BoardTileGrid::RewriteCopiesInPlace(const BoardTileGrid& source) {
+    // The shape the last copy left: same size, each cell on its own slot of our one store, in cell order,
+    // nothing moved since, and a source whose every cell holds a tile that has a handle. What this loop then
+    // writes is what the full copy would write; a source outside that shape sends the caller to the full
+    // copy, which rewrites every slot and so leaves no trace of what was done here first.
+    if (!_asLastCopied || _columns != source._columns || _rows != source._rows ||
+        _cells.size() != source._cells.size() || !_ownsFirstStore || _stores.size() != 1 ||
+        _stores.front().use_count() != 1)
+        return false;
+    const std::size_t cellCount = _cells.size();
+    BoardTileData* const slots = _stores.front()->SoleBlockOf(cellCount);
+    if (!slots)
+        return false;
+    BoardTileData* const* from = source._cells.data();
+    BoardTileData* const* to = _cells.data();
+    bool handlesChanged = false;
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        const BoardTileData* tile = from[cell];
+        BoardTileData& slot = slots[cell];
+        if (!tile || tile->_handle == BoardTileData::kNoHandle || to[cell] != &slot)
+            return false;
+        if (!slot.SameDataAs(*tile)) {
+            handlesChanged |= slot._handle != tile->_handle;
+            slot = *tile;
+        }
+        if (slot.StateChangedEvent.HasSubscribers())
+            DropSubscribers(slot);
+    }
+    if (!handlesChanged)
+        return true;
+    // The handle table and counter as the full copy works them out.
+    std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
+    std::uint32_t nextHandle = 0;
+    const std::size_t handleLimit = cellCount * 4 + 64;
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        const std::uint32_t handle = slots[cell]._handle;
+        nextHandle = std::max(nextHandle, handle + 1);
+        if (handle < handleLimit) {
+            if (handle >= _cellOfHandle.size())
+                _cellOfHandle.resize(handle + 1, -1);
+            _cellOfHandle[handle] = static_cast<std::int32_t>(cell);
+        }
+    }
+    _nextHandle = nextHandle;
+    return true;
 }
 
 void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     if (&source == this)
         return;
+    // Snapshots are taken twice per step over a grid that changed in a few cells, if at all.
+    if (RewriteCopiesInPlace(source))
+        return;
     // Reuse our own tiles' memory when nobody else holds it.
     bool reuse = _ownsFirstStore && _stores.size() == 1 && _stores.front().use_count() == 1;
     _columns = source._columns;
     _rows = source._rows;
-    _cells.assign(source._cells.size(), nullptr);
+    const std::size_t cellCount = source._cells.size();
+    _cells.resize(cellCount);
     if (reuse) {
         _stores.front()->Recycle();
     } else {
         _stores.clear();
         _ownsFirstStore = false;
     }
-    _cellOfHandle.assign(_cellOfHandle.size(), -1);
-    _nextHandle = 0;
-    // As Adopt, cell by cell: a snapshot is taken twice per step, so this loop is kept lean.
+    std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
+    // As Adopt, cell by cell. A snapshot is taken twice per step and nearly every slot already holds what
+    // it is given, so the loop works on locals: the handle counter is written back once at the end.
     Store& store = OwnStore();
-    for (std::size_t cell = 0; cell < _cells.size(); ++cell) {
-        const BoardTileData* tile = source._cells[cell];
-        if (!tile)
+    std::uint32_t nextHandle = 0;
+    const std::size_t handleLimit = cellCount * 4 + 64;
+    BoardTileData* const* from = source._cells.data();
+    BoardTileData** to = _cells.data();
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        const BoardTileData* tile = from[cell];
+        if (!tile) {
+            to[cell] = nullptr;
             continue;
+        }
         BoardTileData* copy = store.NextRecycled();
         if (copy)
             RewriteAsCopy(*copy, *tile);
         else
             copy = &store.Add(*tile);
-        GiveHandle(*copy);
-        _cells[cell] = copy;
-        NoteHandle(copy, static_cast<int>(cell));
+        if (copy->_handle == BoardTileData::kNoHandle)
+            copy->_handle = nextHandle;
+        const std::uint32_t handle = copy->_handle;
+        nextHandle = std::max(nextHandle, handle + 1);
+        to[cell] = copy;
+        // NoteHandle, with the limit worked out once.
+        if (handle != BoardTileData::kNoHandle && handle < handleLimit) {
+            if (handle >= _cellOfHandle.size())
+                _cellOfHandle.resize(handle + 1, -1);
+            _cellOfHandle[handle] = static_cast<std::int32_t>(cell);
+        }
     }
+    _nextHandle = nextHandle;
     store.Seal();
+    _asLastCopied = true;
 }
 
 BoardTileData* BoardTileGrid::FindById(std::string_view id, std::uint32_t handleHint) const {

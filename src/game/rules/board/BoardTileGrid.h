@@ -84,6 +84,12 @@ private:
             return _rewritten < _recycled ? &_blocks.front()[_rewritten++] : nullptr;
         }
         void Seal();
+        // The tiles, when they all sit in one block and number exactly `count`; none otherwise.
+        BoardTileData* SoleBlockOf(std::size_t count) {
+            return _blocks.size() == 1 && _blocks.front().size() == count && _recycled == 0
+                       ? _blocks.front().data()
+                       : nullptr;
+        }
 
     private:
         void Grow();
@@ -93,6 +99,9 @@ private:
     };
 
     Store& OwnStore();
+    // AssignCopiesOf's usual case, done in place; false (having changed nothing AssignCopiesOf would not
+    // redo) when this grid or the source is not in the shape it needs.
+    bool RewriteCopiesInPlace(const BoardTileGrid& source);
     void GiveHandle(BoardTileData& tile);
     void Adopt(BoardTileData& tile, int column, int row);
     void NoteHandle(const BoardTileData* tile, int cell) {
@@ -117,4 +126,7 @@ private:
     std::shared_ptr<Store> _spareStore;
     std::vector<std::int32_t> _cellOfHandle;
     std::uint32_t _nextHandle = 0;
+    // True from AssignCopiesOf until the next change of what the cells hold (Set, Swap, a new tile, a
+    // shallow copy): the handle table and counter are still the ones that copy worked out.
+    bool _asLastCopied = false;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <span>
 
 #include "engine/core/Console.h"
 #include "framework/log/ZLogger.h"
@@ -219,14 +220,16 @@ void GameplayBoardProcessorModule::CheckAndCreateSpecialTile(
 void GameplayBoardProcessorModule::UpdateShiftingTilesStates() {
     BoardTileGrid& grid = Data->BoardData->CurrentTileDataArray;
     const int columns = grid.ColumnCount(), rows = grid.RowCount();
+    // Read straight from the cells (every index here is on the board); Swap below writes them in place.
+    const std::span<BoardTileData* const> cells = grid.Cells();
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r) {
-            BoardTileData* empty = grid.At(c, r);
+            BoardTileData* empty = cells[static_cast<std::size_t>(grid.CellIndex(c, r))];
             if (!empty || empty->State != BoardTileState::Spawning)
                 continue;
             BoardTileData* falling = nullptr;
             for (int above = r + 1; above < rows && !falling; ++above) {
-                BoardTileData* tile = grid.At(c, above);
+                BoardTileData* tile = cells[static_cast<std::size_t>(grid.CellIndex(c, above))];
                 if (tile && tile->State != BoardTileState::Spawning)
                     falling = tile;
             }
@@ -247,9 +250,11 @@ void GameplayBoardProcessorModule::UpdateShiftingTilesStates() {
 void GameplayBoardProcessorModule::FillEmptyTiles() {
     BoardTileGrid& grid = Data->BoardData->CurrentTileDataArray;
     FillRefillColorTypeList(*Data->BoardData, _refillColors);
+    const std::span<BoardTileData* const> cells = grid.Cells();
     for (int c = 0; c < grid.ColumnCount(); ++c)
         for (int r = 0; r < grid.RowCount(); ++r)
-            if (BoardTileData* tile = grid.At(c, r); tile && tile->State == BoardTileState::Spawning)
+            if (BoardTileData* tile = cells[static_cast<std::size_t>(grid.CellIndex(c, r))];
+                tile && tile->State == BoardTileState::Spawning)
                 SetValidTile(*tile, c, r);
 }
 

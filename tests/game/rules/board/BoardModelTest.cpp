@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/core/Console.h"
 #include "game/rules/board/BoardData.h"
@@ -221,6 +224,43 @@ TEST_F(BoardModel, ARenewedSnapshotIsLikeCopiesMadeAfresh) {
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 3; ++r)
             EXPECT_TRUE(snapshot.At(c, r)->SameDataAs(*live.At(c, r))) << c << "," << r;
+}
+
+// Someone may move the snapshot's own cells between two renewals; the renewal must not take the snapshot as
+// it left it then, but make it a faithful copy of the live grid again.
+TEST_F(BoardModel, ARenewalUndoesWhatWasDoneToTheSnapshotItself) {
+    BoardData board(Authored({"R G B", "G B R"}), false, generator);
+    BoardTileGrid& live = board.CurrentTileDataArray;
+    BoardTileGrid& snapshot = board.TileDataArrayOnBlast;
+    BoardTileGrid other = boardtest::Grid({"P P", "P P"}, Kinds());
+    struct Edit {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Edit> edits = {
+        {"swapped cells", [&] { snapshot.Swap({0, 0}, {2, 1}); }},
+        {"a tile from another grid", [&] { snapshot.Set(1, 1, other.At(0, 0)); }},
+        {"a tile made in the snapshot",
+         [&] {
+             snapshot.Emplace(2, 0, std::string("made-here"), Plain(BoardTileColorType::Purple),
+                              BoardTileIndexData(2, 0), BoardTileState::Idle);
+         }},
+        {"an empty cell", [&] { snapshot.Set(0, 1, nullptr); }},
+    };
+    for (const Edit& edit : edits) {
+        edit.apply();
+        board.UpdateBoardTileDataArrayOnBlast();
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 2; ++r) {
+                const BoardTileData* copy = snapshot.At(c, r);
+                ASSERT_NE(copy, nullptr) << edit.name;
+                EXPECT_NE(copy, live.At(c, r)) << edit.name;
+                EXPECT_NE(copy, other.At(0, 0)) << edit.name;
+                EXPECT_TRUE(copy->SameDataAs(*live.At(c, r))) << edit.name << " " << c << "," << r;
+                EXPECT_EQ(snapshot.Find(*live.At(c, r)), copy) << edit.name << " " << c << "," << r;
+            }
+        EXPECT_EQ(snapshot.FindById("made-here"), nullptr) << edit.name;
+    }
 }
 
 TEST_F(BoardModel, ANewLiveGridForgetsTheSwipeAndRenewsTheHint) {

@@ -1,6 +1,8 @@
 // The tiles each booster hits, in order and in sets, with every random draw scripted.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Console.h"
 #include "game/rules/boosters/BoosterHelper.h"
 #include "game/rules/boosters/BoosterTestSupport.h"
@@ -185,6 +187,28 @@ INSTANTIATE_TEST_SUITE_P(
                     CentreCase{"AsLargeAsTheBoardHasOneCentre", {9, 8}, {}, {4, 4}},
                     CentreCase{"LargerThanTheBoardIsCentred", {20, 20}, {}, {4, 4}}),
     [](const testing::TestParamInfo<CentreCase>& info) { return std::string(info.param.name); });
+
+// Boosters fired without a tapped tile draw their centre on a generator made for the activation; a run that
+// seeds those generators (a replay, the rules checker) must land the same centres every time.
+TEST(BoosterTargets, SeededFreshGeneratorsRepeatTheCentresOfARun) {
+    auto board = PlainBoard(8, 8);
+    auto centres = [&] {
+        std::vector<BoardTileIndexData> cells;
+        for (int i = 0; i < 24; ++i) {
+            const BoardTileData* tile = BoosterHelper::GetRandomBoardTileForBooster(
+                *board, {3, 3}, BoardRandomGeneratorFactory::Fresh());
+            cells.push_back(tile ? tile->IndexData : BoardTileIndexData(-1, -1));
+        }
+        return cells;
+    };
+    BoardRandomGeneratorFactory::SeedFresh(42);
+    const auto first = centres();
+    BoardRandomGeneratorFactory::SeedFresh(42);
+    EXPECT_EQ(centres(), first);
+    BoardRandomGeneratorFactory::SeedFresh(43);
+    EXPECT_NE(centres(), first) << "another seed, other centres";
+    EXPECT_NE(std::count(first.begin(), first.end(), first.front()), 24) << "the centres vary within a run";
+}
 
 // ---- Lines and the ring ----------------------------------------------------------------------------------
 

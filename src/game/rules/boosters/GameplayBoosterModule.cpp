@@ -40,8 +40,9 @@ void GameplayBoosterModule::IncreaseBoosterProgress(BoardTileColorType tileColor
     const BoosterActivationRequirementsConfigData* activation =
         booster ? booster->GetActivationRequirements() : nullptr;
     IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
+    // The charge is asked before the tutorial: the cheap test rules out most calls.
     if (activation && events && tileColorType != activation->TileColorType &&
-        events->IsCoreTutorialPartActive() && booster->GetCurrentProgress() >= activation->Count)
+        booster->GetCurrentProgress() >= activation->Count && events->IsCoreTutorialPartActive())
         events->SendFirstTimeUserEvent(kFullBoosterEventName);
 }
 

@@ -1,16 +1,16 @@
 #include "app/debug/DebugOptions.h"
 
+#include "app/scenes/SceneController.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
-#include "engine/core/Console.h"
-#include "engine/core/Time.h"
-#include "engine/debug/DebugPanel.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/asset/BoardTileScriptableConfigDataRepository.h"
 #include "data/config/asset/RacerScriptableConfigDataRepository.h"
+#include "engine/core/Console.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/debug/DebugPanel.h"
 #include "framework/core/ZEnum.h"
 #include "game/mode/manager/GameManagerContainer.h"
 #include "game/mode/race/GameplayMatchCalculator.h"
@@ -128,19 +128,23 @@ void DebugOptions::Blast20() {
     auto racer = manager->NormalModeData()->CurrentRaceData()->GetFocusedRacerData(GameMode::Normal);
     if (tileList.empty() || !racers || !racer)
         return;
-    const auto& tile = tileList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tileList.size())))];
-    racer->AddTravelData(GameplayMatchCalculator::CalculateRacerBlastTravelData(20, 1, *tile, racers->GetRacerConfigData()));
+    const auto& tile =
+        tileList[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tileList.size())))];
+    racer->AddTravelData(
+        GameplayMatchCalculator::CalculateRacerBlastTravelData(20, 1, *tile, racers->GetRacerConfigData()));
 }
 
 // Charges the player's booster by 999 in its own activation colour, which fills it.
 void DebugOptions::FillBooster() {
     NormalModeManager* manager = GameplayHelpTarget();
-    GameplayMatchModule* match =
-        manager && manager->PlayerProcessorModule() ? manager->PlayerProcessorModule()->MatchModule() : nullptr;
+    GameplayMatchModule* match = manager && manager->PlayerProcessorModule()
+                                     ? manager->PlayerProcessorModule()->MatchModule()
+                                     : nullptr;
     if (!match)
         return;
     GameplayBoosterModule& booster = match->BoosterModule();
-    const BoosterConfigData* config = booster.PlayerBoosterData() ? booster.PlayerBoosterData()->GetConfigData() : nullptr;
+    const BoosterConfigData* config =
+        booster.PlayerBoosterData() ? booster.PlayerBoosterData()->GetConfigData() : nullptr;
     if (!config || !config->ActivationRequirementsConfig)
         return;
     booster.IncreaseBoosterProgress(config->ActivationRequirementsConfig->TileColorType, 999);

@@ -61,7 +61,9 @@ void GameModeEnvironment::ClearTimer(const std::string& id, bool dispatchEvent) 
         managers->Timer()->ClearTimer(id, dispatchEvent);
 }
 
-bool GameModeEnvironment::IsRaceActive() const { return TutorialHelper::IsRaceActive(); }
+bool GameModeEnvironment::IsRaceActive() const {
+    return TutorialHelper::IsRaceActive();
+}
 
 bool GameModeEnvironment::IsCoreTutorialComplete() const { return TutorialHelper::IsPartComplete(TutorialPartId::Core); }
 

@@ -1,18 +1,17 @@
 #include "app/assets/MVCFactory.h"
-#include "app/game/GameModeHost.h"
-#include "app/shell/AppController.h"
 #include "app/assets/MainKey.h"
+#include "app/game/GameModeHost.h"
 #include "app/scenes/PresentationLayer.h"
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/scenes/TransitionUI.h"
 #include "app/services/ServiceContainer.h"
+#include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
 #include "app/shell/SceneName.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/rules/board/BoardData.h"
-#include "presentation/game/GameSceneCameraController.h"
 #include "managers/analytics/AnalyticEventName.h"
 #include "managers/analytics/AnalyticsManager.h"
 #include "managers/core/AppManagerContainer.h"
@@ -20,6 +19,7 @@
 #include "managers/lobby/LobbyManagerContainer.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
+#include "presentation/game/GameSceneCameraController.h"
 
 namespace app {
 
@@ -238,7 +238,8 @@ void GameSceneInitializer::InitializeGameMVC() {
     if (!factory)
         return;
     GameManagerContainer* container = GameManagerContainer::Instance();
-    NormalModeDataPtr derby = container && container->NormalMode() ? container->NormalMode()->NormalModeData() : nullptr;
+    NormalModeDataPtr derby =
+        container && container->NormalMode() ? container->NormalMode()->NormalModeData() : nullptr;
     auto model = factory->CreateModel<GameModel>(std::make_shared<GameModelData>(std::move(derby)));
     auto* view = factory->CreateViewWithAddressables<GameView>(GameView::TemplateName, MainKey::Game);
     if (!view) {

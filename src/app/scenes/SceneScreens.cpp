@@ -80,7 +80,8 @@ void GameController::OnShow() {
         tutorial->InvokeStepAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
     // The core tutorial's derby is made already in play: no matchmaking for it.
     if (TutorialHelper::IsPartComplete(TutorialPartId::Core))
-        if (GameManagerContainer* container = GameManagerContainer::Instance(); container && container->NormalMode())
+        if (GameManagerContainer* container = GameManagerContainer::Instance();
+            container && container->NormalMode())
             container->NormalMode()->InitiateMatchmakingState();
 }
 

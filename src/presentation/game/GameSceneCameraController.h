@@ -24,7 +24,8 @@ public:
     static GameSceneCameraController* Instance() { return s_instance; }
 
     // The scene's cameras; the main camera is held for those who need it.
-    void SetCameras(engine::Camera* mainCamera, engine::Camera* playerCamera, engine::Camera* spectatorCamera);
+    void SetCameras(engine::Camera* mainCamera, engine::Camera* playerCamera,
+                    engine::Camera* spectatorCamera);
 
     // Turns the player camera's object on and the spectator's off when set, the reverse when clear, and
     // raises the event on every call, also when nothing changed.

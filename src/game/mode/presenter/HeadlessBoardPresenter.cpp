@@ -155,11 +155,8 @@ float HeadlessBoardPresenter::BoosterResolveDelay(const GameplayBoosterAffectDat
 
 void HeadlessBoardPresenter::OnSwitchAction(const SwitchGameplayActionEvent& action) {
     const auto& result = action.SwitchMatchResultData;
-    if (!result) {
-        // A swipe off the board has nothing to animate.
-        _manager.OnSwitchDeniedCompleted();
-        return;
-    }
+    if (!result)
+        return;  // a swipe off the board: nothing to animate, and the board still waits for input
     if (result->MatchResult == MatchResult::Denied) {
         Animate(kRefusedSwap, [this] { _manager.OnSwitchDeniedCompleted(); });
         return;

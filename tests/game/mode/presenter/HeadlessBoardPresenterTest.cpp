@@ -200,15 +200,15 @@ TEST_F(HeadlessBoardPresenterTest, ARefusedSwapEndsAfterGoingThereAndBackAndASwi
     EXPECT_NEAR(FirstAt(MatchState::WaitingInput, swiped + kDelta / 2) - swiped,
                 Anim::BOARD_TILE_SWITCH_DOUBLE_MOVE_SEQUENCE_DURATION, kDelta * 1.01);
 
-    // Off the board there is nothing to animate: the board takes input again within the swipe.
-    const std::size_t before = states.size();
+    // Off the board there is nothing to animate: the board never stops waiting for input.
     auto* match = manager->PlayerProcessorModule()->MatchModule();
     BoardTileData* corner = grid.At(0, 0);
     match->InitiateGameplayAction(corner);
+    const std::size_t before = states.size();
     match->ConcludeGameplayAction(corner, InputDirection::Left);
-    ASSERT_GT(states.size(), before);
-    EXPECT_EQ(states.back().second, MatchState::WaitingInput);
-    EXPECT_EQ(states.back().first, now);
+    RunFor(1);
+    EXPECT_EQ(states.size(), before);
+    EXPECT_EQ(Match(), MatchState::WaitingInput);
     EXPECT_FALSE(presenter->Board()->IsBusy());
 }
 

@@ -125,10 +125,9 @@ void DerbySimBot::PlayTutorial() {
                 return;
             const auto& from = *blast.BlastTilesData->SelectedBlastTileIndexData;
             const auto& to = *blast.BlastTilesData->SwitchedBlastTileIndexData;
-            if (!HeadlessBoardPlayer::Swipe(*manager, {from.ColumnIndex, from.RowIndex}, {to.ColumnIndex, to.RowIndex}))
-                return;
-            if (CoreStepAction() == action)
-                Report(action);
+            // The board rules report the blast to the tutorial; nothing is reported here, so a
+            // switch the board refuses holds the tutorial and shows as a derby that never ends.
+            HeadlessBoardPlayer::Swipe(*manager, {from.ColumnIndex, from.RowIndex}, {to.ColumnIndex, to.RowIndex});
             break;
         }
         case TutorialActionType::ButtonClick: {
@@ -150,14 +149,8 @@ void DerbySimBot::PlayTutorial() {
             break;
         }
         case TutorialActionType::BoardFillCompleted:
-            // Said by the board rules when the board has settled; said here when they have not.
-            if (HeadlessBoardPlayer::IsWaitingForInput(*manager) && !_presenter.Board()->IsBusy())
-                Report(action);
-            break;
         case TutorialActionType::DerbyComplete:
-            if (manager->CurrentGameState() == GameState::End)
-                Report(action);
-            break;
+            break;  // said by the board rules when the board settles and by the game mode at the game's end
         case TutorialActionType::GameEndShow:
             if (_presenter.Screens()->IsShowingResults())
                 Report(action);

@@ -8,7 +8,7 @@
 
 #include "data/config/horse/HorseCalculator.h"
 #include "framework/log/ZLogger.h"
-#include "game/mode/session/DerbySetupConstants.h"
+#include "data/config/Config.h"
 #include "game/mode/session/GameplayConfig.h"
 #include "game/mode/session/GameplayHelper.h"
 
@@ -224,8 +224,8 @@ void GameplayRaceModule::ProcessStaminaDrain(GameplayRacerData& racerData) {
     const HorseStatusType status = HorseCalculator::CalculateHorseStatus(stamina);
     if (horse->TravelData)
         horse->TravelData->SetTotalDistance(
-            GameplayHelper::CalculateDefaultPace(stamina, DerbySetupConstants::HorseStaminaConstants,
-                                                 DerbySetupConstants::HorseDefaultPaceConstants));
+            GameplayHelper::CalculateDefaultPace(stamina, Config::HorseStaminaConstants,
+                                                 Config::HorseDefaultPaceConstants));
     if (status != horse->HorseStatus)
         horse->SetHorseStatus(status);
 }

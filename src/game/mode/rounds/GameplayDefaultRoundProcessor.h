@@ -8,12 +8,4 @@ public:
                                   IGameplayModeEnvironment& environment)
         : GameplayRoundProcessor(std::move(data), environment) {}
     const char* ClassName() const override { return "GameplayDefaultRoundProcessor"; }
-
-protected:
-    void OnBeginRound() override {}
-    void OnStartRound() override {}
-    void OnBeginLastChance() override {}
-    void OnActivateFastForward() override {}
-    void OnEndRound() override {}
-    bool OnAllowNextRoundCycle() override { return true; }
 };

@@ -13,11 +13,6 @@ public:
     const char* ClassName() const override { return "GameplayEliminationRoundProcessor"; }
 
 protected:
-    void OnBeginRound() override {}
-    void OnStartRound() override {}
-    void OnBeginLastChance() override {}
-    void OnActivateFastForward() override {}
-    void OnEndRound() override {}
     bool OnAllowNextRoundCycle() override;
     void OnRacerFinishedRace() override;
 

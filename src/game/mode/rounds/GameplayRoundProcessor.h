@@ -60,13 +60,14 @@ protected:
     GameplayRoundProcessorBase(std::shared_ptr<GameplayRoundProcessorData> data,
                                IGameplayModeEnvironment& environment);
 
-    virtual void OnBeginRound() = 0;
-    virtual void OnStartRound() = 0;
+    // What a kind of round adds to the shared rules; a plain round adds nothing.
+    virtual void OnBeginRound() {}
+    virtual void OnStartRound() {}
     virtual bool OnAllowBeginLastChance() { return true; }
-    virtual void OnBeginLastChance() = 0;
-    virtual void OnActivateFastForward() = 0;
-    virtual void OnEndRound() = 0;
-    virtual bool OnAllowNextRoundCycle() = 0;
+    virtual void OnBeginLastChance() {}
+    virtual void OnActivateFastForward() {}
+    virtual void OnEndRound() {}
+    virtual bool OnAllowNextRoundCycle() { return true; }
     virtual void OnRacerFinishedRace() {}
 
     void EndRound();

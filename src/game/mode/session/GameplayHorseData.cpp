@@ -2,9 +2,9 @@
 
 #include <string_view>
 
+#include "data/config/Config.h"
 #include "data/config/horse/HorseCalculator.h"
 #include "framework/log/ZLogger.h"
-#include "game/mode/session/DerbySetupConstants.h"
 #include "game/mode/session/GameplayHelper.h"
 
 namespace {
@@ -41,7 +41,7 @@ GameplayHorseData::GameplayHorseData(std::string name, std::string appearanceId,
       HorseStatus(HorseCalculator::CalculateHorseStatus(stamina)),
       TravelData(std::move(travelData)),
       ConfigData(std::move(configData)) {
-    using C = DerbySetupConstants;
+    using C = Config;
     MatchMultiplier = GameplayHelper::CalculateHorseMatchMultiplier(
         Rating(ConfigData.get(), HorseStatType::Acceleration, C::HorseAccelerationConstants, "Acceleration"),
         C::HorseMatchMultiplierConstants, C::HorseAccelerationConstants);

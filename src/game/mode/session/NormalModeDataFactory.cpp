@@ -380,8 +380,8 @@ RaceBoosterDataPtr NormalModeDataFactory::CreateBoosterData(
 std::shared_ptr<TravelData> NormalModeDataFactory::CreateHorseTravelData(
     float horseStamina, const HorseScriptableConfigData& horseScriptableConfigData) {
     return std::make_shared<TravelData>(
-        GameplayHelper::CalculateDefaultPace(horseStamina, DerbySetupConstants::HorseStaminaConstants,
-                                             DerbySetupConstants::HorseDefaultPaceConstants),
+        GameplayHelper::CalculateDefaultPace(horseStamina, Config::HorseStaminaConstants,
+                                             Config::HorseDefaultPaceConstants),
         horseScriptableConfigData.HorseTravelData.TotalDuration);
 }
 

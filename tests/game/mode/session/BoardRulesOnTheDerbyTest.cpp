@@ -2,6 +2,7 @@
 // through the derby model, follows the game state, and moves on to the next round's board play.
 #include <gtest/gtest.h>
 
+#include "../ManagerTestSupport.h"
 #include "../ModeTestSupport.h"
 #include "data/config/board/BoardScriptableConfigDataObject.h"
 #include "data/config/economy/MatchConfigData.h"
@@ -16,41 +17,8 @@
 
 namespace {
 
-struct Source final : INormalModeSetupSource {
-    std::shared_ptr<HorseItemData> horse = std::make_shared<HorseItemData>(
-        "id_horse_player", "Rocket", false, true,
-        std::vector<std::shared_ptr<HorseConditionData>>{
-            std::make_shared<HorseConditionData>(HorseConditionType::Carrot, 70, MinMaxComponent(0, 100))},
-        modetest::Horse("id_horse_player"));
-    bool IsCoreTutorialComplete() const override { return true; }
-    std::shared_ptr<const HorseItemData> GetActiveHorseData() const override { return horse; }
-    int GetDerbyMultiplier() const override { return 1; }
-};
-
-struct Config final : INormalModeSetupConfig {
-    BoardTileConfigDataSet tiles = BoardTileConfigDataSet::EveryKind();
-    std::shared_ptr<OpponentNameConfigData> names = std::make_shared<OpponentNameConfigData>();
-    std::shared_ptr<MatchConfigData> match = std::make_shared<MatchConfigData>();
-    Config() {
-        names->NameList = {"Comet"};
-        match->MinTileCountToBlast = 3;
-    }
-    std::shared_ptr<const BoosterConfigData> GetBoosterConfigData(BoosterType type) const override {
-        return modetest::BoosterConfig(type);
-    }
-    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(
-        const std::string& id) const override {
-        return modetest::Horse(id);
-    }
-    std::vector<std::shared_ptr<const HorseScriptableConfigData>> GetHorseConfigDataList() const override {
-        return {};
-    }
-    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override {
-        return names;
-    }
-    std::shared_ptr<const MatchConfigData> GetMatchConfigData() const override { return match; }
-    const IBoardTileConfigDataLookup* GetBoardTileConfigDataLookup() const override { return &tiles; }
-};
+using modetest::Config;
+using modetest::Source;
 
 class BoardRulesOnTheDerby : public testing::Test {
 protected:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../ModeTestSupport.h"
-#include "game/mode/session/DerbySetupConstants.h"
+#include "data/config/Config.h"
 #include "game/mode/session/GameplayConfig.h"
 #include "game/mode/session/GameplayHelper.h"
 #include "game/mode/session/GameplayRoundData.h"
@@ -14,8 +14,8 @@ TEST(GameplayHelper, DefaultPaceFollowsTheStaminaWithoutClamping) {
     } cases[] = {{0, 6}, {25, 8}, {50, 10}, {100, 14}, {120, 15.6f}, {-10, 5.2f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(
-            GameplayHelper::CalculateDefaultPace(c.stamina, DerbySetupConstants::HorseStaminaConstants,
-                                                 DerbySetupConstants::HorseDefaultPaceConstants),
+            GameplayHelper::CalculateDefaultPace(c.stamina, Config::HorseStaminaConstants,
+                                                 Config::HorseDefaultPaceConstants),
             c.pace)
             << "stamina " << c.stamina;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "ManagerTestShared.h"
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/SaveTestSupport.h"
@@ -31,55 +32,9 @@
 
 namespace entrytest {
 
-inline engine::SysMicros Noon() {
-    using namespace std::chrono;
-    return sys_days{year{2026} / 5 / 1} + hours{12};
-}
-
-// A timer service with nothing to start or stop: the test steps its frames.
-class SteppedTimers : public framework::ZTimerService {
-protected:
-    void OnBuild() override {}
-    void OnBegin() override {}
-    void OnReBegin() override {}
-    void OnEnd() override {}
-};
-
-// A popup of the popup host that keeps the record it was last shown with.
-class RecordingPopup : public engine::Component, public framework::IZPopup {
-public:
-    ZPopupEvent& ShowPopupEvent() override { return _showEvent; }
-    ZPopupEvent& HidePopupEvent() override { return _hideEvent; }
-    const std::string& Name() const override { return _name; }
-    void SetName(std::string name) override { _name = std::move(name); }
-    void SetData(std::shared_ptr<framework::ZBehaviourData> data) override { Data = std::move(data); }
-    void Show() override { ++Shows; }
-    void Refresh() override {}
-    void Hide() override { _hideEvent.Raise(this, framework::ZEventArgs{}); }
-    void SetCanvasSettings(const std::string&, int) override {}
-    const std::shared_ptr<framework::ZPopupConfigData>& PopupConfigData() const override { return _config; }
-    void SetPopupConfigData(std::shared_ptr<framework::ZPopupConfigData> config) override {
-        _config = std::move(config);
-    }
-    engine::Transform& Transform() const override { return transform(); }
-    engine::Canvas* Canvas() const override { return nullptr; }
-
-    template <class TData>
-    std::shared_ptr<TData> DataAs() const {
-        return std::dynamic_pointer_cast<TData>(Data);
-    }
-
-    std::shared_ptr<framework::ZBehaviourData> Data;
-    int Shows = 0;
-
-protected:
-    bool WantsUpdate() const override { return false; }
-
-private:
-    std::string _name;
-    ZPopupEvent _showEvent, _hideEvent;
-    std::shared_ptr<framework::ZPopupConfigData> _config;
-};
+using managers_testing::Noon;
+using managers_testing::StandInPopup;
+using managers_testing::TestTimerService;
 
 class EntryWorld : public savetest::SaveWorld {
 public:
@@ -125,7 +80,7 @@ public:
 
     AppManagerContainer& StartManagers() {
         auto* timerObject = engine::GameObject::Create("TimerService");
-        _timer = timerObject->AddComponent<SteppedTimers>();
+        _timer = timerObject->AddComponent<TestTimerService>();
         ManagerServices services;
         services.Timer = _timer;
         services.PresentationStateChangeCompletedEvent = &_sceneChangeCompleted;
@@ -147,11 +102,11 @@ public:
         auto* host = engine::GameObject::Create("PopupContainer");
         for (const auto& name : names)
             Popups[name] =
-                engine::GameObject::Create(name, &host->transform())->AddComponent<RecordingPopup>();
+                engine::GameObject::Create(name, &host->transform())->AddComponent<StandInPopup>();
         _container->Popup()->SetContainer(&host->transform());
         _container->Popup()->Init();
     }
-    std::map<std::string, RecordingPopup*> Popups;
+    std::map<std::string, StandInPopup*> Popups;
 
     // Moves the wall clock on and gives the timer service one frame of that length.
     void StepSeconds(double seconds) {
@@ -173,15 +128,7 @@ public:
     // The texts of the "ManagerLog" lines after the first `mark` kept lines.
     static std::size_t Mark() { return framework::ZLogger::KeptLines().size(); }
     static std::vector<std::string> ManagerLinesSince(std::size_t mark) {
-        const auto& lines = framework::ZLogger::KeptLines();
-        std::vector<std::string> out;
-        const std::string tag = "ManagerLog: </color>";
-        for (std::size_t i = mark; i < lines.size(); ++i) {
-            auto at = lines[i].find(tag);
-            if (at != std::string::npos)
-                out.push_back(lines[i].substr(at + tag.size()));
-        }
-        return out;
+        return managers_testing::ManagerLinesSince(mark);
     }
     // Plain console lines at level Log containing the fragment.
     int ConsoleLogsContaining(std::string_view fragment) const {
@@ -201,7 +148,7 @@ public:
     std::string CurrentScene = "02 - Lobby";
 
 private:
-    SteppedTimers* _timer = nullptr;
+    TestTimerService* _timer = nullptr;
     AppManagerContainer* _container = nullptr;
     framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&>
         _sceneChangeCompleted;

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "ManagerTestShared.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -21,14 +22,6 @@
 #include "managers/core/ManagerServices.h"
 
 namespace managers_testing {
-
-class TestTimerService : public framework::ZTimerService {
-protected:
-    void OnBuild() override {}
-    void OnBegin() override {}
-    void OnReBegin() override {}
-    void OnEnd() override {}
-};
 
 struct SentEvent {
     std::string name;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ManagerTestShared.h"
 #include "data/save/SaveTestSupport.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/booster/BoosterDataRepository.h"
@@ -28,20 +29,9 @@
 
 namespace managertest {
 
-// A fixed moment for the clock, so refill dates are exact.
-inline engine::SysMicros Noon() {
-    using namespace std::chrono;
-    return sys_days{year{2026} / 5 / 1} + hours{12};
-}
+using managers_testing::Noon;
 
-// A timer service with nothing to start or stop: the test steps its frames.
-class SteppedTimerService : public framework::ZTimerService {
-protected:
-    void OnBuild() override {}
-    void OnBegin() override {}
-    void OnReBegin() override {}
-    void OnEnd() override {}
-};
+using managers_testing::TestTimerService;
 
 class PlayerDataWorld : public savetest::SaveWorld {
 public:
@@ -68,7 +58,7 @@ public:
     // Starts the seventeen managers over a timer service that only StepSeconds advances.
     AppManagerContainer& StartManagers() {
         auto* timerObject = engine::GameObject::Create("TimerService");
-        _timer = timerObject->AddComponent<SteppedTimerService>();
+        _timer = timerObject->AddComponent<TestTimerService>();
         ManagerServices services;
         services.Timer = _timer;
         ManagerServices::Use(services);
@@ -116,19 +106,11 @@ public:
     // The texts of the "ManagerLog" lines kept after the first `mark` lines.
     static std::size_t Mark() { return framework::ZLogger::KeptLines().size(); }
     static std::vector<std::string> ManagerLinesSince(std::size_t mark) {
-        const auto& lines = framework::ZLogger::KeptLines();
-        std::vector<std::string> out;
-        for (std::size_t i = mark; i < lines.size(); ++i) {
-            const std::string tag = "ManagerLog: </color>";
-            auto at = lines[i].find(tag);
-            if (at != std::string::npos)
-                out.push_back(lines[i].substr(at + tag.size()));
-        }
-        return out;
+        return managers_testing::ManagerLinesSince(mark);
     }
 
 private:
-    SteppedTimerService* _timer = nullptr;
+    TestTimerService* _timer = nullptr;
     AppManagerContainer* _container = nullptr;
 };
 

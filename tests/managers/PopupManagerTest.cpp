@@ -13,43 +13,13 @@ namespace {
 using ::testing::ElementsAre;
 using framework::PopupType;
 
-// A popup as the host holds it: shown and hidden at once, raising its hide event at the end of Hide.
-class FakePopup : public engine::Component, public framework::IZPopup {
+// The shared stand-in, letting go of its record once hidden.
+class FakePopup : public StandInPopup {
 public:
-    ZPopupEvent& ShowPopupEvent() override { return _showEvent; }
-    ZPopupEvent& HidePopupEvent() override { return _hideEvent; }
-    const std::string& Name() const override { return _name; }
-    void SetName(std::string name) override { _name = std::move(name); }
-    void SetData(std::shared_ptr<framework::ZBehaviourData> data) override { Data = std::move(data); }
-    void Show() override {
-        ++Shows;
-        Visible = true;
-    }
-    void Refresh() override {}
     void Hide() override {
-        Visible = false;
-        _hideEvent.Raise(this, framework::ZEventArgs{});
+        StandInPopup::Hide();
         Data.reset();
     }
-    void SetCanvasSettings(const std::string&, int) override {}
-    const std::shared_ptr<framework::ZPopupConfigData>& PopupConfigData() const override { return _config; }
-    void SetPopupConfigData(std::shared_ptr<framework::ZPopupConfigData> config) override {
-        _config = std::move(config);
-    }
-    engine::Transform& Transform() const override { return transform(); }
-    engine::Canvas* Canvas() const override { return nullptr; }
-
-    std::shared_ptr<framework::ZBehaviourData> Data;
-    int Shows = 0;
-    bool Visible = false;
-
-protected:
-    bool WantsUpdate() const override { return false; }
-
-private:
-    std::string _name;
-    ZPopupEvent _showEvent, _hideEvent;
-    std::shared_ptr<framework::ZPopupConfigData> _config;
 };
 
 struct Record : framework::ZBehaviourData {};

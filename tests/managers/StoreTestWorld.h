@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +14,8 @@
 #include "data/save/RepositoryContainer.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "data/tutorial/TutorialPartData.h"
-#include "engine/core/Component.h"
 #include "engine/core/Console.h"
 #include "framework/services/ZAudioService.h"
-#include "framework/ui/IZPopup.h"
 #include "managers/popup/PopupManager.h"
 
 namespace storetest {
@@ -30,40 +27,6 @@ protected:
     void OnBegin() override {}
     void OnReBegin() override {}
     void OnEnd() override {}
-};
-
-// A popup as the host holds it: shown and hidden at once.
-class StandInPopup : public engine::Component, public framework::IZPopup {
-public:
-    ZPopupEvent& ShowPopupEvent() override { return _showEvent; }
-    ZPopupEvent& HidePopupEvent() override { return _hideEvent; }
-    const std::string& Name() const override { return _name; }
-    void SetName(std::string name) override { _name = std::move(name); }
-    void SetData(std::shared_ptr<framework::ZBehaviourData> data) override { Data = std::move(data); }
-    void Show() override { Visible = true; }
-    void Refresh() override {}
-    void Hide() override {
-        Visible = false;
-        _hideEvent.Raise(this, framework::ZEventArgs{});
-    }
-    void SetCanvasSettings(const std::string&, int) override {}
-    const std::shared_ptr<framework::ZPopupConfigData>& PopupConfigData() const override { return _config; }
-    void SetPopupConfigData(std::shared_ptr<framework::ZPopupConfigData> config) override {
-        _config = std::move(config);
-    }
-    engine::Transform& Transform() const override { return transform(); }
-    engine::Canvas* Canvas() const override { return nullptr; }
-
-    std::shared_ptr<framework::ZBehaviourData> Data;
-    bool Visible = false;
-
-protected:
-    bool WantsUpdate() const override { return false; }
-
-private:
-    std::string _name;
-    ZPopupEvent _showEvent, _hideEvent;
-    std::shared_ptr<framework::ZPopupConfigData> _config;
 };
 
 class StoreWorld : public entrytest::EntryWorld {
@@ -106,15 +69,9 @@ public:
         };
         ManagerServices::Use(services);
 
-        auto* host = engine::GameObject::Create("PopupContainer");
-        for (const char* name :
-             {"PurchaseItemPopup", "ProcessingPurchasePopup", "PurchaseSuccessPopup", "PurchaseFailedPopup",
-              "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"})
-            Popups[name] = engine::GameObject::Create(name, &host->transform())->AddComponent<StandInPopup>();
-        PopupManager* popups = container.Popup();
-        popups->SetContainer(&host->transform());
-        popups->Init();
-        popups->ShowPopupEvent.Add([](PopupManager*, const PopupShowEventArgs& e) {
+        HostPopups({"PurchaseItemPopup", "ProcessingPurchasePopup", "PurchaseSuccessPopup", "PurchaseFailedPopup",
+                    "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"});
+        container.Popup()->ShowPopupEvent.Add([](PopupManager*, const PopupShowEventArgs& e) {
             engine::Console::Log("trail: popup " + e.Popup->Name());
         });
         return container;
@@ -136,7 +93,6 @@ public:
     }
     void ClearTrail() { Console().Clear(); }
 
-    std::map<std::string, StandInPopup*> Popups;
     struct SentEvent {
         std::string name;
         std::vector<engine::AnalyticsParameter> parameters;

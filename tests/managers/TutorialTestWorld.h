@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ManagerTestShared.h"
 #include "PlayerDataManagersWorld.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
-#include "engine/core/Component.h"
-#include "framework/ui/IZPopup.h"
 #include "managers/lobby/LobbyManagerContainer.h"
 #include "managers/popup/PopupManager.h"
 #include "managers/tutorial/TutorialHelper.h"
@@ -20,33 +19,7 @@ namespace tutorialtest {
 
 using framework::Json;
 
-// A popup shown and hidden at once, raising its hide event at the end of Hide.
-class StandInPopup : public engine::Component, public framework::IZPopup {
-public:
-    ZPopupEvent& ShowPopupEvent() override { return _showEvent; }
-    ZPopupEvent& HidePopupEvent() override { return _hideEvent; }
-    const std::string& Name() const override { return _name; }
-    void SetName(std::string name) override { _name = std::move(name); }
-    void SetData(std::shared_ptr<framework::ZBehaviourData>) override {}
-    void Show() override {}
-    void Refresh() override {}
-    void Hide() override { _hideEvent.Raise(this, framework::ZEventArgs{}); }
-    void SetCanvasSettings(const std::string&, int) override {}
-    const std::shared_ptr<framework::ZPopupConfigData>& PopupConfigData() const override { return _config; }
-    void SetPopupConfigData(std::shared_ptr<framework::ZPopupConfigData> config) override {
-        _config = std::move(config);
-    }
-    engine::Transform& Transform() const override { return transform(); }
-    engine::Canvas* Canvas() const override { return nullptr; }
-
-protected:
-    bool WantsUpdate() const override { return false; }
-
-private:
-    std::string _name;
-    ZPopupEvent _showEvent, _hideEvent;
-    std::shared_ptr<framework::ZPopupConfigData> _config;
-};
+using managers_testing::StandInPopup;
 
 // A trigger as the saved progress writes it.
 inline Json Default(int target = 0) {

@@ -17,6 +17,22 @@ inline void RewriteAsCopy(BoardTileData& slot, const BoardTileData& tile) {
     if (slot.StateChangedEvent.HasSubscribers())
         DropSubscribers(slot);
 }
+
+// Handles from this limit on came from elsewhere; such tiles are found by the scan instead.
+inline std::size_t HandleLimit(std::size_t cellCount) {
+    return cellCount * 4 + 64;
+}
+
+// Notes in the handle table that the tile of `handle` stands in `cell`, as NoteHandle does, with the limit
+// worked out once by the copy loops.
+inline void NoteCellOfHandle(std::vector<std::int32_t>& cellOfHandle, std::uint32_t handle, std::size_t cell,
+                             std::size_t limit) {
+    if (handle == BoardTileData::kNoHandle || handle >= limit)
+        return;
+    if (handle >= cellOfHandle.size())
+        cellOfHandle.resize(handle + 1, -1);
+    cellOfHandle[handle] = static_cast<std::int32_t>(cell);
+}
 }  // namespace
 
 BoardTileGrid::Store::Store(std::size_t capacity) {
@@ -166,15 +182,11 @@ bool BoardTileGrid::RewriteCopiesInPlace(const BoardTileGrid& source) {
     // The handle table and counter as the full copy works them out.
     std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
     std::uint32_t nextHandle = 0;
-    const std::size_t handleLimit = cellCount * 4 + 64;
+    const std::size_t handleLimit = HandleLimit(cellCount);
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
         const std::uint32_t handle = slots[cell]._handle;
         nextHandle = std::max(nextHandle, handle + 1);
-        if (handle < handleLimit) {
-            if (handle >= _cellOfHandle.size())
-                _cellOfHandle.resize(handle + 1, -1);
-            _cellOfHandle[handle] = static_cast<std::int32_t>(cell);
-        }
+        NoteCellOfHandle(_cellOfHandle, handle, cell, handleLimit);
     }
     _nextHandle = nextHandle;
     return true;
@@ -203,7 +215,7 @@ void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
     // it is given, so the loop works on locals: the handle counter is written back once at the end.
     Store& store = OwnStore();
     std::uint32_t nextHandle = 0;
-    const std::size_t handleLimit = cellCount * 4 + 64;
+    const std::size_t handleLimit = HandleLimit(cellCount);
     BoardTileData* const* from = source._cells.data();
     BoardTileData** to = _cells.data();
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
@@ -222,12 +234,7 @@ void BoardTileGrid::AssignCopiesOf(const BoardTileGrid& source) {
         const std::uint32_t handle = copy->_handle;
         nextHandle = std::max(nextHandle, handle + 1);
         to[cell] = copy;
-        // NoteHandle, with the limit worked out once.
-        if (handle != BoardTileData::kNoHandle && handle < handleLimit) {
-            if (handle >= _cellOfHandle.size())
-                _cellOfHandle.resize(handle + 1, -1);
-            _cellOfHandle[handle] = static_cast<std::int32_t>(cell);
-        }
+        NoteCellOfHandle(_cellOfHandle, handle, cell, handleLimit);
     }
     _nextHandle = nextHandle;
     store.Seal();

@@ -15,6 +15,18 @@ const BoardTileConfigDataSet& Kinds() {
     return kinds;
 }
 
+// A grid of that size filled column by column with plain tiles of four colours drawn from `random`.
+BoardTileGrid RandomFourColourGrid(engine::RandomSource& random, int columns, int rows) {
+    BoardTileGrid grid(columns, rows);
+    for (int c = 0; c < columns; ++c)
+        for (int r = 0; r < rows; ++r)
+            grid.Emplace(
+                c, r, std::to_string(c * 100 + r),
+                Kinds().GetDefaultTileConfigData(static_cast<BoardTileColorType>(random.Range(0, 4))),
+                BoardTileIndexData(c, r), BoardTileState::Idle);
+    return grid;
+}
+
 struct MoveCase {
     const char* name;
     std::vector<std::string_view> board;
@@ -139,13 +151,7 @@ TEST(MoveSearch, AgreesWithTryingEveryExchange) {
     int withMove = 0;
     for (int n = 0; n < 3000; ++n) {
         const int columns = 2 + random.Range(0, 8), rows = 2 + random.Range(0, 8);
-        BoardTileGrid grid(columns, rows);
-        for (int c = 0; c < columns; ++c)
-            for (int r = 0; r < rows; ++r)
-                grid.Emplace(
-                    c, r, std::to_string(c * 100 + r),
-                    Kinds().GetDefaultTileConfigData(static_cast<BoardTileColorType>(random.Range(0, 4))),
-                    BoardTileIndexData(c, r), BoardTileState::Idle);
+        BoardTileGrid grid = RandomFourColourGrid(random, columns, rows);
         BoardTileIndexData from, to;
         bool expected = boardtest::BruteForceFirstMove(grid, from, to);
         auto [selected, switched] = BoardHelper::FindValidSelectedAndSwitchedTiles(grid);
@@ -194,13 +200,7 @@ TEST(MoveSearch, OneExchangeIsAMoveExactlyWhenItMakesALine) {
     int valid = 0;
     for (int n = 0; n < 500; ++n) {
         const int columns = 2 + random.Range(0, 7), rows = 2 + random.Range(0, 7);
-        BoardTileGrid grid(columns, rows);
-        for (int c = 0; c < columns; ++c)
-            for (int r = 0; r < rows; ++r)
-                grid.Emplace(
-                    c, r, std::to_string(c * 100 + r),
-                    Kinds().GetDefaultTileConfigData(static_cast<BoardTileColorType>(random.Range(0, 4))),
-                    BoardTileIndexData(c, r), BoardTileState::Idle);
+        BoardTileGrid grid = RandomFourColourGrid(random, columns, rows);
         const int dirs[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
         for (int c = 0; c < columns; ++c)
             for (int r = 0; r < rows; ++r)

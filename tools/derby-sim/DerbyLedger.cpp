@@ -66,10 +66,8 @@ int SavedGold() {
 
 int SavedTrophies() {
     const auto saved = Saved("Trophy");
-    if (saved.is_object())
-        for (const char* member : {"TrophyData"})
-            if (saved.contains(member) && saved[member].is_object())
-                return saved[member].value("TotalTrophyCount", 0);
+    if (saved.is_object() && saved.contains("TrophyData") && saved["TrophyData"].is_object())
+        return saved["TrophyData"].value("TotalTrophyCount", 0);
     return saved.is_object() ? saved.value("TotalTrophyCount", 0) : 0;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/scenes/SceneController.h"
+#include "app/shell/SceneName.h"
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/tutorial/TutorialActionData.h"
 #include "engine/core/Time.h"
@@ -53,7 +54,7 @@ void Report(const TutorialActionDataPtr& action) {
 }
 
 // The Core part's step under way and the action that completes it; none between steps.
-TutorialActionDataPtr CoreStepAction(const TutorialStepData** stepOut = nullptr) {
+TutorialActionDataPtr CoreStepAction() {
     TutorialManager* tutorial = Tutorial();
     if (!tutorial || !TutorialHelper::IsPartInProgress(TutorialPartId::Core))
         return nullptr;
@@ -61,9 +62,16 @@ TutorialActionDataPtr CoreStepAction(const TutorialStepData** stepOut = nullptr)
     ITutorialStepProcessor* step = part ? part->GetCurrentStepProcessor() : nullptr;
     if (!step || !step->StepData() || !step->StepData()->IsState(TutorialStepState::InProgress))
         return nullptr;
-    if (stepOut)
-        *stepOut = step->StepData().get();
     return step->StepData()->ActionDataComplete;
+}
+
+// Makes the first unlocked booster that still has items the active one.
+void ActivateFirstUsableBooster(BoosterManager& boosters) {
+    for (const auto& item : boosters.BoosterItemDataList())
+        if (item && item->Count != 0 && item->IsUnlocked) {
+            boosters.ActivateBoosterItem(item->BoosterType);
+            return;
+        }
 }
 
 std::string CurrentScene() {
@@ -104,15 +112,14 @@ void DerbySimBot::Step(float deltaTime) {
         _onResults = _presenter.Screens() && _presenter.Screens()->IsShowingResults() ? _onResults + deltaTime : 0;
         return;
     }
-    if (CurrentScene() == "02 - Lobby") {
+    if (CurrentScene() == app::SceneName::Lobby) {
         _inLobby += deltaTime;
         PlayLobby();
     }
 }
 
 void DerbySimBot::PlayTutorial() {
-    const TutorialStepData* step = nullptr;
-    const TutorialActionDataPtr action = CoreStepAction(&step);
+    const TutorialActionDataPtr action = CoreStepAction();
     NormalModeManager* manager = _presenter.Manager();
     if (!action || !manager)
         return;
@@ -159,7 +166,6 @@ void DerbySimBot::PlayTutorial() {
         default:
             break;  // the tutorial's own timer runs it out
     }
-    (void)step;
 }
 
 void DerbySimBot::PlayBoard() {
@@ -199,11 +205,7 @@ void DerbySimBot::PlayLobby() {
     // keeps the active booster while it has items and picks one that has otherwise.
     derbies.ShowPlayLevelPopup(framework::PopupType::Default, derby);
     if (!boosters.AllowPlayWithActiveBoosterItem())
-        for (const auto& item : boosters.BoosterItemDataList())
-            if (item && item->Count != 0 && item->IsUnlocked) {
-                boosters.ActivateBoosterItem(item->BoosterType);
-                break;
-            }
+        ActivateFirstUsableBooster(boosters);
     // With every booster spent the lobby offers a gift of boosters; the player collects it.
     if (!boosters.AllowPlayWithActiveBoosterItem() && boosters.AllowGiveGiftBoosterItem() && managers->Reward()) {
         auto* config = ConfigRepositoryContainer::Instance().BoosterConfig();
@@ -213,11 +215,7 @@ void DerbySimBot::PlayLobby() {
             managers->Reward()->GiveReward(std::const_pointer_cast<BoosterItemRewardData>(gift->BoosterItemRewardData), true);
             if (_verbose)
                 std::printf("  lobby: collected the booster gift\n");
-            for (const auto& item : boosters.BoosterItemDataList())
-                if (item && item->Count != 0 && item->IsUnlocked) {
-                    boosters.ActivateBoosterItem(item->BoosterType);
-                    break;
-                }
+            ActivateFirstUsableBooster(boosters);
         }
     }
     if (!boosters.AllowPlayWithActiveBoosterItem()) {

@@ -2,6 +2,7 @@
 
 #include "app/services/AudioService.h"
 #include "app/services/ServiceContainer.h"
+#include "app/shell/SceneName.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/booster/BoosterConfigDataRepository.h"
 #include "data/save/booster/BoosterItemData.h"
@@ -198,7 +199,7 @@ void GameModeManagerServices::StopRaceAudio() {
 
 void GameModeManagerServices::ChangeSceneToLobby() {
     if (const auto& change = ManagerServices::Current().ChangePresentationState)
-        change("02 - Lobby", false);
+        change(SceneName::Lobby, false);
 }
 
 void GameModeManagerServices::EndCurrentDerby() {

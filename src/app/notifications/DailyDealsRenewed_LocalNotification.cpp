@@ -3,12 +3,7 @@
 namespace app {
 
 double DailyDealsRenewed_LocalNotification::MinutesFromNow() const {
-    if (!Sources() || !Sources()->DailyDealExpiry)
-        return 0;
-    const std::optional<framework::UtcDateTime> expiry = Sources()->DailyDealExpiry();
-    if (!expiry)
-        return 0;
-    return std::chrono::duration<double, std::ratio<60>>(*expiry - framework::UtcDateTime::UtcNow()).count();
+    return Sources() ? MinutesUntil(Sources()->DailyDealExpiry) : 0;
 }
 
 }  // namespace app

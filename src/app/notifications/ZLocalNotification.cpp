@@ -29,6 +29,15 @@ void ZLocalNotification::Send() {
         OnSendInit();
 }
 
+double ZLocalNotification::MinutesUntil(const std::function<std::optional<framework::UtcDateTime>()>& expiry) {
+    if (!expiry)
+        return 0;
+    const std::optional<framework::UtcDateTime> at = expiry();
+    if (!at)
+        return 0;
+    return std::chrono::duration<double, std::ratio<60>>(*at - framework::UtcDateTime::UtcNow()).count();
+}
+
 void ZLocalNotification::OnSendInit() {
     if (!_configData)
         return;

@@ -2,6 +2,7 @@
 // One local notification the game may schedule while the player is away, made for one configured
 // entry. Each kind works out its own fire time when the game loses focus; a time that is not ahead
 // schedules nothing that time. The device knows the notification by the entry's Id.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ protected:
     virtual void Decorate(engine::LocalNotification&) const {}
 
     const LocalNotificationSources* Sources() const { return _context.Sources; }
+    // Minutes from now to the expiry the source reports; zero with no source or no expiry.
+    static double MinutesUntil(const std::function<std::optional<framework::UtcDateTime>()>& expiry);
 
 private:
     void OnSendInit();

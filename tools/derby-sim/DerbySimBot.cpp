@@ -41,16 +41,10 @@ void Report(const TutorialActionDataPtr& action) {
     TutorialManager* tutorial = Tutorial();
     if (!tutorial || !action)
         return;
-    auto fresh = [&] {
-        auto copy = action->Copy();
-        copy->ActionCount = 0;
-        copy->ActionCountTarget = 1;
-        return copy;
-    };
-    if (TutorialHelper::IsActive())
-        tutorial->InvokePartAction(fresh());
-    if (TutorialHelper::IsTutorialActive())
-        tutorial->InvokeStepAction(fresh());
+    auto fresh = action->Copy();
+    fresh->ActionCount = 0;
+    fresh->ActionCountTarget = 1;
+    tutorial->InvokePartAndStepAction(fresh);
 }
 
 // The Core part's step under way and the action that completes it; none between steps.

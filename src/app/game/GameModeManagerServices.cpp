@@ -84,14 +84,8 @@ bool GameModeManagerServices::IsCoreTutorialActive() const {
 }
 
 void GameModeManagerServices::OnGameEndReached() {
-    auto* m = Managers();
-    TutorialManager* tutorial = m ? m->Tutorial() : nullptr;
-    if (!tutorial)
-        return;
-    if (TutorialHelper::IsActive())
-        tutorial->InvokePartAction(std::make_shared<TutorialActionDataDerbyComplete>(0, 1));
-    if (TutorialHelper::IsTutorialActive())
-        tutorial->InvokeStepAction(std::make_shared<TutorialActionDataDerbyComplete>(0, 1));
+    if (auto* m = Managers(); m && m->Tutorial())
+        m->Tutorial()->InvokePartAndStepAction(std::make_shared<TutorialActionDataDerbyComplete>(0, 1));
 }
 
 int GameModeManagerServices::GetStat(StatType type) const {

@@ -74,10 +74,8 @@ void GameView::RegisterTemplate() {
 void GameController::OnShow() {
     TutorialManager* tutorial =
         AppManagerContainer::Instance() ? AppManagerContainer::Instance()->Tutorial() : nullptr;
-    if (tutorial && TutorialHelper::IsActive())
-        tutorial->InvokePartAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
-    if (tutorial && TutorialHelper::IsTutorialActive())
-        tutorial->InvokeStepAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
+    if (tutorial)
+        tutorial->InvokePartAndStepAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
     // The core tutorial's derby is made already in play: no matchmaking for it.
     if (TutorialHelper::IsPartComplete(TutorialPartId::Core))
         if (GameManagerContainer* container = GameManagerContainer::Instance();

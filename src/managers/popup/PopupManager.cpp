@@ -187,12 +187,8 @@ bool PopupManager::Show(const PopupConfigDataPtr& config) {
     Log(".Show: PopupName: " + config->Name);
 
     // The part action goes first, so a part this popup starts can complete its first step with it.
-    if (TutorialManager* tutorial = Tutorial()) {
-        if (TutorialHelper::IsActive())
-            tutorial->InvokePartAction(std::make_shared<TutorialActionDataPopupShow>(config->Name, 0, 1));
-        if (TutorialHelper::IsTutorialActive())
-            tutorial->InvokeStepAction(std::make_shared<TutorialActionDataPopupShow>(config->Name, 0, 1));
-    }
+    if (TutorialManager* tutorial = Tutorial())
+        tutorial->InvokePartAndStepAction(std::make_shared<TutorialActionDataPopupShow>(config->Name, 0, 1));
     return true;
 }
 

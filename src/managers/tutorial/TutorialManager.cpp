@@ -1,5 +1,7 @@
 #include "managers/tutorial/TutorialManager.h"
 
+#include "managers/tutorial/TutorialHelper.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -281,6 +283,17 @@ void TutorialManager::InvokePartAction(TutorialPartId id) {
     if (!IsDefaultStart(part) || !_currentPartProcessor)
         return;
     _currentPartProcessor->InvokePartAction(std::make_shared<TutorialActionDataDefault>(0, 1));
+}
+
+void TutorialManager::InvokePartAndStepAction(const TutorialActionDataPtr& data) {
+    if (!data)
+        return;
+    // Copied first: the part may count on the record it is given.
+    const TutorialActionDataPtr stepData = data->Copy();
+    if (TutorialHelper::IsActive())
+        InvokePartAction(data);
+    if (TutorialHelper::IsTutorialActive())
+        InvokeStepAction(stepData);
 }
 
 void TutorialManager::InvokeStepAction(const TutorialActionDataPtr& data) {

@@ -68,6 +68,9 @@ public:
     void InvokePartAction(TutorialPartId id);
     // An action offered to the current part's steps; ignored unless that part runs.
     void InvokeStepAction(const TutorialActionDataPtr& data);
+    // How a view or manager reports what happened: to the current part while some part is not complete,
+    // then, as a record of its own, to the steps while the current part is ready or running.
+    void InvokePartAndStepAction(const TutorialActionDataPtr& data);
     // Ends the current step's wait at once, when it waits for a duration.
     void SkipWaitDurationTutorialStep();
     void CompletePart(TutorialPartId partId);

@@ -71,11 +71,12 @@ void BM_WholeMove(benchmark::State& state) {
             module.InitiateGameplayAction(from);
             module.ConcludeGameplayAction(from, direction);
         }
-        do module.OnBoardShiftCompleted(limits, false, true);
+        do
+            module.OnBoardShiftCompleted(limits, false, true);
         while (module.State() != MatchState::WaitingInput);
     }
-    state.counters["moves_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                            benchmark::Counter::kIsRate);
+    state.counters["moves_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     module.End();
 }
 BENCHMARK(BM_WholeMove);

@@ -23,7 +23,8 @@ void TransformTweens(benchmark::State& state) {
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     engine::Application::RunFrame(kFrame);
-    for (auto _ : state) engine::Application::RunFrame(kFrame);
+    for (auto _ : state)
+        engine::Application::RunFrame(kFrame);
     state.counters["live"] = static_cast<double>(engine::Tweens::ActiveCount());
     engine::Tweens::KillAll();
     engine::Application::ResetWorld();
@@ -40,7 +41,8 @@ void ValueTweens(benchmark::State& state) {
             .SetLoops(-1);
     }
     engine::Application::RunFrame(kFrame);
-    for (auto _ : state) engine::Application::RunFrame(kFrame);
+    for (auto _ : state)
+        engine::Application::RunFrame(kFrame);
     state.counters["live"] = static_cast<double>(engine::Tweens::ActiveCount());
     engine::Tweens::KillAll();
     engine::Application::ResetWorld();
@@ -55,11 +57,13 @@ void SequencedTweens(benchmark::State& state) {
         auto& t = engine::GameObject::Create("Tile")->transform();
         auto seq = engine::Sequence::Create();
         for (int k = 0; k < 10; ++k)
-            seq.Insert(k * 0.1f, engine::Tweens::Scale(t, 1.0f + 0.05f * k, 0.15f).SetEase(engine::Ease::OutBack));
+            seq.Insert(k * 0.1f,
+                       engine::Tweens::Scale(t, 1.0f + 0.05f * k, 0.15f).SetEase(engine::Ease::OutBack));
         seq.SetLoops(-1);
     }
     engine::Application::RunFrame(kFrame);
-    for (auto _ : state) engine::Application::RunFrame(kFrame);
+    for (auto _ : state)
+        engine::Application::RunFrame(kFrame);
     engine::Tweens::KillAll();
     engine::Application::ResetWorld();
 }

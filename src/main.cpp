@@ -37,7 +37,8 @@ struct Options {
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
     int n = 0;
-    if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &n) != 2 || n != static_cast<int>(text.size())) return false;
+    if (std::sscanf(text.c_str(), "%dx%d%n", &w, &h, &n) != 2 || n != static_cast<int>(text.size()))
+        return false;
     return w >= 90 && h >= 160 && w <= 8192 && h <= 8192;
 }
 
@@ -52,20 +53,25 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App cli{"Stridemix: a match-3 horse-racing game."};
     cli.add_flag("--headless", o.headless, "Run without a visible window (dummy video and audio drivers)");
-    cli.add_option("--data-dir", o.dataDir, "Folder for the player's files (default: the per-user data folder)");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder for the player's files (default: the per-user data folder)");
     cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
     cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
     cli.add_option("--fixed-dt", o.fixedDt, "Advance every frame by exactly S seconds")
         ->check(CLI::Range(0.0001, 1.0));
-    cli.add_option("--screenshot", o.screenshot, "Write the canvas as a PNG to FILE (at exit, or see --screenshot-at)");
-    cli.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot at frame N")->check(CLI::PositiveNumber);
+    cli.add_option("--screenshot", o.screenshot,
+                   "Write the canvas as a PNG to FILE (at exit, or see --screenshot-at)");
+    cli.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot at frame N")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--seed", o.seed, "Seed the random sources");
     cli.add_option("--window", o.window, "Window size WxH in pixels (default 540x960)");
     cli.add_option("--log-level", o.logLevel, "Console detail: error, warning, info or debug")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
-    cli.add_flag("--debug-panel", o.debugPanel, "Enable the debug options panel and show it open (F1 hides it)");
-    cli.add_option("--simulate", o.simulate, "Make a platform stand-in fail or hang (repeatable): offline, "
-                                             "no-remote-config, backend-fail, download-stall, ...");
+    cli.add_flag("--debug-panel", o.debugPanel,
+                 "Enable the debug options panel and show it open (F1 hides it)");
+    cli.add_option("--simulate", o.simulate,
+                   "Make a platform stand-in fail or hang (repeatable): offline, "
+                   "no-remote-config, backend-fail, download-stall, ...");
 
     try {
         cli.parse(argc, argv);
@@ -98,22 +104,29 @@ int main(int argc, char** argv) {
     engine::ConsoleLevel level = engine::ConsoleLevel::Log;
     engine::Console::ParseLevel(o.logLevel, level);
     engine::Console::SetLevel(level);
-    if (o.seed) engine::Random::InitState(*o.seed);
-    if (o.fixedDt) engine::Time::SetFixedDelta(*o.fixedDt);
+    if (o.seed)
+        engine::Random::InitState(*o.seed);
+    if (o.fixedDt)
+        engine::Time::SetFixedDelta(*o.fixedDt);
 
     std::string error;
     std::string dataDir = o.dataDir.empty() ? engine::Paths::DefaultPersistentDataPath() : o.dataDir;
-    if (dataDir.empty()) return Fail("no per-user data folder is available; pass --data-dir DIR");
-    if (!engine::Paths::SetPersistentDataPath(dataDir, &error)) return Fail(error);
-    auto prefs = engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
-    if (!prefs) return Fail(error);
+    if (dataDir.empty())
+        return Fail("no per-user data folder is available; pass --data-dir DIR");
+    if (!engine::Paths::SetPersistentDataPath(dataDir, &error))
+        return Fail(error);
+    auto prefs =
+        engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
+    if (!prefs)
+        return Fail(error);
     engine::Preferences::Use(prefs.get());
 
     engine::DisplayOptions display;
     display.headless = o.headless;
     display.windowWidth = winW;
     display.windowHeight = winH;
-    if (!engine::Display::Open(display, &error)) return Fail(error);
+    if (!engine::Display::Open(display, &error))
+        return Fail(error);
 
     app::BootOptions boot;
     boot.debugPanel = o.debugPanel;
@@ -141,22 +154,29 @@ int main(int argc, char** argv) {
         Uint64 now = SDL_GetPerformanceCounter();
         double real = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
-        if (frame == 0) real = 1.0 / 60.0;
-        if (real > 0.25) real = 0.25;  // a stall (debugger, drag of the window) is not a time jump
+        if (frame == 0)
+            real = 1.0 / 60.0;
+        if (real > 0.25)
+            real = 0.25;  // a stall (debugger, drag of the window) is not a time jump
         engine::Application::RunFrame(real);
         ++frame;
-        bool last_frame = (o.frames && frame >= *o.frames) || (o.seconds && engine::Time::unscaledTime() + 1e-9 >= *o.seconds);
-        if (!o.screenshot.empty() && !shotTaken && ((o.screenshotAt && frame == *o.screenshotAt) || (!o.screenshotAt && last_frame)))
+        bool last_frame = (o.frames && frame >= *o.frames) ||
+                          (o.seconds && engine::Time::unscaledTime() + 1e-9 >= *o.seconds);
+        if (!o.screenshot.empty() && !shotTaken &&
+            ((o.screenshotAt && frame == *o.screenshotAt) || (!o.screenshotAt && last_frame)))
             takeShot();
         engine::Display::Present();
-        if (last_frame) break;
+        if (last_frame)
+            break;
         if (pace) {
             double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
             double budget = 1.0 / engine::Application::targetFrameRate();
-            if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            if (spent < budget)
+                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
         }
     }
-    if (!o.screenshot.empty() && !shotTaken) takeShot();
+    if (!o.screenshot.empty() && !shotTaken)
+        takeShot();
 
     const std::string stopped = app::StartupFailureMessage();
     app::Shutdown();

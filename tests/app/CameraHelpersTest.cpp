@@ -33,9 +33,9 @@ TEST_F(CameraHelpers, ScreensOfEveryShapeShowTheReferenceWidth) {
     };
     const Case cases[] = {
         {1080, 1920, 9.6f, 0, 0, 0, 0},
-        {1080, 2400, 12.0f, 240, -240, 0, 0},     // taller: more shows above and below
-        {1440, 1920, 9.6f, 0, 0, 180, -180},     // wider: more shows at the sides
-        {720, 1280, 9.6f, 0, 0, 0, 0},           // the reference shape at another size
+        {1080, 2400, 12.0f, 240, -240, 0, 0},  // taller: more shows above and below
+        {1440, 1920, 9.6f, 0, 0, 180, -180},   // wider: more shows at the sides
+        {720, 1280, 9.6f, 0, 0, 0, 0},         // the reference shape at another size
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/debug/DebugOptionsPanel.h"
+#include "app/scenes/SceneController.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/scenes/SceneController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -52,11 +52,11 @@ protected:
 
 TEST_F(DebugOptionsTest, TheOptionsAreListedByCategoryAndSortKey) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(DebugPanel::Categories(),
-              (V{"Application", "Currency", "Energy", "Horse", "Booster", "Gameplay", "Trophy", "Profile", "Haptic"}));
+    EXPECT_EQ(DebugPanel::Categories(), (V{"Application", "Currency", "Energy", "Horse", "Booster",
+                                           "Gameplay", "Trophy", "Profile", "Haptic"}));
     EXPECT_EQ(Names("Application"), (V{"Reset Game", "GameSpeed: X1", "GameSpeed: X5", "GameSpeed: X10"}));
-    EXPECT_EQ(Names("Currency"), (V{"CurrencyType", "CurrencyAmount", "Currency: Increase", "Currency: Decrease",
-                                    "Currency: Update"}));
+    EXPECT_EQ(Names("Currency"), (V{"CurrencyType", "CurrencyAmount", "Currency: Increase",
+                                    "Currency: Decrease", "Currency: Update"}));
     EXPECT_EQ(Names("Energy"),
               (V{"EnergyType", "EnergyAmount", "Energy: Increase", "Energy: Decrease", "Energy: Update"}));
     EXPECT_EQ(Names("Horse"),
@@ -107,12 +107,23 @@ TEST_F(DebugOptionsTest, GameSpeedScalesEveryFrameUntilSetBack) {
 
 TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndOnlyTheProfilePopupCannotActYet) {
     const std::pair<const char*, const char*> actions[] = {
-        {"Currency", "Currency: Increase"}, {"Currency", "Currency: Decrease"}, {"Currency", "Currency: Update"},
-        {"Energy", "Energy: Increase"},     {"Energy", "Energy: Decrease"},     {"Energy", "Energy: Update"},
-        {"Horse", "Unlock Horse"},          {"Horse", "IncreaseCondition"},     {"Horse", "DecreaseCondition"},
-        {"Booster", "Increase Booster"},    {"Booster", "Decrease Booster"},    {"Booster", "Unlock Booster"},
-        {"Trophy", "Increase"},             {"Trophy", "Decrease"},             {"Trophy", "Update"},
-        {"Trophy", "Get: BoosterUnlock Trophy"}, {"Profile", "Show Profile Popup"},
+        {"Currency", "Currency: Increase"},
+        {"Currency", "Currency: Decrease"},
+        {"Currency", "Currency: Update"},
+        {"Energy", "Energy: Increase"},
+        {"Energy", "Energy: Decrease"},
+        {"Energy", "Energy: Update"},
+        {"Horse", "Unlock Horse"},
+        {"Horse", "IncreaseCondition"},
+        {"Horse", "DecreaseCondition"},
+        {"Booster", "Increase Booster"},
+        {"Booster", "Decrease Booster"},
+        {"Booster", "Unlock Booster"},
+        {"Trophy", "Increase"},
+        {"Trophy", "Decrease"},
+        {"Trophy", "Update"},
+        {"Trophy", "Get: BoosterUnlock Trophy"},
+        {"Profile", "Show Profile Popup"},
     };
     // No manager is up: every action does nothing and says nothing.
     EXPECT_FALSE(app::DebugOptions::IsAppManagersActive());
@@ -176,7 +187,6 @@ TEST_F(DebugOptionsOnManagers, TheManagerOptionsActOnThePlayersData) {
     EXPECT_FALSE(console.Contains(engine::ConsoleLevel::Warning, "cannot act"));
 }
 
-
 TEST_F(DebugOptionsTest, ResetAndHapticActionsReachTheirOwners) {
     engine::PlatformServices platform;
     platform.haptics = std::make_unique<engine::RecordingHaptics>();
@@ -184,7 +194,8 @@ TEST_F(DebugOptionsTest, ResetAndHapticActionsReachTheirOwners) {
     app::ServiceContainerSettings settings;
     settings.platform = &platform;
     engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
-    auto* services = engine::GameObject::Create("ServiceContainer")->AddComponent<app::ServiceContainer>(settings);
+    auto* services =
+        engine::GameObject::Create("ServiceContainer")->AddComponent<app::ServiceContainer>(settings);
     services->Haptic()->Begin();
     engine::GameObject::Create("AppController")->AddComponent<app::AppController>();
 

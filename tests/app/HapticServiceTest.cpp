@@ -104,16 +104,30 @@ TEST_F(HapticServiceTest, EachRequestPlaysItsPresetClipOrPattern) {
         std::size_t points = 0;
     };
     const Case cases[] = {
-        {"None plays medium impact once", false, HapticPreset::None, {Kind::Preset},
+        {"None plays medium impact once",
+         false,
+         HapticPreset::None,
+         {Kind::Preset},
          engine::HapticsPreset::MediumImpact},
-        {"a library preset by its name", false, HapticPreset::SoftImpact, {Kind::Preset},
+        {"a library preset by its name",
+         false,
+         HapticPreset::SoftImpact,
+         {Kind::Preset},
          engine::HapticsPreset::SoftImpact},
         {"a booster preset is no simple preset", false, HapticPreset::StormBooster, {}},
         {"the booster clip", true, HapticPreset::StormBooster, {Kind::Clip}, engine::HapticsPreset::None, 3},
-        {"a special tile without a clip: its pattern", true, HapticPreset::BombSpecialTiles, {Kind::Pattern},
-         engine::HapticsPreset::None, 8},
-        {"another booster without a clip: its pattern", true, HapticPreset::TNTExplosionBooster, {Kind::Pattern},
-         engine::HapticsPreset::None, 5},
+        {"a special tile without a clip: its pattern",
+         true,
+         HapticPreset::BombSpecialTiles,
+         {Kind::Pattern},
+         engine::HapticsPreset::None,
+         8},
+        {"another booster without a clip: its pattern",
+         true,
+         HapticPreset::TNTExplosionBooster,
+         {Kind::Pattern},
+         engine::HapticsPreset::None,
+         5},
         {"a library preset has no pattern", true, HapticPreset::SoftImpact, {}},
     };
     source.clips = {"HapticClip_StormBooster"};
@@ -136,7 +150,8 @@ TEST_F(HapticServiceTest, EachRequestPlaysItsPresetClipOrPattern) {
             EXPECT_EQ(library->fallbackPreset(), engine::HapticsPreset::MediumImpact);
         }
     }
-    EXPECT_NE(std::find(source.requests.begin(), source.requests.end(), "Remote_Common/HapticClip_TNTExplosionBooster"),
+    EXPECT_NE(std::find(source.requests.begin(), source.requests.end(),
+                        "Remote_Common/HapticClip_TNTExplosionBooster"),
               source.requests.end());
 }
 
@@ -180,9 +195,9 @@ TEST_F(HapticServiceTest, AClipIsLoadedOnceWhileTheSamePresetIsAskedFor) {
     service->PlayAdvancedHaptic(HapticPreset::StormBooster);
     service->PlayAdvancedHaptic(HapticPreset::DuckSlideBooster);
     service->PlayAdvancedHaptic(HapticPreset::StormBooster);
-    EXPECT_EQ(source.requests,
-              (std::vector<std::string>{"Remote_Common/HapticClip_StormBooster", "Remote_Common/HapticClip_DuckSlideBooster",
-                                        "Remote_Common/HapticClip_StormBooster"}));
+    EXPECT_EQ(source.requests, (std::vector<std::string>{"Remote_Common/HapticClip_StormBooster",
+                                                         "Remote_Common/HapticClip_DuckSlideBooster",
+                                                         "Remote_Common/HapticClip_StormBooster"}));
     EXPECT_EQ(library->events().size(), 4u);
 }
 

@@ -3,9 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "StartupTestSupport.h"
+#include "app/scenes/SceneController.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
-#include "app/scenes/SceneController.h"
 #include "engine/core/GameObject.h"
 #include "managers/core/AppManagerContainer.h"
 

@@ -60,8 +60,8 @@ protected:
         prefs = engine::PreferencesStore::OpenInMemory();
         engine::Preferences::Use(prefs.get());
         // 2024-03-10 12:00 UTC, two hours ahead locally.
-        engine::Clock::SetFixed(engine::SysMicros{sys_days{year{2024} / 3 / 10}.time_since_epoch() + hours{12}},
-                                hours{2});
+        engine::Clock::SetFixed(
+            engine::SysMicros{sys_days{year{2024} / 3 / 10}.time_since_epoch() + hours{12}}, hours{2});
         device = std::make_unique<engine::FileLocalNotifications>(dir / "notifications.json");
         engine::Preferences::SetInt("NotificationPermission", 1);
         dealExpiry = InMinutes(90);
@@ -69,7 +69,8 @@ protected:
 
         waits = {Wait(LocalNotificationId::NextRace, LocalNotificationCategoryType::CloseSessionMin, 60),
                  Wait(LocalNotificationId::HorseNeedsYou, LocalNotificationCategoryType::CloseSessionDay, 2),
-                 Wait(LocalNotificationId::RivalsGaining, LocalNotificationCategoryType::CloseSessionDay, 9, true, 3)};
+                 Wait(LocalNotificationId::RivalsGaining, LocalNotificationCategoryType::CloseSessionDay, 9,
+                      true, 3)};
         sources.WaitDurationEntries = [this] { return waits; };
         sources.EnergyRefillEntries = [] {
             return LocalNotificationSources::EntryList<EnergyRefillMobileNotificationConfigData>{
@@ -108,7 +109,8 @@ protected:
     std::map<int, double> FireMinutes() const {
         std::map<int, double> out;
         for (const auto& r : device->List())
-            out[r.id] = duration<double, std::ratio<60>>(r.content.fireTime - engine::Clock::LocalNow()).count();
+            out[r.id] =
+                duration<double, std::ratio<60>>(r.content.fireTime - engine::Clock::LocalNow()).count();
         return out;
     }
 
@@ -127,12 +129,12 @@ TEST_F(LocalNotificationsTest, FocusLossSchedulesEachKindAtItsFireTime) {
     Begin().ScheduleNotifications();
 
     const std::map<int, double> expected = {
-        {1, 60},            // NextRace: 60 minutes on the minutes channel
-        {4, 2 * 24 * 60},   // HorseNeedsYou: 2 days
-        {2, 3 * 24 * 60},   // RivalsGaining: the test duration while in test mode
-        {14, 3 * 600 / 60}, // EnergyRefill: 3 refills of 600 s missing
-        {15, 90},           // NewDeals: when the daily-deal group expires
-        {16, 45.5},         // NewBoosterOffer: when the offer group expires, with fractions
+        {1, 60},             // NextRace: 60 minutes on the minutes channel
+        {4, 2 * 24 * 60},    // HorseNeedsYou: 2 days
+        {2, 3 * 24 * 60},    // RivalsGaining: the test duration while in test mode
+        {14, 3 * 600 / 60},  // EnergyRefill: 3 refills of 600 s missing
+        {15, 90},            // NewDeals: when the daily-deal group expires
+        {16, 45.5},          // NewBoosterOffer: when the offer group expires, with fractions
     };
     const auto fire = FireMinutes();
     ASSERT_EQ(fire.size(), expected.size());
@@ -147,7 +149,8 @@ TEST_F(LocalNotificationsTest, FocusLossSchedulesEachKindAtItsFireTime) {
         const bool comeBack = r.id == 1 || r.id == 2 || r.id == 4;
         EXPECT_EQ(r.channel, r.id == 2 || r.id == 4 ? "CloseSessionDay" : "CloseSessionMin");
         EXPECT_EQ(r.content.color, comeBack ? "#00CEF4" : "");
-        EXPECT_EQ(r.content.style, comeBack ? engine::NotificationStyle::BigText : engine::NotificationStyle::None);
+        EXPECT_EQ(r.content.style,
+                  comeBack ? engine::NotificationStyle::BigText : engine::NotificationStyle::None);
     }
     EXPECT_EQ(device->List().front().content.intentData, R"({"title":"NextRace"})");
     for (const auto& c : device->Channels())
@@ -184,7 +187,8 @@ TEST_F(LocalNotificationsTest, KindsWithNothingAheadScheduleNothing) {
     };
     const Case cases[] = {
         {"energy full, groups expired", SlotEnergyFigures{10, 10, 600}, InMinutes(-1), InMinutes(0)},
-        {"more energy than the maximum, no groups yet", SlotEnergyFigures{12, 10, 600}, std::nullopt, std::nullopt},
+        {"more energy than the maximum, no groups yet", SlotEnergyFigures{12, 10, 600}, std::nullopt,
+         std::nullopt},
         {"no slot energy at all", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -206,8 +210,10 @@ TEST_F(LocalNotificationsTest, AnIdTakenTwiceOrAMissingEntryIsRefusedAndTheRestA
              Wait(LocalNotificationId::HorseLonely, LocalNotificationCategoryType::CloseSessionDay, 7)};
     Begin();
     EXPECT_TRUE(console.Contains("[LocalNotificationsAdapter] - Subscribe: (Config Count: 4)"));
-    EXPECT_TRUE(console.Contains("[LocalNotificationsAdapter] - AddNotification: Fail. Can't add. ConfigData is NULL"));
-    EXPECT_TRUE(console.Contains("[LocalNotificationsAdapter] - AddNotification: Fail. Notification already added! (1)"));
+    EXPECT_TRUE(console.Contains(
+        "[LocalNotificationsAdapter] - AddNotification: Fail. Can't add. ConfigData is NULL"));
+    EXPECT_TRUE(console.Contains(
+        "[LocalNotificationsAdapter] - AddNotification: Fail. Notification already added! (1)"));
     EXPECT_TRUE(console.Contains("[LocalNotificationsAdapter] - AddNotification: Success (Count: 5)"));
 
     service->ScheduleNotifications();
@@ -257,20 +263,24 @@ TEST_F(LocalNotificationsTest, ANotificationLeftOnTheDeviceIsUpdatedOrRemovedByI
     Begin();
     service->LocalAdapter()->Send(1);
     service->LocalAdapter()->Send(14);
-    EXPECT_TRUE(console.Contains("[WaitDuration_LocalNotification] - OnSend (Id: 1) (NotificationStatus: Scheduled)"));
-    EXPECT_TRUE(console.Contains("[EnergyRefill_LocalNotification] - OnSend (Id: 14) (NotificationStatus: Delivered)"));
+    EXPECT_TRUE(console.Contains(
+        "[WaitDuration_LocalNotification] - OnSend (Id: 1) (NotificationStatus: Scheduled)"));
+    EXPECT_TRUE(console.Contains(
+        "[EnergyRefill_LocalNotification] - OnSend (Id: 14) (NotificationStatus: Delivered)"));
     ASSERT_EQ(device->List().size(), 1u);
     EXPECT_EQ(device->List()[0].id, 1);
     EXPECT_EQ(device->List()[0].content.title, "Come back");
     EXPECT_NEAR(FireMinutes().at(1), 60, 1e-6);
 
     service->LocalAdapter()->Send(7);
-    EXPECT_TRUE(console.Contains("[LocalNotificationsAdapter] - Send: Fail. Notification is null! (Id: 7) (Count: 6)"));
+    EXPECT_TRUE(console.Contains(
+        "[LocalNotificationsAdapter] - Send: Fail. Notification is null! (Id: 7) (Count: 6)"));
 }
 
 TEST_F(LocalNotificationsTest, ConfiguredIntentTextStaysInsideItsJsonMember) {
     waits[0] = Wait(LocalNotificationId::NextRace, LocalNotificationCategoryType::CloseSessionMin, 60);
-    std::const_pointer_cast<WaitDurationMobileNotificationConfigData>(waits[0])->IntentData = R"(Say "hi" \ bye)";
+    std::const_pointer_cast<WaitDurationMobileNotificationConfigData>(waits[0])->IntentData =
+        R"(Say "hi" \ bye)";
     Begin().ScheduleNotifications();
     const auto intent = nlohmann::json::parse(device->List().front().content.intentData);
     EXPECT_EQ(intent, nlohmann::json({{"title", R"(Say "hi" \ bye)"}}));
@@ -294,7 +304,9 @@ TEST_F(LocalNotificationsTest, AShownNotificationIsReportedOnceAndABeginlessServ
         if (l.text.find("- OnNotificationReceived (Id: ") == std::string::npos)
             continue;
         ++seen;
-        EXPECT_NE(l.text.find("(Id: 1) (Title: Come back) (Body: Your horse waits) (Channel: CloseSessionMin)"), std::string::npos)
+        EXPECT_NE(
+            l.text.find("(Id: 1) (Title: Come back) (Body: Your horse waits) (Channel: CloseSessionMin)"),
+            std::string::npos)
             << l.text;
         wait += l.text.rfind("[[WaitDuration_LocalNotification]", 0) == 0;
     }
@@ -316,7 +328,8 @@ protected:
 
     protected:
         std::unique_ptr<MobileNotificationsService> CreateMobileNotifications() override {
-            return std::make_unique<MobileNotificationsService>(nullptr, "", Platform()->notifications.get(), _s);
+            return std::make_unique<MobileNotificationsService>(nullptr, "", Platform()->notifications.get(),
+                                                                _s);
         }
 
     private:
@@ -331,7 +344,8 @@ TEST_F(NotificationsOnFocus, LeavingSchedulesAndComingBackClears) {
     platform.notifications = std::move(owned);
     ServiceContainerSettings settings;
     settings.platform = &platform;
-    auto* container = engine::GameObject::Create("ServiceContainer")->AddComponent<Container>(settings, sources);
+    auto* container =
+        engine::GameObject::Create("ServiceContainer")->AddComponent<Container>(settings, sources);
     engine::GameObject::Create("AppController")->AddComponent<AppController>();
 
     engine::Application::SetFocus(false);

@@ -3,8 +3,8 @@
 
 #include "app/services/AppBackendService.h"
 #include "app/services/AttributionService.h"
-#include "app/services/PushNotificationsAdapter.h"
 #include "app/services/GameServicesService.h"
+#include "app/services/PushNotificationsAdapter.h"
 #include "app/services/SessionRecorderService.h"
 #include "app/services/SocialSdkService.h"
 #include "engine/core/Application.h"

@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "StartupTestSupport.h"
-#include "data/config/Config.h"
 #include "app/startup/AppVersionComparer.h"
+#include "data/config/Config.h"
 #include "engine/platform/RemoteConfig.h"
 #include "engine/platform/UrlOpener.h"
 

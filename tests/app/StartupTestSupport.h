@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/InitSceneInitializer.h"
 #include "app/shell/AppConfig.h"
 #include "app/shell/InitScene.h"
 #include "app/shell/SceneName.h"
-#include "app/scenes/InitSceneInitializer.h"
 #include "app/startup/InitializerManager.h"
 #include "app/startup/StartupFailure.h"
 #include "app/startup/StartupPopups.h"

@@ -39,24 +39,26 @@ TEST_F(Analytics, EachEventCarriesItsOwnParametersInOrderThenThePlayerAndSession
          {"Session_Duration", "Total_Slot_Count", "Total_Energy_Spent_For_Slot"}},
         {"Derby_Start",
          [](AnalyticsManager& a) {
-             a.SendDerbyStartEvent(AnalyticEventData_DerbyStart("Derby_Start", "a1", 3, "id_horse", 72.5f, "Sprint"));
+             a.SendDerbyStartEvent(
+                 AnalyticEventData_DerbyStart("Derby_Start", "a1", 3, "id_horse", 72.5f, "Sprint"));
          },
          {"Analytic_Id", "Derby_Number", "Horse_Id", "Horse_Stamina", "Match_Type"}},
         {"Derby_Finished",
          [](AnalyticsManager& a) {
-             a.SendDerbyFinishedEvent(
-                 AnalyticEventData_DerbyFinished("Derby_Finished", "a1", DerbyFinishType::Eliminated, 3, "Sprint"));
+             a.SendDerbyFinishedEvent(AnalyticEventData_DerbyFinished(
+                 "Derby_Finished", "a1", DerbyFinishType::Eliminated, 3, "Sprint"));
          },
          {"Analytic_Id", "Derby_Finish_Type", "Derby_Number", "Match_Type"}},
         {"Derby_Common_Stats",
          [](AnalyticsManager& a) {
-             a.SendDerbyCommonStatsEvent(AnalyticEventData_DerbyCommonStats("Derby_Common_Stats", "a1", 81.5f, 2));
+             a.SendDerbyCommonStatsEvent(
+                 AnalyticEventData_DerbyCommonStats("Derby_Common_Stats", "a1", 81.5f, 2));
          },
          {"Analytic_Id", "Total_Elapsed_Duration", "Standing"}},
         {"Derby_Round_Stats",
          [](AnalyticsManager& a) {
-             a.SendDerbyRoundStatsEvent(AnalyticEventData_DerbyRoundStats("Derby_Round_Stats", "a1", "r2", 1, 14,
-                                                                          {{5, 1}, {3, 6}, {4, 2}}, "b7", 40.0f, 2));
+             a.SendDerbyRoundStatsEvent(AnalyticEventData_DerbyRoundStats(
+                 "Derby_Round_Stats", "a1", "r2", 1, 14, {{5, 1}, {3, 6}, {4, 2}}, "b7", 40.0f, 2));
          },
          {"Analytic_Id", "Round_Id", "Elapsed_Duration", "Standing", "Booster_Id", "Booster_Count",
           "Match_Move_Count", "Match_Length_Count_5", "Match_Length_Count_3", "Match_Length_Count_4"}},
@@ -79,11 +81,14 @@ TEST_F(Analytics, EachEventCarriesItsOwnParametersInOrderThenThePlayerAndSession
           "Slot_Reel_3"}},
         {"Multiplier_Stats",
          [](AnalyticsManager& a) {
-             a.SendMultiplierStatsEvent(AnalyticEventData_MultiplierStats("Multiplier_Stats", "a1", 100, 200, 300));
+             a.SendMultiplierStatsEvent(
+                 AnalyticEventData_MultiplierStats("Multiplier_Stats", "a1", 100, 200, 300));
          },
          {"Analytic_Id", "Reward_Value_x1", "Reward_Value_x2", "Reward_Value_x3"}},
         {"Loading_Complete",
-         [](AnalyticsManager& a) { a.SendCommonEvent(AnalyticEventData(AnalyticEventName::Loading_Complete)); },
+         [](AnalyticsManager& a) {
+             a.SendCommonEvent(AnalyticEventData(AnalyticEventName::Loading_Complete));
+         },
          {}},
         {"Session_Start",
          [](AnalyticsManager& a) { a.SessionStart(AnalyticEventData_SessionStart("Session_Start")); },
@@ -106,11 +111,12 @@ TEST_F(Analytics, EachEventCarriesItsOwnParametersInOrderThenThePlayerAndSession
 }
 
 TEST_F(Analytics, ValuesKeepTheirKindsAndTheEnumerationsGoByName) {
-    analytics->SendDerbyStartEvent(AnalyticEventData_DerbyStart("Derby_Start", "a1", 3, "id_horse", 72.5f, "Sprint"));
+    analytics->SendDerbyStartEvent(
+        AnalyticEventData_DerbyStart("Derby_Start", "a1", 3, "id_horse", 72.5f, "Sprint"));
     analytics->SendDerbyFinishedEvent(
         AnalyticEventData_DerbyFinished("Derby_Finished", "a1", DerbyFinishType::Eliminated, 3, "Sprint"));
-    analytics->SendDerbyRoundStatsEvent(
-        AnalyticEventData_DerbyRoundStats("Derby_Round_Stats", "a1", "r2", 1, 14, {{5, 1}, {3, 6}}, "b7", 40.0f, 2));
+    analytics->SendDerbyRoundStatsEvent(AnalyticEventData_DerbyRoundStats(
+        "Derby_Round_Stats", "a1", "r2", 1, 14, {{5, 1}, {3, 6}}, "b7", 40.0f, 2));
     analytics->SendDerbyRoundPowerUpStatsEvent(AnalyticEventData_DerbyRoundPowerUpStats(
         "Round_PowerUp_Stats", "a1", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12));
     ASSERT_EQ(sent.size(), 4u);
@@ -137,12 +143,24 @@ TEST_F(Analytics, ASpinReportsItsResultRewardAndReels) {
         std::vector<std::string> reelValues;
     };
     const Case cases[] = {
-        {"three carrots", SlotResultType::HorseCondition, {R::Carrot, R::Carrot, R::Carrot}, "Successful",
-         "HorseCondition", {"Carrot", "Carrot", "Carrot"}},
-        {"mixed reels", SlotResultType::Lose, {R::Carrot, R::Energy, R::Carrot}, "Fail", "SoftCurrency",
+        {"three carrots",
+         SlotResultType::HorseCondition,
+         {R::Carrot, R::Carrot, R::Carrot},
+         "Successful",
+         "HorseCondition",
+         {"Carrot", "Carrot", "Carrot"}},
+        {"mixed reels",
+         SlotResultType::Lose,
+         {R::Carrot, R::Energy, R::Carrot},
+         "Fail",
+         "SoftCurrency",
          {"Carrot", "Energy", "Carrot"}},
-        {"gold", SlotResultType::SoftCurrency, {R::SoftCurrency, R::SoftCurrency, R::SoftCurrency}, "Successful",
-         "SoftCurrency", {"SoftCurrency", "SoftCurrency", "SoftCurrency"}},
+        {"gold",
+         SlotResultType::SoftCurrency,
+         {R::SoftCurrency, R::SoftCurrency, R::SoftCurrency},
+         "Successful",
+         "SoftCurrency",
+         {"SoftCurrency", "SoftCurrency", "SoftCurrency"}},
         {"no reels", SlotResultType::Lose, {}, "Fail", "SoftCurrency", {}},
     };
     for (const Case& c : cases) {
@@ -156,7 +174,8 @@ TEST_F(Analytics, ASpinReportsItsResultRewardAndReels) {
         EXPECT_EQ(sent[0].Integer("Slot_Reward_Value"), 120);
         std::vector<std::string> reels;
         for (std::size_t i = 1; i <= c.reelValues.size() + 1; ++i)
-            if (sent[0].Find("Slot_Reel_" + std::to_string(i))) reels.push_back(sent[0].Text("Slot_Reel_" + std::to_string(i)));
+            if (sent[0].Find("Slot_Reel_" + std::to_string(i)))
+                reels.push_back(sent[0].Text("Slot_Reel_" + std::to_string(i)));
         EXPECT_EQ(reels, c.reelValues);
         EXPECT_EQ(sent[0].parameters.size(), 4 + c.reelValues.size() + 2);
     }

@@ -12,13 +12,13 @@
 namespace managers_testing {
 namespace {
 
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-using ::testing::Each;
 
-const std::vector<std::string> kOrder{"EventBus", "Analytics", "Session", "Popup",   "ToolTip", "Timer",
-                                      "Profile",  "Currency",  "Energy",  "Slot",    "Trophy",  "Booster",
-                                      "Derby",    "Horse",     "Store",   "Reward",  "Tutorial"};
+const std::vector<std::string> kOrder{"EventBus", "Analytics", "Session", "Popup",  "ToolTip", "Timer",
+                                      "Profile",  "Currency",  "Energy",  "Slot",   "Trophy",  "Booster",
+                                      "Derby",    "Horse",     "Store",   "Reward", "Tutorial"};
 
 struct Call {
     std::string phase;
@@ -76,18 +76,21 @@ protected:
     static std::vector<std::string> Phase(const std::vector<Call>& calls, const std::string& phase) {
         std::vector<std::string> out;
         for (const Call& c : calls)
-            if (c.phase == phase) out.push_back(c.manager);
+            if (c.phase == phase)
+                out.push_back(c.manager);
         return out;
     }
     static std::vector<std::string> Phases(const std::vector<Call>& calls) {
         std::vector<std::string> out;
         for (const Call& c : calls)
-            if (out.empty() || out.back() != c.phase) out.push_back(c.phase);
+            if (out.empty() || out.back() != c.phase)
+                out.push_back(c.phase);
         return out;
     }
     static std::vector<bool> Ready(const std::vector<Call>& calls) {
         std::vector<bool> out;
-        for (const Call& c : calls) out.push_back(c.ready);
+        for (const Call& c : calls)
+            out.push_back(c.ready);
         return out;
     }
 };

@@ -22,10 +22,11 @@ protected:
         manager.Build();
         manager.Begin();
         manager.Register();
-        manager.CurrencyUpdatedEvent.Add([this](CurrencyManager* sender, const CurrencyUpdatedEventArgs& args) {
-            EXPECT_EQ(sender, &manager);
-            events.push_back(args);
-        });
+        manager.CurrencyUpdatedEvent.Add(
+            [this](CurrencyManager* sender, const CurrencyUpdatedEventArgs& args) {
+                EXPECT_EQ(sender, &manager);
+                events.push_back(args);
+            });
     }
     void SetGold(int value) { manager.Gold()->Value = value; }
     int SavedGold() { return (*world.Saved("Currency"))["CurrencyDataList"][0]["Value"].get<int>(); }
@@ -52,16 +53,18 @@ TEST_F(CurrencyManagerTest, EveryChangeSavesOnceThenLogsThenAnnouncesTheNewBalan
     } cases[] = {
         {"buy with gold coin", 100, [](M& m) { m.BuyWithGoldCoin(30, true); }, 70, true,
          "CurrencyManager: DecreaseGoldCoin: GoldCoinAmount: 70 - DecreaseValue: 30"},
-        {"buy with a gold price", 100, [](M& m) { m.BuyWithCurrency(CurrencyData(CurrencyType::Gold, 40), false); },
-         60, false, "CurrencyManager: DecreaseGoldCoin: GoldCoinAmount: 60 - DecreaseValue: 40"},
-        {"increase", 100, [](M& m) { m.IncreaseCurrency(CurrencyData(CurrencyType::Gold, 25), true); }, 125, true,
-         "CurrencyManager: IncreaseGoldCoin: GoldCoinAmount: 125 - IncreaseValue: 25"},
+        {"buy with a gold price", 100,
+         [](M& m) { m.BuyWithCurrency(CurrencyData(CurrencyType::Gold, 40), false); }, 60, false,
+         "CurrencyManager: DecreaseGoldCoin: GoldCoinAmount: 60 - DecreaseValue: 40"},
+        {"increase", 100, [](M& m) { m.IncreaseCurrency(CurrencyData(CurrencyType::Gold, 25), true); }, 125,
+         true, "CurrencyManager: IncreaseGoldCoin: GoldCoinAmount: 125 - IncreaseValue: 25"},
         {"an increase of 0 still counts", 100, [](M& m) { m.IncreaseGoldCoin(0, false); }, 100, false,
          "CurrencyManager: IncreaseGoldCoin: GoldCoinAmount: 100 - IncreaseValue: 0"},
         {"a decrease below zero stops at 0", 30, [](M& m) { m.DecreaseGoldCoin(50, true); }, 0, true,
          "CurrencyManager: DecreaseGoldCoin: GoldCoinAmount: 0 - DecreaseValue: 50"},
-        {"decrease currency", 30, [](M& m) { m.DecreaseCurrency(CurrencyData(CurrencyType::Gold, 10), true); }, 20,
-         true, "CurrencyManager: DecreaseGoldCoin: GoldCoinAmount: 20 - DecreaseValue: 10"},
+        {"decrease currency", 30,
+         [](M& m) { m.DecreaseCurrency(CurrencyData(CurrencyType::Gold, 10), true); }, 20, true,
+         "CurrencyManager: DecreaseGoldCoin: GoldCoinAmount: 20 - DecreaseValue: 10"},
         {"update", 30, [](M& m) { m.UpdateCurrency(CurrencyData(CurrencyType::Gold, 900), true); }, 900, true,
          "CurrencyManager: UpdateGoldCoin: GoldCoinAmount: 900"},
         {"a negative update gives 0", 30, [](M& m) { m.UpdateGoldCoin(-5, false); }, 0, false,

@@ -30,20 +30,22 @@ protected:
     void SetUp() override { Configure(10, 600, 1); }
 
     void SaveEnergy(int value, UtcDateTime refillStart) {
-        world.WriteSaved("Energy", {{"Version", "1"},
-                                    {"EnergyDataList",
-                                     Json::array({{{"Type", "Slot"},
-                                                   {"Value", value},
-                                                   {"RefillStartDate", refillStart.ToIso8601()}}})}});
+        world.WriteSaved(
+            "Energy",
+            {{"Version", "1"},
+             {"EnergyDataList",
+              Json::array(
+                  {{{"Type", "Slot"}, {"Value", value}, {"RefillStartDate", refillStart.ToIso8601()}}})}});
     }
     void Configure(int maxValue, int duration, int refill) {
-        world.WriteConfig("EnergyConfig",
-                          Json{{"Version", "1"},
-                               {"EnergyConfigDataList",
-                                Json::array({{{"Type", "Slot"},
-                                              {"InitialValue", maxValue},
-                                              {"MaxValue", maxValue},
-                                              {"RefreshConfig", {{"Duration", duration}, {"Value", refill}}}}})}});
+        world.WriteConfig(
+            "EnergyConfig",
+            Json{{"Version", "1"},
+                 {"EnergyConfigDataList",
+                  Json::array({{{"Type", "Slot"},
+                                {"InitialValue", maxValue},
+                                {"MaxValue", maxValue},
+                                {"RefreshConfig", {{"Duration", duration}, {"Value", refill}}}}})}});
     }
     void Listen(EnergyManager& manager) {
         manager.EnergyUpdatedEvent.Add(
@@ -88,7 +90,8 @@ TEST_F(EnergyManagerTest, TheCatchUpAtStartRefillsTheTimeTheGameWasClosed) {
         } else {
             EXPECT_EQ(saves, world.Once("Energy"));
             EXPECT_EQ(SavedSlot()["Value"], c.after);
-            EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()), c.refillStart);
+            EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()),
+                      c.refillStart);
         }
         // One announcement per refill, none animated.
         ASSERT_EQ(events.size(), static_cast<std::size_t>(c.after - c.value));
@@ -202,7 +205,8 @@ TEST_F(EnergyManagerTest, SpendingFromFullRestartsTheRefillClockAndTheHeartbeatR
     manager->SpendEnergy(EnergyType::Slot, 1);
     EXPECT_EQ(Slot()->RefillStartDate, Now());
 
-    for (int i = 0; i < 498; ++i) world.StepSeconds(1);  // 598 s after the first spend
+    for (int i = 0; i < 498; ++i)
+        world.StepSeconds(1);  // 598 s after the first spend
     EXPECT_EQ(Slot()->Value, 6);
     world.StepSeconds(1);
     EXPECT_EQ(Slot()->Value, 6);
@@ -212,7 +216,8 @@ TEST_F(EnergyManagerTest, SpendingFromFullRestartsTheRefillClockAndTheHeartbeatR
     EXPECT_EQ(Slot()->Value, 7);
     EXPECT_EQ(Slot()->RefillStartDate, Now().AddSeconds(600));
     EXPECT_EQ(world.SavesSince(before), world.Once("Energy"));
-    EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()), Now().AddSeconds(600));
+    EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()),
+              Now().AddSeconds(600));
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(events[0].PlayAnimation);
 }
@@ -235,10 +240,12 @@ TEST_F(EnergyManagerTest, ARefillThatFillsItLeavesTheClockAndStopsTheRefills) {
     SaveEnergy(9, MinutesAgo(9.9));
     world.LoadData();
     world.StartManagers();
-    for (int i = 0; i < 6; ++i) world.StepSeconds(1);
+    for (int i = 0; i < 6; ++i)
+        world.StepSeconds(1);
     EXPECT_EQ(Slot()->Value, 14);
     EXPECT_EQ(Slot()->RefillStartDate, MinutesAgo(9.9));
-    for (int i = 0; i < 700; ++i) world.StepSeconds(1);
+    for (int i = 0; i < 700; ++i)
+        world.StepSeconds(1);
     EXPECT_EQ(Slot()->Value, 14);
 }
 
@@ -247,7 +254,8 @@ TEST_F(EnergyManagerTest, UnregisteredTheHeartbeatRefillsNothing) {
     world.LoadData();
     world.StartManagers();
     world.StopManagers();
-    for (int i = 0; i < 120; ++i) world.StepSeconds(1);
+    for (int i = 0; i < 120; ++i)
+        world.StepSeconds(1);
     EXPECT_EQ(Slot()->Value, 2);
 }
 

@@ -101,8 +101,7 @@ public:
     void HostPopups(const std::vector<std::string>& names) {
         auto* host = engine::GameObject::Create("PopupContainer");
         for (const auto& name : names)
-            Popups[name] =
-                engine::GameObject::Create(name, &host->transform())->AddComponent<StandInPopup>();
+            Popups[name] = engine::GameObject::Create(name, &host->transform())->AddComponent<StandInPopup>();
         _container->Popup()->SetContainer(&host->transform());
         _container->Popup()->Init();
     }

@@ -4,15 +4,15 @@
 
 #include <climits>
 
+#include "data/config/derby/FormulaHelper.h"
 #include "engine/core/Console.h"
 #include "framework/log/ZLogger.h"
-#include "data/config/derby/FormulaHelper.h"
 
 namespace {
 
 TEST(FormulaHelperTest, TheCarrotCostIsTheMultipliedConsumptionClampedIntoTheTruncatedLimit) {
-    const std::vector<HorseCarrotConsumeData> table = {{DerbyMode::Sprint, 40}, {DerbyMode::Stake, 70},
-                                                       {DerbyMode::Sprint, 5}};
+    const std::vector<HorseCarrotConsumeData> table = {
+        {DerbyMode::Sprint, 40}, {DerbyMode::Stake, 70}, {DerbyMode::Sprint, 5}};
     struct Case {
         const char* name;
         DerbyMode mode;
@@ -31,7 +31,8 @@ TEST(FormulaHelperTest, TheCarrotCostIsTheMultipliedConsumptionClampedIntoTheTru
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FormulaHelper::GetMultipliedHorseCarrotConsume(table, c.limit, c.mode, c.multiplier), c.cost);
+        EXPECT_EQ(FormulaHelper::GetMultipliedHorseCarrotConsume(table, c.limit, c.mode, c.multiplier),
+                  c.cost);
     }
 }
 

@@ -20,7 +20,8 @@ namespace {
 constexpr const char* kHorsie = "id_horse_horsie";  // the default horse, Class1
 constexpr const char* kBeauty = "id_horse_beauty";  // Class2
 
-Json AuthoredHorse(const std::string& id, const std::string& name, bool isDefault, const std::string& horseClass) {
+Json AuthoredHorse(const std::string& id, const std::string& name, bool isDefault,
+                   const std::string& horseClass) {
     Json consume = Json::array();
     for (const char* mode : {"Sprint", "GrandPrix", "Stake", "Furlong"})
         consume.push_back({{"DerbyMode", mode}, {"CarrotConsume", std::string(mode) == "Sprint" ? 40 : 25}});
@@ -38,12 +39,14 @@ Json AuthoredHorse(const std::string& id, const std::string& name, bool isDefaul
 }
 
 Json SavedHorse(const std::string& id, const std::string& name, bool owned, int carrots) {
-    return {{"Id", id},
-            {"Name", name},
-            {"AllowPurchase", false},
-            {"IsOwned", owned},
-            {"HorseConditionDataList",
-             Json::array({{{"Condition", "Carrot"}, {"Value", carrots}, {"ValueLimit", {{"Min", 0}, {"Max", 100}}}}})}};
+    return {
+        {"Id", id},
+        {"Name", name},
+        {"AllowPurchase", false},
+        {"IsOwned", owned},
+        {"HorseConditionDataList",
+         Json::array(
+             {{{"Condition", "Carrot"}, {"Value", carrots}, {"ValueLimit", {{"Min", 0}, {"Max", 100}}}}})}};
 }
 
 class HorseManagerTest : public ::testing::Test {
@@ -57,13 +60,17 @@ protected:
     // The active horse (owned as asked) and the other one: Horsie with the given carrots and owned when
     // not active, Beauty with full carrots and not owned when not active.
     void Stable(int carrots, const std::string& active = kHorsie, bool activeOwned = true) {
-        world.WriteAssets("Horse", {{"Horse_Horsie", "HorseScriptableConfigData", AuthoredHorse(kHorsie, "Horsie", true, "Class1")},
-                                    {"Horse_Beauty", "HorseScriptableConfigData", AuthoredHorse(kBeauty, "Beauty", false, "Class2")}});
-        world.WriteSaved("Horse", {{"Version", "2"},
-                                   {"ActiveHorseId", active},
-                                   {"HorseDataList",
-                                    Json::array({SavedHorse(kHorsie, "Horsie", active == kHorsie ? activeOwned : true, carrots),
-                                                 SavedHorse(kBeauty, "Beauty", active == kBeauty && activeOwned, 100)})}});
+        world.WriteAssets("Horse", {{"Horse_Horsie", "HorseScriptableConfigData",
+                                     AuthoredHorse(kHorsie, "Horsie", true, "Class1")},
+                                    {"Horse_Beauty", "HorseScriptableConfigData",
+                                     AuthoredHorse(kBeauty, "Beauty", false, "Class2")}});
+        world.WriteSaved(
+            "Horse",
+            {{"Version", "2"},
+             {"ActiveHorseId", active},
+             {"HorseDataList",
+              Json::array({SavedHorse(kHorsie, "Horsie", active == kHorsie ? activeOwned : true, carrots),
+                           SavedHorse(kBeauty, "Beauty", active == kBeauty && activeOwned, 100)})}});
         world.LoadData();
     }
     void Start() {
@@ -77,9 +84,10 @@ protected:
         });
         m.HorseUnlockedEvent.Add(
             [this](HorseManager*, const HorseUnlockedEventArgs& args) { unlocked.push_back(args.Id); });
-        m.HorseAllowPurchaseUpdatedEvent.Add([this](HorseManager*, const HorseAllowPurchaseUpdatedEventArgs& args) {
-            purchaseRights.emplace_back(args.Id, args.AllowPurchase);
-        });
+        m.HorseAllowPurchaseUpdatedEvent.Add(
+            [this](HorseManager*, const HorseAllowPurchaseUpdatedEventArgs& args) {
+                purchaseRights.emplace_back(args.Id, args.AllowPurchase);
+            });
     }
     Json SavedCollection() { return *world.Saved("Horse"); }
     Json SavedHorseJson(int index) { return SavedCollection()["HorseDataList"][index]; }
@@ -153,12 +161,14 @@ TEST_F(HorseManagerTest, CarrotChangesStayInTheLimitAnnounceThenSave) {
         int carrots;
         bool anim;
     } cases[] = {
-        {"an increase stops at the top", [](M& m) { m.IncreaseActiveHorseCondition(HorseConditionType::Carrot, 50, false); },
-         100, false},
-        {"a decrease", [](M& m) { m.DecreaseActiveHorseCondition(HorseConditionType::Carrot, 30); }, 70, true},
-        {"a decrease stops at the bottom", [](M& m) { m.DecreaseActiveHorseCondition(HorseConditionType::Carrot, 300); },
-         0, true},
-        {"an update is clamped", [](M& m) { m.UpdateActiveHorseCondition(HorseConditionType::Carrot, 250); }, 100, true},
+        {"an increase stops at the top",
+         [](M& m) { m.IncreaseActiveHorseCondition(HorseConditionType::Carrot, 50, false); }, 100, false},
+        {"a decrease", [](M& m) { m.DecreaseActiveHorseCondition(HorseConditionType::Carrot, 30); }, 70,
+         true},
+        {"a decrease stops at the bottom",
+         [](M& m) { m.DecreaseActiveHorseCondition(HorseConditionType::Carrot, 300); }, 0, true},
+        {"an update is clamped", [](M& m) { m.UpdateActiveHorseCondition(HorseConditionType::Carrot, 250); },
+         100, true},
         {"the stamina saved on request", [](M& m) { m.SetActiveHorseStamina(45, true); }, 45, true},
     };
     for (const auto& c : cases) {

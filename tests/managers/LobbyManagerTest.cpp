@@ -24,7 +24,8 @@ protected:
             lobbyContainer->DeInit();
             engine::GameObject::DestroyImmediate(&lobbyContainer->gameObject());
         }
-        lobbyContainer = engine::GameObject::Create("LobbyManagerContainer")->AddComponent<LobbyManagerContainer>();
+        lobbyContainer =
+            engine::GameObject::Create("LobbyManagerContainer")->AddComponent<LobbyManagerContainer>();
         lobbyContainer->Init();
         EXPECT_FALSE(lobbyContainer->IsAllManagersReady());
         lobbyContainer->Launch();
@@ -70,11 +71,14 @@ TEST_F(Lobby, EveryHorsePageStateRequestIsAnnounced) {
     LobbyManager* lobby = LoadLobby();
     std::vector<HorseMenuState> requests;
     lobby->LobbyHorseMenuStateChangeRequestedEvent.Add(
-        [&](LobbyManager*, const LobbyHorseMenuStateChangeRequestedEventArgs& e) { requests.push_back(e.MenuState); });
+        [&](LobbyManager*, const LobbyHorseMenuStateChangeRequestedEventArgs& e) {
+            requests.push_back(e.MenuState);
+        });
     lobby->ChangeLobbyHorseMenuState(HorseMenuState::Selection);
     lobby->ChangeLobbyHorseMenuState(HorseMenuState::Selection);
     lobby->ChangeLobbyHorseMenuState(HorseMenuState::Main);
-    EXPECT_THAT(requests, ElementsAre(HorseMenuState::Selection, HorseMenuState::Selection, HorseMenuState::Main));
+    EXPECT_THAT(requests,
+                ElementsAre(HorseMenuState::Selection, HorseMenuState::Selection, HorseMenuState::Main));
 }
 
 TEST_F(Lobby, TheContainerEndsItsManagerAndASecondOneRemovesItself) {

@@ -29,17 +29,20 @@ struct SentEvent {
 
     std::vector<std::string> ParameterNames() const {
         std::vector<std::string> out;
-        for (const auto& p : parameters) out.push_back(p.name);
+        for (const auto& p : parameters)
+            out.push_back(p.name);
         return out;
     }
     const engine::AnalyticsParameter* Find(const std::string& parameter) const {
         for (const auto& p : parameters)
-            if (p.name == parameter) return &p;
+            if (p.name == parameter)
+                return &p;
         return nullptr;
     }
     std::string Text(const std::string& parameter) const {
         const auto* p = Find(parameter);
-        return p && std::holds_alternative<std::string>(p->value) ? std::get<std::string>(p->value) : "<none>";
+        return p && std::holds_alternative<std::string>(p->value) ? std::get<std::string>(p->value)
+                                                                  : "<none>";
     }
     std::int64_t Integer(const std::string& parameter) const {
         const auto* p = Find(parameter);
@@ -101,16 +104,20 @@ protected:
     // The kept channel lines that contain the fragment.
     static int LogLinesWith(const std::string& fragment) {
         int n = 0;
-        for (const auto& line : framework::ZLogger::KeptLines()) n += line.find(fragment) != std::string::npos;
+        for (const auto& line : framework::ZLogger::KeptLines())
+            n += line.find(fragment) != std::string::npos;
         return n;
     }
     std::vector<std::string> SentNames() const {
         std::vector<std::string> out;
-        for (const auto& e : sent) out.push_back(e.name);
+        for (const auto& e : sent)
+            out.push_back(e.name);
         return out;
     }
 
-    void RaisePresentationStateChangeStarted() { presentationStarted.Raise(nullptr, framework::ZEventArgs{}); }
+    void RaisePresentationStateChangeStarted() {
+        presentationStarted.Raise(nullptr, framework::ZEventArgs{});
+    }
 
     engine::ConsoleCapture console;
     std::unique_ptr<engine::PreferencesStore> prefs;

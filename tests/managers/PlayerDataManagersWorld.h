@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "ManagerTestShared.h"
-#include "data/save/SaveTestSupport.h"
 #include "data/save/RepositoryContainer.h"
+#include "data/save/SaveTestSupport.h"
 #include "data/save/booster/BoosterDataRepository.h"
 #include "data/save/economy/CurrencyDataRepository.h"
 #include "data/save/economy/EnergyDataRepository.h"
@@ -85,13 +85,13 @@ public:
     // Saves so far of each collection, in the player-data container's order.
     static std::array<int, 8> SaveCounts() {
         auto& c = RepositoryContainer::Instance();
-        return {c.Profile()->SaveCount(), c.Currency()->SaveCount(), c.Energy()->SaveCount(),
-                c.Booster()->SaveCount(), c.Horse()->SaveCount(),    c.Store()->SaveCount(),
+        return {c.Profile()->SaveCount(),  c.Currency()->SaveCount(), c.Energy()->SaveCount(),
+                c.Booster()->SaveCount(),  c.Horse()->SaveCount(),    c.Store()->SaveCount(),
                 c.Tutorial()->SaveCount(), c.Trophy()->SaveCount()};
     }
     // The saves since `before`, by collection key; collections that did not save are left out.
     static std::vector<std::pair<std::string, int>> SavesSince(const std::array<int, 8>& before) {
-        static const char* keys[] = {"Profile", "Currency", "Energy", "Booster",
+        static const char* keys[] = {"Profile", "Currency", "Energy",   "Booster",
                                      "Horse",   "Store",    "Tutorial", "Trophy"};
         auto now = SaveCounts();
         std::vector<std::pair<std::string, int>> out;

@@ -10,8 +10,8 @@
 namespace managers_testing {
 namespace {
 
-using ::testing::ElementsAre;
 using framework::PopupType;
+using ::testing::ElementsAre;
 
 // The shared stand-in, letting go of its record once hidden.
 class FakePopup : public StandInPopup {
@@ -56,7 +56,8 @@ protected:
     }
     std::vector<std::string> OpenNames() const {
         std::vector<std::string> out;
-        for (framework::IZPopup* p : popups->PopupListOpened()) out.push_back(p->Name());
+        for (framework::IZPopup* p : popups->PopupListOpened())
+            out.push_back(p->Name());
         return out;
     }
     std::string Current() const { return popups->CurrentPopup() ? popups->CurrentPopup()->Name() : "none"; }
@@ -86,7 +87,8 @@ TEST_F(Popups, ADefaultRequestWaitsBehindTheCurrentPopupAndOpensWhenItHides) {
     EXPECT_TRUE(byName["PlayLevelPopup"]->Visible);
     EXPECT_TRUE(popups->PopupQueueList().empty());
     EXPECT_EQ(Current(), "PlayLevelPopup");
-    EXPECT_THAT(events, ElementsAre("show PurchaseItemPopup", "hide PurchaseItemPopup", "show PlayLevelPopup"));
+    EXPECT_THAT(events,
+                ElementsAre("show PurchaseItemPopup", "hide PurchaseItemPopup", "show PlayLevelPopup"));
     EXPECT_FALSE(popups->Hide("PurchaseItemPopup"));
 }
 

@@ -115,7 +115,8 @@ TEST_F(ProfileManagerTest, ExperienceCarriesWholeLevelsAndIsLeftToTheNextFullSav
     mark = world.Mark();
     manager.UpdateExperience(55);
     EXPECT_EQ(world.SavesSince(before), world.Once("Profile"));
-    EXPECT_EQ(world.ManagerLinesSince(mark), std::vector<std::string>{"ProfileManager: UpdateExperience Amount: 55"});
+    EXPECT_EQ(world.ManagerLinesSince(mark),
+              std::vector<std::string>{"ProfileManager: UpdateExperience Amount: 55"});
 
     before = world.SaveCounts();
     mark = world.Mark();
@@ -138,8 +139,9 @@ TEST_F(ProfileManagerTest, DerbyModeAndFeatureStatesAreSetOrAddedThenAnnouncedTh
         EXPECT_EQ(sender, &manager);
         modes.push_back(mode);
         if (modes.size() == 1)
-            savedWhenHeard = SavedProfile()["GameSettingsData"]["DerbyModeSettingsData"]["DerbyModeStateMap"].contains(
-            "Stake");
+            savedWhenHeard =
+                SavedProfile()["GameSettingsData"]["DerbyModeSettingsData"]["DerbyModeStateMap"].contains(
+                    "Stake");
     });
     for (int i = 0; i < 2; ++i) {
         const auto before = world.SaveCounts();
@@ -203,7 +205,8 @@ TEST_F(ProfileManagerTest, TheSelectedAvatarIsSavedThenAnnounced) {
 }
 
 TEST_F(ProfileManagerTest, TheNameMayChangeAsOftenAsTheLimitAllows) {
-    Json config = Json::parse(configtest::ReadFile(world.Root() + "/Data/Config/Serializable/ProfileConfig.json"));
+    Json config =
+        Json::parse(configtest::ReadFile(world.Root() + "/Data/Config/Serializable/ProfileConfig.json"));
     config["ProfileConfigData"]["PlayerNameUpdateLimit"] = 1;
     world.WriteConfig("ProfileConfig", config);
     Start();

@@ -68,10 +68,12 @@ TEST_F(RewardManagerTest, EveryKindReachesItsOwnerAndIsLogged) {
         {"a horse purchase right", std::make_shared<HorsePurchaseRewardData>(stranger),
          [&] { return RepositoryContainer::Instance().Horse()->GetHorseData(stranger)->AllowPurchase; },
          "RewardManager: GiveReward: RewardType: HorsePurchase", "Horse"},
-        {"carrots stop at the limit", std::make_shared<HorseConditionRewardData>(HorseConditionType::Carrot, 30),
+        {"carrots stop at the limit",
+         std::make_shared<HorseConditionRewardData>(HorseConditionType::Carrot, 30),
          [&] { return horse->ActiveHorseData()->GetConditionData(HorseConditionType::Carrot)->Value == 100; },
          "RewardManager: GiveReward: RewardType: HorseCondition", "Horse"},
-        {"booster items unlock a locked booster", std::make_shared<BoosterItemRewardData>(BoosterType::Duck, 2),
+        {"booster items unlock a locked booster",
+         std::make_shared<BoosterItemRewardData>(BoosterType::Duck, 2),
          [&] { return locked->IsUnlocked && locked->Count == 2; },
          // The booster's own rules decide how its unlock and count are written.
          "RewardManager: GiveReward: RewardType: BoosterItem", nullptr},
@@ -110,11 +112,12 @@ TEST_F(RewardManagerTest, TheAnimationFlagReachesGoldEnergyAndCarrotsButNeverBoo
     C().Horse()->ActiveHorseData()->HorseConditionUpdatedEvent.Add(
         [&](HorseItemData*, const HorseConditionUpdatedEventArgs& a) { carrots.push_back(a.PlayAnimation); });
     for (bool anim : {true, false})
-        rewards->GiveReward(std::vector<RewardDataPtr>{
-                                std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, 1)),
-                                std::make_shared<EnergyRewardData>(EnergyType::Slot, 1),
-                                std::make_shared<HorseConditionRewardData>(HorseConditionType::Carrot, 1)},
-                            anim);
+        rewards->GiveReward(
+            std::vector<RewardDataPtr>{
+                std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, 1)),
+                std::make_shared<EnergyRewardData>(EnergyType::Slot, 1),
+                std::make_shared<HorseConditionRewardData>(HorseConditionType::Carrot, 1)},
+            anim);
     EXPECT_EQ(gold, (std::vector<bool>{true, false}));
     EXPECT_EQ(energy, (std::vector<bool>{true, false}));
     EXPECT_EQ(carrots, (std::vector<bool>{true, false}));
@@ -125,10 +128,12 @@ TEST_F(RewardManagerTest, AListIsGrantedInOrderWithOneLineAfterEachGrant) {
     auto booster = Booster(BoosterType::Duck);
     const int count = booster->Count;
     const auto mark = world.Mark();
-    rewards->GiveReward(std::vector<RewardDataPtr>{std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, 100)),
-                                                   std::make_shared<BoosterItemRewardData>(BoosterType::Duck, 2),
-                                                   std::make_shared<DerbyModeRewardData>(DerbyMode::Stake)},
-                        true);
+    rewards->GiveReward(
+        std::vector<RewardDataPtr>{
+            std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, 100)),
+            std::make_shared<BoosterItemRewardData>(BoosterType::Duck, 2),
+            std::make_shared<DerbyModeRewardData>(DerbyMode::Stake)},
+        true);
     EXPECT_EQ(C().Currency()->Gold()->Value, gold + 100);
     EXPECT_EQ(booster->Count, count + 2);
     EXPECT_EQ(C().Profile()->GetDerbyModeState(DerbyMode::Stake), DerbyModeState::Active);
@@ -155,8 +160,8 @@ TEST_F(RewardManagerTest, ARaceChargeAMislabelledRecordAndTheQuietGoldListWriteN
         EXPECT_EQ(line.find("RewardManager: GiveReward: RewardType: GameplayBooster"), std::string::npos);
 
     mark = world.Mark();
-    rewards->GiveReward(std::vector<std::shared_ptr<CurrencyRewardData>>{
-                            std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, 7))},
+    rewards->GiveReward(std::vector<std::shared_ptr<CurrencyRewardData>>{std::make_shared<CurrencyRewardData>(
+                            CurrencyData(CurrencyType::Gold, 7))},
                         false);
     EXPECT_EQ(C().Currency()->Gold()->Value, gold + 7);
     EXPECT_EQ(world.ManagerLinesSince(mark),

@@ -69,8 +69,8 @@ public:
         };
         ManagerServices::Use(services);
 
-        HostPopups({"PurchaseItemPopup", "ProcessingPurchasePopup", "PurchaseSuccessPopup", "PurchaseFailedPopup",
-                    "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"});
+        HostPopups({"PurchaseItemPopup", "ProcessingPurchasePopup", "PurchaseSuccessPopup",
+                    "PurchaseFailedPopup", "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"});
         container.Popup()->ShowPopupEvent.Add([](PopupManager*, const PopupShowEventArgs& e) {
             engine::Console::Log("trail: popup " + e.Popup->Name());
         });

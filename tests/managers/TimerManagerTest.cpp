@@ -35,7 +35,8 @@ protected:
         ticks = 0;
         container = StartContainer();
         timer = container->Timer();
-        timer->TimerManagerTimerTickedEvent.Add([this](TimerManager*, const framework::ZEventArgs&) { ++ticks; });
+        timer->TimerManagerTimerTickedEvent.Add(
+            [this](TimerManager*, const framework::ZEventArgs&) { ++ticks; });
     }
     AppManagerContainer* container = nullptr;
     TimerManager* timer = nullptr;

@@ -24,7 +24,8 @@ protected:
             shown.push_back(e.InfoToolTipComponentData.Info);
             direction = e.InfoToolTipComponentData.DirectionType;
         });
-        toolTips->HideInfoToolTipInfoEvent.Add([this](ToolTipManager*, const InfoToolTipHideEventArgs&) { ++hides; });
+        toolTips->HideInfoToolTipInfoEvent.Add(
+            [this](ToolTipManager*, const InfoToolTipHideEventArgs&) { ++hides; });
     }
     bool Show(const std::string& text = "stamina", engine::Vec2 pivot = {0.2f, 0.8f}) {
         return toolTips->ShowInfoToolTip(text, {1, 2, 0}, pivot);
@@ -108,9 +109,9 @@ TEST_F(ToolTips, TheContainerMustBeGiven) {
 TEST(ToolTipDirection, ThePivotPicksTheSideTheBubbleOpensTo) {
     using D = InfoToolTipDirectionType;
     const std::pair<engine::Vec2, D> cases[] = {
-        {{0.5f, 0.5f}, D::DownLeft},  {{0.2f, 0.8f}, D::UpperLeft},  {{0.2f, 0.2f}, D::DownLeft},
-        {{0.2f, 0.5f}, D::DownLeft},  {{0.8f, 0.8f}, D::UpperRight}, {{0.8f, 0.2f}, D::DownRight},
-        {{0.8f, 0.5f}, D::DownLeft},  {{0.5f, 0.9f}, D::DownLeft},
+        {{0.5f, 0.5f}, D::DownLeft}, {{0.2f, 0.8f}, D::UpperLeft},  {{0.2f, 0.2f}, D::DownLeft},
+        {{0.2f, 0.5f}, D::DownLeft}, {{0.8f, 0.8f}, D::UpperRight}, {{0.8f, 0.2f}, D::DownRight},
+        {{0.8f, 0.5f}, D::DownLeft}, {{0.5f, 0.9f}, D::DownLeft},
     };
     for (const auto& [pivot, expected] : cases)
         EXPECT_EQ(ToolTipHelper::GetToolTipInfoDirection(pivot), expected) << pivot.x << ", " << pivot.y;

@@ -227,12 +227,14 @@ Jobs CommonIconJobs() {
     });
     // The local notifications' icons: the small one a plain white mark, the large one in colour.
     jobs.push_back([] {
-        return Square("Image_Notification_Icon_Small", 48,
-                      [](const Pen& p) { Horseshoe(p, {50, 50}, 90, Hex("#FFFFFF")); });
+        return Square("Image_Notification_Icon_Small", 48, [](const Pen& p) {
+            Horseshoe(p, {50, 50}, 90, Hex("#FFFFFF"));
+        });
     });
     jobs.push_back([] {
-        return Square("Image_Notification_Icon_Large", 128,
-                      [](const Pen& p) { Horseshoe(p, {50, 50}, 90, Hex("#FFB000")); });
+        return Square("Image_Notification_Icon_Large", 128, [](const Pen& p) {
+            Horseshoe(p, {50, 50}, 90, Hex("#FFB000"));
+        });
     });
     jobs.push_back([] {
         return Glow(

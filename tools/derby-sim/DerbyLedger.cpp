@@ -182,8 +182,7 @@ void DerbyLedger::Close() {
     std::unique_ptr<Entry> open = std::move(_open);
     Entry& e = *open;
     ++_endedCount;
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - e.wallStart).count();
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - e.wallStart).count();
     const double game = engine::Time::time() - e.gameStart;
     const auto& data = *e.data;
     const auto& races = data.RaceDataList();
@@ -194,13 +193,13 @@ void DerbyLedger::Close() {
     if (finished || e.eliminated)
         ++_finishedCount;
 
-    std::printf("derby %d%s (%s, %zu round%s): %s, standing %d of %zu\n", e.number, e.tutorial ? " tutorial" : "",
-                data.DerbyConfigData ? data.DerbyConfigData->Id.c_str() : "?", data.RoundDataList().size(),
-                data.RoundDataList().size() == 1 ? "" : "s", outcome, standing,
+    std::printf("derby %d%s (%s, %zu round%s): %s, standing %d of %zu\n", e.number,
+                e.tutorial ? " tutorial" : "", data.DerbyConfigData ? data.DerbyConfigData->Id.c_str() : "?",
+                data.RoundDataList().size(), data.RoundDataList().size() == 1 ? "" : "s", outcome, standing,
                 player ? races.back()->RacerDataList.size() : 0u);
     if (!finished && !e.eliminated)
-        Violation(std::string("the derby ended in game state ") + std::string(ToString(e.state)) + ", round " +
-                  e.lastRound);
+        Violation(std::string("the derby ended in game state ") + std::string(ToString(e.state)) +
+                  ", round " + e.lastRound);
 
     // Standings: within every race a permutation of 1 to the racer count.
     for (std::size_t r = 0; r < races.size(); ++r) {
@@ -210,8 +209,9 @@ void DerbyLedger::Close() {
         // Computer racers are named by their place in the race's list.
         std::vector<std::pair<GameplayRacerDataPtr, std::string>> ordered;
         for (std::size_t i = 0; i < racers.size(); ++i)
-            ordered.emplace_back(racers[i], racers[i]->RacerType == RacerType::Player ? std::string("player")
-                                                                                    : "ai" + std::to_string(i + 1));
+            ordered.emplace_back(racers[i], racers[i]->RacerType == RacerType::Player
+                                                ? std::string("player")
+                                                : "ai" + std::to_string(i + 1));
         std::sort(ordered.begin(), ordered.end(),
                   [](const auto& a, const auto& b) { return a.first->Standing < b.first->Standing; });
         for (const auto& [racer, name] : ordered) {
@@ -225,7 +225,8 @@ void DerbyLedger::Close() {
         for (std::size_t i = 0; i < expected.size(); ++i)
             expected[i] = static_cast<int>(i) + 1;
         if (standings != expected)
-            Violation("race " + std::to_string(r + 1) + " standings are not 1 to " + std::to_string(expected.size()));
+            Violation("race " + std::to_string(r + 1) + " standings are not 1 to " +
+                      std::to_string(expected.size()));
     }
 
     // Gold: the start plus the reward of the final standing (and what the trophy levels filled gave).

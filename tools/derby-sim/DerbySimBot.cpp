@@ -4,6 +4,8 @@
 
 #include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
+#include "data/config/ConfigRepositoryContainer.h"
+#include "data/config/booster/BoosterConfigDataRepository.h"
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/tutorial/TutorialActionData.h"
 #include "engine/core/Time.h"
@@ -11,14 +13,12 @@
 #include "framework/ui/PopupType.h"
 #include "game/mode/manager/NormalModeManager.h"
 #include "game/mode/presenter/HeadlessBoardPlayer.h"
-#include "data/config/ConfigRepositoryContainer.h"
-#include "data/config/booster/BoosterConfigDataRepository.h"
 #include "managers/booster/BoosterManager.h"
-#include "managers/reward/RewardManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/derby/DerbyManager.h"
 #include "managers/popup/PopupManager.h"
 #include "managers/profile/ProfileManager.h"
+#include "managers/reward/RewardManager.h"
 #include "managers/tutorial/ITutorialPartProcessor.h"
 #include "managers/tutorial/ITutorialStepProcessor.h"
 #include "managers/tutorial/TutorialHelper.h"
@@ -93,7 +93,8 @@ void DerbySimBot::Step(float deltaTime) {
             _nextStatusAt = engine::Time::time() + 5;
             const auto& d = *_presenter.Manager()->NormalModeData();
             std::printf("  [%.1f s] game %s, round %s, race %s, board %s%s\n", engine::Time::time(),
-                        ToString(d.StateData->State).data(), ToString(d.CurrentRoundData()->StateData->State).data(),
+                        ToString(d.StateData->State).data(),
+                        ToString(d.CurrentRoundData()->StateData->State).data(),
                         ToString(d.CurrentRaceData()->StateData->State).data(),
                         ToString(d.CurrentMatchData()->GetState()).data(),
                         _presenter.Board()->IsBusy() ? " (animating)" : "");
@@ -103,7 +104,8 @@ void DerbySimBot::Step(float deltaTime) {
         else
             PlayBoard();
         PlayResults();
-        _onResults = _presenter.Screens() && _presenter.Screens()->IsShowingResults() ? _onResults + deltaTime : 0;
+        _onResults =
+            _presenter.Screens() && _presenter.Screens()->IsShowingResults() ? _onResults + deltaTime : 0;
         return;
     }
     if (CurrentScene() == app::SceneName::Lobby) {
@@ -128,7 +130,8 @@ void DerbySimBot::PlayTutorial() {
             const auto& to = *blast.BlastTilesData->SwitchedBlastTileIndexData;
             // The board rules report the blast to the tutorial; nothing is reported here, so a
             // switch the board refuses holds the tutorial and shows as a derby that never ends.
-            HeadlessBoardPlayer::Swipe(*manager, {from.ColumnIndex, from.RowIndex}, {to.ColumnIndex, to.RowIndex});
+            HeadlessBoardPlayer::Swipe(*manager, {from.ColumnIndex, from.RowIndex},
+                                       {to.ColumnIndex, to.RowIndex});
             break;
         }
         case TutorialActionType::ButtonClick: {
@@ -201,12 +204,14 @@ void DerbySimBot::PlayLobby() {
     if (!boosters.AllowPlayWithActiveBoosterItem())
         ActivateFirstUsableBooster(boosters);
     // With every booster spent the lobby offers a gift of boosters; the player collects it.
-    if (!boosters.AllowPlayWithActiveBoosterItem() && boosters.AllowGiveGiftBoosterItem() && managers->Reward()) {
+    if (!boosters.AllowPlayWithActiveBoosterItem() && boosters.AllowGiveGiftBoosterItem() &&
+        managers->Reward()) {
         auto* config = ConfigRepositoryContainer::Instance().BoosterConfig();
         const auto gift = config ? config->GetBoosterGiftData() : nullptr;
         if (gift && gift->BoosterItemRewardData) {
             boosters.ShowBoosterGiftPopup(framework::PopupType::Default);
-            managers->Reward()->GiveReward(std::const_pointer_cast<BoosterItemRewardData>(gift->BoosterItemRewardData), true);
+            managers->Reward()->GiveReward(
+                std::const_pointer_cast<BoosterItemRewardData>(gift->BoosterItemRewardData), true);
             if (_verbose)
                 std::printf("  lobby: collected the booster gift\n");
             ActivateFirstUsableBooster(boosters);

@@ -73,11 +73,13 @@ NormalModeManager* HostedManager() {
 
 int main(int argc, char** argv) {
     Options o;
-    CLI::App cli{"derby-sim: plays the tutorial's derby and normal derbies headless and checks their results."};
+    CLI::App cli{
+        "derby-sim: plays the tutorial's derby and normal derbies headless and checks their results."};
     cli.add_option("--derbies", o.derbies, "Derbies to play, the tutorial's included (default 3)")
         ->check(CLI::PositiveNumber);
     cli.add_option("--seed", o.seed, "Seed of the game's and the bot's random sources (default 1)");
-    cli.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame (default 0.05)")->check(CLI::Range(0.005, 0.1));
+    cli.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame (default 0.05)")
+        ->check(CLI::Range(0.005, 0.1));
     cli.add_flag("--verbose", o.verbose, "Print the bot's choices and the game's console");
     try {
         cli.parse(argc, argv);
@@ -101,7 +103,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "derby-sim: no data folder: %s\n", error.c_str());
         return 1;
     }
-    auto prefs = engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
+    auto prefs =
+        engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
     if (!prefs) {
         std::fprintf(stderr, "derby-sim: %s\n", error.c_str());
         return 1;
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
     {
         engine::RandomSource boardRandom(o.seed * 31 + 17);
         static framework::EventBusService noBus;
-        auto bus = [] () -> framework::IEventBusService& {
+        auto bus = []() -> framework::IEventBusService& {
             auto* services = app::ServiceContainer::Instance();
             return services && services->EventBus() ? *services->EventBus() : noBus;
         };
@@ -142,10 +145,11 @@ int main(int argc, char** argv) {
         while (!engine::Application::IsQuitting()) {
             engine::Application::RunFrame(dt);
             // The stand-in views join once the services that carry the board's messages are up.
-            if (!presenter && app::ServiceContainer::Instance() && app::ServiceContainer::Instance()->EventBus()) {
-                presenter = std::make_unique<HeadlessDerbyPresenter>(
-                    HostedManager, bus(), boardRandom,
-                    [] { return TutorialHelper::IsPartComplete(TutorialPartId::Core); });
+            if (!presenter && app::ServiceContainer::Instance() &&
+                app::ServiceContainer::Instance()->EventBus()) {
+                presenter = std::make_unique<HeadlessDerbyPresenter>(HostedManager, bus(), boardRandom, [] {
+                    return TutorialHelper::IsPartComplete(TutorialPartId::Core);
+                });
                 bot = std::make_unique<DerbySimBot>(*presenter, o.seed, o.verbose);
             }
             ledger.Watch();
@@ -164,7 +168,8 @@ int main(int argc, char** argv) {
                 break;
             }
             if (sinceProgress > kDerbyTimeLimit) {
-                stopped = "no progress for " + std::to_string(static_cast<int>(kDerbyTimeLimit)) + " s of game time";
+                stopped = "no progress for " + std::to_string(static_cast<int>(kDerbyTimeLimit)) +
+                          " s of game time";
                 break;
             }
         }

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/config/booster/BoosterConfigData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -25,7 +26,6 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/Camera.h"
-#include "data/config/booster/BoosterConfigData.h"
 #include "framework/core/EventBusService.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/log/LoggerFactory.h"
@@ -65,12 +65,14 @@ int Run(F colorAt, int columns, int rows, int c, int r, int dc, int dr, int colo
     int n = 1;
     for (int k = 1;; ++k) {
         int x = c + dc * k, y = r + dr * k;
-        if (x < 0 || y < 0 || x >= columns || y >= rows || colorAt(x, y) != color) break;
+        if (x < 0 || y < 0 || x >= columns || y >= rows || colorAt(x, y) != color)
+            break;
         ++n;
     }
     for (int k = 1;; ++k) {
         int x = c - dc * k, y = r - dr * k;
-        if (x < 0 || y < 0 || x >= columns || y >= rows || colorAt(x, y) != color) break;
+        if (x < 0 || y < 0 || x >= columns || y >= rows || colorAt(x, y) != color)
+            break;
         ++n;
     }
     return n;
@@ -81,9 +83,12 @@ bool HasLine(const BoardTileGrid& g) {
     for (int c = 0; c < g.ColumnCount(); ++c)
         for (int r = 0; r < g.RowCount(); ++r) {
             int color = at(c, r);
-            if (color < 0) continue;
-            if (Run(at, g.ColumnCount(), g.RowCount(), c, r, 1, 0, color) >= 3) return true;
-            if (Run(at, g.ColumnCount(), g.RowCount(), c, r, 0, 1, color) >= 3) return true;
+            if (color < 0)
+                continue;
+            if (Run(at, g.ColumnCount(), g.RowCount(), c, r, 1, 0, color) >= 3)
+                return true;
+            if (Run(at, g.ColumnCount(), g.RowCount(), c, r, 0, 1, color) >= 3)
+                return true;
         }
     return false;
 }
@@ -96,11 +101,14 @@ bool FirstMove(const BoardTileGrid& g, int& fc, int& fr, int& tc, int& tr) {
         for (int r = 0; r < g.RowCount(); ++r)
             for (const auto& d : dirs) {
                 int nc = c + d[0], nr = r + d[1];
-                if (nc < 0 || nr < 0 || nc >= g.ColumnCount() || nr >= g.RowCount()) continue;
+                if (nc < 0 || nr < 0 || nc >= g.ColumnCount() || nr >= g.RowCount())
+                    continue;
                 int moved = Color(g, c, r);
                 auto at = [&](int x, int y) {
-                    if (x == nc && y == nr) return moved;
-                    if (x == c && y == r) return Color(g, nc, nr);
+                    if (x == nc && y == nr)
+                        return moved;
+                    if (x == c && y == r)
+                        return Color(g, nc, nr);
                     return Color(g, x, y);
                 };
                 if (Run(at, g.ColumnCount(), g.RowCount(), nc, nr, 1, 0, moved) >= 3 ||
@@ -201,7 +209,8 @@ int main(int argc, char** argv) {
     enum class Completion { Shift, Denied };
     std::deque<Completion> pending;
     bus.Register<SwitchGameplayActionEvent>([&](const SwitchGameplayActionEvent& e) {
-        if (!e.SwitchMatchResultData) return;
+        if (!e.SwitchMatchResultData)
+            return;
         pending.push_back(e.SwitchMatchResultData->MatchResult == MatchResult::Denied ? Completion::Denied
                                                                                       : Completion::Shift);
     });
@@ -210,7 +219,8 @@ int main(int argc, char** argv) {
         ++cascades;
         pending.push_back(Completion::Shift);
     });
-    bus.Register<BoosterBlastGameplayActionEvent>([&](const BoosterBlastGameplayActionEvent&) { pending.push_back(Completion::Shift); });
+    bus.Register<BoosterBlastGameplayActionEvent>(
+        [&](const BoosterBlastGameplayActionEvent&) { pending.push_back(Completion::Shift); });
     bus.Register<BoosterColorChangeGameplayActionEvent>(
         [&](const BoosterColorChangeGameplayActionEvent&) { pending.push_back(Completion::Shift); });
     bus.Register<RegenerateBoardGameplayEvent>([&](const RegenerateBoardGameplayEvent&) {
@@ -228,7 +238,8 @@ int main(int argc, char** argv) {
     long long violations = 0;
     auto violation = [&](long long move, const char* what) {
         ++violations;
-        if (verbose) std::printf("move %lld: %s\n", move, what);
+        if (verbose)
+            std::printf("move %lld: %s\n", move, what);
     };
     auto check = [&](long long move) {
         const BoardTileGrid& g = board->CurrentTileDataArray;
@@ -240,13 +251,18 @@ int main(int argc, char** argv) {
                     violation(move, "empty cell");
                     continue;
                 }
-                if (t->IndexData.ColumnIndex != c || t->IndexData.RowIndex != r) violation(move, "tile in the wrong cell");
-                if (!ids.insert(t->Id).second) violation(move, "duplicate id");
+                if (t->IndexData.ColumnIndex != c || t->IndexData.RowIndex != r)
+                    violation(move, "tile in the wrong cell");
+                if (!ids.insert(t->Id).second)
+                    violation(move, "duplicate id");
             }
         int charge = derby.booster->GetCurrentProgress();
-        if (charge < 0 || charge > kBoosterCount) violation(move, "booster charge out of range");
-        if (processor.MatchModule()->State() != MatchState::WaitingInput) return;
-        if (HasLine(g)) violation(move, "line left while waiting for input");
+        if (charge < 0 || charge > kBoosterCount)
+            violation(move, "booster charge out of range");
+        if (processor.MatchModule()->State() != MatchState::WaitingInput)
+            return;
+        if (HasLine(g))
+            violation(move, "line left while waiting for input");
         int fc = 0, fr = 0, tc = 0, tr = 0;
         if (!FirstMove(g, fc, fr, tc, tr)) {
             violation(move, "no move while waiting for input");
@@ -295,7 +311,8 @@ int main(int argc, char** argv) {
         check(move);
         pump(move);
         if (verbose && processor.MatchModule()->State() != MatchState::WaitingInput)
-            std::printf("move %lld: state %s\n", move, std::string(ToString(processor.MatchModule()->State())).c_str());
+            std::printf("move %lld: state %s\n", move,
+                        std::string(ToString(processor.MatchModule()->State())).c_str());
     }
     processor.UnRegister();
     processor.End();

@@ -140,7 +140,8 @@ std::string ColorProvider::GetGameplayRacerDistanceInfoLabelColor(bool isAtFront
 std::shared_ptr<const engine::ScriptableAsset> ColorProvider::GetRacerProgressStandingColorGradientAsset(
     int standing) {
     return GroupAssetSource::GetScriptableObject(
-        "TextGradient_Standing_" + ByStanding(standing, {"Gold", "Silver", "Bronze"}), RemoteCommon, kTextGradient);
+        "TextGradient_Standing_" + ByStanding(standing, {"Gold", "Silver", "Bronze"}), RemoteCommon,
+        kTextGradient);
 }
 std::shared_ptr<const engine::ScriptableAsset> ColorProvider::GetRoundInfoFinalRoundColorGradientAsset() {
     return GroupAssetSource::GetScriptableObject("TextGradient_Final_RoundInfo_Text", Game, kTextGradient);

@@ -47,7 +47,8 @@ struct ColorProvider {
     static std::string GetGameplayRacerDistanceInfoLabelColor(bool isAtFront, int distance);
 
     // Text colour presets (data assets).
-    static std::shared_ptr<const engine::ScriptableAsset> GetRacerProgressStandingColorGradientAsset(int standing);
+    static std::shared_ptr<const engine::ScriptableAsset> GetRacerProgressStandingColorGradientAsset(
+        int standing);
     static std::shared_ptr<const engine::ScriptableAsset> GetRoundInfoFinalRoundColorGradientAsset();
 
     // A new ramp on every call.

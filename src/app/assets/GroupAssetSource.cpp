@@ -18,8 +18,8 @@ void ReportNoService(const std::string& assetName, const std::string& mainKey) {
 class ServiceSource final : public IGroupAssetSource {
 public:
     explicit ServiceSource(ResourceService& service) : _service(service) {}
-    engine::AssetPtr GetGroupAsset(engine::AssetKind kind, const std::string& assetName, const std::string& mainKey,
-                                   const std::string& typeName) override {
+    engine::AssetPtr GetGroupAsset(engine::AssetKind kind, const std::string& assetName,
+                                   const std::string& mainKey, const std::string& typeName) override {
         switch (kind) {
             case engine::AssetKind::Sprite:
                 return ResourceServiceExtensions::GetSprite(_service, assetName, mainKey);
@@ -43,8 +43,8 @@ std::shared_ptr<const T> Ask(IGroupAssetSource& source, engine::AssetKind kind, 
 }
 
 template <class T>
-std::shared_ptr<const T> Fetch(engine::AssetKind kind, const std::string& assetName, const std::string& mainKey,
-                               const std::string& typeName = {}) {
+std::shared_ptr<const T> Fetch(engine::AssetKind kind, const std::string& assetName,
+                               const std::string& mainKey, const std::string& typeName = {}) {
     if (g_override)
         return Ask<T>(*g_override, kind, assetName, mainKey, typeName);
     ServiceContainer* services = ServiceContainer::Instance();
@@ -66,14 +66,14 @@ engine::SpritePtr GroupAssetSource::GetSprite(const std::string& assetName, cons
 }
 
 std::shared_ptr<const engine::MaterialAsset> GroupAssetSource::GetMaterial(const std::string& assetName,
-                                                                          const std::string& mainKey) {
+                                                                           const std::string& mainKey) {
     return Fetch<engine::MaterialAsset>(engine::AssetKind::Material, assetName, mainKey);
 }
 
-std::shared_ptr<const engine::ScriptableAsset> GroupAssetSource::GetScriptableObject(const std::string& assetName,
-                                                                                    const std::string& mainKey,
-                                                                                    const std::string& typeName) {
-    auto asset = Fetch<engine::ScriptableAsset>(engine::AssetKind::ScriptableObject, assetName, mainKey, typeName);
+std::shared_ptr<const engine::ScriptableAsset> GroupAssetSource::GetScriptableObject(
+    const std::string& assetName, const std::string& mainKey, const std::string& typeName) {
+    auto asset =
+        Fetch<engine::ScriptableAsset>(engine::AssetKind::ScriptableObject, assetName, mainKey, typeName);
     return asset && asset->type() == typeName ? asset : nullptr;
 }
 

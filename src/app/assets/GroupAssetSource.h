@@ -25,10 +25,10 @@ struct GroupAssetSource {
 
     static engine::SpritePtr GetSprite(const std::string& assetName, const std::string& mainKey);
     static std::shared_ptr<const engine::MaterialAsset> GetMaterial(const std::string& assetName,
-                                                                   const std::string& mainKey);
+                                                                    const std::string& mainKey);
     static std::shared_ptr<const engine::ScriptableAsset> GetScriptableObject(const std::string& assetName,
-                                                                             const std::string& mainKey,
-                                                                             const std::string& typeName);
+                                                                              const std::string& mainKey,
+                                                                              const std::string& typeName);
 };
 
 }  // namespace app

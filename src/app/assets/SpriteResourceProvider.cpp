@@ -103,7 +103,8 @@ Sprite SpriteResourceProvider::GetSmallDefaultBoardTileSprite(BoardTileColorType
     return Load("Image_BoardTile_Default_" + Name(color) + "_Small", RemoteCommon);
 }
 Sprite SpriteResourceProvider::GetPlacementBackgroundSprite(bool isSafe) {
-    return Load(isSafe ? "Image_LightGreen_Framed_Green_Background" : "Image_Red_Framed_DarkRed_Background", Game);
+    return Load(isSafe ? "Image_LightGreen_Framed_Green_Background" : "Image_Red_Framed_DarkRed_Background",
+                Game);
 }
 Sprite SpriteResourceProvider::GetLiveStandingItemStandingInfoBgSprite(int standing) {
     const std::string colour = StandingName(standing, "Bronze");
@@ -191,7 +192,8 @@ Sprite SpriteResourceProvider::GetHorseConditionIcon(HorseConditionType conditio
     return Load("Image_HorseConditionIcon_" + Name(condition), RemoteCommon);
 }
 Sprite SpriteResourceProvider::GetHorseItemFrame(Rarity rarity, bool isDefault) {
-    return Load(isDefault ? std::string("Image_Framed_Background_Default") : "Image_Framed_Background_" + Name(rarity),
+    return Load(isDefault ? std::string("Image_Framed_Background_Default")
+                          : "Image_Framed_Background_" + Name(rarity),
                 Lobby);
 }
 Sprite SpriteResourceProvider::GetHorsePurchaseBannerFrame(Rarity rarity) {

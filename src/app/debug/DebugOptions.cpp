@@ -186,7 +186,8 @@ void DebugOptions::Register() {
     auto add = [this](DebugPanel::Id id) { _entries.push_back(id); };
     auto action = [&](const char* category, const char* name, void (DebugOptions::*fn)(),
                       int sort = DebugPanel::kDefaultSort) {
-        add(DebugPanel::AddAction(category, name, [this, fn] { (this->*fn)(); }, sort));
+        add(DebugPanel::AddAction(
+            category, name, [this, fn] { (this->*fn)(); }, sort));
     };
     auto enumeration = [&](const char* category, const char* name, auto& field, int sort) {
         using E = std::remove_reference_t<decltype(field)>;

@@ -21,7 +21,9 @@
 
 namespace app {
 namespace {
-::AppManagerContainer* Managers() { return ::AppManagerContainer::Instance(); }
+::AppManagerContainer* Managers() {
+    return ::AppManagerContainer::Instance();
+}
 }  // namespace
 
 GameModeEnvironment::GameModeEnvironment() {
@@ -65,7 +67,9 @@ bool GameModeEnvironment::IsRaceActive() const {
     return TutorialHelper::IsRaceActive();
 }
 
-bool GameModeEnvironment::IsCoreTutorialComplete() const { return TutorialHelper::IsPartComplete(TutorialPartId::Core); }
+bool GameModeEnvironment::IsCoreTutorialComplete() const {
+    return TutorialHelper::IsPartComplete(TutorialPartId::Core);
+}
 
 void GameModeEnvironment::PlayAudio(const std::string& audioDataName) {
     if (auto* services = ServiceContainer::Instance(); services && services->Audio())
@@ -97,9 +101,13 @@ void GameModeEnvironment::SetActiveHorseStamina(int stamina, bool save) {
         managers->Horse()->SetActiveHorseStamina(stamina, save);
 }
 
-bool GameModeEnvironment::AllowSaveRepositories() const { return RepositoryContainer::AllowSaveRepositories(); }
+bool GameModeEnvironment::AllowSaveRepositories() const {
+    return RepositoryContainer::AllowSaveRepositories();
+}
 
-void GameModeEnvironment::SaveRepositories() { RepositoryContainer::Instance().SaveRepositories(); }
+void GameModeEnvironment::SaveRepositories() {
+    RepositoryContainer::Instance().SaveRepositories();
+}
 
 int GameModeEnvironment::GetRaceCount() const {
     auto* managers = Managers();

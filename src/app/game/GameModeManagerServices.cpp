@@ -26,7 +26,9 @@
 
 namespace app {
 namespace {
-::AppManagerContainer* Managers() { return ::AppManagerContainer::Instance(); }
+::AppManagerContainer* Managers() {
+    return ::AppManagerContainer::Instance();
+}
 }  // namespace
 
 std::shared_ptr<const NormalModeDerbyConfigData> GameModeManagerServices::CurrentDerbyConfigData() const {
@@ -36,8 +38,8 @@ std::shared_ptr<const NormalModeDerbyConfigData> GameModeManagerServices::Curren
     return std::dynamic_pointer_cast<const NormalModeDerbyConfigData>(m->Derby()->CurrentDerbyConfigData);
 }
 
-std::vector<std::shared_ptr<const AINormalModeConfigData>> GameModeManagerServices::CurrentDerbyAIConfigDataList()
-    const {
+std::vector<std::shared_ptr<const AINormalModeConfigData>>
+GameModeManagerServices::CurrentDerbyAIConfigDataList() const {
     auto* m = Managers();
     if (!m || !m->Derby() || !m->Derby()->CurrentDerbyAIConfigDataList)
         return {};
@@ -52,7 +54,8 @@ std::shared_ptr<const BoosterConfigData> GameModeManagerServices::ActiveBoosterC
     return item ? item->ConfigData : nullptr;
 }
 
-std::shared_ptr<const BoosterConfigData> GameModeManagerServices::GetBoosterConfigData(BoosterType type) const {
+std::shared_ptr<const BoosterConfigData> GameModeManagerServices::GetBoosterConfigData(
+    BoosterType type) const {
     const auto* repository = ConfigRepositoryContainer::Instance().BoosterConfig();
     return repository ? repository->GetBoosterConfigData(type) : nullptr;
 }
@@ -137,14 +140,16 @@ void GameModeManagerServices::SetAnalyticId(const std::string& analyticId) {
 
 void GameModeManagerServices::SendMultiplierStats(const MultiplierStatsAnalytics& d) {
     if (auto* m = Managers(); m && m->Analytics())
-        m->Analytics()->SendMultiplierStatsEvent(AnalyticEventData_MultiplierStats(
-            AnalyticEventName::MultiplierStats, d.AnalyticId, d.RewardValueX1, d.RewardValueX2, d.RewardValueX3));
+        m->Analytics()->SendMultiplierStatsEvent(
+            AnalyticEventData_MultiplierStats(AnalyticEventName::MultiplierStats, d.AnalyticId,
+                                              d.RewardValueX1, d.RewardValueX2, d.RewardValueX3));
 }
 
 void GameModeManagerServices::SendDerbyStart(const DerbyStartAnalytics& d) {
     if (auto* m = Managers(); m && m->Analytics())
-        m->Analytics()->SendDerbyStartEvent(AnalyticEventData_DerbyStart(
-            AnalyticEventName::DerbyStart, d.AnalyticId, d.DerbyNumber, d.HorseId, d.HorseStamina, d.MatchType));
+        m->Analytics()->SendDerbyStartEvent(
+            AnalyticEventData_DerbyStart(AnalyticEventName::DerbyStart, d.AnalyticId, d.DerbyNumber,
+                                         d.HorseId, d.HorseStamina, d.MatchType));
 }
 
 void GameModeManagerServices::SendDerbyRoundStats(const DerbyRoundStatsAnalytics& d) {
@@ -165,8 +170,7 @@ void GameModeManagerServices::SendRoundPowerUpStats(const RoundPowerUpStatsAnaly
 void GameModeManagerServices::SendDerbyFinished(const DerbyFinishedAnalytics& d) {
     if (auto* m = Managers(); m && m->Analytics())
         m->Analytics()->SendDerbyFinishedEvent(AnalyticEventData_DerbyFinished(
-            AnalyticEventName::DerbyFinished, d.AnalyticId, d.FinishType, d.DerbyNumber,
-            d.MatchType));
+            AnalyticEventName::DerbyFinished, d.AnalyticId, d.FinishType, d.DerbyNumber, d.MatchType));
 }
 
 void GameModeManagerServices::SendDerbyCommonStats(const DerbyCommonStatsAnalytics& d) {

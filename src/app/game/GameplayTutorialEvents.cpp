@@ -35,10 +35,13 @@ bool GameplayTutorialEvents::IsCoreTutorialPartInProgress() const {
     return TutorialHelper::IsPartInProgress(TutorialPartId::Core);
 }
 
-bool GameplayTutorialEvents::IsTutorialActive() const { return TutorialHelper::IsTutorialActive(); }
+bool GameplayTutorialEvents::IsTutorialActive() const {
+    return TutorialHelper::IsTutorialActive();
+}
 
 std::optional<GameplayTutorialSwitchCells> GameplayTutorialEvents::CurrentSwitchStepCells() const {
-    if (!TutorialHelper::IsTutorialActive() || !TutorialHelper::IsCurrentStepAction(TutorialActionType::BlastTiles))
+    if (!TutorialHelper::IsTutorialActive() ||
+        !TutorialHelper::IsCurrentStepAction(TutorialActionType::BlastTiles))
         return std::nullopt;
     auto action = TutorialHelper::GetCurrentStepActionData<TutorialActionDataBlastTiles>();
     // A step without both cells names no switch to hold the board to.
@@ -51,12 +54,13 @@ std::optional<GameplayTutorialSwitchCells> GameplayTutorialEvents::CurrentSwitch
                                        {switched.ColumnIndex, switched.RowIndex}};
 }
 
-void GameplayTutorialEvents::ReportSwitchStepAction(BoardTileIndexData selectedCell, BoardTileIndexData switchedCell) {
+void GameplayTutorialEvents::ReportSwitchStepAction(BoardTileIndexData selectedCell,
+                                                    BoardTileIndexData switchedCell) {
     TutorialManager* tutorial = Tutorial();
     if (!tutorial)
         return;
-    if (auto action = TutorialHelper::CreateActionDataBlastTiles(selectedCell.ColumnIndex, selectedCell.RowIndex,
-                                                                 switchedCell.ColumnIndex, switchedCell.RowIndex))
+    if (auto action = TutorialHelper::CreateActionDataBlastTiles(
+            selectedCell.ColumnIndex, selectedCell.RowIndex, switchedCell.ColumnIndex, switchedCell.RowIndex))
         tutorial->InvokeStepAction(action);
 }
 

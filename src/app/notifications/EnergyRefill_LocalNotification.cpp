@@ -10,8 +10,8 @@ double EnergyRefill_LocalNotification::MinutesFromNow() const {
     const std::optional<SlotEnergyFigures> energy = Sources()->SlotEnergy();
     if (!energy)
         return 0;
-    const double seconds =
-        static_cast<double>(energy->RefreshDuration) * (static_cast<double>(energy->MaxValue) - energy->Value);
+    const double seconds = static_cast<double>(energy->RefreshDuration) *
+                           (static_cast<double>(energy->MaxValue) - energy->Value);
     return seconds / 60.0;
 }
 

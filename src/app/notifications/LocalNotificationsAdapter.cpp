@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kTypeName = "LocalNotificationsAdapter";
 
 template <class T>
-std::vector<std::shared_ptr<const T>> Read(const std::function<std::vector<std::shared_ptr<const T>>()>& list) {
+std::vector<std::shared_ptr<const T>> Read(
+    const std::function<std::vector<std::shared_ptr<const T>>()>& list) {
     return list ? list() : std::vector<std::shared_ptr<const T>>{};
 }
 }  // namespace
@@ -55,7 +56,8 @@ void LocalNotificationsAdapter::Subscribe() {
     SubscribeKind<DailyOfferRenewed_LocalNotification>(Read(_sources.DailyOfferEntries));
 }
 
-std::vector<std::shared_ptr<const MobileNotificationConfigData>> LocalNotificationsAdapter::AllEntries() const {
+std::vector<std::shared_ptr<const MobileNotificationConfigData>> LocalNotificationsAdapter::AllEntries()
+    const {
     std::vector<std::shared_ptr<const MobileNotificationConfigData>> all;
     auto add = [&](const auto& list) { all.insert(all.end(), list.begin(), list.end()); };
     add(Read(_sources.WaitDurationEntries));
@@ -71,10 +73,12 @@ void LocalNotificationsAdapter::Unsubscribe() {
             Clear(entry->Id());
 }
 
-bool LocalNotificationsAdapter::AddNotification(std::unique_ptr<ZLocalNotification> notification,
-                                                std::shared_ptr<const MobileNotificationConfigData> configData) {
+bool LocalNotificationsAdapter::AddNotification(
+    std::unique_ptr<ZLocalNotification> notification,
+    std::shared_ptr<const MobileNotificationConfigData> configData) {
     if (!configData || !notification) {
-        engine::Console::Log(std::string("[") + kTypeName + "] - AddNotification: Fail. Can't add. ConfigData is NULL");
+        engine::Console::Log(std::string("[") + kTypeName +
+                             "] - AddNotification: Fail. Can't add. ConfigData is NULL");
         return false;
     }
     if (GetNotification(configData->Id())) {
@@ -101,8 +105,8 @@ void LocalNotificationsAdapter::Send(int id) {
         n->Send();
         return;
     }
-    engine::Console::Log(fmt::format("[{0}] - Send: Fail. Notification is null! (Id: {1}) (Count: {2})", kTypeName,
-                                     id, _notificationList.size()));
+    engine::Console::Log(fmt::format("[{0}] - Send: Fail. Notification is null! (Id: {1}) (Count: {2})",
+                                     kTypeName, id, _notificationList.size()));
 }
 
 void LocalNotificationsAdapter::Clear(int id) {

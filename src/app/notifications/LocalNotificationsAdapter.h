@@ -38,7 +38,9 @@ public:
     // Stops every notification object listening to the device.
     void DisconnectAll();
 
-    const std::vector<std::unique_ptr<ZLocalNotification>>& Notifications() const { return _notificationList; }
+    const std::vector<std::unique_ptr<ZLocalNotification>>& Notifications() const {
+        return _notificationList;
+    }
 
 private:
     void RegisterAndroidNotificationChannel();

@@ -29,7 +29,8 @@ void ZLocalNotification::Send() {
         OnSendInit();
 }
 
-double ZLocalNotification::MinutesUntil(const std::function<std::optional<framework::UtcDateTime>()>& expiry) {
+double ZLocalNotification::MinutesUntil(
+    const std::function<std::optional<framework::UtcDateTime>()>& expiry) {
     if (!expiry)
         return 0;
     const std::optional<framework::UtcDateTime> at = expiry();
@@ -43,8 +44,8 @@ void ZLocalNotification::OnSendInit() {
         return;
     const double minutes = MinutesFromNow();
     const engine::SysMicros now = engine::Clock::LocalNow();
-    const engine::SysMicros fireTime =
-        now + std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::duration<double, std::ratio<60>>(minutes));
+    const engine::SysMicros fireTime = now + std::chrono::duration_cast<std::chrono::microseconds>(
+                                                 std::chrono::duration<double, std::ratio<60>>(minutes));
     const double spanSeconds = std::chrono::duration<double>(fireTime - now).count();
     if (!(spanSeconds > std::numeric_limits<double>::denorm_min()))
         return;

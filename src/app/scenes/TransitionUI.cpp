@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/config/Config.h"
 #include "app/assets/MainKey.h"
 #include "app/assets/ResourceServiceExtensions.h"
 #include "app/scenes/SceneController.h"
@@ -11,6 +10,7 @@
 #include "app/scenes/TransitionHint.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/SceneName.h"
+#include "data/config/Config.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

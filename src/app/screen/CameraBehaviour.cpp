@@ -1,7 +1,7 @@
 #include "app/screen/CameraBehaviour.h"
 
-#include "data/config/Config.h"
 #include "app/screen/CameraShakeFeedbackPlayer.h"
+#include "data/config/Config.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"

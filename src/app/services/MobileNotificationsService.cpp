@@ -4,7 +4,8 @@
 
 namespace app {
 
-MobileNotificationsService::MobileNotificationsService(engine::IPushNotifications* push, std::string pushAppId,
+MobileNotificationsService::MobileNotificationsService(engine::IPushNotifications* push,
+                                                       std::string pushAppId,
                                                        engine::ILocalNotifications* device,
                                                        std::optional<LocalNotificationSources> sources)
     : _device(device),

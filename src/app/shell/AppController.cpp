@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "data/config/Config.h"
+#include "app/scenes/SceneController.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppDataStore.h"
 #include "app/shell/LayerContainer.h"
-#include "managers/lobby/LobbySceneDataStore.h"
-#include "app/scenes/SceneController.h"
 #include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
+#include "data/config/Config.h"
 #include "data/save/RepositoryContainer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/Paths.h"
 #include "framework/core/ZMono.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbySceneDataStore.h"
 #include "managers/store/StoreManager.h"
 #include "managers/tutorial/TutorialHelper.h"
 

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "app/scenes/InitSceneInitializer.h"
 #include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/startup/AppVersionComparer.h"
-#include "app/scenes/InitSceneInitializer.h"
 #include "engine/core/Console.h"
 #include "engine/platform/IsoTime.h"
 #include "engine/platform/PlatformServices.h"

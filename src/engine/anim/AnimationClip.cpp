@@ -10,7 +10,8 @@ Vec3 AnimationTrack::Sample(float time, Vec3 rest) const {
     for (const AnimationKey& k : keys) {
         Vec3 v = k.value.value_or(prev);
         if (time < k.time) {
-            if (property == AnimatedProperty::Active) return prev;
+            if (property == AnimatedProperty::Active)
+                return prev;
             float span = k.time - prevTime;
             float e = span > 0 ? EaseValue(k.ease, (time - prevTime) / span) : 1.0f;
             return prev + (v - prev) * e;
@@ -22,11 +23,14 @@ Vec3 AnimationTrack::Sample(float time, Vec3 rest) const {
 }
 
 float AnimationClip::length() const {
-    if (_length >= 0) return _length;
+    if (_length >= 0)
+        return _length;
     float l = 0;
     for (auto& t : _tracks)
-        if (!t.keys.empty()) l = std::max(l, t.keys.back().time);
-    for (auto& e : _events) l = std::max(l, e.time);
+        if (!t.keys.empty())
+            l = std::max(l, t.keys.back().time);
+    for (auto& e : _events)
+        l = std::max(l, e.time);
     return l;
 }
 
@@ -40,14 +44,17 @@ AnimationClip& AnimationClip::SetLoop(bool loop) {
     return *this;
 }
 
-AnimationTrack& AnimationClip::Track(const std::string& path, AnimatedProperty property, const std::string& floatName) {
+AnimationTrack& AnimationClip::Track(const std::string& path, AnimatedProperty property,
+                                     const std::string& floatName) {
     for (auto& t : _tracks)
-        if (t.path == path && t.property == property && t.floatName == floatName) return t;
+        if (t.path == path && t.property == property && t.floatName == floatName)
+            return t;
     _tracks.push_back({path, property, floatName, {}});
     return _tracks.back();
 }
 
-AnimationClip& AnimationClip::Segment(AnimationTrack& track, float start, float duration, Vec3 to, Ease ease) {
+AnimationClip& AnimationClip::Segment(AnimationTrack& track, float start, float duration, Vec3 to,
+                                      Ease ease) {
     start = std::max(0.0f, start);
     duration = std::max(0.0f, duration);
     // A hold key at the start keeps the earlier value until the move begins.
@@ -62,11 +69,13 @@ AnimationClip& AnimationClip::Move(const std::string& path, float start, float d
     return Segment(Track(path, AnimatedProperty::LocalPosition), start, duration, to, ease);
 }
 
-AnimationClip& AnimationClip::Scale(const std::string& path, float start, float duration, Vec3 to, Ease ease) {
+AnimationClip& AnimationClip::Scale(const std::string& path, float start, float duration, Vec3 to,
+                                    Ease ease) {
     return Segment(Track(path, AnimatedProperty::LocalScale), start, duration, to, ease);
 }
 
-AnimationClip& AnimationClip::Rotate(const std::string& path, float start, float duration, Vec3 to, Ease ease) {
+AnimationClip& AnimationClip::Rotate(const std::string& path, float start, float duration, Vec3 to,
+                                     Ease ease) {
     return Segment(Track(path, AnimatedProperty::LocalEuler), start, duration, to, ease);
 }
 

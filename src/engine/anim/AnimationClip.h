@@ -36,7 +36,7 @@ struct AnimationKey {
 struct AnimationTrack {
     std::string path;
     AnimatedProperty property = AnimatedProperty::LocalPosition;
-    std::string floatName;  // for Float
+    std::string floatName;           // for Float
     std::vector<AnimationKey> keys;  // in time order
 
     // The value at a time, starting from `rest` before the first key.
@@ -60,8 +60,10 @@ public:
     AnimationClip& SetLoop(bool loop);
 
     // Moves from `start` over `duration` to `to` (the previous value holds until `start`).
-    AnimationClip& Move(const std::string& path, float start, float duration, Vec3 to, Ease ease = Ease::Linear);
-    AnimationClip& Scale(const std::string& path, float start, float duration, Vec3 to, Ease ease = Ease::Linear);
+    AnimationClip& Move(const std::string& path, float start, float duration, Vec3 to,
+                        Ease ease = Ease::Linear);
+    AnimationClip& Scale(const std::string& path, float start, float duration, Vec3 to,
+                         Ease ease = Ease::Linear);
     AnimationClip& Rotate(const std::string& path, float start, float duration, Vec3 eulerTo,
                           Ease ease = Ease::Linear);
     AnimationClip& Float(const std::string& path, const std::string& property, float start, float duration,
@@ -73,7 +75,8 @@ public:
     const std::vector<AnimationEvent>& events() const { return _events; }  // in time order
 
 private:
-    AnimationTrack& Track(const std::string& path, AnimatedProperty property, const std::string& floatName = {});
+    AnimationTrack& Track(const std::string& path, AnimatedProperty property,
+                          const std::string& floatName = {});
     AnimationClip& Segment(AnimationTrack& track, float start, float duration, Vec3 to, Ease ease);
 
     std::string _name;

@@ -29,8 +29,10 @@ Transform* FindPath(Transform& root, const std::string& path) {
     while (t && start < path.size()) {
         std::size_t slash = path.find('/', start);
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (!part.empty()) t = t->Find(part);
-        if (slash == std::string::npos) break;
+        if (!part.empty())
+            t = t->Find(part);
+        if (slash == std::string::npos)
+            break;
         start = slash + 1;
     }
     return t;
@@ -38,7 +40,9 @@ Transform* FindPath(Transform& root, const std::string& path) {
 
 }  // namespace
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return Animator::StringToHash(name) == shortNameHash; }
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    return Animator::StringToHash(name) == shortNameHash;
+}
 
 int Animator::StringToHash(std::string_view name) {
     // FNV-1a: stable across runs and builds, which is all the game asks of it.
@@ -65,28 +69,34 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 void Animator::ResetLayers() {
     _layers.clear();
     _params.clear();
-    if (!_controller) return;
+    if (!_controller)
+        return;
     for (auto& l : _controller->layers()) {
         LayerState s;
         s.weight = l.defaultWeight;
         _layers.push_back(s);
     }
     for (std::size_t i = 0; i < _layers.size(); ++i)
-        if (!_controller->layers()[i].states.empty()) Enter(static_cast<int>(i), 0, 0);
-    for (auto& p : _controller->parameters()) _params.push_back(p.defaultValue);
+        if (!_controller->layers()[i].states.empty())
+            Enter(static_cast<int>(i), 0, 0);
+    for (auto& p : _controller->parameters())
+        _params.push_back(p.defaultValue);
 }
 
 void Animator::EnsureBound() {
-    if (!_bound && _controller) Bind();
+    if (!_bound && _controller)
+        Bind();
 }
 
 void Animator::Bind() {
     _bound = true;
     for (auto& layer : _controller->layers())
         for (auto& state : layer.states) {
-            if (!state.clip || _trackBindings.count(state.clip.get())) continue;
+            if (!state.clip || _trackBindings.count(state.clip.get()))
+                continue;
             std::vector<int> indices;
-            for (auto& track : state.clip->tracks()) indices.push_back(BindingFor(track));
+            for (auto& track : state.clip->tracks())
+                indices.push_back(BindingFor(track));
             _trackBindings[state.clip.get()] = std::move(indices);
         }
 }
@@ -108,10 +118,18 @@ int Animator::BindingFor(const AnimationTrack& track) {
     b.property = track.property;
     b.floatName = track.floatName;
     switch (track.property) {
-        case AnimatedProperty::LocalPosition: b.rest = part->localPosition(); break;
-        case AnimatedProperty::LocalScale: b.rest = part->localScale(); break;
-        case AnimatedProperty::LocalEuler: b.rest = part->localEulerAngles(); break;
-        case AnimatedProperty::Active: b.rest = {part->gameObject().activeSelf() ? 1.0f : 0.0f, 0, 0}; break;
+        case AnimatedProperty::LocalPosition:
+            b.rest = part->localPosition();
+            break;
+        case AnimatedProperty::LocalScale:
+            b.rest = part->localScale();
+            break;
+        case AnimatedProperty::LocalEuler:
+            b.rest = part->localEulerAngles();
+            break;
+        case AnimatedProperty::Active:
+            b.rest = {part->gameObject().activeSelf() ? 1.0f : 0.0f, 0, 0};
+            break;
         case AnimatedProperty::Float: {
             auto it = FloatProperties().find(track.floatName);
             float v = 0;
@@ -165,7 +183,8 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
     }
     LayerState& L = _layers[static_cast<std::size_t>(found)];
     bool keep = normalizedTime == kKeepTime;
-    if (keep && L.state == state) return;
+    if (keep && L.state == state)
+        return;
     double len = 0;
     if (auto& clip = layers[static_cast<std::size_t>(found)].states[static_cast<std::size_t>(state)].clip)
         len = clip->length();
@@ -173,10 +192,12 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
 }
 
 int Animator::Param(std::string_view name) const {
-    if (!_controller) return -1;
+    if (!_controller)
+        return -1;
     auto& ps = _controller->parameters();
     for (std::size_t i = 0; i < ps.size(); ++i)
-        if (ps[i].name == name) return static_cast<int>(i);
+        if (ps[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -194,33 +215,44 @@ bool Animator::GetBool(std::string_view name) const {
     return i >= 0 && _params[static_cast<std::size_t>(i)];
 }
 
-void Animator::SetTrigger(std::string_view name) { SetBool(name, true); }
-void Animator::ResetTrigger(std::string_view name) { SetBool(name, false); }
+void Animator::SetTrigger(std::string_view name) {
+    SetBool(name, true);
+}
+void Animator::ResetTrigger(std::string_view name) {
+    SetBool(name, false);
+}
 
 int Animator::GetLayerIndex(std::string_view name) const {
-    if (!_controller) return -1;
+    if (!_controller)
+        return -1;
     auto& ls = _controller->layers();
     for (std::size_t i = 0; i < ls.size(); ++i)
-        if (ls[i].name == name) return static_cast<int>(i);
+        if (ls[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
-    if (layer < 0 || layer >= layerCount()) return;
+    if (layer < 0 || layer >= layerCount())
+        return;
     _layers[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
 }
 
 float Animator::GetLayerWeight(int layer) const {
-    if (layer < 0 || layer >= layerCount()) return 0;
+    if (layer < 0 || layer >= layerCount())
+        return 0;
     return _layers[static_cast<std::size_t>(layer)].weight;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     AnimatorStateInfo info;
-    if (!_controller || layer < 0 || layer >= layerCount()) return info;
+    if (!_controller || layer < 0 || layer >= layerCount())
+        return info;
     const LayerState& L = _layers[static_cast<std::size_t>(layer)];
-    if (L.state < 0) return info;
-    const AnimatorState& s = _controller->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(L.state)];
+    if (L.state < 0)
+        return info;
+    const AnimatorState& s =
+        _controller->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(L.state)];
     info.shortNameHash = s.hash;
     info.length = s.clip ? s.clip->length() : 0;
     info.loop = s.clip && s.clip->loop();
@@ -235,15 +267,25 @@ void Animator::Rebind() {
     }
     // Writes the rest pose back, then forgets it so the next frame reads it afresh.
     for (auto& b : _bindings) {
-        if (b.life.expired()) continue;
+        if (b.life.expired())
+            continue;
         switch (b.property) {
-            case AnimatedProperty::LocalPosition: b.part->SetLocalPosition(b.rest); break;
-            case AnimatedProperty::LocalScale: b.part->SetLocalScale(b.rest); break;
-            case AnimatedProperty::LocalEuler: b.part->SetLocalEulerAngles(b.rest); break;
-            case AnimatedProperty::Active: b.part->gameObject().SetActive(b.rest.x > 0.5f); break;
+            case AnimatedProperty::LocalPosition:
+                b.part->SetLocalPosition(b.rest);
+                break;
+            case AnimatedProperty::LocalScale:
+                b.part->SetLocalScale(b.rest);
+                break;
+            case AnimatedProperty::LocalEuler:
+                b.part->SetLocalEulerAngles(b.rest);
+                break;
+            case AnimatedProperty::Active:
+                b.part->gameObject().SetActive(b.rest.x > 0.5f);
+                break;
             case AnimatedProperty::Float: {
                 auto it = FloatProperties().find(b.floatName);
-                if (it != FloatProperties().end()) it->second.set(b.part->gameObject(), b.rest.x);
+                if (it != FloatProperties().end())
+                    it->second.set(b.part->gameObject(), b.rest.x);
                 break;
             }
         }
@@ -254,7 +296,8 @@ void Animator::Rebind() {
     ResetLayers();
 }
 
-Animator::HandlerId Animator::AddEventHandler(std::string name, std::function<void()> fn, LifetimeToken owner) {
+Animator::HandlerId Animator::AddEventHandler(std::string name, std::function<void()> fn,
+                                              LifetimeToken owner) {
     bool owned = !owner.expired();
     _handlers.push_back({++_nextHandler, std::move(name), std::move(fn), std::move(owner), owned});
     return _nextHandler;
@@ -267,49 +310,60 @@ void Animator::RemoveEventHandler(HandlerId id) {
 void Animator::Raise(const std::string& event) {
     std::vector<std::function<void()>> calls;
     for (auto& h : _handlers)
-        if (h.name == event && (!h.owned || !h.owner.expired())) calls.push_back(h.fn);
+        if (h.name == event && (!h.owned || !h.owner.expired()))
+            calls.push_back(h.fn);
     if (calls.empty()) {
         Console::Warning("Animation event '" + event + "' on '" + name() + "' has no handler");
         return;
     }
-    for (auto& c : calls) c();
+    for (auto& c : calls)
+        c();
 }
 
 void Animator::Update() {
-    if (!_controller) return;
+    if (!_controller)
+        return;
     EnsureBound();
     double dt = (unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()) * static_cast<double>(speed);
     auto life = Lifetime();
     for (int l = 0; l < layerCount(); ++l) {
         AdvanceLayer(l, dt);
-        if (life.expired() || !isActiveAndEnabled()) return;
+        if (life.expired() || !isActiveAndEnabled())
+            return;
     }
     ApplyPose();
 }
 
 void Animator::AdvanceLayer(int layer, double dt) {
     LayerState& L = _layers[static_cast<std::size_t>(layer)];
-    if (L.state < 0) return;
-    if (L.enteredFrame == Time::frameCount()) dt = 0;
+    if (L.state < 0)
+        return;
+    if (L.enteredFrame == Time::frameCount())
+        dt = 0;
     const auto& states = _controller->layers()[static_cast<std::size_t>(layer)].states;
     double to = L.time + dt * states[static_cast<std::size_t>(L.state)].speed;
     // A handler that plays another state (or ends the object) takes the layer over.
-    if (!FireEvents(layer, L.cursor, to)) return;
+    if (!FireEvents(layer, L.cursor, to))
+        return;
     L.time = to;
     L.cursor = to;
     // One transition a frame; the new state plays on from the time left over at the old one's exit.
     double overflow = 0;
-    if (!TryTransition(layer, overflow)) return;
-    if (!FireEvents(layer, L.cursor, L.time)) return;
+    if (!TryTransition(layer, overflow))
+        return;
+    if (!FireEvents(layer, L.cursor, L.time))
+        return;
     L.cursor = L.time;
 }
 
 bool Animator::FireEvents(int layer, double from, double to) {
     LayerState& L = _layers[static_cast<std::size_t>(layer)];
-    if (L.weight <= 0 || to <= from) return true;  // weightless layers raise nothing
+    if (L.weight <= 0 || to <= from)
+        return true;  // weightless layers raise nothing
     const AnimatorState& s =
         _controller->layers()[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(L.state)];
-    if (!s.clip || s.clip->events().empty()) return true;
+    if (!s.clip || s.clip->events().empty())
+        return true;
     const auto& events = s.clip->events();
     const double len = s.clip->length();
     const std::uint64_t gen = L.generation;
@@ -321,7 +375,8 @@ bool Animator::FireEvents(int layer, double from, double to) {
     if (!s.clip->loop() || len <= 0) {
         for (auto& e : events)
             if (e.time > from && e.time <= to && e.time <= std::max(len, 0.0))
-                if (!fire(e)) return false;
+                if (!fire(e))
+                    return false;
         return true;
     }
     double first = std::floor(std::max(0.0, from) / len);
@@ -330,7 +385,8 @@ bool Animator::FireEvents(int layer, double from, double to) {
         for (auto& e : events) {
             double at = k * len + e.time;
             if (at > from && at <= to)
-                if (!fire(e)) return false;
+                if (!fire(e))
+                    return false;
         }
     return true;
 }
@@ -341,14 +397,18 @@ bool Animator::TryTransition(int layer, double& overflow) {
     const AnimatorState& cur = def.states[static_cast<std::size_t>(L.state)];
     const double len = cur.clip ? cur.clip->length() : 0;
     for (const AnimatorTransition& t : def.transitions) {
-        if (!t.from.empty() && t.from != cur.name) continue;
-        if (t.from.empty() && t.to == cur.name) continue;
+        if (!t.from.empty() && t.from != cur.name)
+            continue;
+        if (t.from.empty() && t.to == cur.name)
+            continue;
         int target = def.FindState(StringToHash(t.to));
-        if (target < 0) continue;
+        if (target < 0)
+            continue;
         double exitAt = 0;
         if (t.hasExitTime) {
             exitAt = t.exitTime * len;
-            if (L.time < exitAt - 1e-6) continue;
+            if (L.time < exitAt - 1e-6)
+                continue;
         }
         bool ok = true;
         for (auto& c : t.conditions) {
@@ -359,9 +419,11 @@ bool Animator::TryTransition(int layer, double& overflow) {
                 break;
             }
         }
-        if (!ok) continue;
+        if (!ok)
+            continue;
         for (auto& c : t.conditions)
-            if (c.kind == AnimatorCondition::Kind::Trigger) _params[static_cast<std::size_t>(Param(c.parameter))] = false;
+            if (c.kind == AnimatorCondition::Kind::Trigger)
+                _params[static_cast<std::size_t>(Param(c.parameter))] = false;
         overflow = t.hasExitTime ? std::max(0.0, L.time - exitAt) : 0.0;
         // The old state shows its last pose before it goes (its final values would be lost otherwise).
         ApplyPose();
@@ -372,13 +434,16 @@ bool Animator::TryTransition(int layer, double& overflow) {
 }
 
 void Animator::ApplyPose() {
-    for (auto& b : _bindings) b.touched = false;
+    for (auto& b : _bindings)
+        b.touched = false;
     for (int l = 0; l < layerCount(); ++l) {
         const LayerState& L = _layers[static_cast<std::size_t>(l)];
-        if (L.state < 0 || L.weight <= 0) continue;
+        if (L.state < 0 || L.weight <= 0)
+            continue;
         const AnimatorState& s =
             _controller->layers()[static_cast<std::size_t>(l)].states[static_cast<std::size_t>(L.state)];
-        if (!s.clip) continue;
+        if (!s.clip)
+            continue;
         const double len = s.clip->length();
         double t = L.time;
         if (s.clip->loop() && len > 0)
@@ -386,11 +451,13 @@ void Animator::ApplyPose() {
         else
             t = std::min(t, len);
         auto it = _trackBindings.find(s.clip.get());
-        if (it == _trackBindings.end()) continue;
+        if (it == _trackBindings.end())
+            continue;
         const auto& tracks = s.clip->tracks();
         for (std::size_t i = 0; i < tracks.size(); ++i) {
             int bi = it->second[i];
-            if (bi < 0) continue;
+            if (bi < 0)
+                continue;
             Binding& b = _bindings[static_cast<std::size_t>(bi)];
             Vec3 sample = tracks[i].Sample(static_cast<float>(t), b.rest);
             Vec3 base = b.touched ? b.value : b.rest;
@@ -402,19 +469,28 @@ void Animator::ApplyPose() {
         }
     }
     for (auto& b : _bindings) {
-        if (!b.touched || b.life.expired()) continue;
+        if (!b.touched || b.life.expired())
+            continue;
         switch (b.property) {
-            case AnimatedProperty::LocalPosition: b.part->SetLocalPosition(b.value); break;
-            case AnimatedProperty::LocalScale: b.part->SetLocalScale(b.value); break;
-            case AnimatedProperty::LocalEuler: b.part->SetLocalEulerAngles(b.value); break;
+            case AnimatedProperty::LocalPosition:
+                b.part->SetLocalPosition(b.value);
+                break;
+            case AnimatedProperty::LocalScale:
+                b.part->SetLocalScale(b.value);
+                break;
+            case AnimatedProperty::LocalEuler:
+                b.part->SetLocalEulerAngles(b.value);
+                break;
             case AnimatedProperty::Active: {
                 bool on = b.value.x > 0.5f;
-                if (b.part->gameObject().activeSelf() != on) b.part->gameObject().SetActive(on);
+                if (b.part->gameObject().activeSelf() != on)
+                    b.part->gameObject().SetActive(on);
                 break;
             }
             case AnimatedProperty::Float: {
                 auto f = FloatProperties().find(b.floatName);
-                if (f != FloatProperties().end()) f->second.set(b.part->gameObject(), b.value.x);
+                if (f != FloatProperties().end())
+                    f->second.set(b.part->gameObject(), b.value.x);
                 break;
             }
         }

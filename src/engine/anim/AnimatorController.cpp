@@ -7,8 +7,8 @@
 namespace engine {
 
 AnimatorTransition& AnimatorTransition::When(std::string parameter, bool value) {
-    conditions.push_back({value ? AnimatorCondition::Kind::IsTrue : AnimatorCondition::Kind::IsFalse,
-                          std::move(parameter)});
+    conditions.push_back(
+        {value ? AnimatorCondition::Kind::IsTrue : AnimatorCondition::Kind::IsFalse, std::move(parameter)});
     return *this;
 }
 
@@ -25,19 +25,22 @@ AnimatorTransition& AnimatorTransition::AtExitTime(float normalizedTime) {
 
 int AnimatorLayer::FindState(int hash) const {
     for (std::size_t i = 0; i < states.size(); ++i)
-        if (states[i].hash == hash) return static_cast<int>(i);
+        if (states[i].hash == hash)
+            return static_cast<int>(i);
     return -1;
 }
 
 int AnimatorController::AddLayer(std::string name, float defaultWeight) {
-    if (defaultWeight < 0) defaultWeight = _layers.empty() ? 1.0f : 0.0f;
+    if (defaultWeight < 0)
+        defaultWeight = _layers.empty() ? 1.0f : 0.0f;
     _layers.push_back({std::move(name), std::clamp(defaultWeight, 0.0f, 1.0f), {}, {}});
     return static_cast<int>(_layers.size()) - 1;
 }
 
-AnimatorState& AnimatorController::AddState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip,
-                                            float speed) {
-    while (static_cast<int>(_layers.size()) <= layer) AddLayer("Layer " + std::to_string(_layers.size()));
+AnimatorState& AnimatorController::AddState(int layer, std::string name,
+                                            std::shared_ptr<const AnimationClip> clip, float speed) {
+    while (static_cast<int>(_layers.size()) <= layer)
+        AddLayer("Layer " + std::to_string(_layers.size()));
     int hash = Animator::StringToHash(name);
     auto& states = _layers[static_cast<std::size_t>(layer)].states;
     states.push_back({std::move(name), hash, std::move(clip), speed});
@@ -45,7 +48,8 @@ AnimatorState& AnimatorController::AddState(int layer, std::string name, std::sh
 }
 
 AnimatorTransition& AnimatorController::AddTransition(int layer, std::string from, std::string to) {
-    while (static_cast<int>(_layers.size()) <= layer) AddLayer("Layer " + std::to_string(_layers.size()));
+    while (static_cast<int>(_layers.size()) <= layer)
+        AddLayer("Layer " + std::to_string(_layers.size()));
     auto& list = _layers[static_cast<std::size_t>(layer)].transitions;
     list.push_back({std::move(from), std::move(to), {}, false, 1});
     return list.back();
@@ -63,7 +67,8 @@ std::vector<const AnimationClip*> AnimatorController::clips() const {
     std::vector<const AnimationClip*> out;
     for (auto& l : _layers)
         for (auto& s : l.states)
-            if (s.clip && std::find(out.begin(), out.end(), s.clip.get()) == out.end()) out.push_back(s.clip.get());
+            if (s.clip && std::find(out.begin(), out.end(), s.clip.get()) == out.end())
+                out.push_back(s.clip.get());
     return out;
 }
 

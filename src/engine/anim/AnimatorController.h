@@ -67,7 +67,8 @@ public:
     const std::string& name() const { return _name; }
     // Layers after the first start at weight 0 unless told otherwise.
     int AddLayer(std::string name, float defaultWeight = -1);
-    AnimatorState& AddState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1);
+    AnimatorState& AddState(int layer, std::string name, std::shared_ptr<const AnimationClip> clip,
+                            float speed = 1);
     AnimatorTransition& AddTransition(int layer, std::string from, std::string to);
     void AddBool(std::string name, bool defaultValue = false);
     void AddTrigger(std::string name);

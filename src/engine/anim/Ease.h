@@ -8,16 +8,36 @@ namespace engine {
 
 enum class Ease {
     Linear,
-    InSine, OutSine, InOutSine,
-    InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,
-    InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,
-    InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
     // A near-instant move that settles on the end: 1 - (1 - t)^8 (90 % of the way after a quarter).
     Flash,
 };
@@ -32,9 +52,9 @@ inline constexpr float kDefaultElasticAmplitude = 1.0f;
 inline constexpr float kDefaultElasticPeriod = 0.3f;
 
 struct EaseParams {
-    float overshoot = kDefaultBackOvershoot;       // back curves
-    float amplitude = kDefaultElasticAmplitude;    // elastic curves
-    float period = kDefaultElasticPeriod;          // elastic curves (in-out uses 1.5 times this)
+    float overshoot = kDefaultBackOvershoot;     // back curves
+    float amplitude = kDefaultElasticAmplitude;  // elastic curves
+    float period = kDefaultElasticPeriod;        // elastic curves (in-out uses 1.5 times this)
 };
 
 // Eased progress for t in [0, 1].

@@ -21,8 +21,10 @@ std::uint64_t NextSeed() {
 }  // namespace
 
 Rgba ParticleGradient::Evaluate(float t) const {
-    if (keys.empty()) return {};
-    if (t <= keys.front().time) return keys.front().color;
+    if (keys.empty())
+        return {};
+    if (t <= keys.front().time)
+        return keys.front().color;
     for (std::size_t i = 1; i < keys.size(); ++i)
         if (t < keys[i].time) {
             const Key& a = keys[i - 1];
@@ -34,8 +36,10 @@ Rgba ParticleGradient::Evaluate(float t) const {
 }
 
 float ParticleCurve::Evaluate(float t) const {
-    if (keys.empty()) return 1;
-    if (t <= keys.front().time) return keys.front().value;
+    if (keys.empty())
+        return 1;
+    if (t <= keys.front().time)
+        return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i)
         if (t < keys[i].time) {
             const Key& a = keys[i - 1];
@@ -51,15 +55,18 @@ float ParticleCurve::Evaluate(float t) const {
 ParticleSystem::ParticleSystem() : _random(NextSeed()) {}
 
 std::vector<ParticleSystem*> ParticleSystem::WithChildren(bool withChildren) const {
-    if (!withChildren) return {const_cast<ParticleSystem*>(this)};
+    if (!withChildren)
+        return {const_cast<ParticleSystem*>(this)};
     auto all = gameObject().GetComponentsInChildren<ParticleSystem>(true);
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.insert(all.begin(), const_cast<ParticleSystem*>(this));
+    if (std::find(all.begin(), all.end(), this) == all.end())
+        all.insert(all.begin(), const_cast<ParticleSystem*>(this));
     return all;
 }
 
 void ParticleSystem::Play(bool withChildren) {
     for (ParticleSystem* s : WithChildren(withChildren)) {
-        if (s->_playing && s->_emitting) continue;  // playing already: it goes on
+        if (s->_playing && s->_emitting)
+            continue;  // playing already: it goes on
         s->_playing = true;
         s->_emitting = true;
         s->_clock = 0;
@@ -74,30 +81,36 @@ void ParticleSystem::Stop(bool withChildren, bool clear) {
     for (ParticleSystem* s : WithChildren(withChildren)) {
         s->_emitting = false;
         s->_playing = false;
-        if (clear) s->_particles.clear();
+        if (clear)
+            s->_particles.clear();
     }
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-    for (ParticleSystem* s : WithChildren(withChildren)) s->_particles.clear();
+    for (ParticleSystem* s : WithChildren(withChildren))
+        s->_particles.clear();
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     for (ParticleSystem* s : WithChildren(withChildren))
-        if ((s->_playing && s->_emitting) || !s->_particles.empty()) return true;
+        if ((s->_playing && s->_emitting) || !s->_particles.empty())
+            return true;
     return false;
 }
 
 float ParticleSystem::time() const {
     double t = std::max(0.0, _clock - _delay);
-    if (main.loop && main.duration > 0) return static_cast<float>(std::fmod(t, main.duration));
+    if (main.loop && main.duration > 0)
+        return static_cast<float>(std::fmod(t, main.duration));
     return static_cast<float>(std::min<double>(t, main.duration));
 }
 
 float ParticleSystem::LongestLifetime(const std::vector<ParticleSystem*>& systems) {
     float longest = 0;
     for (const ParticleSystem* s : systems)
-        if (s) longest = std::max(longest, s->main.duration + s->main.startDelay.max + s->main.startLifetime.max);
+        if (s)
+            longest =
+                std::max(longest, s->main.duration + s->main.startDelay.max + s->main.startLifetime.max);
     return longest;
 }
 
@@ -125,7 +138,8 @@ void ParticleSystem::Update() {
         }
     }
     double dt = main.unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
-    if (_playFrame == Time::frameCount()) dt = 0;
+    if (_playFrame == Time::frameCount())
+        dt = 0;
     Simulate(dt);
 }
 
@@ -141,16 +155,20 @@ void ParticleSystem::Age(Particle& p, float dt) const {
 
 void ParticleSystem::Simulate(double dt) {
     const float step = static_cast<float>(dt);
-    for (Particle& p : _particles) Age(p, step);
+    for (Particle& p : _particles)
+        Age(p, step);
     std::erase_if(_particles, [](const Particle& p) { return p.age >= p.lifetime - 1e-6f; });
-    if (!_playing) return;
+    if (!_playing)
+        return;
     if (!_emitting) {
-        if (_particles.empty()) _playing = false;
+        if (_particles.empty())
+            _playing = false;
         return;
     }
     _clock += dt;
     const double now = _clock - _delay;
-    if (now < 0) return;  // still in its start delay
+    if (now < 0)
+        return;  // still in its start delay
     const double d = main.duration;
     double to = now;
     bool ends = false;
@@ -179,19 +197,22 @@ void ParticleSystem::Simulate(double dt) {
             _rateCarry += emission.rateOverTime * span;
             int n = static_cast<int>(_rateCarry);
             _rateCarry -= n;
-            for (int i = 0; i < n; ++i) Emit(1, std::max(0.0, from) + span * (i + 1) / n, now);
+            for (int i = 0; i < n; ++i)
+                Emit(1, std::max(0.0, from) + span * (i + 1) / n, now);
         }
     }
     _cursor = to;
     if (ends) {
         _emitting = false;
-        if (_particles.empty()) _playing = false;
+        if (_particles.empty())
+            _playing = false;
     }
 }
 
 void ParticleSystem::Emit(int count, double at, double now) {
     for (int i = 0; i < count; ++i) {
-        if (static_cast<int>(_particles.size()) >= main.maxParticles) return;
+        if (static_cast<int>(_particles.size()) >= main.maxParticles)
+            return;
         Particle p;
         p.lifetime = std::max(0.0f, main.startLifetime.Pick(_random));
         p.startSize = main.startSize.Pick(_random);
@@ -224,7 +245,8 @@ void ParticleSystem::Emit(int count, double at, double now) {
                     break;
                 }
                 case Shape::Box:
-                    p.position = {_random.Range(-0.5f, 0.5f) * shape.boxSize.x, _random.Range(-0.5f, 0.5f) * shape.boxSize.y,
+                    p.position = {_random.Range(-0.5f, 0.5f) * shape.boxSize.x,
+                                  _random.Range(-0.5f, 0.5f) * shape.boxSize.y,
                                   _random.Range(-0.5f, 0.5f) * shape.boxSize.z};
                     break;
             }
@@ -232,7 +254,8 @@ void ParticleSystem::Emit(int count, double at, double now) {
         p.velocity = dir * speed;
         // A particle born earlier in this step is already that much older.
         Age(p, static_cast<float>(std::max(0.0, now - at)));
-        if (p.age < p.lifetime - 1e-6f) _particles.push_back(p);
+        if (p.age < p.lifetime - 1e-6f)
+            _particles.push_back(p);
     }
 }
 
@@ -240,7 +263,9 @@ void ParticleSystem::Emit(int count, double at, double now) {
 
 void AutoDestroyEffect::OnEnable() {
     CancelInvoke();
-    float total = ParticleSystem::LongestLifetime(gameObject().GetComponentsInChildren<ParticleSystem>(true)) + extraSeconds;
+    float total =
+        ParticleSystem::LongestLifetime(gameObject().GetComponentsInChildren<ParticleSystem>(true)) +
+        extraSeconds;
     Invoke([this] { GameObject::Destroy(&gameObject()); }, total);
 }
 

@@ -22,7 +22,9 @@ namespace engine {
 struct ParticleRange {
     float min = 0, max = 0;
     static ParticleRange Constant(float v) { return {v, v}; }
-    static ParticleRange Between(float a, float b) { return a <= b ? ParticleRange{a, b} : ParticleRange{b, a}; }
+    static ParticleRange Between(float a, float b) {
+        return a <= b ? ParticleRange{a, b} : ParticleRange{b, a};
+    }
     bool IsConstant() const { return min == max; }
     // The constant (the larger bound when two are set).
     float constant() const { return max; }
@@ -90,8 +92,8 @@ public:
     struct ShapeModule {
         bool enabled = true;
         Shape shape = Shape::Cone;
-        float radius = 1;   // circle and cone: where particles start
-        float angle = 25;   // cone: spread of directions around up, degrees each side
+        float radius = 1;  // circle and cone: where particles start
+        float angle = 25;  // cone: spread of directions around up, degrees each side
         Vec3 boxSize{1, 1, 0};
     } shape;
 
@@ -145,7 +147,7 @@ private:
     RandomSource _random;
     bool _playing = false;
     bool _emitting = false;
-    double _clock = 0;     // since Play, counting the delay
+    double _clock = 0;  // since Play, counting the delay
     double _delay = 0;
     double _rateCarry = 0;
     double _cursor = 0;  // emission is done up to this time of the system (after its delay)

@@ -12,7 +12,9 @@ struct Rgba {
     constexpr bool operator==(const Rgba&) const = default;
     static constexpr Rgba Lerp(const Rgba& x, const Rgba& y, float t) { return x + (y - x) * t; }
     // Channels multiplied (a tint over a start colour).
-    static constexpr Rgba Multiply(const Rgba& x, const Rgba& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+    static constexpr Rgba Multiply(const Rgba& x, const Rgba& y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
 };
 
 }  // namespace engine

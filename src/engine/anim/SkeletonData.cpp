@@ -7,8 +7,10 @@
 namespace engine {
 
 Vec3 BoneTimeline::Sample(float time) const {
-    if (keys.empty()) return kind == Kind::Scale ? Vec3{1, 1, 1} : Vec3{};
-    if (time <= keys.front().time) return keys.front().value;
+    if (keys.empty())
+        return kind == Kind::Scale ? Vec3{1, 1, 1} : Vec3{};
+    if (time <= keys.front().time)
+        return keys.front().value;
     for (std::size_t i = 1; i < keys.size(); ++i) {
         const SkeletonKey& k = keys[i];
         if (time < k.time) {
@@ -25,14 +27,17 @@ SkeletonAnimationClip& SkeletonAnimationClip::Add(const std::string& bone, BoneT
                                                   std::vector<Key> keys) {
     int index = _owner->FindBone(bone);
     if (index < 0) {
-        Console::Warning("Skeleton '" + _owner->name() + "' animation '" + _name + "': no bone '" + bone + "'");
+        Console::Warning("Skeleton '" + _owner->name() + "' animation '" + _name + "': no bone '" + bone +
+                         "'");
         return *this;
     }
     BoneTimeline t;
     t.bone = index;
     t.kind = kind;
-    for (const Key& k : keys) t.keys.push_back({k.time, {k.x, k.y, kind == BoneTimeline::Kind::Scale ? 1.0f : 0.0f}, k.ease});
-    std::stable_sort(t.keys.begin(), t.keys.end(), [](const SkeletonKey& a, const SkeletonKey& b) { return a.time < b.time; });
+    for (const Key& k : keys)
+        t.keys.push_back({k.time, {k.x, k.y, kind == BoneTimeline::Kind::Scale ? 1.0f : 0.0f}, k.ease});
+    std::stable_sort(t.keys.begin(), t.keys.end(),
+                     [](const SkeletonKey& a, const SkeletonKey& b) { return a.time < b.time; });
     _timelines.push_back(std::move(t));
     return *this;
 }
@@ -56,51 +61,62 @@ SkeletonAnimationClip& SkeletonAnimationClip::Event(float time, std::string name
 }
 
 int SkeletonData::AddBone(std::string name, int parent, Vec3 position, float rotation, Vec3 scale) {
-    if (parent >= static_cast<int>(_bones.size())) parent = -1;
+    if (parent >= static_cast<int>(_bones.size()))
+        parent = -1;
     _bones.push_back({std::move(name), parent, position, rotation, scale});
     return static_cast<int>(_bones.size()) - 1;
 }
 
 int SkeletonData::AddSlot(std::string name, int bone) {
-    _slots.push_back({std::move(name), std::clamp(bone, 0, std::max(0, static_cast<int>(_bones.size()) - 1))});
+    _slots.push_back(
+        {std::move(name), std::clamp(bone, 0, std::max(0, static_cast<int>(_bones.size()) - 1))});
     return static_cast<int>(_slots.size()) - 1;
 }
 
-void SkeletonData::SetAttachment(const std::string& skin, const std::string& slot, SkeletonAttachment attachment) {
+void SkeletonData::SetAttachment(const std::string& skin, const std::string& slot,
+                                 SkeletonAttachment attachment) {
     _skins[skin][slot] = std::move(attachment);
 }
 
 SkeletonAnimationClip& SkeletonData::AddAnimation(std::string name, float duration, bool loop) {
-    _animations.push_back(std::make_unique<SkeletonAnimationClip>(this, std::move(name), std::max(0.0f, duration), loop));
+    _animations.push_back(
+        std::make_unique<SkeletonAnimationClip>(this, std::move(name), std::max(0.0f, duration), loop));
     return *_animations.back();
 }
 
 int SkeletonData::FindBone(const std::string& name) const {
     for (std::size_t i = 0; i < _bones.size(); ++i)
-        if (_bones[i].name == name) return static_cast<int>(i);
+        if (_bones[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 
 const SkeletonAnimationClip* SkeletonData::FindAnimation(const std::string& name) const {
     for (auto& a : _animations)
-        if (a->name() == name) return a.get();
+        if (a->name() == name)
+            return a.get();
     return nullptr;
 }
 
-bool SkeletonData::HasSkin(const std::string& skin) const { return _skins.count(skin) > 0; }
+bool SkeletonData::HasSkin(const std::string& skin) const {
+    return _skins.count(skin) > 0;
+}
 
 std::vector<std::string> SkeletonData::SkinNames() const {
     std::vector<std::string> out;
-    for (auto& [name, slots] : _skins) out.push_back(name);
+    for (auto& [name, slots] : _skins)
+        out.push_back(name);
     return out;
 }
 
 const SkeletonAttachment* SkeletonData::Attachment(const std::string& skin, const std::string& slot) const {
     for (const std::string* s : {&skin, static_cast<const std::string*>(nullptr)}) {
         auto it = _skins.find(s ? *s : std::string("default"));
-        if (it == _skins.end()) continue;
+        if (it == _skins.end())
+            continue;
         auto a = it->second.find(slot);
-        if (a != it->second.end()) return &a->second;
+        if (a != it->second.end())
+            return &a->second;
     }
     return nullptr;
 }

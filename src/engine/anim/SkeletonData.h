@@ -25,7 +25,7 @@ namespace engine {
 struct SkeletonBone {
     std::string name;
     int parent = -1;
-    Vec3 position{};  // set-up pose, local to the parent bone
+    Vec3 position{};     // set-up pose, local to the parent bone
     float rotation = 0;  // degrees about z
     Vec3 scale{1, 1, 1};
 };

@@ -29,7 +29,8 @@ public:
         if (!_hooked) {
             Application::AddHook(FramePhase::Tweens, [] { Get().Update(); });
             // A reset ends every tween without callbacks, also those tied to no object.
-            Application::worldReset().Connect([] { Get().ForEachRoot([](TweenNode& n) { n.killed = true; }); });
+            Application::worldReset().Connect(
+                [] { Get().ForEachRoot([](TweenNode& n) { n.killed = true; }); });
             _hooked = true;
         }
         node->startFrame = Time::frameCount();
@@ -37,7 +38,8 @@ public:
     }
 
     void Update() {
-        for (auto& dead : _graveyard) dead->Release();
+        for (auto& dead : _graveyard)
+            dead->Release();
         _graveyard.clear();
         ++_updating;
         const std::int64_t frame = Time::frameCount();
@@ -45,7 +47,8 @@ public:
         // New tweens made by callbacks land at the end and are seen in this same pass (at zero time).
         for (std::size_t i = 0; i < _roots.size(); ++i) {
             TweenNode* n = _roots[i].get();
-            if (n->killed || n->nested || n->paused || n->completed) continue;
+            if (n->killed || n->nested || n->paused || n->completed)
+                continue;
             if (n->TargetGone()) {
                 n->killed = true;
                 continue;
@@ -54,18 +57,21 @@ public:
             Advance(*n, dt);
         }
         --_updating;
-        if (_updating == 0) Compact();
+        if (_updating == 0)
+            Compact();
     }
 
     static void Advance(TweenNode& n, double dt) {
         if (!n.delayDone) {
             n.delayElapsed += dt;
-            if (n.delayElapsed < n.delay - kTimeEpsilon) return;
+            if (n.delayElapsed < n.delay - kTimeEpsilon)
+                return;
             dt = std::max(0.0, n.delayElapsed - n.delay);
             n.delayDone = true;
         }
         n.Goto(n.position + dt, true);
-        if (n.completed && n.autoKill) n.killed = true;
+        if (n.completed && n.autoKill)
+            n.killed = true;
     }
 
     template <class Fn>
@@ -73,25 +79,30 @@ public:
         ++_updating;
         for (std::size_t i = 0; i < _roots.size(); ++i) {
             auto keep = _roots[i];
-            if (!keep->killed && !keep->nested) fn(*keep);
+            if (!keep->killed && !keep->nested)
+                fn(*keep);
         }
         --_updating;
-        if (_updating == 0) Compact();
+        if (_updating == 0)
+            Compact();
     }
 
     std::size_t ActiveCount() const {
         std::size_t n = 0;
         for (auto& r : _roots)
-            if (!r->killed && !r->nested) ++n;
+            if (!r->killed && !r->nested)
+                ++n;
         return n;
     }
 
 private:
     void Compact() {
-        auto keep = std::stable_partition(_roots.begin(), _roots.end(),
-                                          [](const std::shared_ptr<TweenNode>& n) { return !n->killed && !n->nested; });
+        auto keep = std::stable_partition(
+            _roots.begin(), _roots.end(),
+            [](const std::shared_ptr<TweenNode>& n) { return !n->killed && !n->nested; });
         for (auto it = keep; it != _roots.end(); ++it)
-            if ((*it)->killed) _graveyard.push_back(*it);
+            if ((*it)->killed)
+                _graveyard.push_back(*it);
         _roots.erase(keep, _roots.end());
     }
 
@@ -105,15 +116,20 @@ private:
 
 }  // namespace
 
-void Register(const std::shared_ptr<TweenNode>& node) { TweenRunner::Get().Add(node); }
+void Register(const std::shared_ptr<TweenNode>& node) {
+    TweenRunner::Get().Add(node);
+}
 
-Tween WrapTween(std::shared_ptr<TweenNode> node) { return Tween(std::move(node)); }
+Tween WrapTween(std::shared_ptr<TweenNode> node) {
+    return Tween(std::move(node));
+}
 
 // ---- the timeline of one tween ----------------------------------------------------------------------
 
 double TweenNode::FiniteFullDuration() const {
     double d = Duration();
-    if (d <= 0) return 0;
+    if (d <= 0)
+        return 0;
     return d * (loops < 0 ? 1 : std::max(1, loops));
 }
 
@@ -129,7 +145,8 @@ void TweenNode::RenderLoop(int loopIndex, double t, bool fire) {
 }
 
 void TweenNode::Goto(double pos, bool fire) {
-    if (killed) return;
+    if (killed)
+        return;
     if (TargetGone()) {
         killed = true;
         return;
@@ -137,14 +154,18 @@ void TweenNode::Goto(double pos, bool fire) {
     const double d = Duration();
     const bool endless = Endless();
     const double full = endless ? std::numeric_limits<double>::infinity() : FiniteFullDuration();
-    if (!(pos > 0)) pos = 0;
-    if (!endless && pos >= full - kTimeEpsilon) pos = full;
+    if (!(pos > 0))
+        pos = 0;
+    if (!endless && pos >= full - kTimeEpsilon)
+        pos = full;
 
     // OnStart comes before the start values are read, so it can set the scene up for the tween.
     if (!startFired && fire) {
         startFired = true;
-        if (onStart) onStart();
-        if (killed || TargetGone()) return;
+        if (onStart)
+            onStart();
+        if (killed || TargetGone())
+            return;
     }
     if (!startup) {
         startup = true;
@@ -162,33 +183,42 @@ void TweenNode::Goto(double pos, bool fire) {
             newLoop = static_cast<int>(std::min(l, 1e9));
             t = pos - l * d;
             // A position a hair below a loop's end is its end.
-            if (d - t < kTimeEpsilon) t = d;
+            if (d - t < kTimeEpsilon)
+                t = d;
         }
     }
 
     if (newLoop > loop) {
         RenderLoop(loop, d, fire);
-        if (killed) return;
+        if (killed)
+            return;
         // A huge step over many short loops plays only the last few of them.
         int first = std::max(loop + 1, newLoop - 64);
         for (int l = first; l <= newLoop; ++l) {
-            if (loopType == LoopType::Restart) BeginLoop();
-            if (l < newLoop) RenderLoop(l, d, fire);
-            if (killed) return;
+            if (loopType == LoopType::Restart)
+                BeginLoop();
+            if (l < newLoop)
+                RenderLoop(l, d, fire);
+            if (killed)
+                return;
         }
     } else if (newLoop < loop && loopType == LoopType::Restart) {
         BeginLoop();
     }
     loop = newLoop;
     RenderLoop(loop, t, fire);
-    if (killed) return;
+    if (killed)
+        return;
     position = pos;
-    if (fire && onUpdate) onUpdate();
-    if (killed) return;
+    if (fire && onUpdate)
+        onUpdate();
+    if (killed)
+        return;
     if (!endless && pos >= full) {
         if (!completed) {
             completed = true;
-            if (fire && onComplete) onComplete();
+            if (fire && onComplete)
+                onComplete();
         }
     } else {
         completed = false;
@@ -196,7 +226,8 @@ void TweenNode::Goto(double pos, bool fire) {
 }
 
 void TweenNode::GotoEndOfLoop(bool fire) {
-    if (killed) return;
+    if (killed)
+        return;
     if (!Endless()) {
         Goto(FiniteFullDuration(), fire);
         return;
@@ -204,19 +235,23 @@ void TweenNode::GotoEndOfLoop(bool fire) {
     double d = Duration();
     // Play on to the end of the loop it is in, then stop there.
     Goto(loop * d + d * (1 - 1e-9), fire);
-    if (killed) return;
+    if (killed)
+        return;
     RenderLoop(loop, d, fire);
-    if (killed) return;
+    if (killed)
+        return;
     position = (loop + 1) * d;
     if (!completed) {
         completed = true;
-        if (fire && onComplete) onComplete();
+        if (fire && onComplete)
+            onComplete();
     }
 }
 
 void TweenNode::ResetToStart() {
     if (startup) {
-        if (loop != 0 && loopType == LoopType::Restart) BeginLoop();
+        if (loop != 0 && loopType == LoopType::Restart)
+            BeginLoop();
         Unrender();
     }
     position = 0;
@@ -246,9 +281,11 @@ public:
 
     // Entries may still change their delays until the sequence starts.
     void Recompute() {
-        if (locked) return;
+        if (locked)
+            return;
         double d = minDuration;
-        for (auto& e : entries) d = std::max(d, End(e));
+        for (auto& e : entries)
+            d = std::max(d, End(e));
         duration = d;
     }
 
@@ -271,7 +308,8 @@ public:
             return false;
         }
         if (node) {
-            if (node->killed) return false;
+            if (node->killed)
+                return false;
             if (node->nested || node->startup || node->delayElapsed > 0) {
                 Console::Warning("A tween that already plays or sits in a sequence cannot be added to one");
                 return false;
@@ -301,7 +339,8 @@ protected:
         // happens in the order of its times.
         for (auto& e : entries) {
             _events.push_back(Start(e));
-            if (e.node) _events.push_back(End(e));
+            if (e.node)
+                _events.push_back(End(e));
         }
         std::sort(_events.begin(), _events.end());
         _events.erase(std::unique(_events.begin(), _events.end()), _events.end());
@@ -324,7 +363,8 @@ private:
             for (; it != _events.end() && *it < to - kTimeEpsilon; ++it) {
                 double stop = *it;
                 Step(stop, fire);
-                if (killed) return;
+                if (killed)
+                    return;
             }
         }
         Step(to, fire);
@@ -341,33 +381,40 @@ private:
                     // The same tolerance on both sides, so a callback is never run twice.
                     if (fire && start <= to + kTimeEpsilon && start > from + kTimeEpsilon) {
                         auto cb = entries[i].callback;
-                        if (cb) cb();
+                        if (cb)
+                            cb();
                     }
                 } else {
                     auto child = entries[i].node;
-                    if (child->killed) continue;
+                    if (child->killed)
+                        continue;
                     if (child->TargetGone()) {
                         child->killed = true;
                         continue;
                     }
                     double full = child->FiniteFullDuration();
-                    if (to + kTimeEpsilon < start) continue;
-                    if (child->completed && from >= start + full) continue;
+                    if (to + kTimeEpsilon < start)
+                        continue;
+                    if (child->completed && from >= start + full)
+                        continue;
                     child->Goto(std::min(to - start, full), fire);
                 }
-                if (killed) return;
+                if (killed)
+                    return;
             }
         } else {
             for (std::size_t i = entries.size(); i-- > 0;) {
                 auto child = entries[i].node;
-                if (!child || child->killed || !child->startup) continue;
+                if (!child || child->killed || !child->startup)
+                    continue;
                 if (child->TargetGone()) {
                     child->killed = true;
                     continue;
                 }
                 double start = Start(entries[i]);
                 if (to < start) {
-                    if (from >= start) child->ResetToStart();
+                    if (from >= start)
+                        child->ResetToStart();
                     continue;
                 }
                 child->Goto(std::min(to - start, child->FiniteFullDuration()), false);
@@ -385,58 +432,88 @@ void SetDelay(TweenNode* n, float seconds) {
     n->delay = seconds > 0 ? seconds : 0;
     n->delayDone = n->delayDone && n->delay <= n->delayElapsed;
 }
-void SetEase(TweenNode* n, Ease ease) { n->ease = ease; }
-void SetEaseParams(TweenNode* n, const EaseParams& params) { n->easeParams = params; }
+void SetEase(TweenNode* n, Ease ease) {
+    n->ease = ease;
+}
+void SetEaseParams(TweenNode* n, const EaseParams& params) {
+    n->easeParams = params;
+}
 void SetLoops(TweenNode* n, int loops, LoopType type) {
     n->loops = loops < 0 ? -1 : std::max(1, loops);
     n->loopType = type;
 }
-void SetRelative(TweenNode* n, bool relative) { n->relative = relative; }
-void SetUnscaledTime(TweenNode* n, bool unscaled) { n->unscaled = unscaled; }
-void SetAutoKill(TweenNode* n, bool autoKill) { n->autoKill = autoKill; }
+void SetRelative(TweenNode* n, bool relative) {
+    n->relative = relative;
+}
+void SetUnscaledTime(TweenNode* n, bool unscaled) {
+    n->unscaled = unscaled;
+}
+void SetAutoKill(TweenNode* n, bool autoKill) {
+    n->autoKill = autoKill;
+}
 void SetTarget(TweenNode* n, const Object* target) {
     n->target = target;
     n->hasTarget = target != nullptr;
     n->targetLife = target ? target->Lifetime() : LifetimeToken{};
 }
-void SetOnStart(TweenNode* n, std::function<void()> fn) { n->onStart = std::move(fn); }
-void SetOnUpdate(TweenNode* n, std::function<void()> fn) { n->onUpdate = std::move(fn); }
-void SetOnComplete(TweenNode* n, std::function<void()> fn) { n->onComplete = std::move(fn); }
+void SetOnStart(TweenNode* n, std::function<void()> fn) {
+    n->onStart = std::move(fn);
+}
+void SetOnUpdate(TweenNode* n, std::function<void()> fn) {
+    n->onUpdate = std::move(fn);
+}
+void SetOnComplete(TweenNode* n, std::function<void()> fn) {
+    n->onComplete = std::move(fn);
+}
 
 }  // namespace detail
 
 // ---- handles --------------------------------------------------------------------------------------
 
 bool TweenHandle::IsActive() const {
-    if (!_node) return false;
+    if (!_node)
+        return false;
     // An entry lives as long as the sequences around it.
     for (const detail::TweenNode* n = _node.get(); n; n = n->parent)
-        if (n->killed) return false;
+        if (n->killed)
+            return false;
     return true;
 }
-bool TweenHandle::IsPlaying() const { return IsActive() && !_node->paused && !_node->completed; }
-bool TweenHandle::IsComplete() const { return _node && _node->completed; }
+bool TweenHandle::IsPlaying() const {
+    return IsActive() && !_node->paused && !_node->completed;
+}
+bool TweenHandle::IsComplete() const {
+    return _node && _node->completed;
+}
 float TweenHandle::Duration() const {
-    if (!_node) return 0.0f;
-    if (auto* s = dynamic_cast<detail::SequenceNode*>(_node.get())) s->Recompute();
+    if (!_node)
+        return 0.0f;
+    if (auto* s = dynamic_cast<detail::SequenceNode*>(_node.get()))
+        s->Recompute();
     return static_cast<float>(_node->Duration());
 }
-float TweenHandle::Elapsed() const { return _node ? static_cast<float>(_node->position) : 0.0f; }
+float TweenHandle::Elapsed() const {
+    return _node ? static_cast<float>(_node->position) : 0.0f;
+}
 int TweenHandle::CompletedLoops() const {
-    if (!_node) return 0;
+    if (!_node)
+        return 0;
     return _node->completed ? std::max(1, _node->loops < 0 ? _node->loop + 1 : _node->loops) : _node->loop;
 }
 
 void TweenHandle::Play() {
-    if (IsActive()) _node->paused = false;
+    if (IsActive())
+        _node->paused = false;
 }
 
 void TweenHandle::Pause() {
-    if (IsActive()) _node->paused = true;
+    if (IsActive())
+        _node->paused = true;
 }
 
 void TweenHandle::Rewind() {
-    if (!IsActive() || _node->nested) return;
+    if (!IsActive() || _node->nested)
+        return;
     _node->ResetToStart();
     _node->delayDone = _node->delay <= 0;
     _node->delayElapsed = 0;
@@ -444,23 +521,28 @@ void TweenHandle::Rewind() {
 }
 
 void TweenHandle::Restart() {
-    if (!IsActive() || _node->nested) return;
+    if (!IsActive() || _node->nested)
+        return;
     Rewind();
     _node->paused = false;
     _node->startFrame = Time::frameCount();
 }
 
 void TweenHandle::Complete() {
-    if (!IsActive() || _node->nested) return;
+    if (!IsActive() || _node->nested)
+        return;
     auto keep = _node;
     keep->delayDone = true;
     keep->GotoEndOfLoop(true);
-    if (!keep->killed && keep->autoKill) keep->killed = true;
+    if (!keep->killed && keep->autoKill)
+        keep->killed = true;
 }
 
 void TweenHandle::Kill(bool complete) {
-    if (!IsActive()) return;
-    if (complete && !_node->nested) Complete();
+    if (!IsActive())
+        return;
+    if (complete && !_node->nested)
+        Complete();
     _node->killed = true;
 }
 
@@ -472,7 +554,9 @@ Sequence Sequence::Create() {
     return Sequence(node);
 }
 
-detail::SequenceNode* Sequence::node() const { return static_cast<detail::SequenceNode*>(_node.get()); }
+detail::SequenceNode* Sequence::node() const {
+    return static_cast<detail::SequenceNode*>(_node.get());
+}
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (IsActive() && tween._node) {
@@ -483,12 +567,14 @@ Sequence& Sequence::Append(const TweenHandle& tween) {
 }
 
 Sequence& Sequence::Insert(float atSeconds, const TweenHandle& tween) {
-    if (IsActive() && tween._node) node()->Add(atSeconds, nullptr, tween._node);
+    if (IsActive() && tween._node)
+        node()->Add(atSeconds, nullptr, tween._node);
     return *this;
 }
 
 Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
-    if (IsActive()) node()->Add(atSeconds, std::move(fn), nullptr);
+    if (IsActive())
+        node()->Add(atSeconds, std::move(fn), nullptr);
     return *this;
 }
 
@@ -504,10 +590,12 @@ Sequence& Sequence::AppendInterval(float seconds) {
 // ---- whole-library controls (declared in Tweens.h) --------------------------------------------------
 
 int Tweens::Kill(const Object* target, bool complete) {
-    if (!target) return 0;
+    if (!target)
+        return 0;
     int count = 0;
     detail::TweenRunner::Get().ForEachRoot([&](detail::TweenNode& n) {
-        if (n.target != target) return;
+        if (n.target != target)
+            return;
         ++count;
         if (complete) {
             n.delayDone = true;
@@ -519,14 +607,17 @@ int Tweens::Kill(const Object* target, bool complete) {
 }
 
 int Tweens::Complete(const Object* target) {
-    if (!target) return 0;
+    if (!target)
+        return 0;
     int count = 0;
     detail::TweenRunner::Get().ForEachRoot([&](detail::TweenNode& n) {
-        if (n.target != target || n.completed) return;
+        if (n.target != target || n.completed)
+            return;
         ++count;
         n.delayDone = true;
         n.GotoEndOfLoop(true);
-        if (n.autoKill) n.killed = true;
+        if (n.autoKill)
+            n.killed = true;
     });
     return count;
 }
@@ -544,6 +635,8 @@ int Tweens::KillAll(bool complete) {
     return count;
 }
 
-std::size_t Tweens::ActiveCount() { return detail::TweenRunner::Get().ActiveCount(); }
+std::size_t Tweens::ActiveCount() {
+    return detail::TweenRunner::Get().ActiveCount();
+}
 
 }  // namespace engine

@@ -116,7 +116,8 @@ public:
     }
     // loops = -1 loops forever; 0 and 1 both play once.
     Self& SetLoops(int loops, LoopType type = LoopType::Restart) {
-        if (_node) detail::SetLoops(_node.get(), loops, type);
+        if (_node)
+            detail::SetLoops(_node.get(), loops, type);
         return static_cast<Self&>(*this);
     }
     // The end value is taken as an offset from the start value.
@@ -136,7 +137,8 @@ public:
 private:
     template <class F, class A>
     Self& Do(F f, A&& a) {
-        if (_node) f(_node.get(), std::forward<A>(a));
+        if (_node)
+            f(_node.get(), std::forward<A>(a));
         return static_cast<Self&>(*this);
     }
 };

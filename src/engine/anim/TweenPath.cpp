@@ -16,14 +16,16 @@ PathCurve::PathCurve(Vec3 start, const std::vector<Vec3>& points, PathType type,
     if (type == PathType::CatmullRom) {
         std::vector<Vec3> p{start};
         for (std::size_t i = 0; i < points.size(); ++i) {
-            if (i == 0 && Vec3::Distance(points[0], start) < 1e-5f) continue;
+            if (i == 0 && Vec3::Distance(points[0], start) < 1e-5f)
+                continue;
             p.push_back(points[i]);
         }
         // End points count double, so the curve leaves the start and reaches the end head-on.
         for (std::size_t i = 0; i + 1 < p.size(); ++i) {
             Vec3 before = i > 0 ? p[i - 1] : p[i];
             Vec3 after = i + 2 < p.size() ? p[i + 2] : p[i + 1];
-            _segments.push_back({p[i], p[i] + (p[i + 1] - before) / 6.0f, p[i + 1] - (after - p[i]) / 6.0f, p[i + 1]});
+            _segments.push_back(
+                {p[i], p[i] + (p[i + 1] - before) / 6.0f, p[i + 1] - (after - p[i]) / 6.0f, p[i + 1]});
         }
     } else {
         if (points.size() % 3 != 0)
@@ -47,15 +49,20 @@ PathCurve::PathCurve(Vec3 start, const std::vector<Vec3>& points, PathType type,
 }
 
 Vec3 PathCurve::PointAt(float fraction) const {
-    if (_segments.empty()) return _start;
-    if (!(fraction > 0)) return _segments.front().p0;
-    if (fraction >= 1) return _segments.back().p1;
+    if (_segments.empty())
+        return _start;
+    if (!(fraction > 0))
+        return _segments.front().p0;
+    if (fraction >= 1)
+        return _segments.back().p1;
     float total = Length();
-    if (total <= 0) return _segments.back().p1;
+    if (total <= 0)
+        return _segments.back().p1;
     float d = fraction * total;
     auto it = std::upper_bound(_cumulative.begin(), _cumulative.end(), d);
     std::size_t hi = static_cast<std::size_t>(it - _cumulative.begin());
-    if (hi >= _cumulative.size()) return _segments.back().p1;
+    if (hi >= _cumulative.size())
+        return _segments.back().p1;
     std::size_t lo = hi - 1;
     float span = _cumulative[hi] - _cumulative[lo];
     float within = span > 0 ? (d - _cumulative[lo]) / span : 0;

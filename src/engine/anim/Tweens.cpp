@@ -9,11 +9,21 @@ namespace engine {
 namespace detail {
 namespace {
 
-float Lerp1(float a, float b, double e) { return static_cast<float>(a + (b - a) * e); }
-float Mix(float a, float b, double e) { return Lerp1(a, b, e); }
-int Mix(int a, int b, double e) { return static_cast<int>(std::nearbyint(a + (static_cast<double>(b) - a) * e)); }
-Vec2 Mix(Vec2 a, Vec2 b, double e) { return {Lerp1(a.x, b.x, e), Lerp1(a.y, b.y, e)}; }
-Vec3 Mix(Vec3 a, Vec3 b, double e) { return {Lerp1(a.x, b.x, e), Lerp1(a.y, b.y, e), Lerp1(a.z, b.z, e)}; }
+float Lerp1(float a, float b, double e) {
+    return static_cast<float>(a + (b - a) * e);
+}
+float Mix(float a, float b, double e) {
+    return Lerp1(a, b, e);
+}
+int Mix(int a, int b, double e) {
+    return static_cast<int>(std::nearbyint(a + (static_cast<double>(b) - a) * e));
+}
+Vec2 Mix(Vec2 a, Vec2 b, double e) {
+    return {Lerp1(a.x, b.x, e), Lerp1(a.y, b.y, e)};
+}
+Vec3 Mix(Vec3 a, Vec3 b, double e) {
+    return {Lerp1(a.x, b.x, e), Lerp1(a.y, b.y, e), Lerp1(a.z, b.z, e)};
+}
 Rgba Mix(const Rgba& a, const Rgba& b, double e) {
     return {Lerp1(a.r, b.r, e), Lerp1(a.g, b.g, e), Lerp1(a.b, b.b, e), Lerp1(a.a, b.a, e)};
 }
@@ -58,11 +68,14 @@ protected:
         switch (channel) {
             case Channel::Position:
             case Channel::PositionX:
-            case Channel::PositionY: return tr->position();
+            case Channel::PositionY:
+                return tr->position();
             case Channel::Local:
             case Channel::LocalX:
-            case Channel::LocalY: return tr->localPosition();
-            default: return tr->localScale();
+            case Channel::LocalY:
+                return tr->localPosition();
+            default:
+                return tr->localScale();
         }
     }
     void Startup() override {
@@ -72,19 +85,30 @@ protected:
         switch (channel) {
             case Channel::PositionX:
             case Channel::LocalX:
-            case Channel::ScaleX: _end = {end.x, 0, 0}; break;
+            case Channel::ScaleX:
+                _end = {end.x, 0, 0};
+                break;
             case Channel::PositionY:
             case Channel::LocalY:
-            case Channel::ScaleY: _end = {0, end.y, 0}; break;
-            default: _end = end;
+            case Channel::ScaleY:
+                _end = {0, end.y, 0};
+                break;
+            default:
+                _end = end;
         }
     }
     void Render(double t, bool) override {
         double e = Progress(*this, t);
         switch (channel) {
-            case Channel::Position: tr->SetPosition(Mix(_from, _end, e)); break;
-            case Channel::Local: tr->SetLocalPosition(Mix(_from, _end, e)); break;
-            case Channel::Scale: tr->SetLocalScale(Mix(_from, _end, e)); break;
+            case Channel::Position:
+                tr->SetPosition(Mix(_from, _end, e));
+                break;
+            case Channel::Local:
+                tr->SetLocalPosition(Mix(_from, _end, e));
+                break;
+            case Channel::Scale:
+                tr->SetLocalScale(Mix(_from, _end, e));
+                break;
             case Channel::PositionX: {
                 Vec3 p = tr->position();
                 p.x = Lerp1(_from.x, _end.x, e);
@@ -180,7 +204,8 @@ protected:
             tr->SetLocalPosition(at);
         else
             tr->SetPosition(at);
-        if (!options.orientToPath) return;
+        if (!options.orientToPath)
+            return;
         float ahead = std::max(1e-4f, options.lookAhead);
         Vec3 a = at, b = _curve.PointAt(p + ahead);
         if (p + ahead > 1) {
@@ -188,9 +213,11 @@ protected:
             b = _curve.PointAt(1);
         }
         Vec3 dir = b - a;
-        if (dir.x * dir.x + dir.y * dir.y < 1e-12f) return;
+        if (dir.x * dir.x + dir.y * dir.y < 1e-12f)
+            return;
         float angle = std::atan2(dir.y, dir.x) * kRad2Deg;
-        if (options.mode == PathMode::TopDown2D) angle -= 90.0f;
+        if (options.mode == PathMode::TopDown2D)
+            angle -= 90.0f;
         Quat q = Quat::Euler({0, 0, angle});
         if (options.local)
             tr->SetLocalRotation(q);
@@ -206,13 +233,15 @@ private:
 
 template <class T>
 void ValueNode<T>::Startup() {
-    if (!fromGiven && getter) start = getter();
+    if (!fromGiven && getter)
+        start = getter();
     endValue = relative ? start + end : end;
 }
 
 template <class T>
 void ValueNode<T>::Render(double t, bool) {
-    if (setter) setter(Mix(start, endValue, Progress(*this, t)));
+    if (setter)
+        setter(Mix(start, endValue, Progress(*this, t)));
 }
 
 template class ValueNode<float>;
@@ -250,7 +279,8 @@ template <class T, class G, class S>
 Tween MakeValue(G getter, S setter, T to, float duration, const Object* target) {
     auto n = Make<detail::ValueNode<T>>(duration, target);
     n->getter = std::move(getter);
-    if (setter) n->setter = [s = std::move(setter)](const T& v) { s(v); };
+    if (setter)
+        n->setter = [s = std::move(setter)](const T& v) { s(v); };
     n->end = to;
     return Finish(n);
 }
@@ -261,7 +291,8 @@ Tween MakeFromTo(T from, T to, float duration, std::function<void(T)> onUpdate) 
     n->start = from;
     n->fromGiven = true;
     n->end = to;
-    if (onUpdate) n->setter = [s = std::move(onUpdate)](const T& v) { s(v); };
+    if (onUpdate)
+        n->setter = [s = std::move(onUpdate)](const T& v) { s(v); };
     return Finish(n);
 }
 
@@ -278,19 +309,43 @@ Tween Rotation(Transform& t, Vec3 to, float duration, RotateMode mode, bool loca
 
 using C = detail::Channel;
 
-Tween Tweens::Move(Transform& t, Vec3 to, float d) { return ChannelTween(t, C::Position, to, d); }
-Tween Tweens::MoveX(Transform& t, float to, float d) { return ChannelTween(t, C::PositionX, {to, 0, 0}, d); }
-Tween Tweens::MoveY(Transform& t, float to, float d) { return ChannelTween(t, C::PositionY, {0, to, 0}, d); }
-Tween Tweens::LocalMove(Transform& t, Vec3 to, float d) { return ChannelTween(t, C::Local, to, d); }
-Tween Tweens::LocalMoveX(Transform& t, float to, float d) { return ChannelTween(t, C::LocalX, {to, 0, 0}, d); }
-Tween Tweens::LocalMoveY(Transform& t, float to, float d) { return ChannelTween(t, C::LocalY, {0, to, 0}, d); }
-Tween Tweens::Scale(Transform& t, Vec3 to, float d) { return ChannelTween(t, C::Scale, to, d); }
-Tween Tweens::Scale(Transform& t, float s, float d) { return ChannelTween(t, C::Scale, {s, s, s}, d); }
-Tween Tweens::ScaleX(Transform& t, float to, float d) { return ChannelTween(t, C::ScaleX, {to, 0, 0}, d); }
-Tween Tweens::ScaleY(Transform& t, float to, float d) { return ChannelTween(t, C::ScaleY, {0, to, 0}, d); }
+Tween Tweens::Move(Transform& t, Vec3 to, float d) {
+    return ChannelTween(t, C::Position, to, d);
+}
+Tween Tweens::MoveX(Transform& t, float to, float d) {
+    return ChannelTween(t, C::PositionX, {to, 0, 0}, d);
+}
+Tween Tweens::MoveY(Transform& t, float to, float d) {
+    return ChannelTween(t, C::PositionY, {0, to, 0}, d);
+}
+Tween Tweens::LocalMove(Transform& t, Vec3 to, float d) {
+    return ChannelTween(t, C::Local, to, d);
+}
+Tween Tweens::LocalMoveX(Transform& t, float to, float d) {
+    return ChannelTween(t, C::LocalX, {to, 0, 0}, d);
+}
+Tween Tweens::LocalMoveY(Transform& t, float to, float d) {
+    return ChannelTween(t, C::LocalY, {0, to, 0}, d);
+}
+Tween Tweens::Scale(Transform& t, Vec3 to, float d) {
+    return ChannelTween(t, C::Scale, to, d);
+}
+Tween Tweens::Scale(Transform& t, float s, float d) {
+    return ChannelTween(t, C::Scale, {s, s, s}, d);
+}
+Tween Tweens::ScaleX(Transform& t, float to, float d) {
+    return ChannelTween(t, C::ScaleX, {to, 0, 0}, d);
+}
+Tween Tweens::ScaleY(Transform& t, float to, float d) {
+    return ChannelTween(t, C::ScaleY, {0, to, 0}, d);
+}
 
-Tween Tweens::Rotate(Transform& t, Vec3 to, float d, RotateMode mode) { return Rotation(t, to, d, mode, false); }
-Tween Tweens::LocalRotate(Transform& t, Vec3 to, float d, RotateMode mode) { return Rotation(t, to, d, mode, true); }
+Tween Tweens::Rotate(Transform& t, Vec3 to, float d, RotateMode mode) {
+    return Rotation(t, to, d, mode, false);
+}
+Tween Tweens::LocalRotate(Transform& t, Vec3 to, float d, RotateMode mode) {
+    return Rotation(t, to, d, mode, true);
+}
 
 Tween Tweens::Path(Transform& t, std::vector<Vec3> points, float duration, PathOptions options) {
     auto n = Make<detail::PathNode>(duration, &t);
@@ -300,16 +355,19 @@ Tween Tweens::Path(Transform& t, std::vector<Vec3> points, float duration, PathO
     return Finish(n);
 }
 
-Tween Tweens::To(std::function<float()> g, std::function<void(float)> s, float to, float d, const Object* target) {
+Tween Tweens::To(std::function<float()> g, std::function<void(float)> s, float to, float d,
+                 const Object* target) {
     return MakeValue<float>(std::move(g), std::move(s), to, d, target);
 }
 Tween Tweens::To(std::function<int()> g, std::function<void(int)> s, int to, float d, const Object* target) {
     return MakeValue<int>(std::move(g), std::move(s), to, d, target);
 }
-Tween Tweens::To(std::function<Vec2()> g, std::function<void(Vec2)> s, Vec2 to, float d, const Object* target) {
+Tween Tweens::To(std::function<Vec2()> g, std::function<void(Vec2)> s, Vec2 to, float d,
+                 const Object* target) {
     return MakeValue<Vec2>(std::move(g), std::move(s), to, d, target);
 }
-Tween Tweens::To(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 to, float d, const Object* target) {
+Tween Tweens::To(std::function<Vec3()> g, std::function<void(Vec3)> s, Vec3 to, float d,
+                 const Object* target) {
     return MakeValue<Vec3>(std::move(g), std::move(s), to, d, target);
 }
 Tween Tweens::To(std::function<Rgba()> g, std::function<void(Rgba)> s, Rgba to, float d,

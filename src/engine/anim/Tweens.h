@@ -41,23 +41,24 @@ struct Tweens {
     // ---- rotation in Euler degrees (world or local). SetRelative() turns by the angles from wherever
     // the rotation is (always counting full turns: -360 about z is one whole clockwise turn).
     static Tween Rotate(Transform& t, Vec3 eulerTo, float duration, RotateMode mode = RotateMode::Shortest);
-    static Tween LocalRotate(Transform& t, Vec3 eulerTo, float duration, RotateMode mode = RotateMode::Shortest);
+    static Tween LocalRotate(Transform& t, Vec3 eulerTo, float duration,
+                             RotateMode mode = RotateMode::Shortest);
 
     // ---- paths from the current position through the points (TweenPath.h) ---------------------------
     static Tween Path(Transform& t, std::vector<Vec3> points, float duration, PathOptions options = {});
 
     // ---- any value through a getter and a setter (the getter is read when the tween starts). Pass
     // the object the setter works on as target, or set one later, so the tween dies with it.
-    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration,
-                    const Object* target = nullptr);
+    static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to,
+                    float duration, const Object* target = nullptr);
     static Tween To(std::function<int()> getter, std::function<void(int)> setter, int to, float duration,
                     const Object* target = nullptr);
     static Tween To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 to, float duration,
                     const Object* target = nullptr);
     static Tween To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 to, float duration,
                     const Object* target = nullptr);
-    static Tween To(std::function<Rgba()> getter, std::function<void(Rgba)> setter, Rgba to,
-                    float duration, const Object* target = nullptr);
+    static Tween To(std::function<Rgba()> getter, std::function<void(Rgba)> setter, Rgba to, float duration,
+                    const Object* target = nullptr);
 
     // ---- plain values from a to b, handed to onUpdate at every step (ints round half to even) -----
     static Tween Value(float from, float to, float duration, std::function<void(float)> onUpdate);
@@ -66,7 +67,7 @@ struct Tweens {
     // ---- widgets (TweenTargets.h) ----------------------------------------------------------------------
     // Alpha: alpha() when the widget has it (canvas groups), otherwise the alpha of color().
     template <class T>
-        requires AlphaTarget<T> || ColorTarget<T>
+    requires AlphaTarget<T> || ColorTarget<T>
     static Tween Fade(T& widget, float to, float duration);
     template <ColorTarget T>
     static Tween ColorTo(T& widget, decltype(std::declval<T&>().color()) to, float duration);
@@ -87,8 +88,7 @@ struct Tweens {
 };
 
 template <class T>
-    requires AlphaTarget<T> || ColorTarget<T>
-Tween Tweens::Fade(T& w, float to, float duration) {
+requires AlphaTarget<T> || ColorTarget<T> Tween Tweens::Fade(T& w, float to, float duration) {
     std::function<float()> get;
     std::function<void(float)> set;
     if constexpr (AlphaTarget<T>) {
@@ -110,7 +110,7 @@ Tween Tweens::ColorTo(T& w, decltype(std::declval<T&>().color()) to, float durat
     std::function<Rgba()> get = [&w] {
         auto c = w.color();
         return Rgba{static_cast<float>(c.r), static_cast<float>(c.g), static_cast<float>(c.b),
-                         static_cast<float>(c.a)};
+                    static_cast<float>(c.a)};
     };
     std::function<void(Rgba)> set = [&w](Rgba v) {
         auto c = w.color();
@@ -121,7 +121,7 @@ Tween Tweens::ColorTo(T& w, decltype(std::declval<T&>().color()) to, float durat
         w.SetColor(c);
     };
     Rgba end{static_cast<float>(to.r), static_cast<float>(to.g), static_cast<float>(to.b),
-                  static_cast<float>(to.a)};
+             static_cast<float>(to.a)};
     return To(std::move(get), std::move(set), end, duration, &w);
 }
 

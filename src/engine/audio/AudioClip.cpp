@@ -40,13 +40,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name, const std::s
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
+    int built =
+        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
     if (built < 0) {
         Console::Error("Audio clip '" + name + "' in " + path + " has a format that cannot be played");
         SDL_FreeWAV(buf);
         return nullptr;
     }
-    std::vector<Uint8> bytes(static_cast<std::size_t>(len) * static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+    std::vector<Uint8> bytes(static_cast<std::size_t>(len) *
+                             static_cast<std::size_t>(std::max(1, cvt.len_mult)));
     std::memcpy(bytes.data(), buf, len);
     SDL_FreeWAV(buf);
     std::size_t out = len;
@@ -54,7 +56,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name, const std::s
         cvt.buf = bytes.data();
         cvt.len = static_cast<int>(len);
         if (SDL_ConvertAudio(&cvt) != 0) {
-            Console::Error("Audio clip '" + name + "' in " + path + " could not be converted: " + SDL_GetError());
+            Console::Error("Audio clip '" + name + "' in " + path +
+                           " could not be converted: " + SDL_GetError());
             return nullptr;
         }
         out = static_cast<std::size_t>(cvt.len_cvt);
@@ -67,9 +70,13 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name, const std::s
     return clip;
 }
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, const std::vector<float>& mono, int rate) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, const std::vector<float>& mono,
+                                                  int rate) {
     rate = std::max(1, rate);
-    std::size_t frames = mono.empty() ? 0 : static_cast<std::size_t>(std::llround(static_cast<double>(mono.size()) * kRate / rate));
+    std::size_t frames =
+        mono.empty()
+            ? 0
+            : static_cast<std::size_t>(std::llround(static_cast<double>(mono.size()) * kRate / rate));
     std::vector<std::int16_t> pcm(frames * kChannels);
     for (std::size_t i = 0; i < frames; ++i) {
         double src = static_cast<double>(i) * rate / kRate;
@@ -88,14 +95,18 @@ AudioClip::~AudioClip() {
     LiveClips().erase(this);
 }
 
-float AudioClip::length() const { return static_cast<float>(frames()) / kRate; }
+float AudioClip::length() const {
+    return static_cast<float>(frames()) / kRate;
+}
 
 Mix_Chunk* AudioClip::ChunkFor(float pitch) {
-    if (!AudioDevice::IsOpen() || _pcm.empty()) return nullptr;
+    if (!AudioDevice::IsOpen() || _pcm.empty())
+        return nullptr;
     pitch = std::clamp(pitch, 0.1f, 3.0f);
     int key = static_cast<int>(std::lround(pitch * 1000));
     Variant& v = _variants[key];
-    if (v.chunk) return v.chunk;
+    if (v.chunk)
+        return v.chunk;
     const std::vector<std::int16_t>* data = &_pcm;
     if (key != 1000) {
         // Resampled by straight lines between neighbours: enough for the small pitch steps the game uses.
@@ -109,8 +120,8 @@ Mix_Chunk* AudioClip::ChunkFor(float pitch) {
             std::size_t b = std::min(a + 1, in - 1);
             double f = src - static_cast<double>(a);
             for (int c = 0; c < kChannels; ++c)
-                v.pcm[i * kChannels + c] = static_cast<std::int16_t>(
-                    std::lround(_pcm[a * kChannels + c] + (_pcm[b * kChannels + c] - _pcm[a * kChannels + c]) * f));
+                v.pcm[i * kChannels + c] = static_cast<std::int16_t>(std::lround(
+                    _pcm[a * kChannels + c] + (_pcm[b * kChannels + c] - _pcm[a * kChannels + c]) * f));
         }
         data = &v.pcm;
     }
@@ -130,11 +141,13 @@ void AudioClip::ReleaseChunks() {
 }
 
 void AudioClip::ReleaseAllChunks() {
-    for (AudioClip* c : LiveClips()) c->ReleaseChunks();
+    for (AudioClip* c : LiveClips())
+        c->ReleaseChunks();
 }
 
 void AudioClips::Add(std::shared_ptr<AudioClip> clip) {
-    if (!clip) return;
+    if (!clip)
+        return;
     auto& lib = Library();
     for (auto& c : lib)
         if (c->name() == clip->name()) {
@@ -146,16 +159,20 @@ void AudioClips::Add(std::shared_ptr<AudioClip> clip) {
 
 std::shared_ptr<AudioClip> AudioClips::Find(const std::string& name) {
     for (auto& c : Library())
-        if (c->name() == name) return c;
+        if (c->name() == name)
+            return c;
     return nullptr;
 }
 
 std::vector<std::string> AudioClips::Names() {
     std::vector<std::string> out;
-    for (auto& c : Library()) out.push_back(c->name());
+    for (auto& c : Library())
+        out.push_back(c->name());
     return out;
 }
 
-void AudioClips::Clear() { Library().clear(); }
+void AudioClips::Clear() {
+    Library().clear();
+}
 
 }  // namespace engine

@@ -40,7 +40,8 @@ public:
     static void ReleaseAllChunks();
 
 private:
-    AudioClip(std::string name, std::vector<std::int16_t> pcm) : _name(std::move(name)), _pcm(std::move(pcm)) {}
+    AudioClip(std::string name, std::vector<std::int16_t> pcm)
+        : _name(std::move(name)), _pcm(std::move(pcm)) {}
 
     std::string _name;
     std::vector<std::int16_t> _pcm;  // interleaved stereo

@@ -34,12 +34,15 @@ bool Valid(int channel, std::uint64_t owner) {
 
 bool AudioDevice::Open() {
     DeviceState& d = D();
-    if (d.open) return true;
-    if (d.failed) return false;
+    if (d.open)
+        return true;
+    if (d.failed)
+        return false;
     std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
-    } else if (Mix_OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) != 0) {
+    } else if (Mix_OpenAudioDevice(AudioClip::kRate, AUDIO_S16SYS, AudioClip::kChannels, 1024, nullptr, 0) !=
+               0) {
         why = Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -54,8 +57,12 @@ bool AudioDevice::Open() {
     return true;
 }
 
-bool AudioDevice::IsOpen() { return D().open; }
-bool AudioDevice::IsSilent() { return D().failed; }
+bool AudioDevice::IsOpen() {
+    return D().open;
+}
+bool AudioDevice::IsSilent() {
+    return D().failed;
+}
 
 void AudioDevice::Close() {
     DeviceState& d = D();
@@ -71,37 +78,46 @@ void AudioDevice::Close() {
 }
 
 int AudioDevice::PlayOn(std::uint64_t owner, Mix_Chunk* chunk, bool loop) {
-    if (!D().open || !chunk) return -1;
+    if (!D().open || !chunk)
+        return -1;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= static_cast<int>(D().owners.size())) return -1;
+    if (channel < 0 || channel >= static_cast<int>(D().owners.size()))
+        return -1;
     D().owners[static_cast<std::size_t>(channel)] = owner;
     return channel;
 }
 
-bool AudioDevice::Owns(int channel, std::uint64_t owner) { return Valid(channel, owner); }
+bool AudioDevice::Owns(int channel, std::uint64_t owner) {
+    return Valid(channel, owner);
+}
 
 void AudioDevice::Halt(int channel, std::uint64_t owner) {
-    if (!Valid(channel, owner)) return;
+    if (!Valid(channel, owner))
+        return;
     Mix_HaltChannel(channel);
     D().owners[static_cast<std::size_t>(channel)] = 0;
 }
 
 void AudioDevice::Pause(int channel, std::uint64_t owner) {
-    if (Valid(channel, owner)) Mix_Pause(channel);
+    if (Valid(channel, owner))
+        Mix_Pause(channel);
 }
 
 void AudioDevice::Resume(int channel, std::uint64_t owner) {
-    if (Valid(channel, owner)) Mix_Resume(channel);
+    if (Valid(channel, owner))
+        Mix_Resume(channel);
 }
 
 void AudioDevice::SetVolume(int channel, std::uint64_t owner, float gain) {
-    if (!Valid(channel, owner)) return;
+    if (!Valid(channel, owner))
+        return;
     float g = gain < 0 ? 0 : (gain > 1 ? 1 : gain);
     Mix_Volume(channel, static_cast<int>(g * MIX_MAX_VOLUME + 0.5f));
 }
 
 void AudioDevice::HaltChunk(Mix_Chunk* chunk) {
-    if (!D().open || !chunk) return;
+    if (!D().open || !chunk)
+        return;
     for (int c = 0; c < static_cast<int>(D().owners.size()); ++c)
         if (Mix_GetChunk(c) == chunk) {
             Mix_HaltChannel(c);

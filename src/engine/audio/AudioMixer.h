@@ -49,7 +49,8 @@ public:
     const std::string& name() const { return _name; }
     std::shared_ptr<AudioMixerGroup> master() const { return _groups.front(); }
     // Under the master when no parent is given.
-    std::shared_ptr<AudioMixerGroup> AddGroup(const std::string& name, std::shared_ptr<AudioMixerGroup> parent = nullptr,
+    std::shared_ptr<AudioMixerGroup> AddGroup(const std::string& name,
+                                              std::shared_ptr<AudioMixerGroup> parent = nullptr,
                                               float volumeDb = 0);
     // Groups whose name or path is `subPath`, or whose path ends in "/subPath", in the order added.
     std::vector<std::shared_ptr<AudioMixerGroup>> FindMatchingGroups(std::string_view subPath) const;

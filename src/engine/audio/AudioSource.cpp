@@ -27,7 +27,8 @@ void AudioSource::Record(int kind) const {
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && clip) Play();
+    if (playOnAwake && clip)
+        Play();
 }
 
 void AudioSource::Play() {
@@ -35,7 +36,8 @@ void AudioSource::Play() {
         Console::Warning("AudioSource on '" + name() + "' has no clip to play");
         return;
     }
-    if (_playing) AudioDevice::Halt(_channel, _serial);
+    if (_playing)
+        AudioDevice::Halt(_channel, _serial);
     _channel = -1;
     _playPitch = std::clamp(pitch, 0.1f, 3.0f);
     _playing = true;
@@ -51,7 +53,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayAtEndOfFrame() {
-    if (_pendingEndOfFrame) return;
+    if (_pendingEndOfFrame)
+        return;
     _pendingEndOfFrame = true;
     Application::AtEndOfFrame(
         [this] {
@@ -62,7 +65,8 @@ void AudioSource::PlayAtEndOfFrame() {
 }
 
 void AudioSource::Stop() {
-    if (!_playing) return;
+    if (!_playing)
+        return;
     AudioDevice::Halt(_channel, _serial);
     _channel = -1;
     _playing = false;
@@ -71,7 +75,8 @@ void AudioSource::Stop() {
 }
 
 void AudioSource::Pause() {
-    if (!isPlaying()) return;
+    if (!isPlaying())
+        return;
     _paused = true;
     _pausedAt = Time::unscaledTime();
     AudioDevice::Pause(_channel, _serial);
@@ -79,7 +84,8 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-    if (!_playing || !_paused) return;
+    if (!_playing || !_paused)
+        return;
     _paused = false;
     _pausedFor += std::max(0.0, Time::unscaledTime() - _pausedAt);
     AudioDevice::Resume(_channel, _serial);
@@ -95,17 +101,21 @@ bool AudioSource::Finished() const {
     return _playing && !loop && clip && Elapsed() * _playPitch >= clip->length() - 1e-6;
 }
 
-bool AudioSource::isPlaying() const { return _playing && !_paused && !Finished(); }
+bool AudioSource::isPlaying() const {
+    return _playing && !_paused && !Finished();
+}
 
 float AudioSource::time() const {
-    if (!_playing || !clip || clip->length() <= 0) return 0;
+    if (!_playing || !clip || clip->length() <= 0)
+        return 0;
     double t = Elapsed() * _playPitch;
     double len = clip->length();
     return static_cast<float>(loop ? std::fmod(t, len) : std::min(t, len));
 }
 
 void AudioSource::Update() {
-    if (!_playing) return;
+    if (!_playing)
+        return;
     if (Finished()) {
         // Its time is up: the voice is let go, whatever the device is doing.
         AudioDevice::Halt(_channel, _serial);
@@ -117,10 +127,13 @@ void AudioSource::Update() {
     AudioDevice::SetVolume(_channel, _serial, gain);
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 void AudioSource::OnDestroy() {
-    if (_playing) AudioDevice::Halt(_channel, _serial);
+    if (_playing)
+        AudioDevice::Halt(_channel, _serial);
     _playing = false;
 }
 

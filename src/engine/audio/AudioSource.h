@@ -19,8 +19,8 @@ public:
     std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
     bool loop = false;
     bool playOnAwake = false;  // plays whenever the source is switched on
-    float volume = 1;  // 0 to 1
-    float pitch = 1;   // 0.1 to 3; taken when play starts
+    float volume = 1;          // 0 to 1
+    float pitch = 1;           // 0.1 to 3; taken when play starts
 
     // From the start, also when it is already playing.
     void Play();

@@ -44,11 +44,13 @@ void RunPhase(FramePhase phase) {
     // Hooks may add or remove hooks: walk a snapshot of ids and look each up again.
     std::vector<Application::HookId> ids;
     for (auto& h : A().hooks)
-        if (h.phase == phase) ids.push_back(h.id);
+        if (h.phase == phase)
+            ids.push_back(h.id);
     for (auto id : ids) {
         auto& hooks = A().hooks;
         auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; });
-        if (it == hooks.end()) continue;
+        if (it == hooks.end())
+            continue;
         auto fn = it->fn;
         fn();
     }
@@ -60,7 +62,8 @@ void DrainTasks() {
         std::lock_guard<std::mutex> lock(A().taskMutex);
         tasks.swap(A().tasks);
     }
-    for (auto& t : tasks) t();
+    for (auto& t : tasks)
+        t();
 }
 
 void RunEndOfFrameCalls() {
@@ -68,7 +71,8 @@ void RunEndOfFrameCalls() {
     std::vector<EndOfFrameCall> calls;
     calls.swap(A().endOfFrame);
     for (auto& c : calls)
-        if (!c.owned || !c.owner.expired()) c.fn();
+        if (!c.owned || !c.owner.expired())
+            c.fn();
 }
 }  // namespace
 
@@ -92,7 +96,8 @@ void Application::RunFrame(double realDeltaSeconds) {
 }
 
 void Application::Step(int frames, double dt) {
-    for (int i = 0; i < frames; ++i) RunFrame(dt);
+    for (int i = 0; i < frames; ++i)
+        RunFrame(dt);
 }
 
 Application::HookId Application::AddHook(FramePhase phase, std::function<void()> fn, int order) {
@@ -119,28 +124,46 @@ void Application::PostToMainThread(std::function<void()> fn) {
     A().tasks.push_back(std::move(fn));
 }
 
-void Application::Quit() { A().quitting = true; }
-bool Application::IsQuitting() { return A().quitting; }
-Signal<bool>& Application::focusChanged() { return A().focus; }
-Signal<bool>& Application::pauseChanged() { return A().pause; }
-bool Application::isFocused() { return A().focused; }
+void Application::Quit() {
+    A().quitting = true;
+}
+bool Application::IsQuitting() {
+    return A().quitting;
+}
+Signal<bool>& Application::focusChanged() {
+    return A().focus;
+}
+Signal<bool>& Application::pauseChanged() {
+    return A().pause;
+}
+bool Application::isFocused() {
+    return A().focused;
+}
 
 void Application::SetFocus(bool focused) {
-    if (A().focused == focused) return;
+    if (A().focused == focused)
+        return;
     A().focused = focused;
     A().focus.Emit(focused);
 }
 
 void Application::SetPaused(bool paused) {
-    if (A().paused == paused) return;
+    if (A().paused == paused)
+        return;
     A().paused = paused;
     A().pause.Emit(paused);
 }
 
-int Application::targetFrameRate() { return A().targetFps; }
-void Application::SetTargetFrameRate(int fps) { A().targetFps = fps; }
+int Application::targetFrameRate() {
+    return A().targetFps;
+}
+void Application::SetTargetFrameRate(int fps) {
+    A().targetFps = fps;
+}
 
-Signal<>& Application::worldReset() { return A().reset; }
+Signal<>& Application::worldReset() {
+    return A().reset;
+}
 
 void Application::ResetWorld() {
     A().reset.Emit();

@@ -8,13 +8,16 @@ ConsoleLevel g_level = ConsoleLevel::Log;
 Console::Sink g_sink;
 
 void StderrSink(ConsoleLevel level, std::string_view text) {
-    const char* prefix = level == ConsoleLevel::Error ? "error: " : level == ConsoleLevel::Warning ? "warning: " : "";
+    const char* prefix = level == ConsoleLevel::Error     ? "error: "
+                         : level == ConsoleLevel::Warning ? "warning: "
+                                                          : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
 }
 }  // namespace
 
 void Console::Write(ConsoleLevel level, std::string_view text) {
-    if (static_cast<int>(level) > static_cast<int>(g_level)) return;
+    if (static_cast<int>(level) > static_cast<int>(g_level))
+        return;
     if (g_sink) {
         g_sink(level, text);
     } else {
@@ -22,8 +25,12 @@ void Console::Write(ConsoleLevel level, std::string_view text) {
     }
 }
 
-void Console::SetLevel(ConsoleLevel level) { g_level = level; }
-ConsoleLevel Console::GetLevel() { return g_level; }
+void Console::SetLevel(ConsoleLevel level) {
+    g_level = level;
+}
+ConsoleLevel Console::GetLevel() {
+    return g_level;
+}
 
 Console::Sink Console::SetSink(Sink sink) {
     Sink old = std::move(g_sink);
@@ -32,11 +39,16 @@ Console::Sink Console::SetSink(Sink sink) {
 }
 
 bool Console::ParseLevel(std::string_view name, ConsoleLevel& out) {
-    if (name == "error") out = ConsoleLevel::Error;
-    else if (name == "warning") out = ConsoleLevel::Warning;
-    else if (name == "info" || name == "log") out = ConsoleLevel::Log;
-    else if (name == "debug") out = ConsoleLevel::Debug;
-    else return false;
+    if (name == "error")
+        out = ConsoleLevel::Error;
+    else if (name == "warning")
+        out = ConsoleLevel::Warning;
+    else if (name == "info" || name == "log")
+        out = ConsoleLevel::Log;
+    else if (name == "debug")
+        out = ConsoleLevel::Debug;
+    else
+        return false;
     return true;
 }
 
@@ -54,13 +66,15 @@ ConsoleCapture::~ConsoleCapture() {
 
 bool ConsoleCapture::Contains(std::string_view fragment) const {
     for (const auto& l : _lines)
-        if (l.text.find(fragment) != std::string::npos) return true;
+        if (l.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 
 bool ConsoleCapture::Contains(ConsoleLevel level, std::string_view fragment) const {
     for (const auto& l : _lines)
-        if (l.level == level && l.text.find(fragment) != std::string::npos) return true;
+        if (l.level == level && l.text.find(fragment) != std::string::npos)
+            return true;
     return false;
 }
 

@@ -102,7 +102,8 @@ T* GameObject::AddComponent(Args&&... args) {
 template <class T>
 T* GameObject::UseTransform() {
     static_assert(std::is_base_of_v<Transform, T>);
-    if (auto* existing = dynamic_cast<T*>(&transform())) return existing;
+    if (auto* existing = dynamic_cast<T*>(&transform()))
+        return existing;
     auto fresh = std::make_unique<T>();
     T* raw = fresh.get();
     Transform& old = transform();
@@ -118,7 +119,8 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : _components)
         if (!c->IsDestroyRequested())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                return t;
     return nullptr;
 }
 
@@ -127,23 +129,28 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
         if (!c->IsDestroyRequested())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()))
+                out.push_back(t);
     return out;
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (T* t = GetComponent<T>()) return t;
+    if (!includeInactive && !activeInHierarchy())
+        return nullptr;
+    if (T* t = GetComponent<T>())
+        return t;
     for (Transform* child : transform().children())
-        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        if (T* t = child->gameObject().GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !activeInHierarchy()) return out;
+    if (!includeInactive && !activeInHierarchy())
+        return out;
     auto mine = GetComponents<T>();
     out.insert(out.end(), mine.begin(), mine.end());
     for (Transform* child : transform().children()) {
@@ -156,14 +163,16 @@ std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const 
 template <class T>
 T* GameObject::GetComponentInParent() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (T* c = t->gameObject().GetComponent<T>()) return c;
+        if (T* c = t->gameObject().GetComponent<T>())
+            return c;
     return nullptr;
 }
 
 template <class T>
 T* GameObject::FindObjectOfType(bool includeInactive) {
     for (GameObject* go : FindAll(includeInactive))
-        if (T* c = go->GetComponent<T>()) return c;
+        if (T* c = go->GetComponent<T>())
+            return c;
     return nullptr;
 }
 
@@ -171,7 +180,8 @@ template <class T>
 std::vector<T*> GameObject::FindObjectsOfType(bool includeInactive) {
     std::vector<T*> out;
     for (GameObject* go : FindAll(includeInactive))
-        for (T* c : go->GetComponents<T>()) out.push_back(c);
+        for (T* c : go->GetComponents<T>())
+            out.push_back(c);
     return out;
 }
 

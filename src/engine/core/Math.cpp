@@ -4,7 +4,8 @@ namespace engine {
 
 Quat Quat::AngleAxis(float degrees, Vec3 axis) {
     float len = axis.Length();
-    if (len <= 0) return Identity();
+    if (len <= 0)
+        return Identity();
     axis = axis / len;
     float half = degrees * kDeg2Rad * 0.5f;
     float s = std::sin(half);
@@ -17,8 +18,10 @@ Quat Quat::Euler(Vec3 d) {
 
 static float WrapDegrees(float a) {
     a = std::fmod(a, 360.0f);
-    if (a < 0) a += 360.0f;
-    if (a >= 359.9999f) a = 0;  // tiny negative remainders land just below 360
+    if (a < 0)
+        a += 360.0f;
+    if (a >= 359.9999f)
+        a = 0;  // tiny negative remainders land just below 360
     return a;
 }
 
@@ -48,7 +51,8 @@ Vec3 Quat::EulerAngles() const {
 
 Quat Quat::Normalized() const {
     float n = std::sqrt(x * x + y * y + z * z + w * w);
-    if (n <= 0) return Identity();
+    if (n <= 0)
+        return Identity();
     return {x / n, y / n, z / n, w / n};
 }
 
@@ -65,7 +69,8 @@ Vec3 Quat::Rotate(Vec3 v) const {
 
 Mat4 Mat4::Identity() {
     Mat4 r;
-    for (int i = 0; i < 4; ++i) r.m[i][i] = 1;
+    for (int i = 0; i < 4; ++i)
+        r.m[i][i] = 1;
     return r;
 }
 
@@ -86,7 +91,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     for (int c = 0; c < 4; ++c)
         for (int row = 0; row < 4; ++row) {
             float s = 0;
-            for (int k = 0; k < 4; ++k) s += m[k][row] * o.m[c][k];
+            for (int k = 0; k < 4; ++k)
+                s += m[k][row] * o.m[c][k];
             r.m[c][row] = s;
         }
     return r;
@@ -141,10 +147,12 @@ Mat4 Mat4::Inverse() const {
     inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
               a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
-    if (std::fabs(det) < 1e-20f) return Identity();
+    if (std::fabs(det) < 1e-20f)
+        return Identity();
     Mat4 r;
     float* o = &r.m[0][0];
-    for (int i = 0; i < 16; ++i) o[i] = inv[i] / det;
+    for (int i = 0; i < 16; ++i)
+        o[i] = inv[i] / det;
     return r;
 }
 

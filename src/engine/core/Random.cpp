@@ -10,11 +10,14 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
-std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+std::uint64_t Rotl(std::uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 void RandomSource::Seed(std::uint64_t seed) {
-    for (auto& s : _s) s = SplitMix(seed);
+    for (auto& s : _s)
+        s = SplitMix(seed);
 }
 
 std::uint32_t RandomSource::NextU32() {
@@ -30,10 +33,13 @@ std::uint32_t RandomSource::NextU32() {
     return static_cast<std::uint32_t>(result >> 32);
 }
 
-double RandomSource::NextDouble() { return NextU32() * (1.0 / 4294967296.0); }
+double RandomSource::NextDouble() {
+    return NextU32() * (1.0 / 4294967296.0);
+}
 
 int RandomSource::Range(int lo, int hi) {
-    if (hi <= lo) return lo;
+    if (hi <= lo)
+        return lo;
     std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
     // Rejection keeps every value equally likely.
     std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
@@ -54,7 +60,8 @@ float RandomSource::Range(float lo, float hi) {
 Vec2 RandomSource::InsideUnitCircle() {
     for (int i = 0; i < 64; ++i) {
         float x = Range(-1.0f, 1.0f), y = Range(-1.0f, 1.0f);
-        if (x * x + y * y <= 1.0f) return {x, y};
+        if (x * x + y * y <= 1.0f)
+            return {x, y};
     }
     return {0, 0};
 }

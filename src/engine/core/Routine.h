@@ -39,7 +39,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::coroutine_handle<> parent;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -52,14 +54,16 @@ public:
     Routine(Routine&& o) noexcept : _h(std::exchange(o._h, {})) {}
     Routine& operator=(Routine&& o) noexcept {
         if (this != &o) {
-            if (_h) _h.destroy();
+            if (_h)
+                _h.destroy();
             _h = std::exchange(o._h, {});
         }
         return *this;
     }
     Routine(const Routine&) = delete;
     ~Routine() {
-        if (_h) _h.destroy();
+        if (_h)
+            _h.destroy();
     }
     Handle handle() const { return _h; }
     Handle Release() { return std::exchange(_h, {}); }

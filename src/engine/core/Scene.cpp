@@ -24,8 +24,12 @@ SceneState& S() {
 constexpr int kFramesToLoad = 3;  // async loads take a few frames, so progress can be seen
 }  // namespace
 
-void SceneManager::Register(const std::string& name, Builder builder) { S().builders[name] = std::move(builder); }
-bool SceneManager::IsRegistered(const std::string& name) { return S().builders.count(name) != 0; }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    S().builders[name] = std::move(builder);
+}
+bool SceneManager::IsRegistered(const std::string& name) {
+    return S().builders.count(name) != 0;
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) {
@@ -68,10 +72,18 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return op;
 }
 
-const std::string& SceneManager::ActiveSceneName() { return S().active; }
-int SceneManager::ActiveSceneHandle() { return S().handle; }
-Signal<const std::string&, const std::string&>& SceneManager::activeSceneChanged() { return S().changed; }
-Signal<const std::string&>& SceneManager::sceneLoaded() { return S().loaded; }
+const std::string& SceneManager::ActiveSceneName() {
+    return S().active;
+}
+int SceneManager::ActiveSceneHandle() {
+    return S().handle;
+}
+Signal<const std::string&, const std::string&>& SceneManager::activeSceneChanged() {
+    return S().changed;
+}
+Signal<const std::string&>& SceneManager::sceneLoaded() {
+    return S().loaded;
+}
 
 void SceneManager::ProcessPendingLoads() {
     auto& s = S();
@@ -80,16 +92,19 @@ void SceneManager::ProcessPendingLoads() {
         s.pending.clear();
         LoadSceneImmediate(name);
     }
-    if (s.async.empty()) return;
+    if (s.async.empty())
+        return;
     auto ops = s.async;
     for (auto& op : ops) {
-        if (op->_done) continue;
+        if (op->_done)
+            continue;
         if (op->_framesLoading < kFramesToLoad) {
             ++op->_framesLoading;
             op->_progress = 0.9f * static_cast<float>(op->_framesLoading) / kFramesToLoad;
             continue;
         }
-        if (!op->allowSceneActivation) continue;
+        if (!op->allowSceneActivation)
+            continue;
         LoadSceneImmediate(op->_scene);
         op->_progress = 1.0f;
         op->_done = true;

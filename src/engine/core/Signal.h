@@ -30,7 +30,8 @@ public:
     bool Empty() const { return _handlers.empty(); }
     void Emit(Args... args) const {
         auto snapshot = _handlers;
-        for (auto& [id, h] : snapshot) h(args...);
+        for (auto& [id, h] : snapshot)
+            h(args...);
     }
 
 private:

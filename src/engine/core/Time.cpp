@@ -7,19 +7,39 @@ double g_time = 0, g_unscaledTime = 0, g_fixed = 0;
 std::int64_t g_frames = 0;
 }  // namespace
 
-float Time::deltaTime() { return g_delta; }
-float Time::unscaledDeltaTime() { return g_unscaledDelta; }
-double Time::time() { return g_time; }
-double Time::unscaledTime() { return g_unscaledTime; }
-float Time::timeScale() { return g_scale; }
-void Time::SetTimeScale(float scale) { g_scale = scale < 0 ? 0 : scale; }
-std::int64_t Time::frameCount() { return g_frames; }
-void Time::SetFixedDelta(double seconds) { g_fixed = seconds > 0 ? seconds : 0; }
-double Time::FixedDelta() { return g_fixed; }
+float Time::deltaTime() {
+    return g_delta;
+}
+float Time::unscaledDeltaTime() {
+    return g_unscaledDelta;
+}
+double Time::time() {
+    return g_time;
+}
+double Time::unscaledTime() {
+    return g_unscaledTime;
+}
+float Time::timeScale() {
+    return g_scale;
+}
+void Time::SetTimeScale(float scale) {
+    g_scale = scale < 0 ? 0 : scale;
+}
+std::int64_t Time::frameCount() {
+    return g_frames;
+}
+void Time::SetFixedDelta(double seconds) {
+    g_fixed = seconds > 0 ? seconds : 0;
+}
+double Time::FixedDelta() {
+    return g_fixed;
+}
 
 void Time::BeginFrame(double unscaledDelta) {
-    if (g_fixed > 0) unscaledDelta = g_fixed;
-    if (unscaledDelta < 0) unscaledDelta = 0;
+    if (g_fixed > 0)
+        unscaledDelta = g_fixed;
+    if (unscaledDelta < 0)
+        unscaledDelta = 0;
     g_unscaledDelta = static_cast<float>(unscaledDelta);
     g_delta = static_cast<float>(unscaledDelta * g_scale);
     g_unscaledTime += unscaledDelta;

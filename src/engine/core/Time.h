@@ -6,10 +6,10 @@
 namespace engine {
 
 struct Time {
-    static float deltaTime();            // scaled frame delta, seconds
-    static float unscaledDeltaTime();    // real frame delta, seconds
-    static double time();                // scaled seconds since start
-    static double unscaledTime();        // real seconds since start
+    static float deltaTime();          // scaled frame delta, seconds
+    static float unscaledDeltaTime();  // real frame delta, seconds
+    static double time();              // scaled seconds since start
+    static double unscaledTime();      // real seconds since start
     static float timeScale();
     static void SetTimeScale(float scale);  // negative scales count as 0
     static std::int64_t frameCount();

@@ -10,7 +10,8 @@ void Transform::MarkDirty() {
     _dirty = true;
     ++_version;
     OnTransformChanged();
-    for (Transform* c : _children) c->MarkDirty();
+    for (Transform* c : _children)
+        c->MarkDirty();
 }
 
 const Mat4& Transform::localToWorldMatrix() const {
@@ -37,7 +38,9 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkDirty();
 }
 
-Vec3 Transform::position() const { return localToWorldMatrix().MultiplyPoint({0, 0, 0}); }
+Vec3 Transform::position() const {
+    return localToWorldMatrix().MultiplyPoint({0, 0, 0});
+}
 
 void Transform::SetPosition(Vec3 p) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
@@ -53,34 +56,47 @@ void Transform::SetRotation(Quat q) {
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = _localScale;
-    for (const Transform* p = _parent; p; p = p->_parent) s = Vec3::Scale(s, p->_localScale);
+    for (const Transform* p = _parent; p; p = p->_parent)
+        s = Vec3::Scale(s, p->_localScale);
     return s;
 }
 
-Vec3 Transform::TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
-Vec3 Transform::InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
-Vec3 Transform::TransformDirection(Vec3 d) const { return rotation().Rotate(d); }
-Vec3 Transform::TransformVector(Vec3 v) const { return localToWorldMatrix().MultiplyVector(v); }
+Vec3 Transform::TransformPoint(Vec3 p) const {
+    return localToWorldMatrix().MultiplyPoint(p);
+}
+Vec3 Transform::InverseTransformPoint(Vec3 p) const {
+    return worldToLocalMatrix().MultiplyPoint(p);
+}
+Vec3 Transform::TransformDirection(Vec3 d) const {
+    return rotation().Rotate(d);
+}
+Vec3 Transform::TransformVector(Vec3 v) const {
+    return localToWorldMatrix().MultiplyVector(v);
+}
 
 Transform* Transform::root() {
     Transform* t = this;
-    while (t->_parent) t = t->_parent;
+    while (t->_parent)
+        t = t->_parent;
     return t;
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return _children[static_cast<std::size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
-    if (!_parent) return 0;
+    if (!_parent)
+        return 0;
     auto& s = _parent->_children;
     return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!_parent) return;
+    if (!_parent)
+        return;
     auto& s = _parent->_children;
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
@@ -90,24 +106,29 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    if (_parent) SetSiblingIndex(static_cast<int>(_parent->_children.size()));
+    if (_parent)
+        SetSiblingIndex(static_cast<int>(_parent->_children.size()));
 }
 
 Transform* Transform::Find(const std::string& childName) const {
     for (Transform* c : _children)
-        if (c->name() == childName) return c;
+        if (c->name() == childName)
+            return c;
     return nullptr;
 }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->_parent)
-        if (t == ancestor) return true;
+        if (t == ancestor)
+            return true;
     return false;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
-    if (parent == _parent) return;
-    if (parent && parent->IsChildOf(this)) return;  // would make a loop
+    if (parent == _parent)
+        return;
+    if (parent && parent->IsChildOf(this))
+        return;  // would make a loop
     Vec3 worldPos = position();
     Quat worldRot = rotation();
     Vec3 worldScale = lossyScale();

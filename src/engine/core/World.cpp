@@ -12,8 +12,10 @@ namespace {
 // Due times come from float seconds (off by up to half a float step) and frame times are sums of
 // deltas, so a due time is met within a small absolute and a float-sized relative margin; otherwise
 // a wait of a minute could end one frame late.
-bool Reached(double now, double due) { return now + 1e-6 + std::fabs(due) * 1.2e-7 >= due; }
+bool Reached(double now, double due) {
+    return now + 1e-6 + std::fabs(due) * 1.2e-7 >= due;
 }
+}  // namespace
 
 World& World::Get() {
     static World world;
@@ -39,22 +41,26 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     go->_registryIndex = _objects.size();
     GameObject* raw = go.get();
     _objects.push_back(std::move(go));
-    if (parent) raw->transform().SetParent(parent, false);
+    if (parent)
+        raw->transform().SetParent(parent, false);
     return raw;
 }
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform(); t; t = t->parent())
-        if (!t->gameObject()._activeSelf) return false;
+        if (!t->gameObject()._activeSelf)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool value) {
-    if (_activeSelf == value) return;
+    if (_activeSelf == value)
+        return;
     bool was = activeInHierarchy();
     _activeSelf = value;
     bool now = activeInHierarchy();
-    if (was == now) return;
+    if (was == now)
+        return;
     if (now)
         World::Get().ActivateTree(*this);
     else
@@ -63,7 +69,8 @@ void GameObject::SetActive(bool value) {
 
 int GameObject::scene() const {
     const Transform* t = &transform();
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     return t->gameObject()._scene;
 }
 
@@ -73,7 +80,8 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
     World& w = World::Get();
     w.RegisterComponent(raw);
-    if (activeInHierarchy()) w.AwakeAndEnable(*raw);
+    if (activeInHierarchy())
+        w.AwakeAndEnable(*raw);
 }
 
 void GameObject::ReplaceTransformRegistration(Component* previous, Component* replacement) {
@@ -85,32 +93,41 @@ void GameObject::ReplaceTransformRegistration(Component* previous, Component* re
     oldT->_children.clear();
     if (newT->_parent)
         for (auto& c : newT->_parent->_children)
-            if (c == oldT) c = newT;
-    for (Transform* c : newT->_children) c->_parent = newT;
+            if (c == oldT)
+                c = newT;
+    for (Transform* c : newT->_children)
+        c->_parent = newT;
     oldT->_parent = nullptr;
     newT->MarkDirty();
 }
 
 void GameObject::Destroy(GameObject* object) {
-    if (object) World::Get().RequestDestroy(object);
+    if (object)
+        World::Get().RequestDestroy(object);
 }
 
 void GameObject::Destroy(Component* component) {
-    if (component) World::Get().RequestDestroy(component);
+    if (component)
+        World::Get().RequestDestroy(component);
 }
 
 void GameObject::DestroyImmediate(GameObject* object) {
-    if (object) World::Get().DestroyNow(object);
+    if (object)
+        World::Get().DestroyNow(object);
 }
 
 void GameObject::DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     Transform* t = &object->transform();
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     t->gameObject()._scene = kPersistentScene;
 }
 
-GameObject* GameObject::Find(const std::string& name) { return Find(name, false); }
+GameObject* GameObject::Find(const std::string& name) {
+    return Find(name, false);
+}
 
 GameObject* GameObject::Find(const std::string& name, bool includeInactive) {
     for (auto& go : World::Get()._objects)
@@ -143,17 +160,23 @@ std::size_t World::ObjectCount() const {
 
 // ---- component lifecycle ------------------------------------------------------------------------
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-const std::string& Component::name() const { return _gameObject->name(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+const std::string& Component::name() const {
+    return _gameObject->name();
+}
 
 bool Component::isActiveAndEnabled() const {
     return _enabled && _awoken && _gameObject && _gameObject->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool value) {
-    if (_enabled == value) return;
+    if (_enabled == value)
+        return;
     _enabled = value;
-    if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken) return;
+    if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken)
+        return;
     if (value)
         World::Get().AwakeAndEnable(*this);
     else
@@ -169,7 +192,8 @@ void World::UnregisterComponent(Component* c) {
     if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c)
         _components[c->_registryIndex] = nullptr;
     for (auto& s : _toStart)
-        if (s == c) s = nullptr;
+        if (s == c)
+            s = nullptr;
     _needsCompact = true;
 }
 
@@ -178,19 +202,22 @@ void World::AwakeAndEnable(Component& c) {
     if (!c._awoken) {
         c._awoken = true;
         c.Awake();
-        if (token.expired() || c.IsDestroyRequested()) return;
+        if (token.expired() || c.IsDestroyRequested())
+            return;
     }
     if (c._enabled && !c._enabledCalled && c._gameObject->activeInHierarchy()) {
         c._enabledCalled = true;
         c.OnEnable();
-        if (token.expired()) return;
+        if (token.expired())
+            return;
         if (!c._started && std::find(_toStart.begin(), _toStart.end(), &c) == _toStart.end())
             _toStart.push_back(&c);
     }
 }
 
 void World::Disable(Component& c) {
-    if (!c._enabledCalled) return;
+    if (!c._enabledCalled)
+        return;
     c._enabledCalled = false;
     c.OnDisable();
 }
@@ -201,11 +228,13 @@ namespace {
 void CollectActiveSubtree(GameObject& root, std::vector<GameObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform().children())
-        if (child->gameObject().activeSelf()) CollectActiveSubtree(child->gameObject(), out);
+        if (child->gameObject().activeSelf())
+            CollectActiveSubtree(child->gameObject(), out);
 }
 void CollectSubtree(GameObject& go, std::vector<GameObject*>& out) {
     out.push_back(&go);
-    for (Transform* child : go.transform().children()) CollectSubtree(child->gameObject(), out);
+    for (Transform* child : go.transform().children())
+        CollectSubtree(child->gameObject(), out);
 }
 }  // namespace
 
@@ -213,12 +242,15 @@ void World::ActivateTree(GameObject& root) {
     std::vector<GameObject*> objects;
     CollectActiveSubtree(root, objects);
     std::vector<LifetimeToken> tokens;
-    for (auto* go : objects) tokens.push_back(go->Lifetime());
+    for (auto* go : objects)
+        tokens.push_back(go->Lifetime());
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (tokens[i].expired() || !objects[i]->activeInHierarchy()) continue;
+        if (tokens[i].expired() || !objects[i]->activeInHierarchy())
+            continue;
         GameObject* go = objects[i];
         for (std::size_t k = 1; k < go->_components.size(); ++k) {
-            if (tokens[i].expired() || !go->activeInHierarchy()) break;
+            if (tokens[i].expired() || !go->activeInHierarchy())
+                break;
             AwakeAndEnable(*go->_components[k]);
         }
     }
@@ -227,17 +259,21 @@ void World::ActivateTree(GameObject& root) {
 void World::DeactivateTree(GameObject& root) {
     // The root's own flag is already off when it is the one being switched off: take it regardless.
     std::vector<GameObject*> objects{&root};
-    for (Transform* child : root.transform().children()) CollectActiveSubtree(child->gameObject(), objects);
+    for (Transform* child : root.transform().children())
+        CollectActiveSubtree(child->gameObject(), objects);
     std::vector<LifetimeToken> tokens;
-    for (auto* go : objects) tokens.push_back(go->Lifetime());
+    for (auto* go : objects)
+        tokens.push_back(go->Lifetime());
     for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (tokens[i].expired()) continue;
+        if (tokens[i].expired())
+            continue;
         GameObject* go = objects[i];
         for (std::size_t k = 1; k < go->_components.size(); ++k) {
             Component* c = go->_components[k].get();
             StopRoutinesOf(c);
             Disable(*c);
-            if (tokens[i].expired()) break;
+            if (tokens[i].expired())
+                break;
         }
     }
 }
@@ -247,12 +283,14 @@ void World::RunStarts() {
     std::size_t n = _toStart.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _toStart[i];
-        if (!c) continue;
+        if (!c)
+            continue;
         if (c->_started) {
             _toStart[i] = nullptr;
             continue;
         }
-        if (!c->isActiveAndEnabled()) continue;
+        if (!c->isActiveAndEnabled())
+            continue;
         _toStart[i] = nullptr;
         c->_started = true;
         c->Start();
@@ -266,7 +304,8 @@ void World::RunUpdates() {
     std::size_t n = _components.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->WantsUpdate() && c->isActiveAndEnabled()) c->Update();
+        if (c && c->_started && c->WantsUpdate() && c->isActiveAndEnabled())
+            c->Update();
     }
     --_iterating;
 }
@@ -276,7 +315,8 @@ void World::RunLateUpdates() {
     std::size_t n = _components.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = _components[i];
-        if (c && c->_started && c->WantsUpdate() && c->isActiveAndEnabled()) c->LateUpdate();
+        if (c && c->_started && c->WantsUpdate() && c->isActiveAndEnabled())
+            c->LateUpdate();
     }
     --_iterating;
 }
@@ -284,7 +324,8 @@ void World::RunLateUpdates() {
 // ---- destroy ------------------------------------------------------------------------------------
 
 void World::RequestDestroy(Object* o) {
-    if (o->IsDestroyRequested()) return;
+    if (o->IsDestroyRequested())
+        return;
     if (auto* t = dynamic_cast<Transform*>(o)) {
         Console::Warning("Destroying a transform is not allowed; destroy its object instead: " + t->name());
         return;
@@ -299,7 +340,8 @@ void World::RunDeferredDestroys() {
         queue.swap(_destroyQueue);
         for (auto& [o, token] : queue) {
             // An earlier entry may have taken this one with it (a child of a destroyed parent).
-            if (token.expired()) continue;
+            if (token.expired())
+                continue;
             if (auto* go = dynamic_cast<GameObject*>(o))
                 DestroyNow(go);
             else if (auto* c = dynamic_cast<Component*>(o))
@@ -310,8 +352,10 @@ void World::RunDeferredDestroys() {
 }
 
 void World::DestroyNow(GameObject* root) {
-    if (!root || root->_registryIndex >= _objects.size() || _objects[root->_registryIndex].get() != root) return;
-    if (root->_destroying) return;
+    if (!root || root->_registryIndex >= _objects.size() || _objects[root->_registryIndex].get() != root)
+        return;
+    if (root->_destroying)
+        return;
     // Hooks first (disable, then destroy) for the whole subtree, then free it. A hook may add
     // children to a dying object; those are swept up by the repeated walk.
     std::vector<GameObject*> done;
@@ -320,8 +364,10 @@ void World::DestroyNow(GameObject* root) {
         CollectSubtree(*root, subtree);
         std::vector<GameObject*> fresh;
         for (GameObject* go : subtree)
-            if (!go->_destroying) fresh.push_back(go);
-        if (fresh.empty()) break;
+            if (!go->_destroying)
+                fresh.push_back(go);
+        if (fresh.empty())
+            break;
         for (GameObject* go : fresh) {
             go->_destroying = true;
             go->MarkDestroyRequested();
@@ -336,7 +382,8 @@ void World::DestroyNow(GameObject* root) {
         for (GameObject* go : fresh)
             for (std::size_t k = 1; k < go->_components.size(); ++k) {
                 Component* c = go->_components[k].get();
-                if (c->_awoken) c->OnDestroy();
+                if (c->_awoken)
+                    c->OnDestroy();
                 StopRoutinesOf(c);
                 CancelInvokesOf(c);
             }
@@ -369,7 +416,8 @@ void World::DestroyComponentNow(Component* c) {
     StopRoutinesOf(c);
     CancelInvokesOf(c);
     Disable(*c);
-    if (c->_awoken) c->OnDestroy();
+    if (c->_awoken)
+        c->OnDestroy();
     StopRoutinesOf(c);
     CancelInvokesOf(c);
     c->KillLifetime();
@@ -389,11 +437,14 @@ void World::DestroyScene(int scene) {
         for (auto& go : _objects)
             if (go && !go->_destroying && !go->transform().parent() && go->_scene == scene)
                 roots.push_back(go.get());
-        if (roots.empty()) break;
+        if (roots.empty())
+            break;
         std::vector<LifetimeToken> tokens;
-        for (auto* r : roots) tokens.push_back(r->Lifetime());
+        for (auto* r : roots)
+            tokens.push_back(r->Lifetime());
         for (std::size_t i = 0; i < roots.size(); ++i)
-            if (!tokens[i].expired()) DestroyNow(roots[i]);
+            if (!tokens[i].expired())
+                DestroyNow(roots[i]);
     }
     Compact();
 }
@@ -406,13 +457,15 @@ void World::DestroyEverything() {
                 root = go.get();
                 break;
             }
-        if (!root) break;
+        if (!root)
+            break;
         DestroyNow(root);
     }
     _destroyQueue.clear();
     _toStart.clear();
     _invokes.clear();
-    for (auto& e : _routines) e->stopped = true;
+    for (auto& e : _routines)
+        e->stopped = true;
     _routines.clear();
     _objects.clear();
     _components.clear();
@@ -420,13 +473,15 @@ void World::DestroyEverything() {
 }
 
 void World::Compact() {
-    if (_iterating > 0 || !_needsCompact) return;
+    if (_iterating > 0 || !_needsCompact)
+        return;
     _needsCompact = false;
     std::size_t w = 0;
     for (std::size_t r = 0; r < _objects.size(); ++r)
         if (_objects[r]) {
             _objects[r]->_registryIndex = w;
-            if (w != r) _objects[w] = std::move(_objects[r]);
+            if (w != r)
+                _objects[w] = std::move(_objects[r]);
             ++w;
         }
     _objects.resize(w);
@@ -446,15 +501,22 @@ void Routine::promise_type::unhandled_exception() {
 }
 
 namespace detail {
-std::int64_t CurrentFrame() { return Time::frameCount(); }
-double CurrentTime() { return Time::time(); }
-double CurrentRealTime() { return Time::unscaledTime(); }
+std::int64_t CurrentFrame() {
+    return Time::frameCount();
+}
+double CurrentTime() {
+    return Time::time();
+}
+double CurrentRealTime() {
+    return Time::unscaledTime();
+}
 }  // namespace detail
 
 bool Routine::await_suspend(Handle parent) {
     _h.promise().parent = parent;
     _h.resume();
-    if (_h.done()) return false;
+    if (_h.done())
+        return false;
     RoutineWait w;
     w.kind = RoutineWait::Kind::Nested;
     w.setFrame = Time::frameCount();
@@ -472,7 +534,9 @@ void World::SweepRoutines() {
 }
 
 namespace {
-Routine::Handle AsRoutine(std::coroutine_handle<> h) { return Routine::Handle::from_address(h.address()); }
+Routine::Handle AsRoutine(std::coroutine_handle<> h) {
+    return Routine::Handle::from_address(h.address());
+}
 
 // Resumes h; when it ends inside a parent, the parent goes on at once.
 void ResumeChain(Routine::Handle h) {
@@ -497,13 +561,21 @@ RoutineId Component::StartCoroutine(Routine routine) {
 RoutineId Component::StartCoroutine(std::function<Routine()> factory) {
     return World::Get().StartRoutine(this, std::move(factory), Routine{});
 }
-void Component::StopCoroutine(RoutineId id) { World::Get().StopRoutine(id); }
-void Component::StopAllCoroutines() { World::Get().StopRoutinesOf(this); }
+void Component::StopCoroutine(RoutineId id) {
+    World::Get().StopRoutine(id);
+}
+void Component::StopAllCoroutines() {
+    World::Get().StopRoutinesOf(this);
+}
 void Component::Invoke(std::function<void()> fn, float seconds) {
     World::Get().InvokeLater(this, std::move(fn), seconds);
 }
-void Component::CancelInvoke() { World::Get().CancelInvokesOf(this); }
-bool Component::IsInvoking() const { return World::Get().HasInvokes(this); }
+void Component::CancelInvoke() {
+    World::Get().CancelInvokesOf(this);
+}
+bool Component::IsInvoking() const {
+    return World::Get().HasInvokes(this);
+}
 
 RoutineId World::StartRoutine(Component* owner, std::function<Routine()> factory, Routine routine) {
     if (!owner || owner->IsDestroyRequested() || !owner->_gameObject->activeInHierarchy()) {
@@ -521,24 +593,28 @@ RoutineId World::StartRoutine(Component* owner, std::function<Routine()> factory
     } else {
         e->routine = std::move(routine);
     }
-    if (e->routine.Done()) return {};
+    if (e->routine.Done())
+        return {};
     RoutineEntry* raw = e.get();
     RoutineId id{raw->id};
     _routines.push_back(std::move(e));
     // Like a plain call, a routine runs at once up to its first wait.
     ResumeChain(raw->routine.handle());
-    if (raw->routine.Done()) raw->stopped = true;
+    if (raw->routine.Done())
+        raw->stopped = true;
     return id;
 }
 
 void World::StopRoutine(RoutineId id) {
     for (auto& e : _routines)
-        if (e->id == id.value) e->stopped = true;
+        if (e->id == id.value)
+            e->stopped = true;
 }
 
 void World::StopRoutinesOf(const Component* owner) {
     for (auto& e : _routines)
-        if (e->owner == owner) e->stopped = true;
+        if (e->owner == owner)
+            e->stopped = true;
 }
 
 std::size_t World::RoutineCount() const {
@@ -553,17 +629,30 @@ bool World::StepRoutine(RoutineEntry& e, bool endOfFrame) {
     bool later = frame > w.setFrame;
     bool ready = false;
     switch (w.kind) {
-        case RoutineWait::Kind::Frames: ready = !endOfFrame && frame >= w.setFrame + w.frames; break;
-        case RoutineWait::Kind::Seconds: ready = !endOfFrame && later && Reached(Time::time(), w.due); break;
+        case RoutineWait::Kind::Frames:
+            ready = !endOfFrame && frame >= w.setFrame + w.frames;
+            break;
+        case RoutineWait::Kind::Seconds:
+            ready = !endOfFrame && later && Reached(Time::time(), w.due);
+            break;
         case RoutineWait::Kind::RealSeconds:
             ready = !endOfFrame && later && Reached(Time::unscaledTime(), w.due);
             break;
-        case RoutineWait::Kind::EndOfFrame: ready = endOfFrame; break;
-        case RoutineWait::Kind::Until: ready = !endOfFrame && later && w.predicate && w.predicate(); break;
-        case RoutineWait::Kind::While: ready = !endOfFrame && later && !(w.predicate && w.predicate()); break;
-        case RoutineWait::Kind::Nested: ready = false; break;
+        case RoutineWait::Kind::EndOfFrame:
+            ready = endOfFrame;
+            break;
+        case RoutineWait::Kind::Until:
+            ready = !endOfFrame && later && w.predicate && w.predicate();
+            break;
+        case RoutineWait::Kind::While:
+            ready = !endOfFrame && later && !(w.predicate && w.predicate());
+            break;
+        case RoutineWait::Kind::Nested:
+            ready = false;
+            break;
     }
-    if (ready) ResumeChain(h);
+    if (ready)
+        ResumeChain(h);
     return e.routine.Done();
 }
 
@@ -572,12 +661,14 @@ void World::RunRoutinesAndInvokes() {
     std::size_t n = _routines.size();
     for (std::size_t i = 0; i < n; ++i) {
         RoutineEntry* e = _routines[i].get();
-        if (e->stopped) continue;
+        if (e->stopped)
+            continue;
         if (e->token.expired()) {
             e->stopped = true;
             continue;
         }
-        if (StepRoutine(*e, false)) e->stopped = true;
+        if (StepRoutine(*e, false))
+            e->stopped = true;
     }
 
     // Delayed invokes that are due, earliest first (ties in the order they were asked for).
@@ -589,9 +680,11 @@ void World::RunRoutinesAndInvokes() {
     std::sort(due.begin(), due.end());
     for (auto& [when, id] : due) {
         for (auto& inv : _invokes) {
-            if (inv.id != id) continue;
+            if (inv.id != id)
+                continue;
             inv.id = 0;
-            if (inv.token.expired()) break;
+            if (inv.token.expired())
+                break;
             auto fn = std::move(inv.fn);
             fn();  // may add invokes: do not touch `inv` after this
             break;
@@ -612,14 +705,16 @@ void World::RunEndOfFrameRoutines() {
             e->stopped = true;
             continue;
         }
-        if (StepRoutine(*e, true)) e->stopped = true;
+        if (StepRoutine(*e, true))
+            e->stopped = true;
     }
     --_iterating;
     SweepRoutines();
 }
 
 void World::InvokeLater(Component* owner, std::function<void()> fn, float seconds) {
-    if (!owner || !fn) return;
+    if (!owner || !fn)
+        return;
     InvokeEntry e;
     e.id = ++_nextId;
     e.owner = owner;
@@ -640,7 +735,8 @@ void World::CancelInvokesOf(const Component* owner) {
 
 bool World::HasInvokes(const Component* owner) const {
     for (auto& inv : _invokes)
-        if (inv.id && inv.owner == owner) return true;
+        if (inv.id && inv.owner == owner)
+            return true;
     return false;
 }
 

@@ -32,7 +32,8 @@ std::string g_version = STRIDEMIX_VERSION;
 std::string g_lastUrl;
 
 std::string StripSlash(std::string s) {
-    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
+    while (s.size() > 1 && (s.back() == '/' || s.back() == '\\'))
+        s.pop_back();
     return s;
 }
 
@@ -45,7 +46,8 @@ bool HasData(const fs::path& dir) {
 const std::string& Paths::PersistentDataPath() {
     if (g_dataPath.empty()) {
         std::string def = DefaultPersistentDataPath();
-        if (def.empty()) def = (fs::temp_directory_path() / "stridemix").string();
+        if (def.empty())
+            def = (fs::temp_directory_path() / "stridemix").string();
         SetPersistentDataPath(def);
     }
     return g_dataPath;
@@ -54,10 +56,12 @@ const std::string& Paths::PersistentDataPath() {
 bool Paths::SetPersistentDataPath(const std::string& dir, std::string* error) {
     std::error_code ec;
     fs::path p = fs::absolute(fs::path(dir), ec);
-    if (ec) p = dir;
+    if (ec)
+        p = dir;
     fs::create_directories(p, ec);
     if (ec || !fs::is_directory(p)) {
-        if (error) *error = "cannot create data folder '" + p.string() + "'" + (ec ? ": " + ec.message() : "");
+        if (error)
+            *error = "cannot create data folder '" + p.string() + "'" + (ec ? ": " + ec.message() : "");
         return false;
     }
     // Prove the folder is writable with a probe file.
@@ -65,7 +69,8 @@ bool Paths::SetPersistentDataPath(const std::string& dir, std::string* error) {
     {
         std::ofstream out(probe);
         if (!out || !(out << "ok")) {
-            if (error) *error = "cannot write to data folder '" + p.string() + "'";
+            if (error)
+                *error = "cannot write to data folder '" + p.string() + "'";
             return false;
         }
     }
@@ -76,14 +81,16 @@ bool Paths::SetPersistentDataPath(const std::string& dir, std::string* error) {
 
 std::string Paths::DefaultPersistentDataPath() {
     char* pref = SDL_GetPrefPath("", "stridemix");
-    if (!pref) return {};
+    if (!pref)
+        return {};
     std::string s = StripSlash(pref);
     SDL_free(pref);
     return s;
 }
 
 const std::string& Paths::ResourcesRoot() {
-    if (!g_resources.empty()) return g_resources;
+    if (!g_resources.empty())
+        return g_resources;
     if (const char* env = std::getenv("STRIDEMIX_RESOURCES"); env && *env) {
         g_resources = StripSlash(env);
         return g_resources;
@@ -101,16 +108,20 @@ const std::string& Paths::ResourcesRoot() {
     return g_resources;
 }
 
-void Paths::SetResourcesRoot(const std::string& dir) { g_resources = StripSlash(dir); }
+void Paths::SetResourcesRoot(const std::string& dir) {
+    g_resources = StripSlash(dir);
+}
 
 std::string Paths::FontsDir() {
-    if (const char* env = std::getenv("STRIDEMIX_FONTS"); env && *env) return env;
+    if (const char* env = std::getenv("STRIDEMIX_FONTS"); env && *env)
+        return env;
     return STRIDEMIX_FONT_DIR;
 }
 
 bool Paths::ReadTextFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in)
+        return false;
     std::ostringstream ss;
     ss << in.rdbuf();
     out = ss.str();
@@ -119,13 +130,18 @@ bool Paths::ReadTextFile(const std::string& path, std::string& out) {
 
 bool Paths::AppendTextFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out) return false;
+    if (!out)
+        return false;
     out << text;
     return static_cast<bool>(out);
 }
 
-const std::string& AppInfo::Version() { return g_version; }
-void AppInfo::SetVersion(const std::string& version) { g_version = version; }
+const std::string& AppInfo::Version() {
+    return g_version;
+}
+void AppInfo::SetVersion(const std::string& version) {
+    g_version = version;
+}
 
 void AppInfo::OpenURL(const std::string& url) {
     // Only https and mail links, handed to the desktop without a shell (see UrlOpener).
@@ -133,7 +149,9 @@ void AppInfo::OpenURL(const std::string& url) {
     UrlOpener::Open(url);
 }
 
-const std::string& AppInfo::LastOpenedURL() { return g_lastUrl; }
+const std::string& AppInfo::LastOpenedURL() {
+    return g_lastUrl;
+}
 
 namespace {
 std::string ReadMachineId() {
@@ -147,7 +165,8 @@ std::string ReadMachineId() {
     std::random_device rd;
     static const char* kDigits = "0123456789abcdef";
     std::string id;
-    for (int i = 0; i < 32; ++i) id += kDigits[rd() % 16];
+    for (int i = 0; i < 32; ++i)
+        id += kDigits[rd() % 16];
     return id;
 }
 std::optional<std::string> g_deviceId;
@@ -159,6 +178,8 @@ const std::string& AppInfo::DeviceUniqueIdentifier() {
     return *g_deviceId;
 }
 
-void AppInfo::SetDeviceUniqueIdentifier(const std::string& id) { g_deviceId = id; }
+void AppInfo::SetDeviceUniqueIdentifier(const std::string& id) {
+    g_deviceId = id;
+}
 
 }  // namespace engine

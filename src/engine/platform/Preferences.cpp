@@ -46,7 +46,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
     std::unique_ptr<PreferencesStore> store(new PreferencesStore());
     store->_path = path;
     std::string why;
-    if (store->Init(&why)) return store;
+    if (store->Init(&why))
+        return store;
     if (why.rfind("notadb:", 0) == 0) {
         // Keep the player's file for inspection; start over beside it.
         store.reset(new PreferencesStore());
@@ -60,19 +61,21 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
             aside = stamp + "-" + std::to_string(n);
         fs::rename(path, aside, ec);
         if (ec) {
-            Report("preferences store '" + path + "' is not a database and cannot be moved aside: " +
-                       ec.message(),
+            Report("preferences store '" + path +
+                       "' is not a database and cannot be moved aside: " + ec.message(),
                    error);
             return nullptr;
         }
         for (const char* suffix : {"-wal", "-shm"}) {
             std::error_code ignored;
-            if (fs::exists(path + suffix, ignored)) fs::rename(path + suffix, aside + suffix, ignored);
+            if (fs::exists(path + suffix, ignored))
+                fs::rename(path + suffix, aside + suffix, ignored);
         }
         Console::Error("Preferences store '" + path + "' could not be read as a database; it was moved to '" +
                        aside + "' and a new store was started.");
         store->_movedAside = aside;
-        if (store->Init(&why)) return store;
+        if (store->Init(&why))
+            return store;
     }
     Report("cannot open preferences store '" + path + "': " + why, error);
     return nullptr;
@@ -82,7 +85,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
     std::unique_ptr<PreferencesStore> store(new PreferencesStore());
     store->_path = ":memory:";
     std::string why;
-    if (!store->Init(&why)) return nullptr;
+    if (!store->Init(&why))
+        return nullptr;
     return store;
 }
 
@@ -90,7 +94,8 @@ bool PreferencesStore::Init(std::string* error) {
     int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         *error = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
-        if (IsNotADatabase(rc)) *error = "notadb:" + *error;
+        if (IsNotADatabase(rc))
+            *error = "notadb:" + *error;
         sqlite3_close(_db);
         _db = nullptr;
         return false;
@@ -107,7 +112,8 @@ bool PreferencesStore::Init(std::string* error) {
         if (rc != SQLITE_OK) {
             *error = msg ? msg : sqlite3_errstr(rc);
             sqlite3_free(msg);
-            if (IsNotADatabase(rc)) *error = "notadb:" + *error;
+            if (IsNotADatabase(rc))
+                *error = "notadb:" + *error;
             sqlite3_close(_db);
             _db = nullptr;
             return false;
@@ -125,7 +131,8 @@ bool PreferencesStore::Init(std::string* error) {
 }
 
 PreferencesStore::~PreferencesStore() {
-    if (_db) sqlite3_close(_db);
+    if (_db)
+        sqlite3_close(_db);
 }
 
 bool PreferencesStore::Exec(const char* sql) {
@@ -140,12 +147,16 @@ bool PreferencesStore::Exec(const char* sql) {
 }
 
 bool PreferencesStore::Put(const std::string& key, char kind, const std::string* text, double number) {
-    if (_failAfter == 0) return false;
-    if (_failAfter > 0) --_failAfter;
-    Stmt st(_db, kind == 'd' ? "DELETE FROM prefs WHERE key = ?1;"
-                             : "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
-                               "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;");
-    if (!st) return false;
+    if (_failAfter == 0)
+        return false;
+    if (_failAfter > 0)
+        --_failAfter;
+    Stmt st(_db, kind == 'd'
+                     ? "DELETE FROM prefs WHERE key = ?1;"
+                     : "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                       "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value;");
+    if (!st)
+        return false;
     sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (kind != 'd') {
         char k[2] = {kind, 0};
@@ -159,7 +170,8 @@ bool PreferencesStore::Put(const std::string& key, char kind, const std::string*
     }
     int rc = sqlite3_step(st.s);
     if (rc != SQLITE_DONE) {
-        Console::Error("Preferences store '" + _path + "': write of '" + key + "' failed: " + sqlite3_errmsg(_db));
+        Console::Error("Preferences store '" + _path + "': write of '" + key +
+                       "' failed: " + sqlite3_errmsg(_db));
         return false;
     }
     return true;
@@ -167,17 +179,21 @@ bool PreferencesStore::Put(const std::string& key, char kind, const std::string*
 
 std::optional<PreferencesStore::Row> PreferencesStore::Fetch(const std::string& key) const {
     Stmt st(_db, "SELECT kind, value FROM prefs WHERE key = ?1;");
-    if (!st) return std::nullopt;
+    if (!st)
+        return std::nullopt;
     sqlite3_bind_text(st.s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st.s) != SQLITE_ROW) return std::nullopt;
+    if (sqlite3_step(st.s) != SQLITE_ROW)
+        return std::nullopt;
     Row r;
     const unsigned char* kind = sqlite3_column_text(st.s, 0);
     r.kind = kind ? static_cast<char>(kind[0]) : 's';
     r.number = sqlite3_column_double(st.s, 1);
     const unsigned char* text = sqlite3_column_text(st.s, 1);
     int n = sqlite3_column_bytes(st.s, 1);
-    r.text = text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(n)) : std::string();
-    if (r.kind == 'i') r.number = static_cast<double>(sqlite3_column_int64(st.s, 1));
+    r.text =
+        text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(n)) : std::string();
+    if (r.kind == 'i')
+        r.number = static_cast<double>(sqlite3_column_int64(st.s, 1));
     return r;
 }
 
@@ -196,15 +212,27 @@ std::string PreferencesStore::GetString(const std::string& key, const std::strin
     return r && r->kind == 's' ? r->text : defaultValue;
 }
 
-bool PreferencesStore::SetInt(const std::string& key, int value) { return Put(key, 'i', nullptr, value); }
-bool PreferencesStore::SetFloat(const std::string& key, float value) { return Put(key, 'f', nullptr, value); }
+bool PreferencesStore::SetInt(const std::string& key, int value) {
+    return Put(key, 'i', nullptr, value);
+}
+bool PreferencesStore::SetFloat(const std::string& key, float value) {
+    return Put(key, 'f', nullptr, value);
+}
 bool PreferencesStore::SetString(const std::string& key, const std::string& value) {
     return Put(key, 's', &value, 0);
 }
-bool PreferencesStore::HasKey(const std::string& key) const { return Fetch(key).has_value(); }
-bool PreferencesStore::DeleteKey(const std::string& key) { return Put(key, 'd', nullptr, 0); }
-bool PreferencesStore::DeleteAll() { return Exec("DELETE FROM prefs;"); }
-bool PreferencesStore::Save() { return Exec("PRAGMA wal_checkpoint(PASSIVE);"); }
+bool PreferencesStore::HasKey(const std::string& key) const {
+    return Fetch(key).has_value();
+}
+bool PreferencesStore::DeleteKey(const std::string& key) {
+    return Put(key, 'd', nullptr, 0);
+}
+bool PreferencesStore::DeleteAll() {
+    return Exec("DELETE FROM prefs;");
+}
+bool PreferencesStore::Save() {
+    return Exec("PRAGMA wal_checkpoint(PASSIVE);");
+}
 
 std::vector<std::string> PreferencesStore::Keys() const {
     std::vector<std::string> keys;
@@ -214,14 +242,18 @@ std::vector<std::string> PreferencesStore::Keys() const {
     return keys;
 }
 
-void PreferencesStore::Batch::SetInt(const std::string& key, int value) { _ops.push_back({'i', key, {}, double(value)}); }
+void PreferencesStore::Batch::SetInt(const std::string& key, int value) {
+    _ops.push_back({'i', key, {}, double(value)});
+}
 void PreferencesStore::Batch::SetFloat(const std::string& key, float value) {
     _ops.push_back({'f', key, {}, double(value)});
 }
 void PreferencesStore::Batch::SetString(const std::string& key, const std::string& value) {
     _ops.push_back({'s', key, value, 0});
 }
-void PreferencesStore::Batch::DeleteKey(const std::string& key) { _ops.push_back({'d', key, {}, 0}); }
+void PreferencesStore::Batch::DeleteKey(const std::string& key) {
+    _ops.push_back({'d', key, {}, 0});
+}
 
 bool PreferencesStore::WriteBatch(const std::function<void(Batch&)>& fill) {
     Batch batch;
@@ -234,7 +266,8 @@ bool PreferencesStore::WriteBatch(const std::function<void(Batch&)>& fill) {
         Console::Error("Preferences store '" + _path + "': batch abandoned.");
         return false;
     }
-    if (!Exec("BEGIN IMMEDIATE;")) return false;
+    if (!Exec("BEGIN IMMEDIATE;"))
+        return false;
     for (auto& op : batch._ops) {
         if (!Put(op.key, op.kind, &op.text, op.number)) {
             Exec("ROLLBACK;");
@@ -262,19 +295,41 @@ PreferencesStore& Current() {
 }
 }  // namespace
 
-void Preferences::Use(PreferencesStore* store) { g_store = store; }
-PreferencesStore* Preferences::Store() { return &Current(); }
-int Preferences::GetInt(const std::string& key, int def) { return Current().GetInt(key, def); }
-float Preferences::GetFloat(const std::string& key, float def) { return Current().GetFloat(key, def); }
+void Preferences::Use(PreferencesStore* store) {
+    g_store = store;
+}
+PreferencesStore* Preferences::Store() {
+    return &Current();
+}
+int Preferences::GetInt(const std::string& key, int def) {
+    return Current().GetInt(key, def);
+}
+float Preferences::GetFloat(const std::string& key, float def) {
+    return Current().GetFloat(key, def);
+}
 std::string Preferences::GetString(const std::string& key, const std::string& def) {
     return Current().GetString(key, def);
 }
-void Preferences::SetInt(const std::string& key, int value) { Current().SetInt(key, value); }
-void Preferences::SetFloat(const std::string& key, float value) { Current().SetFloat(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Current().SetString(key, value); }
-bool Preferences::HasKey(const std::string& key) { return Current().HasKey(key); }
-void Preferences::DeleteKey(const std::string& key) { Current().DeleteKey(key); }
-void Preferences::DeleteAll() { Current().DeleteAll(); }
-void Preferences::Save() { Current().Save(); }
+void Preferences::SetInt(const std::string& key, int value) {
+    Current().SetInt(key, value);
+}
+void Preferences::SetFloat(const std::string& key, float value) {
+    Current().SetFloat(key, value);
+}
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    Current().SetString(key, value);
+}
+bool Preferences::HasKey(const std::string& key) {
+    return Current().HasKey(key);
+}
+void Preferences::DeleteKey(const std::string& key) {
+    Current().DeleteKey(key);
+}
+void Preferences::DeleteAll() {
+    Current().DeleteAll();
+}
+void Preferences::Save() {
+    Current().Save();
+}
 
 }  // namespace engine

@@ -52,7 +52,8 @@ public:
     template <class T>
     ZEventToken Register(std::function<void(const T&)> fn) {
         static_assert(std::is_base_of_v<IEvent, T>);
-        if (!fn) return {};
+        if (!fn)
+            return {};
         ZEventToken token{++s_nextToken};
         ZBusHandler h;
         h.key = ZHandlerKey::Token(token.value);
@@ -63,7 +64,8 @@ public:
     template <class T>
     void Unregister(ZEventToken token) {
         static_assert(std::is_base_of_v<IEvent, T>);
-        if (token) UnregisterHandler(typeid(T), ZHandlerKey::Token(token.value));
+        if (token)
+            UnregisterHandler(typeid(T), ZHandlerKey::Token(token.value));
     }
 
     // Looks the handlers up by the message's own (run-time) type.

@@ -5,7 +5,8 @@
 //
 //   template <> struct framework::ZEnumTable<BoosterType> {
 //       static constexpr ZEnumEntry<BoosterType> entries[] = {
-//           {BoosterType::Firecrackers, "Firecrackers"}, {BoosterType::ColorHaze, "ColorHaze", "Color Haze"}};
+//           {BoosterType::Firecrackers, "Firecrackers"}, {BoosterType::ColorHaze, "ColorHaze", "Color
+//           Haze"}};
 //   };
 #include <string_view>
 #include <type_traits>
@@ -23,6 +24,8 @@ template <class E>
 struct ZEnumTable;
 
 template <class E>
-concept ZEnumWithTable = std::is_enum_v<E> && requires { ZEnumTable<E>::entries; };
+concept ZEnumWithTable = std::is_enum_v<E> && requires {
+    ZEnumTable<E>::entries;
+};
 
 }  // namespace framework

@@ -70,7 +70,8 @@ public:
         return AddFunction(std::move(fn), std::move(owner), true);
     }
     void Remove(ZEventToken token) {
-        if (!token) return;
+        if (!token)
+            return;
         for (auto it = _entries.begin(); it != _entries.end(); ++it)
             if ((*it)->key.token() == token.value) {
                 Erase(it);
@@ -79,7 +80,8 @@ public:
     }
 
     void Clear() {
-        for (auto& e : _entries) e->active = false;
+        for (auto& e : _entries)
+            e->active = false;
         _entries.clear();
     }
 
@@ -87,12 +89,15 @@ public:
     std::size_t Count() const { return _entries.size(); }
 
     void Raise(TArgs... args) const {
-        if (_entries.empty()) return;
+        if (_entries.empty())
+            return;
         // Shared entries: a handler may remove others (or destroy this event) while the raise runs.
         std::vector<std::shared_ptr<Entry>> snapshot(_entries);
         for (const auto& e : snapshot) {
-            if (!e->active) continue;
-            if (e->guarded && e->lifetime.expired()) continue;
+            if (!e->active)
+                continue;
+            if (e->guarded && e->lifetime.expired())
+                continue;
             e->fn(args...);
         }
     }
@@ -123,17 +128,20 @@ private:
         ZHandlerKey key = ZHandlerKey::Member(owner, method);
         if (first) {
             for (auto it = _entries.begin(); it != _entries.end(); ++it)
-                if ((*it)->key == key) return Erase(it);
+                if ((*it)->key == key)
+                    return Erase(it);
         } else {
             for (auto it = _entries.end(); it != _entries.begin();) {
                 --it;
-                if ((*it)->key == key) return Erase(it);
+                if ((*it)->key == key)
+                    return Erase(it);
             }
         }
     }
 
     ZEventToken AddFunction(Function fn, engine::LifetimeToken owner, bool guarded) {
-        if (!fn) return {};
+        if (!fn)
+            return {};
         auto e = std::make_shared<Entry>();
         e->key = ZHandlerKey::Token(++_nextToken);
         e->guarded = guarded;

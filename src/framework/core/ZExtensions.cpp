@@ -23,7 +23,8 @@ void ZQueryFailed(std::string_view operation) {
     } catch (...) {
         what = "unknown exception";
     }
-    ZLogger::Log(fmt::format("ZExtensions: {}: Exception: {}", operation, what), "DefaultLog", LogLevel::Warning);
+    ZLogger::Log(fmt::format("ZExtensions: {}: Exception: {}", operation, what), "DefaultLog",
+                 LogLevel::Warning);
 }
 
 namespace {
@@ -49,8 +50,8 @@ void ZNoHandler(bool typed, std::string (*senderText)(const void*), const void* 
 }
 
 void ZSelectCountTooBig() {
-    ZLogger::Log("SelectRandomElementsFromArray: Given count is bigger than given array's length!", "DefaultLog",
-                 LogLevel::Warning);
+    ZLogger::Log("SelectRandomElementsFromArray: Given count is bigger than given array's length!",
+                 "DefaultLog", LogLevel::Warning);
 }
 
 std::uint64_t ZFreshSeed() {
@@ -73,15 +74,19 @@ std::optional<engine::RandomSource>& SharedRng() {
 std::size_t CharLength(std::string_view text, std::size_t i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     std::size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-    if (i + n > text.size()) return 1;
+    if (i + n > text.size())
+        return 1;
     for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return 1;
     return n;
 }
 
 int ClampToInt(double seconds) {
-    if (seconds >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (seconds <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (seconds >= static_cast<double>(INT_MAX))
+        return INT_MAX;
+    if (seconds <= static_cast<double>(INT_MIN))
+        return INT_MIN;
     return static_cast<int>(seconds);
 }
 
@@ -89,14 +94,18 @@ double SecondsBetween(engine::SysMicros from, engine::SysMicros to) {
     return std::chrono::duration<double>(to - from).count();
 }
 
-const char* const kUnits[] = {"zero",    "one",     "two",       "three",    "four",     "five",    "six",
-                              "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-                              "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
-const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+const char* const kUnits[] = {"zero",    "one",     "two",       "three",    "four",
+                              "five",    "six",     "seven",     "eight",    "nine",
+                              "ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                              "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char* const kTens[] = {"",      "",      "twenty",  "thirty", "forty",
+                             "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 std::string Words(long long number) {
-    if (number == 0) return "zero";
-    if (number < 0) return "minus " + Words(-number);
+    if (number == 0)
+        return "zero";
+    if (number < 0)
+        return "minus " + Words(-number);
     std::string words;
     if (number / 1000000 > 0) {
         words += Words(number / 1000000) + " million ";
@@ -111,42 +120,55 @@ std::string Words(long long number) {
         number %= 100;
     }
     if (number > 0) {
-        if (!words.empty()) words += "and ";
+        if (!words.empty())
+            words += "and ";
         if (number < 20) {
             words += kUnits[number];
         } else {
             words += kTens[number / 10];
-            if (number % 10 > 0) words += std::string("-") + kUnits[number % 10];
+            if (number % 10 > 0)
+                words += std::string("-") + kUnits[number % 10];
         }
     }
     return words;
 }
 
-bool IsAsciiLetter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 engine::RandomSource& ZExtensions::Rng() {
     auto& rng = SharedRng();
-    if (!rng) rng.emplace(detail::ZFreshSeed());
+    if (!rng)
+        rng.emplace(detail::ZFreshSeed());
     return *rng;
 }
 
-void ZExtensions::SeedRng(std::uint64_t seed) { SharedRng().emplace(seed); }
+void ZExtensions::SeedRng(std::uint64_t seed) {
+    SharedRng().emplace(seed);
+}
 
-int ZExtensions::NextIndex(int n) { return n > 0 ? Rng().Range(0, n) : 0; }
+int ZExtensions::NextIndex(int n) {
+    return n > 0 ? Rng().Range(0, n) : 0;
+}
 
 engine::Transform& ZExtensions::Clear(engine::Transform& transform) {
     auto children = transform.children();
-    for (engine::Transform* child : children) engine::GameObject::Destroy(&child->gameObject());
+    for (engine::Transform* child : children)
+        engine::GameObject::Destroy(&child->gameObject());
     return transform;
 }
 
 int ZExtensions::GetActiveChildCount(const engine::Transform& transform) {
     int count = 0;
     for (const engine::Transform* child : transform.children())
-        if (child->gameObject().activeSelf()) ++count;
+        if (child->gameObject().activeSelf())
+            ++count;
     return count;
 }
 
@@ -171,7 +193,8 @@ int ZExtensions::GetRemainingSecondsUTC(engine::SysMicros date) {
 
 float ZExtensions::WrapAngle(float angle) {
     float wrapped = std::fmod(angle, 360.0f);
-    if (wrapped > 180.0f) wrapped -= 360.0f;
+    if (wrapped > 180.0f)
+        wrapped -= 360.0f;
     return wrapped;
 }
 
@@ -180,21 +203,29 @@ engine::Vec3 ZExtensions::CreateCircleSegmentAroundYAxis(engine::Vec3 center, in
     return {center.x, center.y + r * std::sin(angle), center.z + r * std::cos(angle)};
 }
 
-std::string ZExtensions::NumberToWords(int number) { return Words(number); }
+std::string ZExtensions::NumberToWords(int number) {
+    return Words(number);
+}
 
 std::string ZExtensions::AddOrdinal(int num) {
     std::string digits = std::to_string(num);
-    if (num <= 0) return digits;
+    if (num <= 0)
+        return digits;
     switch (num % 100) {
         case 11:
         case 12:
-        case 13: return digits + "th";
+        case 13:
+            return digits + "th";
     }
     switch (num % 10) {
-        case 1: return digits + "st";
-        case 2: return digits + "nd";
-        case 3: return digits + "rd";
-        default: return digits + "th";
+        case 1:
+            return digits + "st";
+        case 2:
+            return digits + "nd";
+        case 3:
+            return digits + "rd";
+        default:
+            return digits + "th";
     }
 }
 
@@ -204,7 +235,8 @@ std::string ZExtensions::ToTitleCase(std::string_view text) {
     // apostrophes. Letters outside ASCII are kept as they are but count as letters.
     std::string out(text);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     bool inWord = false;
     for (std::size_t i = 0; i < out.size();) {
         unsigned char c = static_cast<unsigned char>(out[i]);
@@ -212,7 +244,8 @@ std::string ZExtensions::ToTitleCase(std::string_view text) {
         bool letter = IsAsciiLetter(c) || c >= 0x80;
         if (!inWord) {
             if (letter) {
-                if (c >= 'a' && c <= 'z') out[i] = static_cast<char>(c - 'a' + 'A');
+                if (c >= 'a' && c <= 'z')
+                    out[i] = static_cast<char>(c - 'a' + 'A');
                 inWord = true;
             }
         } else if (!letter && !IsAsciiDigit(c) && c != '\'') {
@@ -224,9 +257,11 @@ std::string ZExtensions::ToTitleCase(std::string_view text) {
 }
 
 std::string ZExtensions::TakeFromLeft(std::string_view text, int count) {
-    if (count <= 0) return "";
+    if (count <= 0)
+        return "";
     std::size_t i = 0;
-    for (int taken = 0; taken < count && i < text.size(); ++taken) i += CharLength(text, i);
+    for (int taken = 0; taken < count && i < text.size(); ++taken)
+        i += CharLength(text, i);
     return std::string(text.substr(0, i));
 }
 
@@ -234,17 +269,20 @@ std::string ZExtensions::RemoveWhiteSpaces(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text)
-        if (c != ' ') out += c;
+        if (c != ' ')
+            out += c;
     return out;
 }
 
 std::string ZExtensions::RemoveSuffix(std::string_view text, std::string_view suffix) {
     if (suffix.size() > text.size()) {
-        ZLogger::Log("ZExtensions-RemoveSuffix: Given suffix is longer than given string, returns string as it is!",
-                     "DefaultLog", LogLevel::Log);
+        ZLogger::Log(
+            "ZExtensions-RemoveSuffix: Given suffix is longer than given string, returns string as it is!",
+            "DefaultLog", LogLevel::Log);
         return std::string(text);
     }
-    if (text.ends_with(suffix)) return std::string(text.substr(0, text.size() - suffix.size()));
+    if (text.ends_with(suffix))
+        return std::string(text.substr(0, text.size() - suffix.size()));
     return std::string(text);
 }
 

@@ -64,7 +64,8 @@ template <class T>
 std::string ZSenderText(const T& sender) {
     if constexpr (std::is_pointer_v<T>) {
         using P = std::remove_cv_t<std::remove_pointer_t<T>>;
-        if (!sender) return "";
+        if (!sender)
+            return "";
         if constexpr (std::is_base_of_v<engine::Component, P>) {
             return sender->name() + " (" + ZTypeName(typeid(*sender)) + ")";
         } else if constexpr (std::is_base_of_v<engine::GameObject, P>) {
@@ -94,11 +95,11 @@ struct ZExtensions {
             return;
         }
         constexpr bool typed = !std::is_same_v<std::remove_cvref_t<TArgs>, ZEventArgs>;
-        if (detail::gNoHandlerQuietAt[typed ? 1 : 0] == ZLogger::ConfigGeneration()) return;
+        if (detail::gNoHandlerQuietAt[typed ? 1 : 0] == ZLogger::ConfigGeneration())
+            return;
         using Sender = std::type_identity_t<TSender>;
         detail::ZNoHandler(
-            typed,
-            [](const void* s) { return detail::ZSenderText(*static_cast<const Sender*>(s)); },
+            typed, [](const void* s) { return detail::ZSenderText(*static_cast<const Sender*>(s)); },
             &sender);
     }
 
@@ -119,7 +120,8 @@ struct ZExtensions {
         try {
             for (const auto& row : grid)
                 for (const T& x : row)
-                    if (match(x)) return true;
+                    if (match(x))
+                        return true;
             return false;
         } catch (...) {
             detail::ZQueryFailed("Exists");
@@ -131,7 +133,8 @@ struct ZExtensions {
     static T Find(const std::vector<T>& items, Pred match) {
         try {
             for (const T& x : items)
-                if (match(x)) return x;
+                if (match(x))
+                    return x;
             return T{};
         } catch (...) {
             detail::ZQueryFailed("Find");
@@ -143,7 +146,8 @@ struct ZExtensions {
         try {
             for (const auto& row : grid)
                 for (const T& x : row)
-                    if (match(x)) return x;
+                    if (match(x))
+                        return x;
             return T{};
         } catch (...) {
             detail::ZQueryFailed("Find");
@@ -157,7 +161,8 @@ struct ZExtensions {
         try {
             std::vector<T> out;
             for (const T& x : items)
-                if (match(x)) out.push_back(x);
+                if (match(x))
+                    out.push_back(x);
             return out;
         } catch (...) {
             detail::ZQueryFailed("FindAll");
@@ -170,7 +175,8 @@ struct ZExtensions {
             std::vector<T> out;
             for (const auto& row : grid)
                 for (const T& x : row)
-                    if (match(x)) out.push_back(x);
+                    if (match(x))
+                        out.push_back(x);
             return out;
         } catch (...) {
             detail::ZQueryFailed("FindAll");
@@ -182,7 +188,8 @@ struct ZExtensions {
     static int FindIndex(const std::vector<T>& items, Pred match) {
         try {
             for (std::size_t i = 0; i < items.size(); ++i)
-                if (match(items[i])) return static_cast<int>(i);
+                if (match(items[i]))
+                    return static_cast<int>(i);
             return -1;
         } catch (...) {
             detail::ZQueryFailed("FindIndex");
@@ -194,7 +201,8 @@ struct ZExtensions {
     static T FindLast(const std::vector<T>& items, Pred match) {
         try {
             for (auto it = items.rbegin(); it != items.rend(); ++it)
-                if (match(*it)) return *it;
+                if (match(*it))
+                    return *it;
             return T{};
         } catch (...) {
             detail::ZQueryFailed("FindLast");
@@ -206,9 +214,10 @@ struct ZExtensions {
     template <class T, class Pred>
     static int IndexOf(const std::vector<T>& items, Pred match) {
         try {
-            auto found =
-                std::find_if(items.begin(), items.end(), [&](const T& x) { return static_cast<bool>(match(x)); });
-            if (found == items.end()) return -1;
+            auto found = std::find_if(items.begin(), items.end(),
+                                      [&](const T& x) { return static_cast<bool>(match(x)); });
+            if (found == items.end())
+                return -1;
             return static_cast<int>(std::find(items.begin(), items.end(), *found) - items.begin());
         } catch (...) {
             detail::ZQueryFailed("IndexOf");
@@ -220,7 +229,8 @@ struct ZExtensions {
 
     template <class T, class Action>
     static void ForEach(const std::vector<T>& array, Action action) {
-        for (const T& x : array) action(x);
+        for (const T& x : array)
+            action(x);
     }
     template <class T>
     static bool IsNullOrEmpty(const std::vector<T>* list) {
@@ -247,11 +257,14 @@ struct ZExtensions {
     }
     template <class T, class Selector, class Less = std::less<>>
     static const T& MinBy(const std::vector<T>* source, Selector selector, Less less = {}) {
-        if (!source) throw std::invalid_argument("source");
+        if (!source)
+            throw std::invalid_argument("source");
         if constexpr (detail::kCanBeEmpty<Selector>) {
-            if (!selector) throw std::invalid_argument("selector");
+            if (!selector)
+                throw std::invalid_argument("selector");
         }
-        if (source->empty()) throw std::invalid_argument("Sequence contains no elements");
+        if (source->empty())
+            throw std::invalid_argument("Sequence contains no elements");
         const T* best = &source->front();
         auto bestKey = selector(*best);
         for (std::size_t i = 1; i < source->size(); ++i) {
@@ -274,7 +287,8 @@ struct ZExtensions {
 
     template <class T>
     static T GetRandomItem(const std::vector<T>& list) {
-        if (list.empty()) return T{};
+        if (list.empty())
+            return T{};
         return list[static_cast<std::size_t>(NextIndex(static_cast<int>(list.size())))];
     }
 
@@ -296,12 +310,14 @@ struct ZExtensions {
             detail::ZSelectCountTooBig();
             return items;
         }
-        if (count < 1) return {};
+        if (count < 1)
+            return {};
         engine::RandomSource own(detail::ZFreshSeed());
         std::vector<T> result(items.begin(), items.begin() + count);
         for (int j = count; j < static_cast<int>(items.size()); ++j) {
             int r = own.Range(0, j + 1);
-            if (r < count) result[static_cast<std::size_t>(r)] = items[static_cast<std::size_t>(j)];
+            if (r < count)
+                result[static_cast<std::size_t>(r)] = items[static_cast<std::size_t>(j)];
         }
         return result;
     }
@@ -316,7 +332,8 @@ struct ZExtensions {
     template <ZEnumWithTable E>
     static std::string GetDescriptionFromEnum(E value) {
         for (const auto& e : ZEnumTable<E>::entries)
-            if (e.value == value) return std::string(e.description.empty() ? e.name : e.description);
+            if (e.value == value)
+                return std::string(e.description.empty() ? e.name : e.description);
         return std::to_string(static_cast<long long>(value));
     }
 
@@ -324,10 +341,10 @@ struct ZExtensions {
     template <ZEnumWithTable E>
     static std::vector<E> GetEnumArray() {
         std::vector<E> values;
-        for (const auto& e : ZEnumTable<E>::entries) values.push_back(e.value);
-        std::stable_sort(values.begin(), values.end(), [](E a, E b) {
-            return static_cast<long long>(a) < static_cast<long long>(b);
-        });
+        for (const auto& e : ZEnumTable<E>::entries)
+            values.push_back(e.value);
+        std::stable_sort(values.begin(), values.end(),
+                         [](E a, E b) { return static_cast<long long>(a) < static_cast<long long>(b); });
         return values;
     }
 
@@ -336,7 +353,8 @@ struct ZExtensions {
     static E Next(E value) {
         auto values = GetEnumArray<E>();
         auto it = std::find(values.begin(), values.end(), value);
-        if (it == values.end()) return values.front();
+        if (it == values.end())
+            return values.front();
         return std::next(it) == values.end() ? *it : *std::next(it);
     }
 
@@ -345,7 +363,8 @@ struct ZExtensions {
     static E Previous(E value) {
         auto values = GetEnumArray<E>();
         auto it = std::find(values.begin(), values.end(), value);
-        if (it == values.end() || it == values.begin()) return values.front();
+        if (it == values.end() || it == values.begin())
+            return values.front();
         return *std::prev(it);
     }
 
@@ -353,7 +372,8 @@ struct ZExtensions {
     template <ZEnumWithTable E>
     static E ToEnum(std::string_view text) {
         for (const auto& e : ZEnumTable<E>::entries)
-            if (e.name == text) return e.value;
+            if (e.name == text)
+                return e.value;
         throw std::invalid_argument("Requested value '" + std::string(text) + "' was not found in " +
                                     ZTypeName<E>() + ".");
     }
@@ -373,11 +393,13 @@ struct ZExtensions {
     static int GetActiveChildCount(const engine::Transform& transform);
     template <class T>
     static void RemoveComponentIfExists(engine::GameObject& object) {
-        if (T* c = object.GetComponent<T>()) engine::GameObject::Destroy(c);
+        if (T* c = object.GetComponent<T>())
+            engine::GameObject::Destroy(c);
     }
     template <class T>
     static void RemoveComponentsIfExists(engine::GameObject& object) {
-        for (T* c : object.GetComponents<T>()) engine::GameObject::Destroy(c);
+        for (T* c : object.GetComponents<T>())
+            engine::GameObject::Destroy(c);
     }
 
     // ---- Colour, alpha and layout of interface elements -------------------------------------------------
@@ -442,7 +464,8 @@ struct ZExtensions {
     }
     template <class Curve>
     static float Integrate(const Curve& curve, float startTime, float endTime, int steps) {
-        if (steps < 1) return 0;
+        if (steps < 1)
+            return 0;
         auto f = [&curve](float t) -> float {
             if constexpr (requires { curve.Evaluate(t); }) {
                 return curve.Evaluate(t);
@@ -452,7 +475,8 @@ struct ZExtensions {
         };
         const float h = (endTime - startTime) / static_cast<float>(steps);
         float sum = (f(startTime) + f(endTime)) * 0.5f;
-        for (int i = 1; i < steps; ++i) sum += f(startTime + static_cast<float>(i) * h);
+        for (int i = 1; i < steps; ++i)
+            sum += f(startTime + static_cast<float>(i) * h);
         return h * sum;
     }
 

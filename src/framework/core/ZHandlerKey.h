@@ -49,7 +49,8 @@ public:
     std::uint64_t token() const { return _token; }
 
     bool operator==(const ZHandlerKey& o) const {
-        if (_token || o._token) return _token == o._token;
+        if (_token || o._token)
+            return _token == o._token;
         return _owner == o._owner && _methodType && o._methodType && *_methodType == *o._methodType &&
                _same(_method.data(), o._method.data());
     }

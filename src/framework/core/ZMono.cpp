@@ -17,11 +17,14 @@ std::function<bool()>& BusyQuery() {
 engine::Routine DelayedCall(std::function<void()> callback, float delay, engine::LifetimeToken owner,
                             bool owned) {
     co_await engine::WaitForSeconds{delay};
-    if (owned && owner.expired()) co_return;
+    if (owned && owner.expired())
+        co_return;
     callback();
 }
 
-engine::Routine OneFrame() { co_await engine::NextFrame{}; }
+engine::Routine OneFrame() {
+    co_await engine::NextFrame{};
+}
 
 }  // namespace
 
@@ -35,38 +38,47 @@ bool ZMono::IsBusy() {
 }
 
 ZMono* ZMono::Host(const char* request) {
-    if (!s_instance) engine::Console::Error(std::string("ZMono: no host is awake; dropped ") + request);
+    if (!s_instance)
+        engine::Console::Error(std::string("ZMono: no host is awake; dropped ") + request);
     return s_instance;
 }
 
 void ZMono::Call(std::function<void()> callback, float delay) {
-    if (IsBusy() || !callback) return;
+    if (IsBusy() || !callback)
+        return;
     if (ZMono* host = Host("a delayed call"))
         host->StartCoroutine(DelayedCall(std::move(callback), delay, {}, false));
 }
 
 void ZMono::Call(std::function<void()> callback, float delay, engine::LifetimeToken owner) {
-    if (IsBusy() || !callback || owner.expired()) return;
+    if (IsBusy() || !callback || owner.expired())
+        return;
     if (ZMono* host = Host("a delayed call"))
         host->StartCoroutine(DelayedCall(std::move(callback), delay, std::move(owner), true));
 }
 
 void ZMono::Call(engine::Routine routine) {
-    if (IsBusy()) return;
-    if (ZMono* host = Host("a routine")) host->StartCoroutine(std::move(routine));
+    if (IsBusy())
+        return;
+    if (ZMono* host = Host("a routine"))
+        host->StartCoroutine(std::move(routine));
 }
 
 void ZMono::Call(std::function<engine::Routine()> routine) {
-    if (IsBusy() || !routine) return;
-    if (ZMono* host = Host("a routine")) host->StartCoroutine(std::move(routine));
+    if (IsBusy() || !routine)
+        return;
+    if (ZMono* host = Host("a routine"))
+        host->StartCoroutine(std::move(routine));
 }
 
 void ZMono::StopAllCallbacks() {
-    if (s_instance) s_instance->StopAllCoroutines();
+    if (s_instance)
+        s_instance->StopAllCoroutines();
 }
 
 engine::RoutineId ZMono::WaitForAFrame() {
-    if (ZMono* host = Host("a frame wait")) return host->StartCoroutine(OneFrame());
+    if (ZMono* host = Host("a frame wait"))
+        return host->StartCoroutine(OneFrame());
     return {};
 }
 
@@ -80,7 +92,8 @@ void ZMono::Awake() {
 }
 
 void ZMono::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 }  // namespace framework

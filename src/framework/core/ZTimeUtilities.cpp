@@ -23,21 +23,27 @@ constexpr PartTexts kWords{"{} D ", "{} Hr ", "{} Min ", "{} Sec ", "{} Sec "};
 
 // Whole part, truncated toward zero (and kept within 64 bits for absurd inputs).
 long long Count(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 9.2e18) return LLONG_MAX;
-    if (value <= -9.2e18) return LLONG_MIN;
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9.2e18)
+        return LLONG_MAX;
+    if (value <= -9.2e18)
+        return LLONG_MIN;
     return static_cast<long long>(value);
 }
 
 // Parts marked "at least 1" are left out when below 1; "not negative" parts are written from 0 up.
 void AtLeastOne(std::string& out, const char* text, long long value) {
-    if (value >= 1) out += fmt::format(fmt::runtime(text), value);
+    if (value >= 1)
+        out += fmt::format(fmt::runtime(text), value);
 }
 void NotNegative(std::string& out, const char* text, long long value) {
-    if (value >= 0) out += fmt::format(fmt::runtime(text), value);
+    if (value >= 0)
+        out += fmt::format(fmt::runtime(text), value);
 }
 void SecondsNotNegative(std::string& out, const char* text, double seconds) {
-    if (seconds >= 0) out += fmt::format(fmt::runtime(text), Count(seconds));
+    if (seconds >= 0)
+        out += fmt::format(fmt::runtime(text), Count(seconds));
 }
 
 std::string FormatParts(double total, ZTimeFormatStyle style, const PartTexts& t) {
@@ -70,14 +76,17 @@ std::string FormatParts(double total, ZTimeFormatStyle style, const PartTexts& t
             AtLeastOne(out, t.minute, Count(total / minute));
             SecondsNotNegative(out, t.secondsLast, std::fmod(total, minute));
             break;
-        default: break;
+        default:
+            break;
     }
     return out;
 }
 
 int ToInt32(long long value) {
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
     return static_cast<int>(value);
 }
 
@@ -86,9 +95,12 @@ int ToInt32(long long value) {
 std::string ZTimeUtilities::Format(double totalSeconds, ZTimeFormatStyle style, ClockType clockType,
                                    ZTimeTextFormatType) {
     switch (clockType) {
-        case ClockType::DHMS: return FormatDHMS(totalSeconds, style);
-        case ClockType::Digital: return FormatDigital(totalSeconds, style);
-        case ClockType::DayHourMinuteSec: return FormatDayHourMinuteSec(totalSeconds, style);
+        case ClockType::DHMS:
+            return FormatDHMS(totalSeconds, style);
+        case ClockType::Digital:
+            return FormatDigital(totalSeconds, style);
+        case ClockType::DayHourMinuteSec:
+            return FormatDayHourMinuteSec(totalSeconds, style);
     }
     return "";
 }
@@ -106,15 +118,21 @@ std::string ZTimeUtilities::FormatDigital(double totalSeconds, ZTimeFormatStyle 
     double msExact = totalSeconds * 1000.0;
     constexpr double kLimit = 9.0e15;  // far beyond any duration shown, far within 64 bits
     long long ms = std::isnan(msExact) ? 0 : std::llround(std::clamp(msExact, -kLimit, kLimit));
-    if (ms < 0) ms = -ms;
+    if (ms < 0)
+        ms = -ms;
     const long long days = ms / 86400000, hours = (ms / 3600000) % 24, minutes = (ms / 60000) % 60,
                     seconds = (ms / 1000) % 60, hundredths = (ms % 1000) / 10;
     switch (style) {
-        case ZTimeFormatStyle::HH_MM: return fmt::format("{:02}:{:02}", hours, minutes);
-        case ZTimeFormatStyle::DD_HH_MM: return fmt::format("{:02}:{:02}:{:02}", days, hours, minutes);
-        case ZTimeFormatStyle::MM_SS: return fmt::format("{:02}:{:02}", minutes, seconds);
-        case ZTimeFormatStyle::MM_SS_FF: return fmt::format("{:02}:{:02}:{:02}", minutes, seconds, hundredths);
-        default: return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
+        case ZTimeFormatStyle::HH_MM:
+            return fmt::format("{:02}:{:02}", hours, minutes);
+        case ZTimeFormatStyle::DD_HH_MM:
+            return fmt::format("{:02}:{:02}:{:02}", days, hours, minutes);
+        case ZTimeFormatStyle::MM_SS:
+            return fmt::format("{:02}:{:02}", minutes, seconds);
+        case ZTimeFormatStyle::MM_SS_FF:
+            return fmt::format("{:02}:{:02}:{:02}", minutes, seconds, hundredths);
+        default:
+            return fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
     }
 }
 
@@ -127,15 +145,25 @@ double ZTimeUtilities::GetUnixTimeNow() {
         std::chrono::floor<std::chrono::seconds>(engine::Clock::UtcNow()).time_since_epoch().count());
 }
 
-double ZTimeUtilities::GetUnixTimeNowUTCSeconds() { return GetUnixTimeNow(); }
+double ZTimeUtilities::GetUnixTimeNowUTCSeconds() {
+    return GetUnixTimeNow();
+}
 
 std::int64_t ZTimeUtilities::GetUnixTimeNowUTCMilliSeconds() {
     return std::chrono::floor<std::chrono::milliseconds>(engine::Clock::UtcNow()).time_since_epoch().count();
 }
 
-int ZTimeUtilities::ConvertMillisecondsToSeconds(std::int64_t ms) { return ToInt32(ms / 1000); }
-int ZTimeUtilities::ConvertMillisecondsToMinutes(std::int64_t ms) { return ToInt32(ms / 60000); }
-int ZTimeUtilities::ConvertMillisecondsToHours(std::int64_t ms) { return ToInt32(ms / 3600000); }
-float ZTimeUtilities::ConvertMinutesToHours(int minutes) { return static_cast<float>(minutes) / 60.0f; }
+int ZTimeUtilities::ConvertMillisecondsToSeconds(std::int64_t ms) {
+    return ToInt32(ms / 1000);
+}
+int ZTimeUtilities::ConvertMillisecondsToMinutes(std::int64_t ms) {
+    return ToInt32(ms / 60000);
+}
+int ZTimeUtilities::ConvertMillisecondsToHours(std::int64_t ms) {
+    return ToInt32(ms / 3600000);
+}
+float ZTimeUtilities::ConvertMinutesToHours(int minutes) {
+    return static_cast<float>(minutes) / 60.0f;
+}
 
 }  // namespace framework

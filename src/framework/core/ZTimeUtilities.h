@@ -11,7 +11,15 @@ namespace framework {
 
 enum class ClockType { DHMS = 0, Digital = 1, DayHourMinuteSec = 2 };
 
-enum class ZTimeFormatStyle { HH_MM = 1, HH_MM_SS = 2, DD_HH_MM = 3, DD_HH = 4, DD = 5, MM_SS = 6, MM_SS_FF = 7 };
+enum class ZTimeFormatStyle {
+    HH_MM = 1,
+    HH_MM_SS = 2,
+    DD_HH_MM = 3,
+    DD_HH = 4,
+    DD = 5,
+    MM_SS = 6,
+    MM_SS_FF = 7
+};
 
 enum class ZTimeTextFormatType { Short = 0, Long = 1 };
 

@@ -26,7 +26,8 @@ std::array<ZLogConfig, 10> LoggerFactory::ShippedConfigs() {
 
 void LoggerFactory::Init() {
     _logger = std::make_unique<ZLogger>();
-    for (auto& config : ShippedConfigs()) _logger->RegisterLogConfig(config);
+    for (auto& config : ShippedConfigs())
+        _logger->RegisterLogConfig(config);
 }
 
 }  // namespace framework

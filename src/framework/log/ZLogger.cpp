@@ -35,14 +35,22 @@ int ColorByte(float component) {
 }  // namespace
 
 void ZLogger::Log(std::string_view text, std::string_view channel, LogLevel level) {
-    if (!AllowLog(channel)) return;
+    if (!AllowLog(channel))
+        return;
     std::string line = GetLogText(text, channel);
     switch (level) {
-        case LogLevel::Error: engine::Console::Error(line); break;
-        case LogLevel::Warning: engine::Console::Warning(line); break;
+        case LogLevel::Error:
+            engine::Console::Error(line);
+            break;
+        case LogLevel::Warning:
+            engine::Console::Warning(line);
+            break;
         case LogLevel::Log:
-        case LogLevel::Exception: engine::Console::Log(line); break;
-        case LogLevel::Assert: break;
+        case LogLevel::Exception:
+            engine::Console::Log(line);
+            break;
+        case LogLevel::Assert:
+            break;
     }
     AddLog(std::move(line));
 }
@@ -66,7 +74,8 @@ std::string ZLogger::GetLogText(std::string_view text, std::string_view channel)
 
 const ZLogConfig* ZLogger::GetLogConfig(std::string_view channel) {
     for (const auto& config : S().logConfigList)
-        if (config.Name == channel) return &config;
+        if (config.Name == channel)
+            return &config;
     return nullptr;
 }
 
@@ -77,13 +86,14 @@ std::string ZLogger::GetLogPrefix() {
     year_month_day ymd{day};
     hh_mm_ss<seconds> hms{now - day};
     return fmt::format("[{:04}-{:02}-{:02} {:02}:{:02}:{:02}]", static_cast<int>(ymd.year()),
-                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), hms.hours().count(),
-                       hms.minutes().count(), hms.seconds().count());
+                       static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                       hms.hours().count(), hms.minutes().count(), hms.seconds().count());
 }
 
 void ZLogger::AddLog(std::string line) {
     auto& s = S();
-    if (s.logCounter == MAX_LOG_COUNT) s.logCounter = 0;
+    if (s.logCounter == MAX_LOG_COUNT)
+        s.logCounter = 0;
     if (s.logCounter < s.logList.size()) {
         s.logList[s.logCounter] = std::move(line);
     } else {
@@ -100,7 +110,8 @@ void ZLogger::RegisterLogConfig(ZLogConfig config) {
 void ZLogger::UnRegisterLogConfig(std::string_view channel) {
     auto& list = S().logConfigList;
     auto it = std::find_if(list.begin(), list.end(), [&](const ZLogConfig& c) { return c.Name == channel; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end())
+        list.erase(it);
     ++s_configGeneration;
 }
 
@@ -108,13 +119,16 @@ std::string ZLogger::GetAllLogs() const {
     std::string out;
     const auto& lines = S().logList;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0) out += '\n';
+        if (i > 0)
+            out += '\n';
         out += lines[i];
     }
     return out;
 }
 
-std::string ZLogger::GetLogFilePath() const { return engine::Paths::PersistentDataPath() + "/Log.txt"; }
+std::string ZLogger::GetLogFilePath() const {
+    return engine::Paths::PersistentDataPath() + "/Log.txt";
+}
 
 void ZLogger::WriteAllLogsToTextFile() const {
     std::string path = GetLogFilePath();
@@ -125,12 +139,17 @@ void ZLogger::WriteAllLogsToTextFile() const {
 std::string ZLogger::ReadFromLogTextFile() const {
     std::string path = GetLogFilePath();
     std::string text;
-    if (!engine::Paths::ReadTextFile(path, text)) throw std::runtime_error("Could not find file '" + path + "'");
+    if (!engine::Paths::ReadTextFile(path, text))
+        throw std::runtime_error("Could not find file '" + path + "'");
     return text;
 }
 
-const std::vector<ZLogConfig>& ZLogger::LogConfigs() { return S().logConfigList; }
-const std::vector<std::string>& ZLogger::KeptLines() { return S().logList; }
+const std::vector<ZLogConfig>& ZLogger::LogConfigs() {
+    return S().logConfigList;
+}
+const std::vector<std::string>& ZLogger::KeptLines() {
+    return S().logList;
+}
 
 void ZLogger::ResetForTests() {
     auto& s = S();

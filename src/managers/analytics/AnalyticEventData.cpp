@@ -39,4 +39,3 @@ AnalyticEventData_DerbyRoundStats::AnalyticEventData_DerbyRoundStats(
       BoosterId(std::move(boosterId)),
       ElapsedDuration(elapsedDuration),
       BoosterCount(boosterCount) {}
-

@@ -158,4 +158,3 @@ public:
     const std::string AnalyticId;
     const int RewardValueX1, RewardValueX2, RewardValueX3;
 };
-

@@ -14,11 +14,15 @@
 
 namespace {
 
-engine::AnalyticsParameter Text(const char* name, std::string value) { return {name, std::move(value)}; }
+engine::AnalyticsParameter Text(const char* name, std::string value) {
+    return {name, std::move(value)};
+}
 engine::AnalyticsParameter Integer(const char* name, int value) {
     return {name, static_cast<std::int64_t>(value)};
 }
-engine::AnalyticsParameter Real(const char* name, float value) { return {name, static_cast<double>(value)}; }
+engine::AnalyticsParameter Real(const char* name, float value) {
+    return {name, static_cast<double>(value)};
+}
 
 const char* SlotReelTypeName(SlotReelType type) {
     switch (type) {
@@ -76,9 +80,10 @@ void AnalyticsManager::SendDerbyStartEvent(const AnalyticEventData_DerbyStart& d
 }
 
 void AnalyticsManager::SendDerbyFinishedEvent(const AnalyticEventData_DerbyFinished& data) {
-    SendEventData(data.EventName, {Text("Analytic_Id", data.AnalyticId),
-                                   Text("Derby_Finish_Type", DerbyFinishTypeName(data.DerbyFinishType)),
-                                   Integer("Derby_Number", data.DerbyNumber), Text("Match_Type", data.MatchType)});
+    SendEventData(data.EventName,
+                  {Text("Analytic_Id", data.AnalyticId),
+                   Text("Derby_Finish_Type", DerbyFinishTypeName(data.DerbyFinishType)),
+                   Integer("Derby_Number", data.DerbyNumber), Text("Match_Type", data.MatchType)});
 }
 
 void AnalyticsManager::SendDerbyCommonStatsEvent(const AnalyticEventData_DerbyCommonStats& data) {
@@ -88,19 +93,20 @@ void AnalyticsManager::SendDerbyCommonStatsEvent(const AnalyticEventData_DerbyCo
 }
 
 void AnalyticsManager::SendDerbyRoundStatsEvent(const AnalyticEventData_DerbyRoundStats& data) {
-    std::vector<engine::AnalyticsParameter> parameters{
-        Text("Analytic_Id", data.AnalyticId),       Text("Round_Id", data.RoundId),
-        Real("Elapsed_Duration", data.ElapsedDuration), Integer("Standing", data.Standing),
-        Text("Booster_Id", data.BoosterId),         Integer("Booster_Count", data.BoosterCount),
-        Integer("Match_Move_Count", data.MatchMoveCount)};
+    std::vector<engine::AnalyticsParameter> parameters{Text("Analytic_Id", data.AnalyticId),
+                                                       Text("Round_Id", data.RoundId),
+                                                       Real("Elapsed_Duration", data.ElapsedDuration),
+                                                       Integer("Standing", data.Standing),
+                                                       Text("Booster_Id", data.BoosterId),
+                                                       Integer("Booster_Count", data.BoosterCount),
+                                                       Integer("Match_Move_Count", data.MatchMoveCount)};
     parameters.insert(parameters.end(), data.BlastLengthCountList.begin(), data.BlastLengthCountList.end());
     SendEventData(data.EventName, std::move(parameters));
 }
 
 void AnalyticsManager::SendDerbyRoundPowerUpStatsEvent(const AnalyticEventData_DerbyRoundPowerUpStats& data) {
     SendEventData(data.EventName,
-                  {Text("Analytic_Id", data.AnalyticId),
-                   Integer("Used_Bomb_Count", data.UsedBombCount),
+                  {Text("Analytic_Id", data.AnalyticId), Integer("Used_Bomb_Count", data.UsedBombCount),
                    Integer("Used_Rocket_Count", data.UsedRocketCount),
                    Integer("Used_Thunder_Count", data.UsedThunderCount),
                    Integer("Created_Bomb_Count", data.CreatedBombCount),
@@ -118,7 +124,8 @@ void AnalyticsManager::SendUseSlotEvent(const AnalyticEventData_UseSlot& data) {
     const std::vector<SlotReelType>& reels = data.SlotReelTypeList;
     bool successful = !reels.empty();
     for (SlotReelType reel : reels)
-        if (reel != reels.front()) successful = false;
+        if (reel != reels.front())
+            successful = false;
     std::vector<engine::AnalyticsParameter> parameters{
         Integer("Spent_Energy", data.SpentEnergy), Text("Slot_Result", successful ? "Successful" : "Fail"),
         Text("Slot_Reward", SlotRewardName(data.SlotResultType)),
@@ -129,15 +136,19 @@ void AnalyticsManager::SendUseSlotEvent(const AnalyticEventData_UseSlot& data) {
 }
 
 void AnalyticsManager::SendMultiplierStatsEvent(const AnalyticEventData_MultiplierStats& data) {
-    SendEventData(data.EventName,
-                  {Text("Analytic_Id", data.AnalyticId), Integer("Reward_Value_x1", data.RewardValueX1),
-                   Integer("Reward_Value_x2", data.RewardValueX2), Integer("Reward_Value_x3", data.RewardValueX3)});
+    SendEventData(
+        data.EventName,
+        {Text("Analytic_Id", data.AnalyticId), Integer("Reward_Value_x1", data.RewardValueX1),
+         Integer("Reward_Value_x2", data.RewardValueX2), Integer("Reward_Value_x3", data.RewardValueX3)});
 }
 
-void AnalyticsManager::SendCommonEvent(const AnalyticEventData& data) { SendEventData(data.EventName, {}); }
+void AnalyticsManager::SendCommonEvent(const AnalyticEventData& data) {
+    SendEventData(data.EventName, {});
+}
 
 void AnalyticsManager::FTUEEvent(const AnalyticEventData& data) {
-    if (engine::Preferences::HasKey(data.EventName)) return;
+    if (engine::Preferences::HasKey(data.EventName))
+        return;
     engine::Preferences::SetInt(data.EventName, 1);
     SendEventData(data.EventName, {});
 }

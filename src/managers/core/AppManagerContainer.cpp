@@ -25,7 +25,8 @@ AppManagerContainer::AppManagerContainer() = default;
 
 AppManagerContainer::~AppManagerContainer() {
     DisconnectPause();
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 void AppManagerContainer::Awake() {
@@ -41,17 +42,20 @@ void AppManagerContainer::Awake() {
 
 void AppManagerContainer::OnDestroy() {
     DisconnectPause();
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 void AppManagerContainer::DisconnectPause() {
-    if (!_pauseConnection) return;
+    if (!_pauseConnection)
+        return;
     engine::Application::pauseChanged().Disconnect(_pauseConnection);
     _pauseConnection = 0;
 }
 
 void AppManagerContainer::OnApplicationPause(bool paused) {
-    if (!_session) return;
+    if (!_session)
+        return;
     if (paused)
         _session->SendSessionEndEvent();
     else
@@ -102,32 +106,38 @@ void AppManagerContainer::CreateManagers() {
     _store = std::make_unique<StoreManager>();
     _reward = std::make_unique<RewardManager>();
     _tutorial = std::make_unique<TutorialManager>();
-    _managerList = {_eventBus.get(), _analytics.get(), _session.get(), _popup.get(), _toolTip.get(),
+    _managerList = {_eventBus.get(), _analytics.get(), _session.get(),  _popup.get(),  _toolTip.get(),
                     _timer.get(),    _profile.get(),   _currency.get(), _energy.get(), _slot.get(),
-                    _trophy.get(),   _booster.get(),   _derby.get(),   _horse.get(),  _store.get(),
+                    _trophy.get(),   _booster.get(),   _derby.get(),    _horse.get(),  _store.get(),
                     _reward.get(),   _tutorial.get()};
 }
 
 void AppManagerContainer::BuildManagers() {
-    for (auto* manager : _managerList) manager->Build();
+    for (auto* manager : _managerList)
+        manager->Build();
 }
 
 void AppManagerContainer::BeginManagers() {
-    for (auto* manager : _managerList) manager->Begin();
+    for (auto* manager : _managerList)
+        manager->Begin();
 }
 
 void AppManagerContainer::RegisterManagers() {
-    for (auto* manager : _managerList) manager->Register();
+    for (auto* manager : _managerList)
+        manager->Register();
 }
 
 void AppManagerContainer::UnRegisterManagers() {
-    for (auto* manager : _managerList) manager->UnRegister();
+    for (auto* manager : _managerList)
+        manager->UnRegister();
 }
 
 void AppManagerContainer::EndManagers() {
-    for (auto* manager : _managerList) manager->End();
+    for (auto* manager : _managerList)
+        manager->End();
 }
 
 void AppManagerContainer::ReBeginManagers() {
-    for (auto* manager : _managerList) manager->ReBegin();
+    for (auto* manager : _managerList)
+        manager->ReBegin();
 }

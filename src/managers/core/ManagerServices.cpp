@@ -19,7 +19,8 @@ Held& Storage() {
 
 const ManagerServices& ManagerServices::Current() {
     Held& held = Storage();
-    if (held.guarded && held.owner.expired()) held = Held{};
+    if (held.guarded && held.owner.expired())
+        held = Held{};
     return held.services;
 }
 
@@ -30,4 +31,6 @@ void ManagerServices::Use(ManagerServices services, engine::LifetimeToken owner)
     held.owner = std::move(owner);
 }
 
-void ManagerServices::Clear() { Storage() = Held{}; }
+void ManagerServices::Clear() {
+    Storage() = Held{};
+}

@@ -27,8 +27,8 @@ struct PresentationStateChangeCompletedEventArgs {
 
 struct ManagerServices {
     // Sends an event with its parameters in order, or keeps it for later (the analytics back end).
-    using AnalyticsSender =
-        std::function<void(const std::string& eventName, std::vector<engine::AnalyticsParameter> eventParameters)>;
+    using AnalyticsSender = std::function<void(const std::string& eventName,
+                                               std::vector<engine::AnalyticsParameter> eventParameters)>;
     // A plain notification of the presentation layer: the layer and empty arguments.
     using PresentationEvent = framework::ZEvent<framework::IZLayer*, const framework::ZEventArgs&>;
 
@@ -43,7 +43,8 @@ struct ManagerServices {
     framework::ZEvent<framework::IZLayer*, const PresentationStateChangeCompletedEventArgs&>*
         PresentationStateChangeCompletedEvent = nullptr;
     // Starts the change to that scene behind the transition curtain.
-    std::function<void(const std::string& sceneName, bool isSplashTransitionRequested)> ChangePresentationState;
+    std::function<void(const std::string& sceneName, bool isSplashTransitionRequested)>
+        ChangePresentationState;
     // The name of the current scene ("02 - Lobby", "03 - Game" ...).
     std::function<std::string()> CurrentScene;
 

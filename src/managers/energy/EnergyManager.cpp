@@ -53,7 +53,8 @@ void EnergyManager::Save() const {
         repository->Save();
 }
 
-void EnergyManager::ChangeEnergy(EnergyData& energyData, Change change, int amount, bool withAnim, bool save) {
+void EnergyManager::ChangeEnergy(EnergyData& energyData, Change change, int amount, bool withAnim,
+                                 bool save) {
     switch (change) {
         case Change::Increase:
             energyData.IncreaseValue(amount);
@@ -70,21 +71,23 @@ void EnergyManager::ChangeEnergy(EnergyData& energyData, Change change, int amou
     const std::string type = TypeText(energyData.Type);
     switch (change) {
         case Change::Increase:
-            ZLogger::Log(fmt::format("{0}: Increase{1}Energy: EnergyAmount: {2} - IncreaseValue: {3}", kTypeName,
-                                     type, energyData.Value, amount),
+            ZLogger::Log(fmt::format("{0}: Increase{1}Energy: EnergyAmount: {2} - IncreaseValue: {3}",
+                                     kTypeName, type, energyData.Value, amount),
                          kChannel);
             break;
         case Change::Decrease:
-            ZLogger::Log(fmt::format("{0}: Decrease{1}Energy: EnergyAmount: {2} - DecreaseValue: {3}", kTypeName,
-                                     type, energyData.Value, amount),
+            ZLogger::Log(fmt::format("{0}: Decrease{1}Energy: EnergyAmount: {2} - DecreaseValue: {3}",
+                                     kTypeName, type, energyData.Value, amount),
                          kChannel);
             break;
         case Change::Update:
-            ZLogger::Log(fmt::format("{0}: Update{1}Energy: EnergyAmount: {2}", kTypeName, type, energyData.Value),
-                         kChannel);
+            ZLogger::Log(
+                fmt::format("{0}: Update{1}Energy: EnergyAmount: {2}", kTypeName, type, energyData.Value),
+                kChannel);
             break;
     }
-    ZExtensions::Raise(EnergyUpdatedEvent, this, EnergyUpdatedEventArgs{energyData.Type, energyData.Value, withAnim});
+    ZExtensions::Raise(EnergyUpdatedEvent, this,
+                       EnergyUpdatedEventArgs{energyData.Type, energyData.Value, withAnim});
 }
 
 void EnergyManager::IncreaseEnergy(const EnergyDataPtr& energyData, int increaseValue, bool withAnim) {
@@ -174,7 +177,8 @@ bool EnergyManager::AllowIncreaseEnergy(EnergyType type) const {
 bool EnergyManager::AllowEnergyRefillWithTime(const EnergyDataPtr& energyData) const {
     if (!energyData || !energyData->Config)
         return false;
-    return energyData->Value < energyData->Config->MaxValue && UtcDateTime::UtcNow() >= energyData->NextFillDate();
+    return energyData->Value < energyData->Config->MaxValue &&
+           UtcDateTime::UtcNow() >= energyData->NextFillDate();
 }
 
 void EnergyManager::EnergyRefillWithTime(const EnergyDataPtr& energyData) {
@@ -196,9 +200,10 @@ int EnergyManager::RefillDuration(const EnergyData& energyData, const char* oper
     const auto& refresh = energyData.Config->RefreshConfig;
     if (refresh.Duration <= 0 || refresh.Value <= 0) {
         // Such a refill would never end the catch-up; the energy then only changes by spending and rewards.
-        ZLogger::Log(fmt::format("{0}: {1}: {2} energy has no usable refill (Duration: {3} - Value: {4})",
-                                 kTypeName, operation, TypeText(energyData.Type), refresh.Duration, refresh.Value),
-                     kChannel, framework::LogLevel::Error);
+        ZLogger::Log(
+            fmt::format("{0}: {1}: {2} energy has no usable refill (Duration: {3} - Value: {4})", kTypeName,
+                        operation, TypeText(energyData.Type), refresh.Duration, refresh.Value),
+            kChannel, framework::LogLevel::Error);
         return 0;
     }
     return refresh.Duration;

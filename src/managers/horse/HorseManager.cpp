@@ -7,6 +7,7 @@
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/asset/HorseScriptableConfigDataRepository.h"
+#include "data/config/derby/FormulaHelper.h"
 #include "data/config/horse/HorseConfigDataRepository.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/horse/HorseDataRepository.h"
@@ -15,7 +16,6 @@
 #include "framework/log/ZLogger.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/derby/DerbyManager.h"
-#include "data/config/derby/FormulaHelper.h"
 
 using framework::ZExtensions;
 using framework::ZLogger;
@@ -89,7 +89,8 @@ void HorseManager::ActivateHorse(const std::string& id) {
     auto* repository = Repository();
     repository->ActivateHorse(id);
     repository->Save();
-    ZExtensions::Raise(ActiveHorseUpdatedEvent, this, ActiveHorseUpdatedEventArgs{repository->GetActiveHorseData()});
+    ZExtensions::Raise(ActiveHorseUpdatedEvent, this,
+                       ActiveHorseUpdatedEventArgs{repository->GetActiveHorseData()});
 }
 
 void HorseManager::UnlockHorse(const std::string& horseId) {
@@ -113,7 +114,8 @@ bool HorseManager::AllowEnterGame(const std::shared_ptr<const DerbyConfigData>& 
            AllowEnterGameWithHorseClass(derbyConfigData);
 }
 
-bool HorseManager::AllowEnterGameWithHorseStatus(const std::shared_ptr<const DerbyConfigData>& derbyConfigData) const {
+bool HorseManager::AllowEnterGameWithHorseStatus(
+    const std::shared_ptr<const DerbyConfigData>& derbyConfigData) const {
     auto horse = ActiveHorseData();
     if (!horse || !derbyConfigData)
         return false;
@@ -122,12 +124,13 @@ bool HorseManager::AllowEnterGameWithHorseStatus(const std::shared_ptr<const Der
         return false;
     static const std::vector<HorseCarrotConsumeData> kNoTable;
     const auto& table = horse->ConfigData ? horse->ConfigData->HorseCarrotConsumeData : kNoTable;
-    const int cost = FormulaHelper::GetMultipliedHorseCarrotConsume(table, carrot->ValueLimit,
-                                                                    derbyConfigData->DerbyMode, CurrentMultiplier());
+    const int cost = FormulaHelper::GetMultipliedHorseCarrotConsume(
+        table, carrot->ValueLimit, derbyConfigData->DerbyMode, CurrentMultiplier());
     return carrot->Value >= cost;
 }
 
-bool HorseManager::AllowEnterGameWithHorseClass(const std::shared_ptr<const DerbyConfigData>& derbyConfigData) const {
+bool HorseManager::AllowEnterGameWithHorseClass(
+    const std::shared_ptr<const DerbyConfigData>& derbyConfigData) const {
     auto horse = ActiveHorseData();
     if (!horse || !derbyConfigData || !horse->ConfigData)
         return false;

@@ -30,7 +30,8 @@ struct HorseAllowPurchaseUpdatedEventArgs {
 
 class HorseManager : public framework::ZManager<> {
 public:
-    using ActiveHorseUpdatedEventHandler = framework::ZEvent<HorseManager*, const ActiveHorseUpdatedEventArgs&>;
+    using ActiveHorseUpdatedEventHandler =
+        framework::ZEvent<HorseManager*, const ActiveHorseUpdatedEventArgs&>;
     using HorseUnlockedEventHandler = framework::ZEvent<HorseManager*, const HorseUnlockedEventArgs&>;
     using HorseAllowPurchaseUpdatedEventHandler =
         framework::ZEvent<HorseManager*, const HorseAllowPurchaseUpdatedEventArgs&>;
@@ -62,7 +63,8 @@ public:
     void SetActiveHorseStamina(int value, bool saveToJson);
     void SetHorseName(const HorseItemDataPtr& horseItemData, const std::string& name);
 
-    std::shared_ptr<const HorseScriptableConfigData> GetHorseScriptableConfigData(const std::string& horseId) const;
+    std::shared_ptr<const HorseScriptableConfigData> GetHorseScriptableConfigData(
+        const std::string& horseId) const;
 
     ActiveHorseUpdatedEventHandler ActiveHorseUpdatedEvent;
     HorseUnlockedEventHandler HorseUnlockedEvent;

@@ -8,7 +8,8 @@ void LobbyManager::OnBegin() {
 }
 
 void LobbyManager::ChangeLobbyMenu(::LobbyMenu menu) {
-    if (menu == _lobbyMenu) return;
+    if (menu == _lobbyMenu)
+        return;
     _previousLobbyMenu = _lobbyMenu;
     _lobbyMenu = menu;
     framework::ZExtensions::Raise(LobbyStateChangedEvent, this, LobbyMenuChangedEventArgs{menu});

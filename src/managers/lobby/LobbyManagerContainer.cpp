@@ -4,7 +4,8 @@
 #include "engine/core/Routine.h"
 
 LobbyManagerContainer::~LobbyManagerContainer() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 void LobbyManagerContainer::Awake() {
@@ -16,7 +17,8 @@ void LobbyManagerContainer::Awake() {
 }
 
 void LobbyManagerContainer::OnDestroy() {
-    if (s_instance == this) s_instance = nullptr;
+    if (s_instance == this)
+        s_instance = nullptr;
 }
 
 void LobbyManagerContainer::Init() {
@@ -37,11 +39,14 @@ void LobbyManagerContainer::End() {
     _lobby->End();
 }
 
-void LobbyManagerContainer::DeInit() { _lobby.reset(); }
+void LobbyManagerContainer::DeInit() {
+    _lobby.reset();
+}
 
 void LobbyManagerContainer::ReBegin() {
     StartCoroutine([this]() -> engine::Routine {
         co_await engine::WaitForEndOfFrame{};
-        if (_lobby) _lobby->ReBegin();
+        if (_lobby)
+            _lobby->ReBegin();
     });
 }

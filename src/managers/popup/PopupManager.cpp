@@ -30,7 +30,8 @@ TutorialManager* Tutorial() {
 PopupManager::~PopupManager() {
     RemoveEvents();
     for (const PopupEntry& e : _popupListOpened)
-        if (e.Alive()) e.popup->HidePopupEvent().Remove(this, &PopupManager::OnPopupHide);
+        if (e.Alive())
+            e.popup->HidePopupEvent().Remove(this, &PopupManager::OnPopupHide);
 }
 
 PopupManager::PopupEntry PopupManager::MakeEntry(framework::IZPopup* popup) {
@@ -71,27 +72,33 @@ void PopupManager::OnEnd() {
 void PopupManager::AddEvents() {
     RemoveEvents();
     _presentationEvent = ManagerServices::Current().PresentationStateChangeStartedEvent;
-    if (_presentationEvent) _presentationEvent->Add(this, &PopupManager::OnPresentationStateChangeStarted);
+    if (_presentationEvent)
+        _presentationEvent->Add(this, &PopupManager::OnPresentationStateChangeStarted);
 }
 
 void PopupManager::RemoveEvents() {
     // Only while the presentation's event is still handed over (its layer may be gone).
-    if (_presentationEvent && _presentationEvent == ManagerServices::Current().PresentationStateChangeStartedEvent)
+    if (_presentationEvent &&
+        _presentationEvent == ManagerServices::Current().PresentationStateChangeStartedEvent)
         _presentationEvent->Remove(this, &PopupManager::OnPresentationStateChangeStarted);
     _presentationEvent = nullptr;
 }
 
-void PopupManager::OnPresentationStateChangeStarted(framework::IZLayer*, const framework::ZEventArgs&) { HideAll(); }
+void PopupManager::OnPresentationStateChangeStarted(framework::IZLayer*, const framework::ZEventArgs&) {
+    HideAll();
+}
 
 void PopupManager::SetContainer(engine::Transform* container) {
     _popupContainer = container;
-    if (!container) throw std::invalid_argument("PopupContainer is NULL!");
+    if (!container)
+        throw std::invalid_argument("PopupContainer is NULL!");
 }
 
 void PopupManager::Init() {
     _popupList.clear();
     engine::Transform* container = _popupContainer.get();
-    if (!container) return;
+    if (!container)
+        return;
     for (engine::Transform* child : container->children()) {
         engine::GameObject& object = child->gameObject();
         auto* popup = object.GetComponent<framework::IZPopup>();
@@ -108,7 +115,8 @@ void PopupManager::Prune() const {
     auto dead = [](const PopupEntry& e) { return !e.Alive(); };
     std::erase_if(_popupList, dead);
     std::erase_if(_popupListOpened, dead);
-    if (_currentPopup.popup && !_currentPopup.Alive()) _currentPopup = {};
+    if (_currentPopup.popup && !_currentPopup.Alive())
+        _currentPopup = {};
 }
 
 framework::IZPopup* PopupManager::CurrentPopup() const {
@@ -119,7 +127,8 @@ framework::IZPopup* PopupManager::CurrentPopup() const {
 const std::vector<framework::IZPopup*>& PopupManager::PopupListOpened() const {
     Prune();
     _popupListOpenedView.clear();
-    for (const PopupEntry& e : _popupListOpened) _popupListOpenedView.push_back(e.popup);
+    for (const PopupEntry& e : _popupListOpened)
+        _popupListOpenedView.push_back(e.popup);
     return _popupListOpenedView;
 }
 
@@ -141,9 +150,11 @@ bool PopupManager::IsPopupOpen() const {
 
 framework::IZPopup* PopupManager::GetPopup(const std::string& popupName) const {
     Prune();
-    if (_popupList.empty()) Log(".GetPopup: _popupList Count = 0");
+    if (_popupList.empty())
+        Log(".GetPopup: _popupList Count = 0");
     for (const PopupEntry& e : _popupList)
-        if (e.popup->Name() == popupName) return e.popup;
+        if (e.popup->Name() == popupName)
+            return e.popup;
     return nullptr;
 }
 
@@ -158,8 +169,10 @@ bool PopupManager::AddPopupToQueue(const PopupConfigDataPtr& popupConfigData, bo
 }
 
 bool PopupManager::Show(const PopupConfigDataPtr& config) {
-    if (!config) return false;
-    if (IsPopupOpen(config->Name)) return false;
+    if (!config)
+        return false;
+    if (IsPopupOpen(config->Name))
+        return false;
     framework::IZPopup* popup = GetPopup(config->Name);
     if (!popup) {
         Log(".GetCurrentPopup: GetPopup: " + config->Name + " Popup is null");
@@ -193,10 +206,12 @@ bool PopupManager::Show(const PopupConfigDataPtr& config) {
 }
 
 void PopupManager::OnPopupHide(framework::IZPopup* sender, const framework::ZEventArgs&) {
-    if (!sender) return;
+    if (!sender)
+        return;
     sender->HidePopupEvent().Remove(this, &PopupManager::OnPopupHide);
     const PopupConfigDataPtr config = sender->PopupConfigData();
-    if (config && config->AllowHistory) _popupHistoryList.push_back(config);
+    if (config && config->AllowHistory)
+        _popupHistoryList.push_back(config);
     std::erase_if(_popupListOpened, [&](const PopupEntry& e) { return e.popup == sender; });
     _currentPopup = {};
     framework::ZExtensions::Raise(HidePopupEvent, this, PopupHideEventArgs{sender});
@@ -205,7 +220,8 @@ void PopupManager::OnPopupHide(framework::IZPopup* sender, const framework::ZEve
         tutorial->InvokeStepAction(std::make_shared<TutorialActionDataPopupHide>(sender->Name(), 0, 1));
 
     const bool modal = config && config->Type == framework::PopupType::Modal;
-    if (!modal && !_popupQueueList.empty()) Show(_popupQueueList.front());
+    if (!modal && !_popupQueueList.empty())
+        Show(_popupQueueList.front());
 }
 
 bool PopupManager::Hide(const std::string& popupName) {
@@ -227,10 +243,12 @@ void PopupManager::HideAll() {
     std::vector<PopupEntry> toHide;
     for (const PopupEntry& e : _popupListOpened) {
         const PopupConfigDataPtr& config = e.popup->PopupConfigData();
-        if (!config || config->Type != framework::PopupType::MenuPopup) toHide.push_back(e);
+        if (!config || config->Type != framework::PopupType::MenuPopup)
+            toHide.push_back(e);
     }
     for (const PopupEntry& e : toHide)
-        if (e.Alive()) e.popup->Hide();
+        if (e.Alive())
+            e.popup->Hide();
     _waitForHideAll = false;
     framework::ZExtensions::Raise(HideAllPopupEvent, this, HideAllPopupEventArgs{});
 }

@@ -118,7 +118,8 @@ struct PresentationConfig {
     static constexpr const char* GAMEPLAY_RACE_ENVIRONMENT_CLOUD_UI = "GameplayEnvironmentCloudUI";
     static constexpr const char* GAMEPLAY_RACE_ENVIRONMENT_LANDSCAPE_UI = "GameplayEnvironmentLandscapeUI";
     static constexpr const char* GAMEPLAY_RACE_ENVIRONMENT_TRACK_UI = "GameplayEnvironmentTrackUI";
-    static constexpr const char* GAMEPLAY_RACE_ENVIRONMENT_SPECTATOR_AREA_UI = "GameplayEnvironmentSpectatorAreaUI";
+    static constexpr const char* GAMEPLAY_RACE_ENVIRONMENT_SPECTATOR_AREA_UI =
+        "GameplayEnvironmentSpectatorAreaUI";
     static constexpr const char* GAMEPLAY_RACE_ENVIRONMENT_STAR_UI = "GameplayEnvironmentStarUI";
     static constexpr const char* GAMEPLAY_RACE_ENVIRONMENT_CACTUS_UI = "GameplayEnvironmentCactusUI";
     static constexpr const char* ROUND_ITEM_VIEW = "GameplayRoundItemUI";
@@ -136,20 +137,25 @@ struct PresentationConfig {
     static constexpr const char* BOARD_TILE_BLAST_VFX_UI = "BoardTileBlastVFXUI";
     static constexpr const char* BOARD_TILE_TRAIL_VFX_UI = "BoardTileTrailVFXUI";
     static constexpr const char* BOARD_SPECIAL_TILE_ARROW_BLAST_VFX_UI = "BoardSpecialTileArrowBlastVFXUI";
-    static constexpr const char* BOARD_SPECIAL_TILE_THUNDER_BLAST_VFX_UI = "BoardSpecialTileThunderBlastVFXUI";
+    static constexpr const char* BOARD_SPECIAL_TILE_THUNDER_BLAST_VFX_UI =
+        "BoardSpecialTileThunderBlastVFXUI";
     static constexpr const char* BOARD_SPECIAL_TILE_THUNDER_BLAST_SCREW_VFX_UI =
         "BoardSpecialTileThunderBlastScrewVFXUI";
     static constexpr const char* BOARD_TILE_SWITCH_VFX_UI = "BoardTileSwitchVFXUI";
     static constexpr const char* BOARD_TILE_MATCH_VFX_UI = "BoardTileMatchVFXUI";
     static constexpr const char* BOARD_TILE_BOMB_BLAST_VFX_UI = "BoardTileBombBlastVFXUI";
-    static constexpr const char* GAMEPLAY_BOOSTER_FIRECRACKERS_TRAIL_VFX_UI = "GameplayBoosterFirecrackersTrailVFXUI";
+    static constexpr const char* GAMEPLAY_BOOSTER_FIRECRACKERS_TRAIL_VFX_UI =
+        "GameplayBoosterFirecrackersTrailVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_FIRECRACKERS_EXPLOSION_VFX_UI =
         "GameplayBoosterFirecrackersExplosionVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_DUCK_HIDE_VFX_UI = "GameplayBoosterDuckHideVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_DUCK_SLIDE_VFX_UI = "GameplayBoosterDuckSlideVFXUI";
-    static constexpr const char* GAMEPLAY_BOOSTER_COLORHAZE_BUCKET_VFX_UI = "GameplayBoosterColorHazeBucketVFXUI";
-    static constexpr const char* GAMEPLAY_BOOSTER_COLORHAZE_SPLASH_VFX_UI = "GameplayBoosterColorHazeSplashVFXUI";
-    static constexpr const char* GAMEPLAY_BOOSTER_FANTASYFOUR_ROCKET_VFX_UI = "GameplayBoosterFantasyFourRocketVFXUI";
+    static constexpr const char* GAMEPLAY_BOOSTER_COLORHAZE_BUCKET_VFX_UI =
+        "GameplayBoosterColorHazeBucketVFXUI";
+    static constexpr const char* GAMEPLAY_BOOSTER_COLORHAZE_SPLASH_VFX_UI =
+        "GameplayBoosterColorHazeSplashVFXUI";
+    static constexpr const char* GAMEPLAY_BOOSTER_FANTASYFOUR_ROCKET_VFX_UI =
+        "GameplayBoosterFantasyFourRocketVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_TNT_VFX_UI = "GameplayBoosterTNTVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_STORM_VFX_UI = "GameplayBoosterStormVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_STORM_TILE_VFX_UI = "GameplayBoosterStormTileVFXUI";
@@ -158,19 +164,24 @@ struct PresentationConfig {
         "GameplayBoosterArsenalCannonBallTrailVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_ARSENAL_CANNONBALL_EXPLOSION_VFX_UI =
         "GameplayBoosterArsenalCannonBallExplosionVFXUI";
-    static constexpr const char* GAMEPLAY_BOOSTER_PAINTBALL_SPLASH_VFX_UI = "GameplayBoosterPaintballSplashVFXUI";
-    static constexpr const char* GAMEPLAY_BOOSTER_PAINTBALL_TRAIL_VFX_UI = "GameplayBoosterPaintballTrailVFXUI";
+    static constexpr const char* GAMEPLAY_BOOSTER_PAINTBALL_SPLASH_VFX_UI =
+        "GameplayBoosterPaintballSplashVFXUI";
+    static constexpr const char* GAMEPLAY_BOOSTER_PAINTBALL_TRAIL_VFX_UI =
+        "GameplayBoosterPaintballTrailVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_DICEKING_SCREW_VFX_UI = "GameplayBoosterDiceKingScrewVFXUI";
     static constexpr const char* GAMEPLAY_BOOSTER_KRAKEN_TILE_VFX_UI = "GameplayBoosterKrakenTileVFXUI";
-    static constexpr const char* GAMEPLAY_BOOSTER_KRAKEN_OCTOPUSARM_VFX_UI = "GameplayBoosterKrakenOctopusArmVFXUI";
+    static constexpr const char* GAMEPLAY_BOOSTER_KRAKEN_OCTOPUSARM_VFX_UI =
+        "GameplayBoosterKrakenOctopusArmVFXUI";
 
     // Material properties the views set.
     static constexpr const char* SLOT_REEL_ITEM_BLURMATERIAL_BLURAMOUNT_REFERANCE = "_BlurAmount";
     static constexpr const char* SLOT_REEL_ITEM_BLURMATERIAL_CAMERASIZE_REFERANCE = "_CameraSize";
     static constexpr const char* BOARD_TILE_SELECTION_LASTSELECTIONPOSITION_MATERIAL_REFERANCE =
         "_LastSelectionPosition";
-    static constexpr const char* BOARD_TILE_SELECTION_LASTSELECTIONOFFSET_MATERIAL_REFERANCE = "_LastSelectionOffset";
-    static constexpr const char* BOARD_SPECIAL_TILE_THUNDER_SCREW_SCROLLSPEED_MATERIAL_REFERANCE = "_ScrollSpeed";
+    static constexpr const char* BOARD_TILE_SELECTION_LASTSELECTIONOFFSET_MATERIAL_REFERANCE =
+        "_LastSelectionOffset";
+    static constexpr const char* BOARD_SPECIAL_TILE_THUNDER_SCREW_SCROLLSPEED_MATERIAL_REFERANCE =
+        "_ScrollSpeed";
     static constexpr const char* BOOSTER_OVERLAY_TILESIZE_MATERIAL_REFERANCE = "_TileSize";
     static constexpr const char* BOOSTER_OVERLAY_TILEOFFSET_MATERIAL_REFERANCE = "_TileOffset";
 
@@ -192,7 +203,10 @@ struct PresentationConfig {
         {4, {44, 58}}, {5, {58, 72}}, {6, {72, 86}}, {7, {86, 101}}};
     // Rarity by overall horse rating.
     static inline const std::vector<std::pair<Rarity, MinMaxComponent>> HorseRatingInfoRarityConfig = {
-        {Rarity::Common, {0, 40}}, {Rarity::Rare, {40, 60}}, {Rarity::Epic, {60, 70}}, {Rarity::Legendary, {70, 100}}};
+        {Rarity::Common, {0, 40}},
+        {Rarity::Rare, {40, 60}},
+        {Rarity::Epic, {60, 70}},
+        {Rarity::Legendary, {70, 100}}};
     static inline const std::vector<std::pair<InfoToolTipType, std::string>> InfoToolTipTextConfig = {
         {InfoToolTipType::Stamina, "Affects the constant running\nspeed, stay in good shape."},
         {InfoToolTipType::Speed,

@@ -115,21 +115,22 @@ void ProfileManager::ChangeStat(const StatData& statData, Change change) {
         case Change::Increase:
             stat->IncreaseValue(statData.Value);
             Save();
-            ZLogger::Log(fmt::format("{0}: IncreaseStat: {1}Amount: {2} - IncreaseValue: {3}", kTypeName, type,
-                                     stat->Value, statData.Value),
+            ZLogger::Log(fmt::format("{0}: IncreaseStat: {1}Amount: {2} - IncreaseValue: {3}", kTypeName,
+                                     type, stat->Value, statData.Value),
                          kChannel);
             break;
         case Change::Decrease:
             stat->DecreaseValue(statData.Value);
             Save();
-            ZLogger::Log(fmt::format("{0}: DecreaseStat: {1}Amount: {2} - DecreaseValue: {3}", kTypeName, type,
-                                     stat->Value, statData.Value),
+            ZLogger::Log(fmt::format("{0}: DecreaseStat: {1}Amount: {2} - DecreaseValue: {3}", kTypeName,
+                                     type, stat->Value, statData.Value),
                          kChannel);
             break;
         case Change::Update:
             stat->UpdateValue(statData.Value);
             Save();
-            ZLogger::Log(fmt::format("{0}: UpdateStat: {1}Amount: {2}", kTypeName, type, stat->Value), kChannel);
+            ZLogger::Log(fmt::format("{0}: UpdateStat: {1}Amount: {2}", kTypeName, type, stat->Value),
+                         kChannel);
             break;
     }
 }
@@ -234,10 +235,10 @@ void ProfileManager::SetAvatarSetState(const std::string& avatarSetId, bool stat
     if (!repository)
         return;
     auto settings = repository->GetAvatarSetSettingsData();
-    const bool listed = settings && settings->AvatarSetUnlockStateDict &&
-                        std::any_of(settings->AvatarSetUnlockStateDict->begin(),
-                                    settings->AvatarSetUnlockStateDict->end(),
-                                    [&](const auto& entry) { return entry.first == avatarSetId; });
+    const bool listed =
+        settings && settings->AvatarSetUnlockStateDict &&
+        std::any_of(settings->AvatarSetUnlockStateDict->begin(), settings->AvatarSetUnlockStateDict->end(),
+                    [&](const auto& entry) { return entry.first == avatarSetId; });
     // The repository saves the sets it changes; an unlisted one changes nothing but is saved all the same.
     if (listed)
         repository->SetAvatarSetState(avatarSetId, state);

@@ -64,7 +64,8 @@ public:
     bool GetAvatarSetState(const std::string& avatarSetId) const;
     // Only sets the profile already lists change; the profile is saved either way.
     void SetAvatarSetState(const std::string& avatarSetId, bool state);
-    std::shared_ptr<const AvatarScriptableConfigData> GetAvatarScriptableConfigData(const std::string& avatarId) const;
+    std::shared_ptr<const AvatarScriptableConfigData> GetAvatarScriptableConfigData(
+        const std::string& avatarId) const;
     void SetSelectedAvatar(const std::string& avatarId);
     // Announces the saved selection again, changing nothing, so avatar views can mark it.
     void GetAvatarSelectedState();

@@ -37,10 +37,11 @@ void Refused(const RewardData& reward, const char* why) {
 void RewardManager::LogGrant(const RewardData& reward) const {
     const std::string type = ZExtensions::GetDescriptionFromEnum(reward.Type);
     if (const auto* currency = dynamic_cast<const CurrencyRewardData*>(&reward)) {
-        ZLogger::Log(fmt::format("{0}: GiveReward: RewardType: {1} - CurrencyType: {2} - Value: {3}", kTypeName, type,
-                                 ZExtensions::GetDescriptionFromEnum(currency->CurrencyData.Type),
-                                 currency->CurrencyData.Value),
-                     kChannel);
+        ZLogger::Log(
+            fmt::format("{0}: GiveReward: RewardType: {1} - CurrencyType: {2} - Value: {3}", kTypeName, type,
+                        ZExtensions::GetDescriptionFromEnum(currency->CurrencyData.Type),
+                        currency->CurrencyData.Value),
+            kChannel);
         return;
     }
     ZLogger::Log(fmt::format("{0}: GiveReward: RewardType: {1}", kTypeName, type), kChannel);
@@ -83,7 +84,8 @@ bool RewardManager::Grant(const HorseConditionRewardData& reward, bool withAnim)
     auto* container = Container();
     if (!container || !container->Horse())
         return false;
-    container->Horse()->IncreaseActiveHorseCondition(reward.HorseConditionType, reward.HorseConditionValue, withAnim);
+    container->Horse()->IncreaseActiveHorseCondition(reward.HorseConditionType, reward.HorseConditionValue,
+                                                     withAnim);
     return true;
 }
 
@@ -146,7 +148,8 @@ void RewardManager::GiveReward(const RewardDataPtr& rewardData, bool withAnim) {
             grant(As<HorsePurchaseRewardData>(rewardData), [&](const auto& r) { return Grant(r); });
             break;
         case RewardType::HorseCondition:
-            grant(As<HorseConditionRewardData>(rewardData), [&](const auto& r) { return Grant(r, withAnim); });
+            grant(As<HorseConditionRewardData>(rewardData),
+                  [&](const auto& r) { return Grant(r, withAnim); });
             break;
         case RewardType::GameplayBooster:
             // Acts only inside a race.
@@ -180,7 +183,8 @@ void RewardManager::GiveReward(const std::vector<RewardDataPtr>& rewardDataList,
         GiveReward(reward, withAnim);
 }
 
-void RewardManager::GiveReward(const std::vector<std::shared_ptr<CurrencyRewardData>>& rewards, bool withAnim) {
+void RewardManager::GiveReward(const std::vector<std::shared_ptr<CurrencyRewardData>>& rewards,
+                               bool withAnim) {
     for (const auto& reward : rewards)
         if (reward)
             Grant(*reward, withAnim);
@@ -199,21 +203,27 @@ void RewardManager::GiveReward(const std::vector<std::shared_ptr<EnergyRewardDat
 void RewardManager::GiveReward(const std::vector<std::shared_ptr<HorseRewardData>>& rewards, bool withAnim) {
     GiveReward(Widen(rewards), withAnim);
 }
-void RewardManager::GiveReward(const std::vector<std::shared_ptr<HorsePurchaseRewardData>>& rewards, bool withAnim) {
+void RewardManager::GiveReward(const std::vector<std::shared_ptr<HorsePurchaseRewardData>>& rewards,
+                               bool withAnim) {
     GiveReward(Widen(rewards), withAnim);
 }
-void RewardManager::GiveReward(const std::vector<std::shared_ptr<HorseConditionRewardData>>& rewards, bool withAnim) {
+void RewardManager::GiveReward(const std::vector<std::shared_ptr<HorseConditionRewardData>>& rewards,
+                               bool withAnim) {
     GiveReward(Widen(rewards), withAnim);
 }
-void RewardManager::GiveReward(const std::vector<std::shared_ptr<BoosterItemRewardData>>& rewards, bool withAnim) {
+void RewardManager::GiveReward(const std::vector<std::shared_ptr<BoosterItemRewardData>>& rewards,
+                               bool withAnim) {
     GiveReward(Widen(rewards), withAnim);
 }
-void RewardManager::GiveReward(const std::vector<std::shared_ptr<DerbyModeRewardData>>& rewards, bool withAnim) {
+void RewardManager::GiveReward(const std::vector<std::shared_ptr<DerbyModeRewardData>>& rewards,
+                               bool withAnim) {
     GiveReward(Widen(rewards), withAnim);
 }
-void RewardManager::GiveReward(const std::vector<std::shared_ptr<FeatureRewardData>>& rewards, bool withAnim) {
+void RewardManager::GiveReward(const std::vector<std::shared_ptr<FeatureRewardData>>& rewards,
+                               bool withAnim) {
     GiveReward(Widen(rewards), withAnim);
 }
-void RewardManager::GiveReward(const std::vector<std::shared_ptr<AvatarSetRewardData>>& rewards, bool withAnim) {
+void RewardManager::GiveReward(const std::vector<std::shared_ptr<AvatarSetRewardData>>& rewards,
+                               bool withAnim) {
     GiveReward(Widen(rewards), withAnim);
 }

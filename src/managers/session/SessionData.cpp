@@ -2,4 +2,6 @@
 
 #include "framework/core/ZExtensions.h"
 
-int SessionData::SessionDuration() const { return framework::ZExtensions::GetPassedSecondsUTC(SessionStartDateTime); }
+int SessionData::SessionDuration() const {
+    return framework::ZExtensions::GetPassedSecondsUTC(SessionStartDateTime);
+}

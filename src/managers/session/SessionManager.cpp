@@ -34,7 +34,8 @@ void SessionManager::CreateSession() {
 void SessionManager::InitPlayerId() {
     _playerId.clear();
     _playerId = engine::Preferences::GetString(PLAYER_ID_KEY, "");
-    if (!_playerId.empty()) return;
+    if (!_playerId.empty())
+        return;
     _playerId = NewUuid();
     engine::Preferences::SetString(PLAYER_ID_KEY, _playerId);
 }
@@ -53,17 +54,18 @@ void SessionManager::SendSessionEndEvent() {
         return;
     }
     if (AnalyticsManager* analytics = Analytics())
-        analytics->SessionEnd(AnalyticEventData_SessionEnd(AnalyticEventName::SessionEnd,
-                                                           _sessionData->SessionDuration(),
-                                                           _sessionData->TotalSlotCount,
-                                                           _sessionData->TotalEnergySpentForSlot));
+        analytics->SessionEnd(AnalyticEventData_SessionEnd(
+            AnalyticEventName::SessionEnd, _sessionData->SessionDuration(), _sessionData->TotalSlotCount,
+            _sessionData->TotalEnergySpentForSlot));
     framework::ZLogger::Log("SessionManager.SendSessionEndEvent", "EventLog", framework::LogLevel::Log);
 }
 
 void SessionManager::SetTotalSlotCount(int totalSlotCount) {
-    if (_sessionData) _sessionData->SetTotalSlotCount(totalSlotCount);
+    if (_sessionData)
+        _sessionData->SetTotalSlotCount(totalSlotCount);
 }
 
 void SessionManager::SetTotalEnergySpentForSlot(int totalEnergySpentForSlot) {
-    if (_sessionData) _sessionData->SetTotalEnergySpentForSlot(totalEnergySpentForSlot);
+    if (_sessionData)
+        _sessionData->SetTotalEnergySpentForSlot(totalEnergySpentForSlot);
 }

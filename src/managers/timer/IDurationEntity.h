@@ -15,10 +15,11 @@ struct framework::ZEnumTable<DurationEntityType> {
 
 template <>
 struct framework::ZEnumTable<DurationEntityState> {
-    static constexpr ZEnumEntry<DurationEntityState> entries[] = {{DurationEntityState::Idle, "Idle"},
-                                                                  {DurationEntityState::InProgress, "InProgress"},
-                                                                  {DurationEntityState::Completed, "Completed"},
-                                                                  {DurationEntityState::Paused, "Paused"}};
+    static constexpr ZEnumEntry<DurationEntityState> entries[] = {
+        {DurationEntityState::Idle, "Idle"},
+        {DurationEntityState::InProgress, "InProgress"},
+        {DurationEntityState::Completed, "Completed"},
+        {DurationEntityState::Paused, "Paused"}};
 };
 
 class IDurationEntity {

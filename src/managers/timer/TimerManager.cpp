@@ -12,12 +12,16 @@ namespace {
 
 constexpr const char* kTypeName = "TimerManager";
 
-framework::ZTimerService* Service() { return ManagerServices::Current().Timer; }
+framework::ZTimerService* Service() {
+    return ManagerServices::Current().Timer;
+}
 
 }  // namespace
 
 // The heartbeat timer may outlive the manager (the service keeps it): leave it without our handlers.
-TimerManager::~TimerManager() { RemoveEvents(); }
+TimerManager::~TimerManager() {
+    RemoveEvents();
+}
 
 void TimerManager::OnBuild() {
     _entityList.clear();
@@ -25,7 +29,9 @@ void TimerManager::OnBuild() {
     _timer = CreateTimer(kTypeName);
 }
 
-void TimerManager::OnBegin() { _timer->StartTimer(TIMER_INTERVAL, TIMER_INTERVAL, true); }
+void TimerManager::OnBegin() {
+    _timer->StartTimer(TIMER_INTERVAL, TIMER_INTERVAL, true);
+}
 
 void TimerManager::AddEvents() {
     RemoveEvents();
@@ -35,14 +41,16 @@ void TimerManager::AddEvents() {
 }
 
 void TimerManager::RemoveEvents() {
-    if (!_timer) return;
+    if (!_timer)
+        return;
     _timer->OnStart.Remove(this, &TimerManager::OnTimerStart);
     _timer->OnTick.Remove(this, &TimerManager::OnTimerTick);
     _timer->OnStop.Remove(this, &TimerManager::OnTimerStop);
 }
 
 std::shared_ptr<framework::ZTimer> TimerManager::CreateTimer(const std::string& id) {
-    if (framework::ZTimerService* service = Service()) return service->CreateTimer(id);
+    if (framework::ZTimerService* service = Service())
+        return service->CreateTimer(id);
     // Without a service nothing advances the timer; the caller still gets one to hold.
     framework::ZLogger::Log(std::string(kTypeName) + ".CreateTimer: TimerService is NULL! (Id: " + id + ")",
                             "ManagerLog", framework::LogLevel::Error);
@@ -50,36 +58,44 @@ std::shared_ptr<framework::ZTimer> TimerManager::CreateTimer(const std::string& 
 }
 
 void TimerManager::ClearTimer(const std::string& id, bool dispatchEvent) {
-    if (framework::ZTimerService* service = Service()) service->ClearTimer(id, dispatchEvent);
+    if (framework::ZTimerService* service = Service())
+        service->ClearTimer(id, dispatchEvent);
 }
 
 void TimerManager::AddUpdateAction(const std::string& id, std::function<void(float)> action) {
-    if (framework::ZTimerService* service = Service()) service->AddAction(id, std::move(action));
+    if (framework::ZTimerService* service = Service())
+        service->AddAction(id, std::move(action));
 }
 
 void TimerManager::RemoveUpdateAction(const std::string& id) {
-    if (framework::ZTimerService* service = Service()) service->ClearAction(id);
+    if (framework::ZTimerService* service = Service())
+        service->ClearAction(id);
 }
 
 void TimerManager::RegisterEntity(const std::shared_ptr<IDurationEntity>& entity) {
-    if (!entity) return;
+    if (!entity)
+        return;
     entity->SetDurationState(DurationEntityState::InProgress);
     _entityList.push_back(entity);
 }
 
 void TimerManager::UnRegisterEntity(const std::shared_ptr<IDurationEntity>& entity) {
-    if (!entity) return;
+    if (!entity)
+        return;
     entity->SetDurationState(DurationEntityState::Completed);
     auto it = std::find(_entityList.begin(), _entityList.end(), entity);
-    if (it != _entityList.end()) _entityList.erase(it);
+    if (it != _entityList.end())
+        _entityList.erase(it);
 }
 
 void TimerManager::PauseEntity(const std::shared_ptr<IDurationEntity>& entity) {
-    if (entity) entity->SetDurationState(DurationEntityState::Paused);
+    if (entity)
+        entity->SetDurationState(DurationEntityState::Paused);
 }
 
 void TimerManager::ResumeEntity(const std::shared_ptr<IDurationEntity>& entity) {
-    if (entity) entity->SetDurationState(DurationEntityState::InProgress);
+    if (entity)
+        entity->SetDurationState(DurationEntityState::InProgress);
 }
 
 void TimerManager::ResumeEntity() {
@@ -89,10 +105,13 @@ void TimerManager::ResumeEntity() {
 }
 
 void TimerManager::OnAppExit() {
-    for (const auto& entity : _entityList) PauseEntity(entity);
+    for (const auto& entity : _entityList)
+        PauseEntity(entity);
 }
 
-void TimerManager::OnAppEnter() { ResumeEntity(); }
+void TimerManager::OnAppEnter() {
+    ResumeEntity();
+}
 
 void TimerManager::OnTimerStart(framework::ZTimer*, float) {
     engine::Console::Log(std::string("[") + kTypeName + "] - OnTimerStart");

@@ -13,8 +13,9 @@ using tutorialtest::TutorialWorld;
 std::string Text(const std::optional<GameplayTutorialSwitchCells>& cells) {
     if (!cells)
         return "none";
-    return std::to_string(cells->SelectedCell.ColumnIndex) + "," + std::to_string(cells->SelectedCell.RowIndex) +
-           " " + std::to_string(cells->SwitchedCell.ColumnIndex) + "," +
+    return std::to_string(cells->SelectedCell.ColumnIndex) + "," +
+           std::to_string(cells->SelectedCell.RowIndex) + " " +
+           std::to_string(cells->SwitchedCell.ColumnIndex) + "," +
            std::to_string(cells->SwitchedCell.RowIndex);
 }
 
@@ -77,7 +78,8 @@ TEST(GameplayTutorialEventsTest, TheHintShowsOnceTheCoreSavePointIsReached) {
         if (step->IsSavePoint())
             last = step;
     ASSERT_NE(last, nullptr);
-    ASSERT_NE(last, part->StepDataList.front()) << "the authored part has a later save point than its first step";
+    ASSERT_NE(last, part->StepDataList.front())
+        << "the authored part has a later save point than its first step";
     EXPECT_TRUE(tutorial.IsHintHeld());
     last->SetState(TutorialStepState::Ready);
     EXPECT_FALSE(tutorial.IsHintHeld()) << "only a save point still waiting holds the hint";

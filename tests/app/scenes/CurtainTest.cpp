@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <set>
 
-#include "data/config/Config.h"
 #include "app/scenes/SceneController.h"
 #include "app/scenes/TimelineAnimator.h"
 #include "app/scenes/TransitionHint.h"
 #include "app/scenes/TransitionUI.h"
+#include "data/config/Config.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"

@@ -161,7 +161,8 @@ TEST(ConfigContainersTest, ASecondStartBuildsNewRepositoriesAndLinksFreshRecords
     EXPECT_NE(newBoard, board);
     EXPECT_EQ(std::static_pointer_cast<const NormalModeDerbyConfigData>(again)->BoardConfigData, newBoard);
     const auto& derbies = *ConfigRepositoryContainer::Instance().DerbyConfig()->DataCollection();
-    EXPECT_EQ(derbies.ScriptedDerbyCount, static_cast<int>(derbies.ScriptedDerbyDifficultyAIConfigDataList->size()));
+    EXPECT_EQ(derbies.ScriptedDerbyCount,
+              static_cast<int>(derbies.ScriptedDerbyDifficultyAIConfigDataList->size()));
 }
 
 TEST(ConfigContainersTest, ASavedCopyOfTheSameVersionIsReadInsteadOfThePackagedText) {

@@ -35,7 +35,8 @@ protected:
             "Glow.alpha",
             [](GameObject& go, float& out) {
                 auto* g = go.GetComponent<Glow>();
-                if (g) out = g->alpha;
+                if (g)
+                    out = g->alpha;
                 return g != nullptr;
             },
             [](GameObject& go, float v) { go.GetComponent<Glow>()->alpha = v; });
@@ -51,7 +52,9 @@ protected:
         auto wave = std::make_shared<AnimationClip>("Wave", true);
         wave->Rotate("Flag", 0, 0.5f, {0, 0, 90}).SetLength(0.5f);
         auto shine = std::make_shared<AnimationClip>("ShowGlow");
-        shine->Float("Flag/Shine", "Glow.alpha", 0, 0.5f, 0.0f).Scale("Flag", 0, 0.5f, {4, 4, 1}).Event(0.25f, "GlowMid");
+        shine->Float("Flag/Shine", "Glow.alpha", 0, 0.5f, 0.0f)
+            .Scale("Flag", 0, 0.5f, {4, 4, 1})
+            .Event(0.25f, "GlowMid");
 
         controller = std::make_shared<AnimatorController>("Flag");
         int base = controller->AddLayer("Base");
@@ -76,7 +79,8 @@ protected:
     static void Frames(int n) { Application::Step(n, kDt); }
     std::string Current(int layer = 0) const {
         for (const char* s : {"Idle", "Open", "Wave", "NoGlow", "ShowGlow"})
-            if (animator->GetCurrentAnimatorStateInfo(layer).IsName(s)) return s;
+            if (animator->GetCurrentAnimatorStateInfo(layer).IsName(s))
+                return s;
         return "?";
     }
 
@@ -106,7 +110,8 @@ TEST_F(AnimatorTest, ClipEventsComeAtTheirTimesAndPlayingTheCurrentStateDoesNotR
     Frames(2);
     animator->Play("Open", 0, 0.0f);
     Frames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"Middle@0.25", "Completed@0.5", "Middle@0.875", "Middle@1.125"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Middle@0.25", "Completed@0.5", "Middle@0.875", "Middle@1.125"}));
 
     // Idle loops: its tick comes once per loop, half a second in.
     log.clear();
@@ -186,10 +191,13 @@ TEST_F(AnimatorTest, DisabledAnimatorRaisesNothingAndRebindResets) {
 TEST_F(AnimatorTest, HandlersMayPlayOnAndDieWithTheirOwners) {
     auto* owner = GameObject::Create("Listener");
     int finished = 0;
-    animator->AddEventHandler("Completed", [&] {
-        ++finished;
-        animator->Play("Wave");  // a handler may change state; the rest of the old clip is skipped
-    }, owner->Lifetime());
+    animator->AddEventHandler(
+        "Completed",
+        [&] {
+            ++finished;
+            animator->Play("Wave");  // a handler may change state; the rest of the old clip is skipped
+        },
+        owner->Lifetime());
     animator->Play("Open");
     Frames(4);
     EXPECT_EQ(finished, 1);

@@ -42,7 +42,8 @@ TEST_F(ParticleSystemTest, ParticlesLiveTheirLifetimeAndTheSystemEndsOnTime) {
     EXPECT_EQ(ps->particleCount(), 3);
     Frames(3);  // 0.625: burst particles are 0.375 old, plus one rate particle per frame
     EXPECT_EQ(ps->particleCount(), 6);
-    for (const Particle& p : ps->particles()) EXPECT_LT(p.age, p.lifetime);
+    for (const Particle& p : ps->particles())
+        EXPECT_LT(p.age, p.lifetime);
     Frames(1);  // 0.75: the burst particles have lived their 0.5 s
     EXPECT_EQ(ps->particleCount(), 4);
     Frames(4);  // 1.25: emission is over; the last particles were born at its end
@@ -151,8 +152,9 @@ TEST_F(ParticleSystemTest, PlayStopClearAndChildren) {
 TEST_F(ParticleSystemTest, EffectObjectDestroysItselfAfterTheLongestLifetime) {
     auto* fx = GameObject::Create("Explosion");
     fx->SetActive(false);
-    MakeGlow(fx);                                                                  // 1.75 s
-    MakeGlow(GameObject::Create("Smoke", &fx->transform()))->main.startLifetime = ParticleRange::Constant(1);  // 2.25 s
+    MakeGlow(fx);  // 1.75 s
+    MakeGlow(GameObject::Create("Smoke", &fx->transform()))->main.startLifetime =
+        ParticleRange::Constant(1);  // 2.25 s
     fx->AddComponent<AutoDestroyEffect>();
     auto life = fx->Lifetime();
     fx->SetActive(true);

@@ -52,7 +52,10 @@ TEST_F(SequenceTest, EntriesRunAtTheirTimesInOrder) {
                          .Insert(0, Tweens::LocalMoveY(*tr, 1, 0.5f))
                          .SetLoops(2);
     Sequence seq = Sequence::Create();
-    seq.Append(Tweens::LocalMoveX(*tr, 1, 0.5f).SetEase(Ease::Linear).OnStart(log.At("A start")).OnComplete(log.At("A end")))
+    seq.Append(Tweens::LocalMoveX(*tr, 1, 0.5f)
+                   .SetEase(Ease::Linear)
+                   .OnStart(log.At("A start"))
+                   .OnComplete(log.At("A end")))
         .Insert(0.25f, Tweens::ScaleY(*tr, 2, 0.5f).OnComplete(log.At("B end")))
         .InsertCallback(0.5f, log.At("cb"))
         .AppendInterval(0.25f)
@@ -60,15 +63,15 @@ TEST_F(SequenceTest, EntriesRunAtTheirTimesInOrder) {
         .OnStart(log.At("start"))
         .OnComplete(log.At("end"));
     EXPECT_FLOAT_EQ(seq.Duration(), 2.0f);  // 0.5 + interval 0.25 up to 1.0, then two inner loops of 0.5
-    EXPECT_EQ(Tweens::ActiveCount(), 1u);  // entries no longer play on their own
+    EXPECT_EQ(Tweens::ActiveCount(), 1u);   // entries no longer play on their own
 
     Frames(5);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 1.0f);
     EXPECT_FLOAT_EQ(tr->localScale().y, 1.9375f);  // B three quarters in, default ease
     Frames(11);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"start@0.125", "A start@0.125", "A end@0.5", "cb@0.5", "B end@0.75",
-                                                   "inner 0@1", "inner 0.25@1.25", "inner 0@1.5", "inner 0.25@1.75",
-                                                   "end@2"}));
+    EXPECT_EQ(log.lines, (std::vector<std::string>{"start@0.125", "A start@0.125", "A end@0.5", "cb@0.5",
+                                                   "B end@0.75", "inner 0@1", "inner 0.25@1.25",
+                                                   "inner 0@1.5", "inner 0.25@1.75", "end@2"}));
     EXPECT_FALSE(seq.IsActive());
     EXPECT_FALSE(inner.IsActive());
 }
@@ -98,7 +101,8 @@ TEST_F(SequenceTest, OneLongStepKeepsTheOrderOfTimes) {
                        .OnComplete(log.At("end"));
     Frames(3);
     seq.Complete();
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"a@0.25", "b@0.375", "tween@0.375", "c@0.375", "end@0.375"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"a@0.25", "b@0.375", "tween@0.375", "c@0.375", "end@0.375"}));
     EXPECT_FLOAT_EQ(tr->localPosition().x, 1.0f);
 
     log.lines.clear();

@@ -62,8 +62,10 @@ protected:
     static void Frames(int n) { Application::Step(n, kDt); }
     void Track(const TrackEntryPtr& e) {
         ASSERT_TRUE(e);
-        e->Start.Connect([this](TrackEntry& t) { log.push_back("start " + t.animationName() + "@" + Stamp()); });
-        e->Complete.Connect([this](TrackEntry& t) { log.push_back("done " + t.animationName() + "@" + Stamp()); });
+        e->Start.Connect(
+            [this](TrackEntry& t) { log.push_back("start " + t.animationName() + "@" + Stamp()); });
+        e->Complete.Connect(
+            [this](TrackEntry& t) { log.push_back("done " + t.animationName() + "@" + Stamp()); });
     }
 
     std::shared_ptr<SkeletonData> horseData;
@@ -114,8 +116,8 @@ TEST_F(SkeletonAnimationTest, DelaysAndLoopingPredecessors) {
     Frames(5);  // 0.625: the run is in its second loop
     Track(skeleton->AddAnimation(0, "Idle", false, 0));
     Frames(4);
-    EXPECT_EQ(log, (std::vector<std::string>{"start Run@0.125", "done Run@0.5", "start IdleStand@0.5", "done Run@1",
-                                             "start Idle@1", "done IdleStand@1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"start Run@0.125", "done Run@0.5", "start IdleStand@0.5",
+                                             "done Run@1", "start Idle@1", "done IdleStand@1"}));
     // ... and a positive delay counts from the start of the one before.
     log.clear();
     Track(skeleton->AddAnimation(0, "Appear", false, 0.25f));

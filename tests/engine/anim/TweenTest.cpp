@@ -81,7 +81,8 @@ TEST_F(TweenTest, TweenMadeDuringAFrameStartsInItButMovesFromTheNext) {
         bool done = false;
         float seenAtStart = -1;
         void Update() override {
-            if (done) return;
+            if (done)
+                return;
             done = true;
             Tweens::LocalMoveX(*target, 1, 0.5f).SetEase(Ease::Linear).OnStart([this] {
                 seenAtStart = target->localPosition().x;
@@ -118,9 +119,10 @@ TEST_F(TweenTest, CompleteRunsCallbacksAndKillDoesNot) {
     EXPECT_EQ(log.size(), 1u);
 
     // A tween completed before it has even started still reads its start and runs OnStart first.
-    Tween c = Tweens::LocalMoveX(*tr, 5, 1.0f).SetDelay(2).OnStart([&] { log.push_back("c start"); }).OnComplete([&] {
-        log.push_back("c");
-    });
+    Tween c = Tweens::LocalMoveX(*tr, 5, 1.0f)
+                  .SetDelay(2)
+                  .OnStart([&] { log.push_back("c start"); })
+                  .OnComplete([&] { log.push_back("c"); });
     c.Kill(true);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 5.0f);
     EXPECT_EQ(log, (std::vector<std::string>{"a", "c start", "c"}));
@@ -158,7 +160,8 @@ TEST_F(TweenTest, KillAndCompleteByTarget) {
 
 TEST_F(TweenTest, LoopsRestartYoyoAndForever) {
     int completed = 0;
-    Tween restart = Tweens::LocalMoveX(*tr, 8, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnComplete([&] { ++completed; });
+    Tween restart =
+        Tweens::LocalMoveX(*tr, 8, 0.5f).SetEase(Ease::Linear).SetLoops(3).OnComplete([&] { ++completed; });
     Frames(2);
     EXPECT_FLOAT_EQ(tr->localPosition().x, 4.0f);
     Frames(3);  // 0.625 s: second loop, a quarter in
@@ -180,7 +183,8 @@ TEST_F(TweenTest, LoopsRestartYoyoAndForever) {
 
     auto* spin = &GameObject::Create("Spin")->transform();
     int spinDone = 0;
-    Tween forever = Tweens::ScaleX(*spin, 3, 0.5f).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++spinDone; });
+    Tween forever =
+        Tweens::ScaleX(*spin, 3, 0.5f).SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++spinDone; });
     Frames(41);  // 5.125 s: ten loops and a quarter
     EXPECT_TRUE(forever.IsPlaying());
     EXPECT_FLOAT_EQ(spin->localScale().x, 1.5f);
@@ -370,7 +374,8 @@ TEST_F(TweenTest, CallbacksMayKillAndMakeTweens) {
     // A chain: each tween's end makes the next one; one of them kills itself from its own update.
     int hops = 0;
     std::function<void()> hop = [&] {
-        if (++hops < 4) Tweens::LocalMoveX(*tr, static_cast<float>(hops), 0.25f).OnComplete(hop);
+        if (++hops < 4)
+            Tweens::LocalMoveX(*tr, static_cast<float>(hops), 0.25f).OnComplete(hop);
     };
     Tweens::LocalMoveX(*tr, 0, 0.25f).OnComplete(hop);
     Tween self;

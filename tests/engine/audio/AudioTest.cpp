@@ -25,7 +25,8 @@ constexpr double kDt = 0.125;
 
 std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds) {
     std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::kRate));
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = 0.25f * std::sin(static_cast<float>(i) * 0.05f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.25f * std::sin(static_cast<float>(i) * 0.05f);
     return AudioClip::FromSamples(name, samples);
 }
 
@@ -49,7 +50,8 @@ protected:
         AudioClips::Clear();
     }
     static void Frames(int n) { Application::Step(n, kDt); }
-    AudioSource* Source(std::shared_ptr<AudioClip> clip, std::shared_ptr<AudioMixerGroup> group, bool loop = false) {
+    AudioSource* Source(std::shared_ptr<AudioClip> clip, std::shared_ptr<AudioMixerGroup> group,
+                        bool loop = false) {
         auto* s = host->AddComponent<AudioSource>();
         s->clip = std::move(clip);
         s->outputAudioMixerGroup = std::move(group);
@@ -86,8 +88,9 @@ TEST_F(AudioTest, RecordingListsClipsWithGroupAndPitchInOrder) {
     EXPECT_EQ(e[3].parameter, "EnvironmentVolume");
     EXPECT_FLOAT_EQ(e[3].value, 2.5f);
     EXPECT_EQ(e[4].kind, AudioEventKind::Stop);
-    EXPECT_EQ(rec.Played(), (std::vector<std::string>{"Game_Tile_Blast", "Game_Race_Background_Noise_SfxAudioData",
-                                                      "Game_Tile_Blast"}));
+    EXPECT_EQ(rec.Played(),
+              (std::vector<std::string>{"Game_Tile_Blast", "Game_Race_Background_Noise_SfxAudioData",
+                                        "Game_Tile_Blast"}));
 }
 
 TEST_F(AudioTest, PlayingFollowsTimeAndPitch) {
@@ -135,7 +138,8 @@ TEST_F(AudioTest, PlayAtEndOfFrameStartsOnce) {
         AudioSource* source = nullptr;
         std::vector<std::string>* order = nullptr;
         void Update() override {
-            if (!source) return;
+            if (!source)
+                return;
             source->PlayAtEndOfFrame();
             source->PlayAtEndOfFrame();
             order->push_back(source->isPlaying() ? "playing in update" : "not yet in update");
@@ -215,7 +219,8 @@ TEST_F(AudioTest, ClipsByNameAndFromFiles) {
         u16(16);
         f.write("data", 4);
         u32(samples * 2);
-        for (std::uint32_t i = 0; i < samples; ++i) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(i % 200)));
+        for (std::uint32_t i = 0; i < samples; ++i)
+            u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(i % 200)));
     }
     auto clip = AudioClip::Load("Tone", path);
     ASSERT_TRUE(clip);
@@ -246,7 +251,8 @@ TEST_F(AudioTest, NoDeviceRunsSilentAndSaysSoOnce) {
         Frames(1);
         EXPECT_FALSE(s->isPlaying());
         int said = 0;
-        for (auto& line : console.Lines()) said += line.text.find("runs silent") != std::string::npos;
+        for (auto& line : console.Lines())
+            said += line.text.find("runs silent") != std::string::npos;
         EXPECT_EQ(said, 1);
         EXPECT_EQ(rec.Played().size(), 2u);
     }

@@ -28,7 +28,7 @@ protected:
 TEST_F(Physics2DTest, PointTestsFollowPositionRotationScaleAndOffset) {
     BoxCollider2D* box = Box("Box", {1, 1, 0}, {2, 1});
     box->transform().SetLocalEulerAngles({0, 0, 90});  // now 1 wide and 2 tall
-    box->transform().SetLocalScale({1, 2, 1});          // ... and 2 wide
+    box->transform().SetLocalScale({1, 2, 1});         // ... and 2 wide
     GameObject* ball = GameObject::Create("Ball");
     ball->transform().SetPosition({-3, 0, 0});
     auto* circle = ball->AddComponent<CircleCollider2D>();
@@ -41,8 +41,8 @@ TEST_F(Physics2DTest, PointTestsFollowPositionRotationScaleAndOffset) {
         bool inBox, inCircle;
     };
     const Case cases[] = {
-        {{1, 1}, true, false},   {{1.9f, 1}, true, false}, {{1, 1.9f}, true, false},
-        {{1, 2.2f}, false, false}, {{2.2f, 1}, false, false}, {{-1, 0}, false, true},
+        {{1, 1}, true, false},     {{1.9f, 1}, true, false},   {{1, 1.9f}, true, false},
+        {{1, 2.2f}, false, false}, {{2.2f, 1}, false, false},  {{-1, 0}, false, true},
         {{-1.9f, 0}, false, true}, {{-1, 1.1f}, false, false}, {{-3, 0}, false, false},
     };
     for (const auto& c : cases) {
@@ -59,14 +59,16 @@ TEST_F(Physics2DTest, RaycastAllFindsEveryColliderOnTheMaskNearestFirst) {
     Box("Off the ray", {4, 3, 0}, {1, 1}, "BoardTile");
     auto names = [](const std::vector<RaycastHit2D>& hits) {
         std::vector<std::string> out;
-        for (auto& h : hits) out.push_back(h.collider->name());
+        for (auto& h : hits)
+            out.push_back(h.collider->name());
         return out;
     };
     auto all = Physics2D::RaycastAll({0, 0}, {1, 0});
     EXPECT_EQ(names(all), (std::vector<std::string>{"Near", "Blocker", "Far"}));
     EXPECT_NEAR(all[0].distance, 1.5f, 1e-5);
     EXPECT_NEAR(all[0].point.x, 1.5f, 1e-5);
-    auto tiles = Physics2D::RaycastAll({0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::GetMask({"BoardTile"}));
+    auto tiles =
+        Physics2D::RaycastAll({0, 0}, {1, 0}, Physics2D::kInfinity, LayerMask::GetMask({"BoardTile"}));
     EXPECT_EQ(names(tiles), (std::vector<std::string>{"Near", "Far"}));
     EXPECT_TRUE(Physics2D::RaycastAll({0, 0}, {1, 0}, 1.0f).empty()) << "out of reach";
     // A zero direction asks what lies at the point, as a tap does.
@@ -97,7 +99,8 @@ TEST_F(Physics2DTest, LayerNamesAndMasks) {
     int tile = LayerMask::NameToLayer("BoardTile");
     ASSERT_GE(blocker, 0);
     ASSERT_GE(tile, 0);
-    EXPECT_EQ(LayerMask::GetMask({"InputBlocker", "BoardTile", "No such layer"}), (1u << blocker) | (1u << tile));
+    EXPECT_EQ(LayerMask::GetMask({"InputBlocker", "BoardTile", "No such layer"}),
+              (1u << blocker) | (1u << tile));
     EXPECT_EQ(LayerMask::NameToLayer("No such layer"), -1);
     int added = LayerMask::Define("Racer");
     EXPECT_EQ(LayerMask::LayerToName(added), "Racer");

@@ -38,7 +38,12 @@ TEST_F(CameraTest, ConvertsBetweenScreenAndWorld) {
         {"top edge", {0, 0, -10}, 9.6f, {0, 0, 1, 1}, {540, 1920}, {0, 9.6f}},
         // A camera on the upper half of the screen: its centre is there, and it is half as wide.
         {"viewport centre", {10, 0, -10}, 4, {0, 0.5f, 1, 0.5f}, {540, 1440}, {10, 0}},
-        {"viewport corner", {10, 0, -10}, 4, {0, 0.5f, 1, 0.5f}, {1080, 1920}, {10 + 4 * 1080.0f / 960.0f, 4}},
+        {"viewport corner",
+         {10, 0, -10},
+         4,
+         {0, 0.5f, 1, 0.5f},
+         {1080, 1920},
+         {10 + 4 * 1080.0f / 960.0f, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

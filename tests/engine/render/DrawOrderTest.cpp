@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/PixelFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/PixelFixture.h"
 
 namespace engine {
 namespace {
@@ -26,7 +26,8 @@ protected:
         c->SetOrthographicSize(size);
         return c;
     }
-    SpriteRenderer* Square(const char* name, Color c, const char* layer, int order, Transform* parent = nullptr) {
+    SpriteRenderer* Square(const char* name, Color c, const char* layer, int order,
+                           Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         auto* r = go->AddComponent<SpriteRenderer>();
         r->SetSprite(Sprite::FromTexture(Texture::Solid(c, 100, 100)));

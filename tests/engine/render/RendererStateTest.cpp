@@ -26,11 +26,13 @@ protected:
 };
 
 TEST_F(RendererStateTest, SortingLayersFollowTheOneListAndUnknownNamesFallBack) {
-    const char* bottomToTop[] = {"Default",   "Race",        "Racer",   "Race-Front", "BoardTile-Back",
-                                 "BoardTile", "UI-Background", "GameplayOverlay", "UI-HUD", "UI-Menu",
-                                 "AppFront",  "UI-Popup",    "UI-Settings", "InfoToolTip", "Tutorial"};
+    const char* bottomToTop[] = {"Default",        "Race",        "Racer",         "Race-Front",
+                                 "BoardTile-Back", "BoardTile",   "UI-Background", "GameplayOverlay",
+                                 "UI-HUD",         "UI-Menu",     "AppFront",      "UI-Popup",
+                                 "UI-Settings",    "InfoToolTip", "Tutorial"};
     for (int i = 1; i < 15; ++i)
-        EXPECT_LT(SortingLayer::ValueOf(bottomToTop[i - 1]), SortingLayer::ValueOf(bottomToTop[i])) << bottomToTop[i];
+        EXPECT_LT(SortingLayer::ValueOf(bottomToTop[i - 1]), SortingLayer::ValueOf(bottomToTop[i]))
+            << bottomToTop[i];
 
     ConsoleCapture capture;
     auto* r = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
@@ -93,7 +95,8 @@ TEST_F(RendererStateTest, TrailKeepsTheLastSecondsOfMovementNewestFirst) {
     trail->Clear();
     go->transform().SetPosition({-10, 0, 0});
     Application::Step(1, 0.1);
-    EXPECT_EQ(trail->positions(), (std::vector<Vec3>{{-10, 0, 0}})) << "a teleport after Clear leaves no streak";
+    EXPECT_EQ(trail->positions(), (std::vector<Vec3>{{-10, 0, 0}}))
+        << "a teleport after Clear leaves no streak";
 }
 
 TEST_F(RendererStateTest, GradientsBlendBetweenKeysAndHoldPastTheEnds) {

@@ -41,7 +41,8 @@ protected:
         GameObject* go = GameObject::Create(name);
         auto* c = go->AddComponent<Canvas>();
         c->renderMode = mode;
-        if (mode == RenderMode::ScreenSpaceCamera) c->SetWorldCamera(camera);
+        if (mode == RenderMode::ScreenSpaceCamera)
+            c->SetWorldCamera(camera);
         c->SetSortingOrder(order);
         go->AddComponent<GraphicRaycaster>();
         Canvas::ForceUpdateCanvases();

@@ -39,7 +39,8 @@ protected:
         rt->SetSizeDelta(size);
         return rt;
     }
-    std::vector<RectTransform*> Children(RectTransform* parent, const std::vector<ChildSpec>& specs, bool vertical) {
+    std::vector<RectTransform*> Children(RectTransform* parent, const std::vector<ChildSpec>& specs,
+                                         bool vertical) {
         std::vector<RectTransform*> out;
         for (std::size_t i = 0; i < specs.size(); ++i) {
             RectTransform* rt = RectTransform::Create("Child" + std::to_string(i), parent);
@@ -81,17 +82,33 @@ TEST_F(LayoutGroupTest, VerticalGroupSizesAndStacksItsChildren) {
     const float lerp = (200.0f - 100) / (380 - 100);
     const float share = (1000.0f - 380) / 3;  // surplus per child under forced expansion
     const std::vector<Case> cases = {
-        {"preferred heights, full width", 1000, true, false, TextAnchor::UpperLeft,
+        {"preferred heights, full width",
+         1000,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          {{20, 10, 350, 100}, {20, 115, 350, 200}, {20, 320, 350, 50}}},
-        {"surplus shared by forced expansion", 1000, true, true, TextAnchor::UpperLeft,
+        {"surplus shared by forced expansion",
+         1000,
+         true,
+         true,
+         TextAnchor::UpperLeft,
          {{20, 10, 350, 100 + share},
           {20, 15 + 100 + share, 350, 200 + share},
           {20, 20 + 300 + 2 * share, 350, 50 + share}}},
-        {"too little room: between minimum and preferred", 200, true, false, TextAnchor::UpperLeft,
+        {"too little room: between minimum and preferred",
+         200,
+         true,
+         false,
+         TextAnchor::UpperLeft,
          {{20, 10, 350, 20 + 80 * lerp},
           {20, 15 + 20 + 80 * lerp, 350, 40 + 160 * lerp},
           {20, 20 + 60 + 240 * lerp, 350, 10 + 40 * lerp}}},
-        {"own sizes kept, centred", 1000, false, false, TextAnchor::MiddleCenter,
+        {"own sizes kept, centred",
+         1000,
+         false,
+         false,
+         TextAnchor::MiddleCenter,
          {{155, 405, 80, 60}, {155, 470, 80, 60}, {155, 535, 80, 60}}},
     };
     for (const auto& c : cases) {
@@ -108,7 +125,8 @@ TEST_F(LayoutGroupTest, VerticalGroupSizesAndStacksItsChildren) {
         group->childAlignment = c.alignment;
         auto kids = Children(box, specs, true);
         LayoutRebuilder::ForceRebuildLayoutImmediate(box);
-        for (std::size_t i = 0; i < kids.size(); ++i) ExpectPlaced(PlacementIn(*box, *kids[i]), c.expected[i], i);
+        for (std::size_t i = 0; i < kids.size(); ++i)
+            ExpectPlaced(PlacementIn(*box, *kids[i]), c.expected[i], i);
     }
 }
 

@@ -57,7 +57,8 @@ protected:
             Frame();
         }
         last = p;
-        if (release) Release();
+        if (release)
+            Release();
     }
     void Release() {
         InputInjector::PointerUp(last);
@@ -150,19 +151,22 @@ public:
     void OnBeginDrag(PointerEventData& e) override {
         toParent = std::fabs(e.delta.x) > std::fabs(e.delta.y);
         if (toParent)
-            ExecuteEvents::ExecuteOnAncestors<IBeginDragHandler>(&gameObject(), [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+            ExecuteEvents::ExecuteOnAncestors<IBeginDragHandler>(
+                &gameObject(), [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
         else
             ScrollRect::OnBeginDrag(e);
     }
     void OnDrag(PointerEventData& e) override {
         if (toParent)
-            ExecuteEvents::ExecuteOnAncestors<IDragHandler>(&gameObject(), [&](IDragHandler& h) { h.OnDrag(e); });
+            ExecuteEvents::ExecuteOnAncestors<IDragHandler>(&gameObject(),
+                                                            [&](IDragHandler& h) { h.OnDrag(e); });
         else
             ScrollRect::OnDrag(e);
     }
     void OnEndDrag(PointerEventData& e) override {
         if (toParent)
-            ExecuteEvents::ExecuteOnAncestors<IEndDragHandler>(&gameObject(), [&](IEndDragHandler& h) { h.OnEndDrag(e); });
+            ExecuteEvents::ExecuteOnAncestors<IEndDragHandler>(&gameObject(),
+                                                               [&](IEndDragHandler& h) { h.OnEndDrag(e); });
         else
             ScrollRect::OnEndDrag(e);
         toParent = false;

@@ -49,7 +49,8 @@ protected:
                 else
                     AppendUtf8(s, g.codepoint);
             }
-            while (!s.empty() && s.back() == ' ') s.pop_back();
+            while (!s.empty() && s.back() == ' ')
+                s.pop_back();
             out.push_back(s);
         }
         return out;

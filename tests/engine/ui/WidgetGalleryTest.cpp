@@ -33,7 +33,8 @@ TEST(WidgetGalleryTest, MatchesTheCommittedPicture) {
     Application::ResetWorld();
     Display::Close();
     ASSERT_TRUE(ok) << error;
-    if (actual == golden) GTEST_SKIP() << "wrote " << golden;
+    if (actual == golden)
+        GTEST_SKIP() << "wrote " << golden;
 
     SDL_Surface* want = IMG_Load(golden.c_str());
     SDL_Surface* got = IMG_Load(actual.c_str());
@@ -62,7 +63,8 @@ TEST(WidgetGalleryTest, MatchesTheCommittedPicture) {
     SDL_FreeSurface(b);
     EXPECT_EQ(differing, 0) << differing << " pixels differ, the first at (" << firstX << ", " << firstY
                             << "); the picture drawn now is in " << actual;
-    if (differing == 0) std::remove(actual.c_str());
+    if (differing == 0)
+        std::remove(actual.c_str());
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ struct Subscriber {
     std::string name;
     void OnProbe(const ProbeEvent& e) { calls->push_back(name + ":" + std::to_string(e.value)); }
     void OnAny(const framework::IEvent&) { calls->push_back(name + ":any"); }
-    void OnDerived(const DerivedProbeEvent& e) { calls->push_back(name + " derived:" + std::to_string(e.value)); }
+    void OnDerived(const DerivedProbeEvent& e) {
+        calls->push_back(name + " derived:" + std::to_string(e.value));
+    }
 };
 
 }  // namespace bus_test
@@ -72,7 +74,8 @@ TEST_F(EventBusServiceTest, HandlersRunInRegistrationOrderAndTwiceWhenRegistered
     bus.Register<ProbeEvent>(&a, &Subscriber::OnProbe);
     bus.Register<ProbeEvent>(&b, &Subscriber::OnProbe);
     bus.Register<ProbeEvent>(&a, &Subscriber::OnProbe);
-    auto token = bus.Register<ProbeEvent>([&](const ProbeEvent& e) { calls.push_back("fn:" + std::to_string(e.value)); });
+    auto token = bus.Register<ProbeEvent>(
+        [&](const ProbeEvent& e) { calls.push_back("fn:" + std::to_string(e.value)); });
     ProbeEvent e;
     e.value = 3;
     bus.Raise(e);
@@ -92,7 +95,8 @@ TEST_F(EventBusServiceTest, UnregisterFromATypeNeverRegisteredLogsItsFullName) {
     EXPECT_EQ(console.Lines()[0].level, engine::ConsoleLevel::Error);
     const std::string& line = console.Lines()[0].text;
     EXPECT_NE(line.find("-ServiceLog: </color>"), std::string::npos);
-    EXPECT_EQ(line.substr(line.find("</color>") + 8), "Can't find any handler subscribed to bus_test::ProbeEvent");
+    EXPECT_EQ(line.substr(line.find("</color>") + 8),
+              "Can't find any handler subscribed to bus_test::ProbeEvent");
 
     // Once the type has a list, even an emptied one, unregistering is silent.
     console.Clear();

@@ -6,8 +6,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "framework/core/ZLayerFactory.h"
 #include "framework/core/ZLayer.h"
+#include "framework/core/ZLayerFactory.h"
 #include "framework/core/ZManager.h"
 #include "framework/core/ZManagerBehaviour.h"
 #include "framework/core/ZModule.h"

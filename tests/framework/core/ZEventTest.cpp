@@ -113,7 +113,8 @@ TEST(ZEventTest, RaiseWalksASnapshotAndSkipsHandlersRemovedMeanwhile) {
     ZEventToken late, victim;
     ev.Add([&](int v) {
         calls.push_back("adder:" + std::to_string(v));
-        if (!late) late = ev.Add([&](int w) { calls.push_back("late:" + std::to_string(w)); });
+        if (!late)
+            late = ev.Add([&](int w) { calls.push_back("late:" + std::to_string(w)); });
         ev.Remove(victim);
     });
     victim = ev.Add([&](int v) { calls.push_back("victim:" + std::to_string(v)); });

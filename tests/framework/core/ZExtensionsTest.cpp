@@ -36,8 +36,11 @@ template <>
 struct framework::ZEnumTable<ext_test::Booster> {
     using B = ext_test::Booster;
     static constexpr ZEnumEntry<B> entries[] = {
-        {B::Kraken, "Kraken"},       {B::Firecrackers, "Firecrackers"}, {B::Duck, "Duck"},
-        {B::ColorHaze, "ColorHaze", "Color Haze"}, {B::Bomb, "Bomb", "Mr. Explosion"},
+        {B::Kraken, "Kraken"},
+        {B::Firecrackers, "Firecrackers"},
+        {B::Duck, "Duck"},
+        {B::ColorHaze, "ColorHaze", "Color Haze"},
+        {B::Bomb, "Bomb", "Mr. Explosion"},
     };
 };
 
@@ -63,7 +66,8 @@ protected:
     // The texts of the kept lines, without their colour tag and prefix.
     static std::vector<std::string> Logged() {
         std::vector<std::string> out;
-        for (const auto& line : ZLogger::KeptLines()) out.push_back(line.substr(line.find("</color>") + 8));
+        for (const auto& line : ZLogger::KeptLines())
+            out.push_back(line.substr(line.find("</color>") + 8));
         return out;
     }
 };
@@ -74,10 +78,11 @@ TEST_F(ZExtensionsTest, RaiseCallsSubscribersOrWarnsOnTheChannelOfTheEventsForm)
     ZEvent<ext_test::CurrencyRepository*, const ZEventArgs&> plain;
 
     int heard = 0;
-    auto token = typed.Add([&](ext_test::CurrencyRepository* sender, const ext_test::CurrencyUpdatedEventArgs& e) {
-        EXPECT_EQ(sender, &repository);
-        heard = e.value;
-    });
+    auto token =
+        typed.Add([&](ext_test::CurrencyRepository* sender, const ext_test::CurrencyUpdatedEventArgs& e) {
+            EXPECT_EQ(sender, &repository);
+            heard = e.value;
+        });
     X::Raise(typed, &repository, ext_test::CurrencyUpdatedEventArgs{42});
     EXPECT_EQ(heard, 42);
     EXPECT_TRUE(ZLogger::KeptLines().empty());
@@ -88,8 +93,9 @@ TEST_F(ZExtensionsTest, RaiseCallsSubscribersOrWarnsOnTheChannelOfTheEventsForm)
     ASSERT_EQ(ZLogger::KeptLines().size(), 2u);
     EXPECT_NE(ZLogger::KeptLines()[0].find("-EventLog: </color>"), std::string::npos);
     EXPECT_NE(ZLogger::KeptLines()[1].find("-DefaultLog: </color>"), std::string::npos);
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"Handler is NULL: (Sender: ext_test::CurrencyRepository)",
-                                                  "Handler is NULL: (Sender: ext_test::CurrencyRepository)"}));
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{"Handler is NULL: (Sender: ext_test::CurrencyRepository)",
+                                        "Handler is NULL: (Sender: ext_test::CurrencyRepository)"}));
 
     engine::Application::ResetWorld();
     auto* card = engine::GameObject::Create("HorseCard")->AddComponent<ext_test::HorseCardView>();
@@ -115,7 +121,8 @@ TEST_F(ZExtensionsTest, RaiseCallsSubscribersOrWarnsOnTheChannelOfTheEventsForm)
     logger.RegisterLogConfig({"DefaultLog", ZLogState::Disable, {}});
     X::Raise(typed, &repository, ext_test::CurrencyUpdatedEventArgs{1});
     X::Raise(plain, &repository, ZEventArgs{});
-    EXPECT_EQ(Logged(), (std::vector<std::string>{"Handler is NULL: (Sender: ext_test::CurrencyRepository)"}));
+    EXPECT_EQ(Logged(),
+              (std::vector<std::string>{"Handler is NULL: (Sender: ext_test::CurrencyRepository)"}));
     EXPECT_NE(ZLogger::KeptLines()[0].find("-EventLog: </color>"), std::string::npos);
 }
 
@@ -158,7 +165,8 @@ TEST_F(ZExtensionsTest, GuardedQueriesLogAFailureAndGiveTheirFallback) {
     const std::vector<int> items = {1, 2, 3};
     const std::vector<std::vector<int>> grid = {{1, 2}, {3, 4}};
     auto broken = [](int v) -> bool {
-        if (v == 2) throw std::runtime_error("tile 2 is broken");
+        if (v == 2)
+            throw std::runtime_error("tile 2 is broken");
         return false;
     };
     EXPECT_FALSE(X::Exists(items, broken));
@@ -202,7 +210,10 @@ TEST_F(ZExtensionsTest, CollectionHelpers) {
     };
     const std::vector<Racer> racers = {{"Blaze", 7}, {"Comet", 3}, {"Dash", 3}, {"Echo", 5}};
     EXPECT_STREQ(X::MinBy(racers, [](const Racer& r) { return r.time; }).name, "Comet");
-    EXPECT_STREQ(X::MinBy(racers, [](const Racer& r) { return r.time; }, std::greater<>{}).name, "Blaze");
+    EXPECT_STREQ(X::MinBy(
+                     racers, [](const Racer& r) { return r.time; }, std::greater<>{})
+                     .name,
+                 "Blaze");
     auto expectInvalid = [](auto call, const char* what) {
         try {
             call();
@@ -249,7 +260,8 @@ TEST_F(ZExtensionsTest, SelectRandomElementsFromArray) {
     EXPECT_TRUE(ZLogger::KeptLines().empty());
     EXPECT_EQ(X::SelectRandomElementsFromArray(items, 6), items);
     EXPECT_EQ(Logged(),
-              std::vector<std::string>{"SelectRandomElementsFromArray: Given count is bigger than given array's length!"});
+              std::vector<std::string>{
+                  "SelectRandomElementsFromArray: Given count is bigger than given array's length!"});
     EXPECT_TRUE(X::SelectRandomElementsFromArray(items, 0).empty());
 
     X::SeedRng(3);
@@ -260,14 +272,16 @@ TEST_F(ZExtensionsTest, SelectRandomElementsFromArray) {
         ASSERT_EQ(picked.size(), 3u);
         std::set<int> distinct(picked.begin(), picked.end());
         EXPECT_EQ(distinct.size(), 3u);
-        for (int p : picked) EXPECT_NE(std::find(items.begin(), items.end(), p), items.end());
+        for (int p : picked)
+            EXPECT_NE(std::find(items.begin(), items.end(), p), items.end());
     }
     EXPECT_EQ(X::NextIndex(1 << 30), before);  // the shared generator was not used
 }
 
 TEST_F(ZExtensionsTest, EnumerationHelpers) {
-    EXPECT_EQ(X::GetEnumArray<Booster>(), (std::vector<Booster>{Booster::Firecrackers, Booster::Duck, Booster::ColorHaze,
-                                                                Booster::Bomb, Booster::Kraken}));
+    EXPECT_EQ(X::GetEnumArray<Booster>(),
+              (std::vector<Booster>{Booster::Firecrackers, Booster::Duck, Booster::ColorHaze, Booster::Bomb,
+                                    Booster::Kraken}));
     struct Case {
         Booster value;
         Booster next, previous;
@@ -294,7 +308,8 @@ TEST_F(ZExtensionsTest, EnumerationHelpers) {
 
     engine::Random::InitState(11);
     std::set<Booster> drawn;
-    for (int i = 0; i < 200; ++i) drawn.insert(X::RandomEnumValue<Booster>());
+    for (int i = 0; i < 200; ++i)
+        drawn.insert(X::RandomEnumValue<Booster>());
     EXPECT_EQ(drawn.size(), 5u);
     EXPECT_EQ(drawn.count(undeclared), 0u);
 }
@@ -311,22 +326,27 @@ TEST_F(ZExtensionsTest, NumberAndOrdinalTables) {
         {2000021, "two million and twenty-one"},
         {1234, "one thousand two hundred and thirty-four"},
         {-5, "minus five"},
-        {INT_MIN, "minus two thousand one hundred and forty-seven million four hundred and eighty-three thousand six "
-                  "hundred and forty-eight"},
+        {INT_MIN,
+         "minus two thousand one hundred and forty-seven million four hundred and eighty-three thousand six "
+         "hundred and forty-eight"},
     };
-    for (const auto& [n, text] : words) EXPECT_EQ(X::NumberToWords(n), text) << n;
+    for (const auto& [n, text] : words)
+        EXPECT_EQ(X::NumberToWords(n), text) << n;
 
     const std::pair<int, const char*> ordinals[] = {
-        {1, "1st"},   {2, "2nd"},     {3, "3rd"},     {4, "4th"},     {11, "11th"}, {12, "12th"}, {13, "13th"},
-        {21, "21st"}, {102, "102nd"}, {111, "111th"}, {112, "112th"}, {0, "0"},     {-5, "-5"},
+        {1, "1st"},     {2, "2nd"},   {3, "3rd"},   {4, "4th"},     {11, "11th"},
+        {12, "12th"},   {13, "13th"}, {21, "21st"}, {102, "102nd"}, {111, "111th"},
+        {112, "112th"}, {0, "0"},     {-5, "-5"},
     };
-    for (const auto& [n, text] : ordinals) EXPECT_EQ(X::AddOrdinal(n), text) << n;
+    for (const auto& [n, text] : ordinals)
+        EXPECT_EQ(X::AddOrdinal(n), text) << n;
 }
 
 TEST_F(ZExtensionsTest, AngleAndCurveTables) {
-    const std::pair<float, float> angles[] = {{270, -90},   {-270, -270}, {180, 180}, {181, -179},
-                                              {540, 180},   {720, 0},     {45.5f, 45.5f}, {-90, -90}};
-    for (const auto& [in, out] : angles) EXPECT_FLOAT_EQ(X::WrapAngle(in), out) << in;
+    const std::pair<float, float> angles[] = {{270, -90}, {-270, -270}, {180, 180},     {181, -179},
+                                              {540, 180}, {720, 0},     {45.5f, 45.5f}, {-90, -90}};
+    for (const auto& [in, out] : angles)
+        EXPECT_FLOAT_EQ(X::WrapAngle(in), out) << in;
 
     engine::Vec3 p = X::CreateCircleSegmentAroundYAxis({1, 2, 3}, 2, engine::kPi / 2);
     EXPECT_FLOAT_EQ(p.x, 1);
@@ -348,7 +368,8 @@ TEST_F(ZExtensionsTest, AngleAndCurveTables) {
         {"square over 1..3, 4 parts", X::IntegrateCurve(Curve{}, 1, 3, 4), 8.75f},
         {"no parts", X::IntegrateCurve(linear, 0, 1, 0), 0.0f},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(c.result, c.expected) << c.name;
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(c.result, c.expected) << c.name;
 }
 
 TEST_F(ZExtensionsTest, TextHelpers) {
@@ -357,13 +378,17 @@ TEST_F(ZExtensionsTest, TextHelpers) {
     EXPECT_TRUE(ZLogger::KeptLines().empty());
     engine::ConsoleCapture console;
     EXPECT_EQ(X::RemoveSuffix("Data", "_Data"), "Data");
-    EXPECT_EQ(Logged(), std::vector<std::string>{
-                            "ZExtensions-RemoveSuffix: Given suffix is longer than given string, returns string as it is!"});
+    EXPECT_EQ(
+        Logged(),
+        std::vector<std::string>{
+            "ZExtensions-RemoveSuffix: Given suffix is longer than given string, returns string as it is!"});
     ASSERT_EQ(console.Lines().size(), 1u);
     EXPECT_EQ(console.Lines()[0].level, engine::ConsoleLevel::Log);
 
-    const std::pair<const char*, int> repeats[] = {{"banana", 3}, {"", 0}, {"aAa", 2}, {"été", 2}, {"xyz", 1}};
-    for (const auto& [text, n] : repeats) EXPECT_EQ(X::GetMaxRepeatingLetterCount(text), n) << text;
+    const std::pair<const char*, int> repeats[] = {
+        {"banana", 3}, {"", 0}, {"aAa", 2}, {"été", 2}, {"xyz", 1}};
+    for (const auto& [text, n] : repeats)
+        EXPECT_EQ(X::GetMaxRepeatingLetterCount(text), n) << text;
 
     EXPECT_EQ(X::TakeFromLeft("Stridemix", 6), "Stride");
     EXPECT_EQ(X::TakeFromLeft("Stridemix", 9), "Stridemix");
@@ -380,7 +405,8 @@ TEST_F(ZExtensionsTest, TextHelpers) {
         {"derby 2nd round", "Derby 2Nd Round"},  // a word starts at its first letter
         {"  élan vital", "  élan Vital"},
     };
-    for (const auto& [in, out] : titles) EXPECT_EQ(X::ToTitleCase(in), out) << in;
+    for (const auto& [in, out] : titles)
+        EXPECT_EQ(X::ToTitleCase(in), out) << in;
 }
 
 TEST_F(ZExtensionsTest, TimeHelpersOnTheUtcClock) {

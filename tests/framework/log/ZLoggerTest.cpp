@@ -33,7 +33,9 @@ protected:
         ZLogger::ResetForTests();
         engine::Application::ResetWorld();
     }
-    static void StartLoggerComponent() { engine::GameObject::Create("Logger")->AddComponent<LoggerFactory>(); }
+    static void StartLoggerComponent() {
+        engine::GameObject::Create("Logger")->AddComponent<LoggerFactory>();
+    }
 };
 
 TEST_F(ZLoggerTest, ShippedRegistrationEnablesOnlyTheTestChannelWithItsColours) {
@@ -56,7 +58,8 @@ TEST_F(ZLoggerTest, ShippedRegistrationEnablesOnlyTheTestChannelWithItsColours) 
         SCOPED_TRACE(c.channel);
         EXPECT_EQ(ZLogger::LogConfigs()[i].Name, c.channel);
         EXPECT_EQ(ZLogger::AllowLog(c.channel), c.enabled);
-        EXPECT_EQ(ZLogger::GetLogText("x", c.channel).substr(0, 17), std::string("<color=#") + c.colour + ">");
+        EXPECT_EQ(ZLogger::GetLogText("x", c.channel).substr(0, 17),
+                  std::string("<color=#") + c.colour + ">");
     }
 
     engine::ConsoleCapture console;
@@ -96,7 +99,7 @@ TEST_F(ZLoggerTest, LevelsReachTheConsoleAsTheirKindAndAssertIsKeptButNotPrinted
         ConsoleLevel kind;
     };
     const Case cases[] = {
-        {LogLevel::Error, true, ConsoleLevel::Error},    {LogLevel::Assert, false, ConsoleLevel::Log},
+        {LogLevel::Error, true, ConsoleLevel::Error},     {LogLevel::Assert, false, ConsoleLevel::Log},
         {LogLevel::Warning, true, ConsoleLevel::Warning}, {LogLevel::Log, true, ConsoleLevel::Log},
         {LogLevel::Exception, true, ConsoleLevel::Log},
     };
@@ -116,7 +119,8 @@ TEST_F(ZLoggerTest, LevelsReachTheConsoleAsTheirKindAndAssertIsKeptButNotPrinted
 TEST_F(ZLoggerTest, RingReplacesTheOldestLinesOnceFull) {
     ZLogger logger;
     EXPECT_EQ(logger.GetAllLogs(), "");
-    for (int i = 1; i <= 10000; ++i) ZLogger::AddLog("line " + std::to_string(i));
+    for (int i = 1; i <= 10000; ++i)
+        ZLogger::AddLog("line " + std::to_string(i));
     ASSERT_EQ(ZLogger::KeptLines().size(), 10000u);
     EXPECT_EQ(ZLogger::KeptLines()[0], "line 1");
 

@@ -65,18 +65,48 @@ TEST_F(ZTimerServiceTest, TickRestartAndStopSequencesForFramesBelowAtAndAboveThe
         bool workingAfter;
     };
     const std::vector<Case> cases = {
-        {"half-interval frames stop at the target", 1, 3, false, {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
-         {"f2 tick 1", "f4 tick 1", "f6 tick 1", "f6 stop 0"}, false},
-        {"half-interval frames restart at the target", 1, 3, true, {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
-         {"f2 tick 1", "f4 tick 1", "f6 tick 1", "f6 restart 0", "f8 tick 1"}, true},
-        {"frames of one interval", 1, 3, false, {1, 1, 1, 1},
-         {"f1 tick 1", "f2 tick 1", "f3 tick 1", "f3 stop 0"}, false},
-        {"the cycle ends at the first tick at or after the target", 1, 3.5, false, {1, 1, 1, 1, 1},
-         {"f1 tick 1", "f2 tick 1", "f3 tick 1", "f4 tick 1", "f4 stop 0"}, false},
-        {"a long frame ticks once and carries the rest", 1, 10, false, {2.5, 0, 0},
-         {"f1 tick 2.5", "f2 tick 1.5"}, true},
-        {"a long frame past the target ends the cycle on its next tick", 1, 3, false, {2.5, 2.5, 2.5},
-         {"f1 tick 2.5", "f2 tick 4", "f2 stop 0"}, false},
+        {"half-interval frames stop at the target",
+         1,
+         3,
+         false,
+         {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
+         {"f2 tick 1", "f4 tick 1", "f6 tick 1", "f6 stop 0"},
+         false},
+        {"half-interval frames restart at the target",
+         1,
+         3,
+         true,
+         {0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5},
+         {"f2 tick 1", "f4 tick 1", "f6 tick 1", "f6 restart 0", "f8 tick 1"},
+         true},
+        {"frames of one interval",
+         1,
+         3,
+         false,
+         {1, 1, 1, 1},
+         {"f1 tick 1", "f2 tick 1", "f3 tick 1", "f3 stop 0"},
+         false},
+        {"the cycle ends at the first tick at or after the target",
+         1,
+         3.5,
+         false,
+         {1, 1, 1, 1, 1},
+         {"f1 tick 1", "f2 tick 1", "f3 tick 1", "f4 tick 1", "f4 stop 0"},
+         false},
+        {"a long frame ticks once and carries the rest",
+         1,
+         10,
+         false,
+         {2.5, 0, 0},
+         {"f1 tick 2.5", "f2 tick 1.5"},
+         true},
+        {"a long frame past the target ends the cycle on its next tick",
+         1,
+         3,
+         false,
+         {2.5, 2.5, 2.5},
+         {"f1 tick 2.5", "f2 tick 4", "f2 stop 0"},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -86,7 +116,8 @@ TEST_F(ZTimerServiceTest, TickRestartAndStopSequencesForFramesBelowAtAndAboveThe
         auto timer = service->CreateTimer("round");
         seen.Watch(*timer);
         timer->StartTimer(c.interval, c.target, c.reset);
-        for (double dt : c.frames) engine::Application::RunFrame(dt);
+        for (double dt : c.frames)
+            engine::Application::RunFrame(dt);
         Events expected{"f0 start 0"};
         expected.insert(expected.end(), c.expected.begin(), c.expected.end());
         EXPECT_EQ(seen.events, expected);

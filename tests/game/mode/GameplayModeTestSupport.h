@@ -50,7 +50,9 @@ public:
     }
     std::vector<BoosterConfigDataPtr> GetBoosterConfigDataList() const override { return boosters; }
     framework::IEventBusService& EventBus() override { return bus; }
-    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override { return firstTimeUserEvents; }
+    std::shared_ptr<IGameplayFirstTimeUserEvents> FirstTimeUserEvents() override {
+        return firstTimeUserEvents;
+    }
 
     // Advances the timers by `seconds` in frames of `delta` (a power of two, so whole seconds add up
     // exactly), beating the heartbeat each time a whole second of game time has gathered (counting on from

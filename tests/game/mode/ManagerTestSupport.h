@@ -52,13 +52,16 @@ struct Config final : INormalModeSetupConfig {
     std::shared_ptr<const BoosterConfigData> GetBoosterConfigData(BoosterType type) const override {
         return modetest::BoosterConfig(type);
     }
-    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(const std::string& id) const override {
+    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(
+        const std::string& id) const override {
         return modetest::Horse(id);
     }
     std::vector<std::shared_ptr<const HorseScriptableConfigData>> GetHorseConfigDataList() const override {
         return {};
     }
-    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override { return names; }
+    std::shared_ptr<const OpponentNameConfigData> GetOpponentHorseNameConfigData() const override {
+        return names;
+    }
     std::shared_ptr<const MatchConfigData> GetMatchConfigData() const override { return match; }
     const IBoardTileConfigDataLookup* GetBoardTileConfigDataLookup() const override { return &tiles; }
 };
@@ -136,17 +139,23 @@ struct FakeServices final : INormalModeManagerServices {
         analytics.push_back("Derby_Common_Stats");
         commonStanding = d.Standing;
     }
-    void SwitchBaseCamera(bool player) override { log.push_back(player ? "camera player" : "camera spectator"); }
+    void SwitchBaseCamera(bool player) override {
+        log.push_back(player ? "camera player" : "camera spectator");
+    }
     void StopRaceAudio() override { log.push_back("stop-audio"); }
     void ChangeSceneToLobby() override { log.push_back("lobby"); }
     void EndCurrentDerby() override { log.push_back("end-derby"); }
     framework::ZEvent<float>& GameFastForwardRequestedEvent() override { return fastForward; }
-    void AddUpdateFunction(const std::string& id, std::function<void(float)> fn) override { updates[id] = fn; }
+    void AddUpdateFunction(const std::string& id, std::function<void(float)> fn) override {
+        updates[id] = fn;
+    }
     void RemoveUpdateFunction(const std::string& id) override { updates.erase(id); }
 
     int multiplierX2 = 0, derbyNumber = 0, commonStanding = 0;
     std::vector<std::string> roundIds;
-    int Count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
+    int Count(const std::string& entry) const {
+        return static_cast<int>(std::count(log.begin(), log.end(), entry));
+    }
 };
 
 // A derby's manager on the real set-up, rounds, race and board rules with the faked application around
@@ -192,7 +201,8 @@ protected:
     virtual void Frame() = 0;
     // The manager's per-frame action, when it has one.
     void StepManager() {
-        if (auto it = services.updates.find(NormalModeManager::UPDATE_FUNCTION_ID); it != services.updates.end())
+        if (auto it = services.updates.find(NormalModeManager::UPDATE_FUNCTION_ID);
+            it != services.updates.end())
             it->second(kDelta);
     }
     template <class Pred>
@@ -213,7 +223,9 @@ protected:
     RoundState Round() const { return manager->NormalModeData()->CurrentRoundData()->StateData->State; }
     RaceState Race() const { return manager->NormalModeData()->CurrentRaceData()->StateData->State; }
     MatchState Match() const { return manager->NormalModeData()->CurrentMatchData()->GetState(); }
-    GameplayRacerDataPtr Player() const { return manager->NormalModeData()->CurrentRaceData()->PlayerRacerData; }
+    GameplayRacerDataPtr Player() const {
+        return manager->NormalModeData()->CurrentRaceData()->PlayerRacerData;
+    }
 
     FakeEnvironment env;
     Source source;

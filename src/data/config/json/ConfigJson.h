@@ -11,8 +11,8 @@ struct ConfigJson {
     // The array member `name`, each entry turned into a record by readOne; false (out untouched) when
     // absent or null. A null entry fails the read: every lookup over the list would have to step over it.
     template <class T, class ReadOne>
-    static bool ReadList(const framework::Json& object, std::string_view name, std::vector<std::shared_ptr<T>>& out,
-                         ReadOne&& readOne) {
+    static bool ReadList(const framework::Json& object, std::string_view name,
+                         std::vector<std::shared_ptr<T>>& out, ReadOne&& readOne) {
         const framework::Json* m = framework::ZJson::Find(object, name);
         if (!m || m->is_null())
             return false;

@@ -86,7 +86,8 @@ public:
     // The array member `name` of object into out, every entry read as above (see ConfigJson::ReadList).
     bool ReadList(const framework::Json& object, std::string_view name,
                   std::vector<std::shared_ptr<TBase>>& out) const {
-        return ConfigJson::ReadList(object, name, out, [this](const framework::Json& item) { return Read(item); });
+        return ConfigJson::ReadList(object, name, out,
+                                    [this](const framework::Json& item) { return Read(item); });
     }
 
 private:

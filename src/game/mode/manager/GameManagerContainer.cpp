@@ -39,7 +39,9 @@ void GameManagerContainer::End() {
     EndManagers();
 }
 
-void GameManagerContainer::DeInit() { _normalMode.reset(); }
+void GameManagerContainer::DeInit() {
+    _normalMode.reset();
+}
 
 void GameManagerContainer::ReBegin() {
     StartCoroutine([this]() -> engine::Routine {

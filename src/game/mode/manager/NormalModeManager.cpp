@@ -22,7 +22,11 @@ std::string EnumName(E value) {
 NormalModeManager::NormalModeManager(IGameplayModeEnvironment& environment,
                                      INormalModeManagerServices& services, NormalModeDataFactory& factory,
                                      INormalModeSetupRandom& random)
-    : _environment(environment), _services(services), _factory(factory), _random(random), _roundFactory(factory) {}
+    : _environment(environment),
+      _services(services),
+      _factory(factory),
+      _random(random),
+      _roundFactory(factory) {}
 
 NormalModeManager::~NormalModeManager() {
     if (_registered)
@@ -41,20 +45,27 @@ void NormalModeManager::OnBuild() {
         _services.IncreaseStat(StatType::RaceCount);
     const auto derbyConfig = _services.CurrentDerbyConfigData();
     if (!derbyConfig) {
-        framework::ZLogger::Log("NormalModeManager: no derby to play", "ManagerLog", framework::LogLevel::Warning);
+        framework::ZLogger::Log("NormalModeManager: no derby to play", "ManagerLog",
+                                framework::LogLevel::Warning);
         return;
     }
     const auto opponents = _services.CurrentDerbyAIConfigDataList();
-    _normalModeData = _factory.CreateNormalModeData(derbyConfig, opponents, _services.ActiveBoosterConfigData(),
-                                                    _services.GetStat(StatType::RaceCount));
+    _normalModeData = _factory.CreateNormalModeData(
+        derbyConfig, opponents, _services.ActiveBoosterConfigData(), _services.GetStat(StatType::RaceCount));
     if (!_normalModeData)
         return;  // the factory has logged why
     _analyticId = _random.NewGuid();
     _services.SetAnalyticId(_analyticId);
     switch (_services.GetDerbyMultiplier()) {
-        case 2: _services.IncreaseStat(StatType::Multiplierx2Count); break;
-        case 3: _services.IncreaseStat(StatType::Multiplierx3Count); break;
-        default: _services.IncreaseStat(StatType::Multiplierx1Count); break;
+        case 2:
+            _services.IncreaseStat(StatType::Multiplierx2Count);
+            break;
+        case 3:
+            _services.IncreaseStat(StatType::Multiplierx3Count);
+            break;
+        default:
+            _services.IncreaseStat(StatType::Multiplierx1Count);
+            break;
     }
     SendDerbyMultiplierStatsEvent(_analyticId);
     SendDerbyStartEvent(_analyticId);
@@ -62,10 +73,9 @@ void NormalModeManager::OnBuild() {
     _roundModule = std::make_unique<GameplayRoundModule>(
         std::make_shared<GameplayRoundModuleData>(_normalModeData), _roundFactory, _environment);
     _playerProcessorModule = std::make_unique<GameplayPlayerProcessorModule>(
-        std::make_shared<GameplayPlayerProcessorModuleData>(*_normalModeData,
-                                                            _services.BoardTileConfigDataLookup(),
-                                                            _environment.EventBus(),
-                                                            _environment.FirstTimeUserEvents()),
+        std::make_shared<GameplayPlayerProcessorModuleData>(
+            *_normalModeData, _services.BoardTileConfigDataLookup(), _environment.EventBus(),
+            _environment.FirstTimeUserEvents()),
         BoardRandom{_random.BoardSource(), _random.BoardSource()});
     CreateRoundBasedModules();
     _roundModule->Build();
@@ -146,12 +156,14 @@ void NormalModeManager::OnEnd() {
 
 void NormalModeManager::AddRoundEvents() {
     auto& r = *_roundModule;
-    _tokens.roundStarted = r.RoundStartedEvent.Add([this](void*, const RoundStartedEventArgs&) { OnRoundStarted(); });
+    _tokens.roundStarted =
+        r.RoundStartedEvent.Add([this](void*, const RoundStartedEventArgs&) { OnRoundStarted(); });
     _tokens.roundFinished =
         r.RoundFinishedEvent.Add([this](void*, const RoundFinishedEventArgs&) { OnRoundFinished(); });
-    _tokens.cycleTerminated =
-        r.RoundCycleTerminatedEvent.Add([this](void*, const framework::ZEventArgs&) { OnRoundCycleTerminated(); });
-    _tokens.raceFinished = r.RaceFinishedEvent.Add([this](void*, const framework::ZEventArgs&) { RaceFinished(); });
+    _tokens.cycleTerminated = r.RoundCycleTerminatedEvent.Add(
+        [this](void*, const framework::ZEventArgs&) { OnRoundCycleTerminated(); });
+    _tokens.raceFinished =
+        r.RaceFinishedEvent.Add([this](void*, const framework::ZEventArgs&) { RaceFinished(); });
     _tokens.eliminated = r.FocusedRacerEliminatedEvent.Add(
         [this](void*, const framework::ZEventArgs&) { OnFocusedRacerEliminated(); });
 }
@@ -174,7 +186,9 @@ void NormalModeManager::AddRoundBasedEvents() {
     _tokens.switchConcluded = p.SwitchConcludedEvent.Add(
         [this](GameplayPlayerProcessorModule*, const SwitchConcludedEventArgs& e) { OnSwitchConcluded(e); });
     _tokens.autoMatch = p.AutoMatchConcludedEvent.Add(
-        [this](GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs& e) { OnAutoMatchConcluded(e); });
+        [this](GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs& e) {
+            OnAutoMatchConcluded(e);
+        });
     _tokens.boosterBlast = p.BoosterBlastConcludedEvent.Add(
         [this](GameplayPlayerProcessorModule*, const BoosterBlastConcludedEventArgs& e) {
             OnBoosterBlastConcluded(e);
@@ -206,7 +220,9 @@ void NormalModeManager::ChangeGameState(GameState state) {
     data.ChangeState(state);
 }
 
-void NormalModeManager::InitiateMatchmakingState() { ChangeGameState(GameState::Matchmaking); }
+void NormalModeManager::InitiateMatchmakingState() {
+    ChangeGameState(GameState::Matchmaking);
+}
 
 void NormalModeManager::InitiateGameplayState() {
     ChangeGameState(GameState::Play);
@@ -221,7 +237,9 @@ void NormalModeManager::InitiateRacerIntroduction() {
     framework::ZMono::Call([this] { InitiateFirstRound(); }, kRacerIntroductionDelay, _lifetime);
 }
 
-void NormalModeManager::InitiateFirstRound() { _roundModule->InitiateFirstRoundCycle(); }
+void NormalModeManager::InitiateFirstRound() {
+    _roundModule->InitiateFirstRoundCycle();
+}
 
 void NormalModeManager::InitiateGameEndState() {
     ChangeGameState(GameState::End);
@@ -249,7 +267,8 @@ void NormalModeManager::Update(float elapsedTime) {
     if (!round)
         return;
     const RoundState state = round->StateData->State;
-    if ((state == RoundState::InProgress || state == RoundState::LastChance || state == RoundState::FastForward) &&
+    if ((state == RoundState::InProgress || state == RoundState::LastChance ||
+         state == RoundState::FastForward) &&
         !_roundModule->IsPlayLimitReached(PlayLimitType::Time))
         _aiProcessorModule->Update(elapsedTime);
 }
@@ -265,14 +284,16 @@ void NormalModeManager::OnGameFastForwardRequested(float fastForwardTime) {
 
 // ---- Blast hand-off
 
-std::vector<RacerBlastTravelDataPtr> NormalModeManager::PlayerTravels(const std::vector<MatchGroupData>& groups) const {
+std::vector<RacerBlastTravelDataPtr> NormalModeManager::PlayerTravels(
+    const std::vector<MatchGroupData>& groups) const {
     std::vector<std::shared_ptr<const BoardTileScriptableConfigData>> tiles;
     for (const auto& group : groups)
         for (const auto& tile : group.BlastTileDataList)
             tiles.push_back(tile.BoardTileData.ConfigData);
     const auto focused = FocusedRacer();
     const float multiplier = focused && focused->HorseData ? focused->HorseData->MatchMultiplier : 1.0f;
-    return GameplayMatchCalculator::CalculateRacerBlastTravelData(multiplier, tiles, _environment.GetRacerConfigData());
+    return GameplayMatchCalculator::CalculateRacerBlastTravelData(multiplier, tiles,
+                                                                  _environment.GetRacerConfigData());
 }
 
 void NormalModeManager::OnSwitchConcluded(const SwitchConcludedEventArgs& args) {
@@ -297,7 +318,8 @@ void NormalModeManager::OnBoosterBlastConcluded(const BoosterBlastConcludedEvent
 void NormalModeManager::OnAIMatchConcluded(const AIMatchConcludedEventArgs& args) {
     if (!args.AIRacerData || !args.AIBlastData || !args.AIBlastData->DefaultBoardTileConfigData)
         return;
-    const float multiplier = args.AIRacerData->HorseData ? args.AIRacerData->HorseData->MatchMultiplier : 1.0f;
+    const float multiplier =
+        args.AIRacerData->HorseData ? args.AIRacerData->HorseData->MatchMultiplier : 1.0f;
     auto travel = GameplayMatchCalculator::CalculateRacerBlastTravelData(
         args.AIBlastData->BlastLength, multiplier, *args.AIBlastData->DefaultBoardTileConfigData,
         _environment.GetRacerConfigData());
@@ -320,7 +342,9 @@ void NormalModeManager::OnSwitchDeniedCompleted() {
                                                     _aiProcessorModule->HasAllAIsReachedMoveLimit());
 }
 
-void NormalModeManager::OnBoosterCancelled() { _playerProcessorModule->OnBoosterCancelled(); }
+void NormalModeManager::OnBoosterCancelled() {
+    _playerProcessorModule->OnBoosterCancelled();
+}
 
 // ---- Finishes and rounds
 
@@ -355,14 +379,18 @@ void NormalModeManager::OnRacerFinishedRace(const RacerFinishedRaceEventArgs& ar
         AllRacersFinishedEvent.Raise();
 }
 
-void NormalModeManager::OnAllRacersFinished() { _roundModule->AllRacersFinishedRace(); }
+void NormalModeManager::OnAllRacersFinished() {
+    _roundModule->AllRacersFinishedRace();
+}
 
 void NormalModeManager::OnRoundStarted() {
     _raceModule->StartRace();
     _playerProcessorModule->ModuleMatchInitiateCycle();
 }
 
-void NormalModeManager::OnRoundFinished() { _playerProcessorModule->ModuleMatchTerminateCycle(); }
+void NormalModeManager::OnRoundFinished() {
+    _playerProcessorModule->ModuleMatchTerminateCycle();
+}
 
 void NormalModeManager::OnRoundCycleTerminated() {
     if (_normalModeData->IsCurrentRoundLast()) {
@@ -372,7 +400,8 @@ void NormalModeManager::OnRoundCycleTerminated() {
         TerminateGameplay();
         return;
     }
-    framework::ZMono::Call([this] { _services.ChangeSceneToLobby(); }, kEliminatedReturnToLobbyDelay, _lifetime);
+    framework::ZMono::Call([this] { _services.ChangeSceneToLobby(); }, kEliminatedReturnToLobbyDelay,
+                           _lifetime);
 }
 
 void NormalModeManager::OnFocusedRacerEliminated() {
@@ -423,7 +452,9 @@ void NormalModeManager::OnCheckeredFlagClosedMiddle() {
     _raceModule->ChangeState(RaceState::Begin);
 }
 
-void NormalModeManager::OnCheckeredFlagClosed() { _roundModule->InitiateRoundCycle(); }
+void NormalModeManager::OnCheckeredFlagClosed() {
+    _roundModule->InitiateRoundCycle();
+}
 
 // ---- Leaving
 
@@ -452,9 +483,13 @@ GameplayRacerDataPtr NormalModeManager::FocusedRacer() const {
     return race ? race->GetFocusedRacerData(_normalModeData->DerbyConfigData->GameMode) : nullptr;
 }
 
-std::string NormalModeManager::MatchTypeName() const { return EnumName(_normalModeData->DerbyConfigData->DerbyMode); }
+std::string NormalModeManager::MatchTypeName() const {
+    return EnumName(_normalModeData->DerbyConfigData->DerbyMode);
+}
 
-int NormalModeManager::DerbyNumber() const { return _services.GetStat(StatType::RaceCount) + 1; }
+int NormalModeManager::DerbyNumber() const {
+    return _services.GetStat(StatType::RaceCount) + 1;
+}
 
 void NormalModeManager::DistributeGameResultData() {
     const auto focused = FocusedRacer();
@@ -521,7 +556,8 @@ void NormalModeManager::SendDerbyRoundEvents() {
     stats.RoundId = _normalModeData->CurrentRoundData()->ConfigData->Id;
     stats.ElapsedDuration = focused->TotalElapsedDuration;
     stats.Standing = focused->Standing;
-    stats.BoosterId = focused->BoosterData && focused->BoosterData->ConfigData ? focused->BoosterData->ConfigData->Id : "";
+    stats.BoosterId =
+        focused->BoosterData && focused->BoosterData->ConfigData ? focused->BoosterData->ConfigData->Id : "";
     stats.BoosterCount = match->UsedBoosterCount;
     stats.MatchMoveCount = match->MatchMoveCount;
     for (const auto& [size, count] : match->BlastTileInfoDict)

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/core/IEvent.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZManager.h"
 #include "game/mode/manager/INormalModeManagerServices.h"
@@ -16,7 +17,6 @@
 #include "game/mode/session/NormalModeData.h"
 #include "game/mode/session/NormalModeDataFactory.h"
 #include "game/rules/match/GameplayPlayerProcessorModule.h"
-#include "framework/core/IEvent.h"
 
 // Published when the derby enters Play after matchmaking.
 class RequestBeginGameplayEvent final : public framework::IEvent {};

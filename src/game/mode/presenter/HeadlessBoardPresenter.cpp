@@ -23,12 +23,19 @@ constexpr float kMaxColumnDelay = 0.1f;
 }  // namespace
 
 HeadlessBoardPresenter::HeadlessBoardPresenter(NormalModeManager& manager, PresenterTimeline& timeline,
-                                               engine::RandomSource& random, const HeadlessPresenterTimings& timings)
-    : _manager(manager), _data(manager.NormalModeData()), _timeline(timeline), _random(random), _timings(timings) {
+                                               engine::RandomSource& random,
+                                               const HeadlessPresenterTimings& timings)
+    : _manager(manager),
+      _data(manager.NormalModeData()),
+      _timeline(timeline),
+      _random(random),
+      _timings(timings) {
     if (!_data)
         return;
-    _matchChangedToken = _data->CurrentMatchChangedEvent.Add(
-        [this](NormalModeData*, const CurrentMatchChangedEventArgs&) { FollowMatch(_data->CurrentMatchData()); });
+    _matchChangedToken =
+        _data->CurrentMatchChangedEvent.Add([this](NormalModeData*, const CurrentMatchChangedEventArgs&) {
+            FollowMatch(_data->CurrentMatchData());
+        });
     FollowMatch(_data->CurrentMatchData());
 }
 
@@ -45,8 +52,8 @@ void HeadlessBoardPresenter::FollowMatch(const GameplayMatchDataPtr& match) {
     _followedMatch = match;
     _matchStateToken = {};
     if (_followedMatch)
-        _matchStateToken =
-            _followedMatch->MatchStateChangedEvent.Add([this](MatchState state) { OnMatchStateChanged(state); });
+        _matchStateToken = _followedMatch->MatchStateChangedEvent.Add(
+            [this](MatchState state) { OnMatchStateChanged(state); });
 }
 
 const BoardData* HeadlessBoardPresenter::Board() const {
@@ -54,7 +61,9 @@ const BoardData* HeadlessBoardPresenter::Board() const {
     return match ? match->BoardData.get() : nullptr;
 }
 
-void HeadlessBoardPresenter::ReportBoardShiftCompleted() { _manager.OnBoardShiftCompleted(); }
+void HeadlessBoardPresenter::ReportBoardShiftCompleted() {
+    _manager.OnBoardShiftCompleted();
+}
 
 void HeadlessBoardPresenter::Animate(float delay, std::function<void()> then) {
     ++_busyAnimations;
@@ -73,8 +82,9 @@ HeadlessBoardPresenter::BlastTimeline HeadlessBoardPresenter::BuildBlastTimeline
     for (const auto& group : groups) {
         if (!group.IsInitialMatch)
             continue;
-        const bool special = std::any_of(group.BlastTileDataList.begin(), group.BlastTileDataList.end(),
-                                         [](const BlastedTileData& t) { return t.BoardTileData.IsSpecial(); });
+        const bool special =
+            std::any_of(group.BlastTileDataList.begin(), group.BlastTileDataList.end(),
+                        [](const BlastedTileData& t) { return t.BoardTileData.IsSpecial(); });
         if (special) {
             extra = Anim::BOARD_TILE_MATCH_ANIMATION_DURATION;
             break;
@@ -126,28 +136,38 @@ float HeadlessBoardPresenter::BoosterResolveDelay(const GameplayBoosterAffectDat
     const auto& groups = blast && blast->MatchGroupDataList ? *blast->MatchGroupDataList : none;
     switch (affectData.BoosterType) {
         // These overlays let the board resolve part way through their animation.
-        case BoosterType::Duck: return 0.6f * S;
-        case BoosterType::FantasyFour: return 0.8f * S;
-        case BoosterType::Storm: return 0.2f * Anim::BOOSTER_SEQUENCE_STORM_ANIMATION_SCALEUP_DURATION;
-        case BoosterType::Paintball: return 0.975f * S;
+        case BoosterType::Duck:
+            return 0.6f * S;
+        case BoosterType::FantasyFour:
+            return 0.8f * S;
+        case BoosterType::Storm:
+            return 0.2f * Anim::BOOSTER_SEQUENCE_STORM_ANIMATION_SCALEUP_DURATION;
+        case BoosterType::Paintball:
+            return 0.975f * S;
         case BoosterType::DiceKing:
             return Anim::BOOSTER_SEQUENCE_DICEKING_ANIMATION_PATH_DURATION +
                    Anim::BOOSTER_SEQUENCE_DICEKING_ANIMATION_SHOWRESULT_DURATION;
-        case BoosterType::Arsenal: return groups.empty() ? 0.0f : groups.front().Delay;
+        case BoosterType::Arsenal:
+            return groups.empty() ? 0.0f : groups.front().Delay;
         case BoosterType::BuffaloRush: {
             float latest = 0;
             for (const auto& group : groups)
                 if (group.BlastType == BlastType::Booster)
                     latest = std::max(latest, group.Delay);
-            return std::max(0.0f, Anim::BOOSTER_SEQUENCE_BUFFALORUSH_ANIMATION_MOVEXBOARDSTART_DURATION - latest);
+            return std::max(0.0f,
+                            Anim::BOOSTER_SEQUENCE_BUFFALORUSH_ANIMATION_MOVEXBOARDSTART_DURATION - latest);
         }
         // The others when their animation is over.
-        case BoosterType::ColorHaze: return 0.9f * S;
-        case BoosterType::Bomb: return 0.68f * S;
-        case BoosterType::TNT: return 0.7f * S;
+        case BoosterType::ColorHaze:
+            return 0.9f * S;
+        case BoosterType::Bomb:
+            return 0.68f * S;
+        case BoosterType::TNT:
+            return 0.7f * S;
         case BoosterType::Firecrackers:
         case BoosterType::Kraken:
-        default: return S;
+        default:
+            return S;
     }
 }
 
@@ -207,7 +227,9 @@ void HeadlessBoardPresenter::OnMatchStateChanged(MatchState state) {
         ShiftBoard([this] { ReportBoardShiftCompleted(); });
 }
 
-void HeadlessBoardPresenter::CancelBooster() { _manager.OnBoosterCancelled(); }
+void HeadlessBoardPresenter::CancelBooster() {
+    _manager.OnBoosterCancelled();
+}
 
 // ---- Blast and fall
 
@@ -228,7 +250,8 @@ void HeadlessBoardPresenter::PlayBlastSequence(const std::vector<MatchGroupData>
 
 void HeadlessBoardPresenter::ShiftBoard(std::function<void()> done) {
     const BoardData* board = Board();
-    const float duration = board ? ShiftDuration(*board, _random)
-                                 : Anim::BOARD_TILE_SHIFT_DOWN_DURATION + Anim::BOARD_TILE_SHIFT_SETTLE_DURATION;
+    const float duration =
+        board ? ShiftDuration(*board, _random)
+              : Anim::BOARD_TILE_SHIFT_DOWN_DURATION + Anim::BOARD_TILE_SHIFT_SETTLE_DURATION;
     Animate(duration, std::move(done));
 }

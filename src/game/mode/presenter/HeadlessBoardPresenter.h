@@ -21,8 +21,8 @@ class NormalModeManager;
 
 class HeadlessBoardPresenter {
 public:
-    HeadlessBoardPresenter(NormalModeManager& manager, PresenterTimeline& timeline, engine::RandomSource& random,
-                           const HeadlessPresenterTimings& timings);
+    HeadlessBoardPresenter(NormalModeManager& manager, PresenterTimeline& timeline,
+                           engine::RandomSource& random, const HeadlessPresenterTimings& timings);
     ~HeadlessBoardPresenter();
     HeadlessBoardPresenter(const HeadlessBoardPresenter&) = delete;
     HeadlessBoardPresenter& operator=(const HeadlessBoardPresenter&) = delete;

@@ -2,7 +2,8 @@
 
 #include "game/mode/manager/NormalModeManager.h"
 
-HeadlessDerbyPresenter::HeadlessDerbyPresenter(ManagerSource managerSource, framework::IEventBusService& eventBus,
+HeadlessDerbyPresenter::HeadlessDerbyPresenter(ManagerSource managerSource,
+                                               framework::IEventBusService& eventBus,
                                                engine::RandomSource& random,
                                                std::function<bool()> coreTutorialComplete,
                                                HeadlessPresenterTimings timings)
@@ -17,10 +18,11 @@ HeadlessDerbyPresenter::HeadlessDerbyPresenter(ManagerSource managerSource, fram
         if (Follow())
             _board->OnSwitchAction(e);
     });
-    _autoMatchToken = _eventBus.Register<AutoMatchGameplayActionEvent>([this](const AutoMatchGameplayActionEvent& e) {
-        if (Follow())
-            _board->OnAutoMatchAction(e);
-    });
+    _autoMatchToken =
+        _eventBus.Register<AutoMatchGameplayActionEvent>([this](const AutoMatchGameplayActionEvent& e) {
+            if (Follow())
+                _board->OnAutoMatchAction(e);
+        });
     _boosterBlastToken =
         _eventBus.Register<BoosterBlastGameplayActionEvent>([this](const BoosterBlastGameplayActionEvent& e) {
             if (Follow())
@@ -31,14 +33,16 @@ HeadlessDerbyPresenter::HeadlessDerbyPresenter(ManagerSource managerSource, fram
             if (Follow())
                 _board->OnBoosterColorChangeAction(e);
         });
-    _regenerateToken = _eventBus.Register<RegenerateBoardGameplayEvent>([this](const RegenerateBoardGameplayEvent& e) {
-        if (Follow())
-            _board->OnRegenerateBoard(e);
-    });
-    _beginGameplayToken = _eventBus.Register<RequestBeginGameplayEvent>([this](const RequestBeginGameplayEvent&) {
-        if (Follow())
-            _screens->OnBeginGameplay();
-    });
+    _regenerateToken =
+        _eventBus.Register<RegenerateBoardGameplayEvent>([this](const RegenerateBoardGameplayEvent& e) {
+            if (Follow())
+                _board->OnRegenerateBoard(e);
+        });
+    _beginGameplayToken =
+        _eventBus.Register<RequestBeginGameplayEvent>([this](const RequestBeginGameplayEvent&) {
+            if (Follow())
+                _screens->OnBeginGameplay();
+        });
 }
 
 HeadlessDerbyPresenter::~HeadlessDerbyPresenter() {

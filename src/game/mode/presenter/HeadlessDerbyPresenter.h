@@ -55,6 +55,6 @@ private:
     std::unique_ptr<HeadlessGameScreens> _screens;
     int _derbyCount = 0;
 
-    framework::ZEventToken _switchToken, _autoMatchToken, _boosterBlastToken, _colorChangeToken, _regenerateToken,
-        _beginGameplayToken;
+    framework::ZEventToken _switchToken, _autoMatchToken, _boosterBlastToken, _colorChangeToken,
+        _regenerateToken, _beginGameplayToken;
 };

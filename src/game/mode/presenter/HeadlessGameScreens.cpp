@@ -62,7 +62,8 @@ void HeadlessGameScreens::FollowMatch() {
     _match = _data->CurrentMatchData();
     _matchStateToken = {};
     if (_match)
-        _matchStateToken = _match->MatchStateChangedEvent.Add([this](MatchState state) { OnMatchStateChanged(state); });
+        _matchStateToken =
+            _match->MatchStateChangedEvent.Add([this](MatchState state) { OnMatchStateChanged(state); });
 }
 
 void HeadlessGameScreens::FollowRace() {
@@ -72,12 +73,16 @@ void HeadlessGameScreens::FollowRace() {
     _raceStateToken = {};
     if (_race)
         _raceStateToken = _race->StateData->RaceStateChangedEvent.Add(
-            [this](GameplayRaceStateData*, const GameplayRaceStateChangedEventArgs& e) { OnRaceStateChanged(e.State); });
+            [this](GameplayRaceStateData*, const GameplayRaceStateChangedEventArgs& e) {
+                OnRaceStateChanged(e.State);
+            });
 }
 
 // ---- States read at the moment of a reaction
 
-bool HeadlessGameScreens::IsLastRound() const { return _manager.RoundModule() && _manager.RoundModule()->IsLastRound(); }
+bool HeadlessGameScreens::IsLastRound() const {
+    return _manager.RoundModule() && _manager.RoundModule()->IsLastRound();
+}
 
 bool HeadlessGameScreens::IsFocusedRacerEliminated() const {
     return _manager.RoundModule() && _manager.RoundModule()->IsFocusedRacerEliminated();
@@ -118,7 +123,8 @@ void HeadlessGameScreens::StartLineUp() {
     // The line-up brings the opponents in one by one within its time, whatever their number, then holds.
     const auto& race = _data->CurrentRaceData();
     const bool anyOpponent = race && !race->AIRacerDataList.empty();
-    _timeline.After((anyOpponent ? kLineUpDuration : 0.0f) + kLineUpHold, [this] { _manager.InitiateGameplayState(); });
+    _timeline.After((anyOpponent ? kLineUpDuration : 0.0f) + kLineUpHold,
+                    [this] { _manager.InitiateGameplayState(); });
 }
 
 void HeadlessGameScreens::OnBeginGameplay() {
@@ -142,8 +148,8 @@ void HeadlessGameScreens::OnMatchStateChanged(MatchState state) {
         return;
     }
     // In the first derby the flag opens as soon as the player's horse is in, without waiting for the field.
-    if (state == MatchState::WaitingOpponent && !_coreTutorialComplete() && CurrentRaceState() == RaceState::End &&
-        !_lastRoundFlagPlayed)
+    if (state == MatchState::WaitingOpponent && !_coreTutorialComplete() &&
+        CurrentRaceState() == RaceState::End && !_lastRoundFlagPlayed)
         ShowFlag();
 }
 

@@ -38,4 +38,6 @@ void PresenterTimeline::Advance(float deltaTime) {
     _advancing = false;
 }
 
-void PresenterTimeline::Clear() { _entries.clear(); }
+void PresenterTimeline::Clear() {
+    _entries.clear();
+}

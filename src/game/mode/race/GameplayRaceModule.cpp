@@ -6,9 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "data/config/Config.h"
 #include "data/config/horse/HorseCalculator.h"
 #include "framework/log/ZLogger.h"
-#include "data/config/Config.h"
 #include "game/mode/session/GameplayConfig.h"
 #include "game/mode/session/GameplayHelper.h"
 
@@ -223,9 +223,8 @@ void GameplayRaceModule::ProcessStaminaDrain(GameplayRacerData& racerData) {
     horse->SetStamina(stamina);
     const HorseStatusType status = HorseCalculator::CalculateHorseStatus(stamina);
     if (horse->TravelData)
-        horse->TravelData->SetTotalDistance(
-            GameplayHelper::CalculateDefaultPace(stamina, Config::HorseStaminaConstants,
-                                                 Config::HorseDefaultPaceConstants));
+        horse->TravelData->SetTotalDistance(GameplayHelper::CalculateDefaultPace(
+            stamina, Config::HorseStaminaConstants, Config::HorseDefaultPaceConstants));
     if (status != horse->HorseStatus)
         horse->SetHorseStatus(status);
 }

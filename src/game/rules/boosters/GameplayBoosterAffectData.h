@@ -7,10 +7,10 @@
 #include <optional>
 #include <vector>
 
-#include "data/config/board/BoardTileEnums.h"
 #include "data/config/BoosterEffectType.h"
-#include "game/rules/boosters/GameplayBoosterAffectedData.h"
 #include "data/config/BoosterType.h"
+#include "data/config/board/BoardTileEnums.h"
+#include "game/rules/boosters/GameplayBoosterAffectedData.h"
 #include "game/rules/match/MatchGroupData.h"
 
 std::string_view ToString(BoosterEffectType value);

@@ -28,9 +28,11 @@ void GameInputManager::ResetInput() {
 }
 
 void GameInputManager::Update() {
-    if (!AllowUpdateTileSelectionInput) return;
+    if (!AllowUpdateTileSelectionInput)
+        return;
     auto it = _handlers.find(_inputType);
-    if (it != _handlers.end() && it->second) it->second();
+    if (it != _handlers.end() && it->second)
+        it->second();
 }
 
 void GameInputManager::Cast(engine::Vec2 screen, std::uint32_t mask) {
@@ -50,7 +52,8 @@ bool GameInputManager::IsOverBlocker(engine::Vec2 screen) {
 
 BoardTileView* GameInputManager::TileUnder(engine::Vec2 screen) {
     Cast(screen, _tileMask);
-    if (_hits.empty()) return nullptr;
+    if (_hits.empty())
+        return nullptr;
     return _hits.front().collider->gameObject().GetComponent<BoardTileView>();
 }
 
@@ -60,8 +63,10 @@ void GameInputManager::SwitchInput() {
     const bool released = engine::Input::GetMouseButtonUp(0);
     const engine::Vec2 pointer = engine::Input::mousePosition();
 
-    if (IsOverBlocker(pointer)) return;
-    if (_touchState == TouchState::Reset) ResetInput();
+    if (IsOverBlocker(pointer))
+        return;
+    if (_touchState == TouchState::Reset)
+        ResetInput();
     if (released) {
         ResetInput();
         return;
@@ -82,11 +87,13 @@ void GameInputManager::SwitchInput() {
         _currentPosition = pointer;
         LeftMouseButtonClickedEvent.Raise(this, LeftMouseButtonClickedEventArgs{_selectedTileView->Data});
     }
-    if (held) _currentPosition = pointer;
+    if (held)
+        _currentPosition = pointer;
     // A handler of the press may have dropped the gesture; that takes effect next frame.
     const float dx = _currentPosition.x - _initialPosition.x;
     const float dy = _currentPosition.y - _initialPosition.y;
-    if (std::sqrt(dx * dx + dy * dy) < kSwipeThreshold) return;
+    if (std::sqrt(dx * dx + dy * dy) < kSwipeThreshold)
+        return;
     InputDirection direction;
     if (std::fabs(dx) > std::fabs(dy))
         direction = dx < 0 ? InputDirection::Left : InputDirection::Right;

@@ -42,7 +42,8 @@ public:
     bool AllowUpdateTileSelectionInput = false;
 
     framework::ZEvent<GameInputManager*, const LeftMouseButtonClickedEventArgs&> LeftMouseButtonClickedEvent;
-    framework::ZEvent<GameInputManager*, const LeftMouseButtonReleasedEventArgs&> LeftMouseButtonReleasedEvent;
+    framework::ZEvent<GameInputManager*, const LeftMouseButtonReleasedEventArgs&>
+        LeftMouseButtonReleasedEvent;
     // The switch input never raises it.
     framework::ZEvent<GameInputManager*, const LeftMouseButtonDownEventArgs&> LeftMouseButtonDownEvent;
 

@@ -20,7 +20,8 @@ public:
 // The groups of one cascade step.
 class AutoMatchGameplayActionEvent final : public framework::IEvent {
 public:
-    explicit AutoMatchGameplayActionEvent(::AutoMatchResultData result) : AutoMatchResultData(std::move(result)) {}
+    explicit AutoMatchGameplayActionEvent(::AutoMatchResultData result)
+        : AutoMatchResultData(std::move(result)) {}
     const ::AutoMatchResultData AutoMatchResultData;
 };
 

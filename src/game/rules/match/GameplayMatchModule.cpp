@@ -1,7 +1,7 @@
 #include "game/rules/match/GameplayMatchModule.h"
 
-#include <cfloat>
 #include <fmt/format.h>
+#include <cfloat>
 
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
@@ -15,7 +15,8 @@ GameplayMatchModule::GameplayMatchModule(std::shared_ptr<GameplayMatchModuleData
     : ZModule(std::move(data)), _random(random) {}
 
 GameplayMatchModule::~GameplayMatchModule() {
-    if (_frameHook) engine::Application::RemoveHook(_frameHook);
+    if (_frameHook)
+        engine::Application::RemoveHook(_frameHook);
 }
 
 void GameplayMatchModule::OnBuild() {
@@ -27,8 +28,9 @@ void GameplayMatchModule::OnBuild() {
         std::make_shared<GameplayBoardProcessorModuleData>(record.BoardData, *Data->Tiles, Data->MatchData),
         _random);
     _booster = std::make_unique<GameplayBoosterModule>(
-        std::make_shared<GameplayBoosterModuleData>(Data->PlayerBoosterData, Data->MatchData, record.BoardData,
-                                                    Data->MatchData, Data->FirstTimeUserEvents),
+        std::make_shared<GameplayBoosterModuleData>(Data->PlayerBoosterData, Data->MatchData,
+                                                    record.BoardData, Data->MatchData,
+                                                    Data->FirstTimeUserEvents),
         [this] { OnBoosterBlastCompleted(); }, [this] { OnBoosterColorChangeCompleted(); });
     _switchVerify->Build();
     _boardProcessor->Build();
@@ -63,7 +65,8 @@ void GameplayMatchModule::OnUnRegister() {
     _boardProcessor->UnRegister();
     _booster->UnRegister();
     _hintTimer.OnStop.Remove(this, &GameplayMatchModule::OnHintStopped);
-    if (_frameHook) engine::Application::RemoveHook(_frameHook);
+    if (_frameHook)
+        engine::Application::RemoveHook(_frameHook);
     _frameHook = 0;
 }
 
@@ -74,7 +77,9 @@ void GameplayMatchModule::OnEnd() {
     _booster->End();
 }
 
-void GameplayMatchModule::Update(float deltaTime) { _hintTimer.Update(deltaTime); }
+void GameplayMatchModule::Update(float deltaTime) {
+    _hintTimer.Update(deltaTime);
+}
 
 void GameplayMatchModule::ChangeState(MatchState state) {
     // Formatted only when the channel is on: states change several times per move.
@@ -95,14 +100,16 @@ void GameplayMatchModule::StopHint() {
 }
 
 void GameplayMatchModule::OnHintStopped(framework::ZTimer*, float) {
-    if (const IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get(); events && events->IsHintHeld())
+    if (const IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
+        events && events->IsHintHeld())
         return;
     Data->MatchData->MatchHelperShowRequestedEvent.Raise();
 }
 
 bool GameplayMatchModule::IsCellAllowedByTutorial(const BoardTileIndexData& cell) const {
     const IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
-    if (!events) return true;
+    if (!events)
+        return true;
     std::optional<GameplayTutorialSwitchCells> cells = events->CurrentSwitchStepCells();
     return !cells || cells->Contains(cell.ColumnIndex, cell.RowIndex);
 }
@@ -113,44 +120,54 @@ void GameplayMatchModule::InitiateMatchCycle() {
 }
 
 void GameplayMatchModule::InitiateGameplayAction(BoardTileData* boardTileData) {
-    if (boardTileData && State() == MatchState::WaitingInput && IsCellAllowedByTutorial(boardTileData->IndexData)) {
+    if (boardTileData && State() == MatchState::WaitingInput &&
+        IsCellAllowedByTutorial(boardTileData->IndexData)) {
         StopHint();
         _switchVerify->InitiateSwitch(boardTileData);
         return;
     }
-    if (Data->ResetInput) Data->ResetInput();
+    if (Data->ResetInput)
+        Data->ResetInput();
 }
 
 void GameplayMatchModule::ProcessGameplayAction(BoardTileData* boardTileData) {
-    if (boardTileData && State() == MatchState::WaitingInput && IsCellAllowedByTutorial(boardTileData->IndexData))
+    if (boardTileData && State() == MatchState::WaitingInput &&
+        IsCellAllowedByTutorial(boardTileData->IndexData))
         StopHint();
 }
 
 void GameplayMatchModule::CountGroups(const std::vector<MatchGroupData>& groups) {
     auto& record = *Data->MatchData;
-    for (const auto& group : groups) ++record.BlastTileInfoDict[static_cast<int>(group.BlastTileDataList.size())];
+    for (const auto& group : groups)
+        ++record.BlastTileInfoDict[static_cast<int>(group.BlastTileDataList.size())];
     for (const auto& group : groups)
         for (const auto& blasted : group.BlastTileDataList)
             _booster->IncreaseBoosterProgress(blasted.BoardTileData.TileColorType(), 1);
 }
 
-void GameplayMatchModule::ConcludeGameplayAction(BoardTileData* boardTileData, InputDirection inputDirection) {
+void GameplayMatchModule::ConcludeGameplayAction(BoardTileData* boardTileData,
+                                                 InputDirection inputDirection) {
     StopHint();
-    if (!boardTileData) return;
+    if (!boardTileData)
+        return;
     if (State() == MatchState::ActivatingBooster) {
-        if (_booster->AllowProcessActivatedBooster()) _booster->ProcessActivatedBooster(*boardTileData);
+        if (_booster->AllowProcessActivatedBooster())
+            _booster->ProcessActivatedBooster(*boardTileData);
         return;
     }
-    if (State() != MatchState::WaitingInput) return;
+    if (State() != MatchState::WaitingInput)
+        return;
     auto& board = *Data->MatchData->BoardData;
     // Only the tile of this gesture's own accepted press may start the switch.
-    if (board.SelectedBoardTileData != boardTileData) return;
+    if (board.SelectedBoardTileData != boardTileData)
+        return;
 
     SwitchValidationData target = _switchVerify->IsSwitchValid(*boardTileData, inputDirection);
     // A tutorial step that waits for one switch takes a swipe onto its own cells only, and ignores every
     // other swipe without a word: no move is spent and the hint stays hidden.
     if (Data->FirstTimeUserEvents) {
-        std::optional<GameplayTutorialSwitchCells> cells = Data->FirstTimeUserEvents->CurrentSwitchStepCells();
+        std::optional<GameplayTutorialSwitchCells> cells =
+            Data->FirstTimeUserEvents->CurrentSwitchStepCells();
         if (cells && (!target.IsSwitchValid || !cells->Contains(target.ColumnIndex, target.RowIndex))) {
             board.SetSelectedBoardTileData(nullptr);
             return;
@@ -192,9 +209,11 @@ void GameplayMatchModule::ConcludeGameplayAction(BoardTileData* boardTileData, I
 
 void GameplayMatchModule::ReportSwitchToTutorial(const SwitchMatchResultData& result) {
     IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
-    if (!events || !events->IsTutorialActive()) return;
+    if (!events || !events->IsTutorialActive())
+        return;
     if (result.SelectedBoardTileData && result.SwitchedBoardTileData)
-        events->ReportSwitchStepAction(result.SelectedBoardTileData->IndexData, result.SwitchedBoardTileData->IndexData);
+        events->ReportSwitchStepAction(result.SelectedBoardTileData->IndexData,
+                                       result.SwitchedBoardTileData->IndexData);
     for (const auto& group : result.MatchGroupDataList) {
         if (group.BlastTileDataList.size() == 3)
             events->SendFirstTimeUserEvent(kThreeTilesBlastEventName);
@@ -208,7 +227,8 @@ void GameplayMatchModule::OnBoardShiftCompleted(const PlayLimitMap& remaining, b
     _boardProcessor->SetBoardToDefault();
     _boardProcessor->UpdateBoardDataOnBlast();
     ActivateNextMatchStateByPlayLimit(remaining, allAIsAtMoveLimit);
-    if (!checkCascade) return;
+    if (!checkCascade)
+        return;
     auto& board = *Data->MatchData->BoardData;
     if (!board.AutoMatchGroupDataList.empty()) {
         ProcessAutoMatch();
@@ -272,41 +292,49 @@ void GameplayMatchModule::ProcessAutoMatch() {
 
 void GameplayMatchModule::ActivateBooster() {
     // Asked here too, so a call outside its states changes nothing.
-    if (!_booster->AllowActivateBooster()) return;
+    if (!_booster->AllowActivateBooster())
+        return;
     StopHint();
     ChangeState(MatchState::ActivatingBooster);
-    if (_booster->AllowProcessActivatedBooster()) _booster->ProcessActivatedBooster();
+    if (_booster->AllowProcessActivatedBooster())
+        _booster->ProcessActivatedBooster();
 }
 
 void GameplayMatchModule::ProcessActivatedBooster(const BoardTileData& boardTileData) {
-    if (_booster->AllowProcessActivatedBooster()) _booster->ProcessActivatedBooster(boardTileData);
+    if (_booster->AllowProcessActivatedBooster())
+        _booster->ProcessActivatedBooster(boardTileData);
 }
 
 void GameplayMatchModule::OnBoosterBlastCompleted() {
     StopHint();
     ChangeState(MatchState::UsingBooster);
-    auto blast = std::dynamic_pointer_cast<GameplayBoosterBlastAffectData>(Data->MatchData->BoardData->BoosterAffectData);
-    if (blast) _boardProcessor->UpdateBoardAfterBoosterBlast(*blast);
+    auto blast = std::dynamic_pointer_cast<GameplayBoosterBlastAffectData>(
+        Data->MatchData->BoardData->BoosterAffectData);
+    if (blast)
+        _boardProcessor->UpdateBoardAfterBoosterBlast(*blast);
     BoosterBlastConcludedEvent.Raise(this, BoosterBlastConcludedEventArgs{blast});
 }
 
 void GameplayMatchModule::OnBoosterColorChangeCompleted() {
     StopHint();
     ChangeState(MatchState::UsingBooster);
-    auto change =
-        std::dynamic_pointer_cast<GameplayBoosterColorChangeAffectData>(Data->MatchData->BoardData->BoosterAffectData);
-    if (change) _boardProcessor->UpdateBoardAfterBoosterColorChange(*change);
+    auto change = std::dynamic_pointer_cast<GameplayBoosterColorChangeAffectData>(
+        Data->MatchData->BoardData->BoosterAffectData);
+    if (change)
+        _boardProcessor->UpdateBoardAfterBoosterColorChange(*change);
     Data->EventBus->Raise(BoosterColorChangeGameplayActionEvent{change});
 }
 
 void GameplayMatchModule::CancelActivatedBooster() {
-    if (!_booster->AllowCancelActivatedBooster()) return;
+    if (!_booster->AllowCancelActivatedBooster())
+        return;
     StartHint();
     ChangeState(MatchState::WaitingInput);
 }
 
 void GameplayMatchModule::PlayerRacerFinishedRace() {
-    if (State() != MatchState::WaitingInput) return;
+    if (State() != MatchState::WaitingInput)
+        return;
     _boardProcessor->SetBoardToDefault();
     StopHint();
     ChangeState(MatchState::WaitingOpponent);
@@ -314,7 +342,10 @@ void GameplayMatchModule::PlayerRacerFinishedRace() {
 
 bool GameplayMatchModule::AllowTerminateMatchCycle() const {
     MatchState s = State();
-    return s == MatchState::WaitingInput || s == MatchState::ActivatingBooster || s == MatchState::WaitingOpponent;
+    return s == MatchState::WaitingInput || s == MatchState::ActivatingBooster ||
+           s == MatchState::WaitingOpponent;
 }
 
-void GameplayMatchModule::TerminateMatchCycle() { ChangeState(MatchState::None); }
+void GameplayMatchModule::TerminateMatchCycle() {
+    ChangeState(MatchState::None);
+}

@@ -14,7 +14,9 @@ public:
     GameplayMatchModuleData(std::shared_ptr<GameplayMatchRecord> matchData,
                             std::shared_ptr<IGameplayBoosterData> playerBoosterData,
                             const IBoardTileConfigDataLookup& tiles, framework::IEventBusService& eventBus)
-        : MatchData(std::move(matchData)), PlayerBoosterData(std::move(playerBoosterData)), Tiles(&tiles),
+        : MatchData(std::move(matchData)),
+          PlayerBoosterData(std::move(playerBoosterData)),
+          Tiles(&tiles),
           EventBus(&eventBus) {}
 
     std::shared_ptr<GameplayMatchRecord> MatchData;

@@ -1,7 +1,8 @@
 #include "game/rules/match/GameplayMatchRecord.h"
 
 GameplayMatchRecord::GameplayMatchRecord(std::shared_ptr<::BoardData> boardData,
-                                         std::shared_ptr<const ::MatchConfigData> config, MatchState initialState)
+                                         std::shared_ptr<const ::MatchConfigData> config,
+                                         MatchState initialState)
     : BoardData(std::move(boardData)), MatchConfigData(std::move(config)), _state(initialState) {
     const BoardTileType kinds[] = {BoardTileType::Arrow, BoardTileType::Bomb, BoardTileType::Thunder};
     for (BoardTileType kind : kinds) {
@@ -9,7 +10,8 @@ GameplayMatchRecord::GameplayMatchRecord(std::shared_ptr<::BoardData> boardData,
         CreatedSpecialTileCountDict[kind] = 0;
     }
     for (int i = 0; i < 3; ++i)
-        for (int j = i; j < 3; ++j) SpecialTileComboCountDict.push_back({{kinds[i], kinds[j]}, 0});
+        for (int j = i; j < 3; ++j)
+            SpecialTileComboCountDict.push_back({{kinds[i], kinds[j]}, 0});
 }
 
 void GameplayMatchRecord::ChangeState(MatchState state) {
@@ -19,8 +21,10 @@ void GameplayMatchRecord::ChangeState(MatchState state) {
 
 int* GameplayMatchRecord::FindCombo(BoardTileType first, BoardTileType second) {
     for (auto& [key, count] : SpecialTileComboCountDict)
-        if (key == TilePair{first, second}) return &count;
+        if (key == TilePair{first, second})
+            return &count;
     for (auto& [key, count] : SpecialTileComboCountDict)
-        if (key == TilePair{second, first}) return &count;
+        if (key == TilePair{second, first})
+            return &count;
     return nullptr;
 }

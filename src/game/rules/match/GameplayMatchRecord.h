@@ -17,12 +17,15 @@ class GameplayMatchRecord final : public IGameplayMatchStateData, public IGamepl
 public:
     using TilePair = std::pair<BoardTileType, BoardTileType>;
 
-    GameplayMatchRecord(std::shared_ptr<::BoardData> boardData, std::shared_ptr<const ::MatchConfigData> config,
+    GameplayMatchRecord(std::shared_ptr<::BoardData> boardData,
+                        std::shared_ptr<const ::MatchConfigData> config,
                         MatchState initialState = MatchState::None);
 
     MatchState GetState() const override { return _state; }
     void ChangeState(MatchState state);
-    void IncreaseCreatedSpecialTileCount(BoardTileType tileType) override { ++CreatedSpecialTileCountDict[tileType]; }
+    void IncreaseCreatedSpecialTileCount(BoardTileType tileType) override {
+        ++CreatedSpecialTileCountDict[tileType];
+    }
     void IncreaseUsedBoosterCount() override { ++UsedBoosterCount; }
     // The combination entry of the pair, in whichever order it was made; none for other kinds.
     int* FindCombo(BoardTileType first, BoardTileType second);

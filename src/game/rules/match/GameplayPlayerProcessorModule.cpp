@@ -4,8 +4,8 @@
 #include "game/rules/board/BoardData.h"
 #include "game/rules/match/GameplayBusEvents.h"
 
-GameplayPlayerProcessorModule::GameplayPlayerProcessorModule(std::shared_ptr<GameplayPlayerProcessorModuleData> data,
-                                                             BoardRandom random)
+GameplayPlayerProcessorModule::GameplayPlayerProcessorModule(
+    std::shared_ptr<GameplayPlayerProcessorModuleData> data, BoardRandom random)
     : ZModule(std::move(data)), _random(random) {}
 
 GameplayPlayerProcessorModule::~GameplayPlayerProcessorModule() = default;
@@ -17,7 +17,8 @@ std::unique_ptr<GameplayMatchModule> GameplayPlayerProcessorModule::MakeMatchMod
     IGameplayDerbyData* derbyData = &derby;
     data->IsRaceEnded = [derbyData] { return derbyData->IsRaceEnded(); };
     data->ResetInput = [this] {
-        if (_input) _input->SetResetState();
+        if (_input)
+            _input->SetResetState();
     };
     data->FirstTimeUserEvents = Data->FirstTimeUserEvents;
     return std::make_unique<GameplayMatchModule>(std::move(data), _random);
@@ -26,13 +27,15 @@ std::unique_ptr<GameplayMatchModule> GameplayPlayerProcessorModule::MakeMatchMod
 void GameplayPlayerProcessorModule::OnBuild() {
     _ready = false;
     _input = engine::GameObject::FindObjectOfType<GameInputManager>();
-    if (_input) _input->Build();
+    if (_input)
+        _input->Build();
     _matchModule = MakeMatchModule();
     _matchModule->Build();
 }
 
 void GameplayPlayerProcessorModule::OnBegin() {
-    if (_input) _input->Begin();
+    if (_input)
+        _input->Begin();
     _matchModule->Begin();
     _ready = true;
     // During the Core part the board takes swipes before its first animation has ended.
@@ -41,12 +44,14 @@ void GameplayPlayerProcessorModule::OnBegin() {
 }
 
 void GameplayPlayerProcessorModule::OnReBegin() {
-    if (_input) _input->ReBegin();
+    if (_input)
+        _input->ReBegin();
     _matchModule->ReBegin();
 }
 
 void GameplayPlayerProcessorModule::OnRegister() {
-    if (_input) _input->Register();
+    if (_input)
+        _input->Register();
     _matchModule->Register();
     _gameStateToken = Data->NormalModeData->GameStateChangedEvent().Add([this] { OnGameStateChanged(); });
     if (_input) {
@@ -58,7 +63,8 @@ void GameplayPlayerProcessorModule::OnRegister() {
 }
 
 void GameplayPlayerProcessorModule::OnUnRegister() {
-    if (_input) _input->UnRegister();
+    if (_input)
+        _input->UnRegister();
     _matchModule->UnRegister();
     Data->NormalModeData->GameStateChangedEvent().Remove(_gameStateToken);
     _gameStateToken = {};
@@ -71,20 +77,23 @@ void GameplayPlayerProcessorModule::OnUnRegister() {
 }
 
 void GameplayPlayerProcessorModule::OnEnd() {
-    if (_input) _input->End();
+    if (_input)
+        _input->End();
     _matchModule->End();
 }
 
 void GameplayPlayerProcessorModule::AddMatchEvents() {
     _matchModule->SwitchConcludedEvent.Add(this, &GameplayPlayerProcessorModule::OnSwitchConcluded);
     _matchModule->AutoMatchConcludedEvent.Add(this, &GameplayPlayerProcessorModule::OnAutoMatchConcluded);
-    _matchModule->BoosterBlastConcludedEvent.Add(this, &GameplayPlayerProcessorModule::OnBoosterBlastConcluded);
+    _matchModule->BoosterBlastConcludedEvent.Add(this,
+                                                 &GameplayPlayerProcessorModule::OnBoosterBlastConcluded);
 }
 
 void GameplayPlayerProcessorModule::RemoveMatchEvents() {
     _matchModule->SwitchConcludedEvent.Remove(this, &GameplayPlayerProcessorModule::OnSwitchConcluded);
     _matchModule->AutoMatchConcludedEvent.Remove(this, &GameplayPlayerProcessorModule::OnAutoMatchConcluded);
-    _matchModule->BoosterBlastConcludedEvent.Remove(this, &GameplayPlayerProcessorModule::OnBoosterBlastConcluded);
+    _matchModule->BoosterBlastConcludedEvent.Remove(this,
+                                                    &GameplayPlayerProcessorModule::OnBoosterBlastConcluded);
 }
 
 void GameplayPlayerProcessorModule::DeInitRoundBasedModules() {
@@ -101,16 +110,24 @@ void GameplayPlayerProcessorModule::InitRoundBasedModules() {
     AddMatchEvents();
 }
 
-void GameplayPlayerProcessorModule::ModuleMatchInitiateCycle() { _matchModule->InitiateMatchCycle(); }
-void GameplayPlayerProcessorModule::PlayerRacerFinishedRace() { _matchModule->PlayerRacerFinishedRace(); }
-void GameplayPlayerProcessorModule::OnBoosterCancelled() { _matchModule->CancelActivatedBooster(); }
+void GameplayPlayerProcessorModule::ModuleMatchInitiateCycle() {
+    _matchModule->InitiateMatchCycle();
+}
+void GameplayPlayerProcessorModule::PlayerRacerFinishedRace() {
+    _matchModule->PlayerRacerFinishedRace();
+}
+void GameplayPlayerProcessorModule::OnBoosterCancelled() {
+    _matchModule->CancelActivatedBooster();
+}
 
 void GameplayPlayerProcessorModule::OnPressed(GameInputManager*, const LeftMouseButtonClickedEventArgs& e) {
-    if (Data->NormalModeData->IsRoundRunning()) _matchModule->InitiateGameplayAction(e.BoardTileData);
+    if (Data->NormalModeData->IsRoundRunning())
+        _matchModule->InitiateGameplayAction(e.BoardTileData);
 }
 
 void GameplayPlayerProcessorModule::OnHeld(GameInputManager*, const LeftMouseButtonDownEventArgs& e) {
-    if (Data->NormalModeData->IsRoundRunning()) _matchModule->ProcessGameplayAction(e.BoardTileData);
+    if (Data->NormalModeData->IsRoundRunning())
+        _matchModule->ProcessGameplayAction(e.BoardTileData);
 }
 
 void GameplayPlayerProcessorModule::OnSwiped(GameInputManager*, const LeftMouseButtonReleasedEventArgs& e) {
@@ -119,12 +136,15 @@ void GameplayPlayerProcessorModule::OnSwiped(GameInputManager*, const LeftMouseB
 }
 
 void GameplayPlayerProcessorModule::OnGameStateChanged() {
-    if (_input) _input->AllowUpdateTileSelectionInput = false;
+    if (_input)
+        _input->AllowUpdateTileSelectionInput = false;
 }
 
-void GameplayPlayerProcessorModule::OnBoardShiftCompleted(const PlayLimitMap& remaining, bool playerMoveLimitReached,
+void GameplayPlayerProcessorModule::OnBoardShiftCompleted(const PlayLimitMap& remaining,
+                                                          bool playerMoveLimitReached,
                                                           bool allAIsAtMoveLimit) {
-    if (_input) _input->AllowUpdateTileSelectionInput = true;
+    if (_input)
+        _input->AllowUpdateTileSelectionInput = true;
     _matchModule->OnBoardShiftCompleted(remaining, allAIsAtMoveLimit, true);
     // A settle that leaves nothing to blast (a regeneration too) is the filled board the tutorial waits for.
     IGameplayFirstTimeUserEvents* events = Data->FirstTimeUserEvents.get();
@@ -138,16 +158,19 @@ void GameplayPlayerProcessorModule::OnBoardShiftCompleted(const PlayLimitMap& re
         _matchModule->TerminateMatchCycle();
 }
 
-void GameplayPlayerProcessorModule::OnSwitchDeniedCompleted(const PlayLimitMap& remaining, bool allAIsAtMoveLimit) {
+void GameplayPlayerProcessorModule::OnSwitchDeniedCompleted(const PlayLimitMap& remaining,
+                                                            bool allAIsAtMoveLimit) {
     _matchModule->BoardProcessorModule().SetBoardToDefault();
     _matchModule->ActivateNextMatchStateByPlayLimit(remaining, allAIsAtMoveLimit);
 }
 
 void GameplayPlayerProcessorModule::ModuleMatchTerminateCycle() {
-    if (_matchModule->AllowTerminateMatchCycle()) _matchModule->TerminateMatchCycle();
+    if (_matchModule->AllowTerminateMatchCycle())
+        _matchModule->TerminateMatchCycle();
 }
 
-void GameplayPlayerProcessorModule::OnSwitchConcluded(GameplayMatchModule*, const SwitchConcludedEventArgs& e) {
+void GameplayPlayerProcessorModule::OnSwitchConcluded(GameplayMatchModule*,
+                                                      const SwitchConcludedEventArgs& e) {
     if (e.IsSwitchVerified) {
         SwitchConcludedEvent.Raise(this, e);
         Data->EventBus->Raise(SwitchGameplayActionEvent{e.SwitchMatchResultData});
@@ -156,8 +179,10 @@ void GameplayPlayerProcessorModule::OnSwitchConcluded(GameplayMatchModule*, cons
     }
 }
 
-void GameplayPlayerProcessorModule::OnAutoMatchConcluded(GameplayMatchModule*, const AutoMatchConcludedEventArgs& e) {
-    if (!e.AutoMatchResultData.IsAutoMatched) return;
+void GameplayPlayerProcessorModule::OnAutoMatchConcluded(GameplayMatchModule*,
+                                                         const AutoMatchConcludedEventArgs& e) {
+    if (!e.AutoMatchResultData.IsAutoMatched)
+        return;
     AutoMatchConcludedEvent.Raise(this, e);
     Data->EventBus->Raise(AutoMatchGameplayActionEvent{e.AutoMatchResultData});
 }

@@ -16,10 +16,13 @@
 class GameplayPlayerProcessorModuleData final : public framework::ZModuleData {
 public:
     // `firstTimeUserEvents` answers and hears the tutorial; none plays without one.
-    GameplayPlayerProcessorModuleData(IGameplayDerbyData& normalModeData, const IBoardTileConfigDataLookup& tiles,
-                                      framework::IEventBusService& eventBus,
-                                      std::shared_ptr<IGameplayFirstTimeUserEvents> firstTimeUserEvents = nullptr)
-        : NormalModeData(&normalModeData), Tiles(&tiles), EventBus(&eventBus),
+    GameplayPlayerProcessorModuleData(
+        IGameplayDerbyData& normalModeData, const IBoardTileConfigDataLookup& tiles,
+        framework::IEventBusService& eventBus,
+        std::shared_ptr<IGameplayFirstTimeUserEvents> firstTimeUserEvents = nullptr)
+        : NormalModeData(&normalModeData),
+          Tiles(&tiles),
+          EventBus(&eventBus),
           FirstTimeUserEvents(std::move(firstTimeUserEvents)) {}
     IGameplayDerbyData* NormalModeData;
     const IBoardTileConfigDataLookup* Tiles;
@@ -45,12 +48,14 @@ public:
     void PlayerRacerFinishedRace();
     void OnBoosterCancelled();
 
-    void OnBoardShiftCompleted(const PlayLimitMap& remaining, bool playerMoveLimitReached, bool allAIsAtMoveLimit);
+    void OnBoardShiftCompleted(const PlayLimitMap& remaining, bool playerMoveLimitReached,
+                               bool allAIsAtMoveLimit);
     void OnSwitchDeniedCompleted(const PlayLimitMap& remaining, bool allAIsAtMoveLimit);
     void ModuleMatchTerminateCycle();
 
     framework::ZEvent<GameplayPlayerProcessorModule*, const SwitchConcludedEventArgs&> SwitchConcludedEvent;
-    framework::ZEvent<GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs&> AutoMatchConcludedEvent;
+    framework::ZEvent<GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs&>
+        AutoMatchConcludedEvent;
     framework::ZEvent<GameplayPlayerProcessorModule*, const BoosterBlastConcludedEventArgs&>
         BoosterBlastConcludedEvent;
 

@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "data/config/BoosterType.h"
 #include "data/config/board/BoardTileEnums.h"
 #include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileGrid.h"
 #include "game/rules/match/BlastType.h"
 #include "game/rules/match/BlastedTileIdList.h"
-#include "data/config/BoosterType.h"
 #include "game/rules/match/MatchGroupData.h"
 
 class BoardColorField;

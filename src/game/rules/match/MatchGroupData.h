@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
+#include "data/config/BoosterType.h"
 #include "game/rules/board/BoardTileData.h"
 #include "game/rules/match/BlastType.h"
-#include "data/config/BoosterType.h"
 
 struct BlastedTileData {
     // Copies the tile.

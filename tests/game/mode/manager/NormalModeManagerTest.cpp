@@ -23,7 +23,6 @@
 
 namespace {
 
-
 class NormalModeManagerTest : public modetest::DerbyWorld {
 protected:
     // One frame: delayed calls, the timers and heartbeat, the board's completions and the frame step.
@@ -143,7 +142,8 @@ TEST_F(NormalModeManagerTest, DuringTheCoreTutorialNoTrophiesNoRefundAndNoCamera
 }
 
 TEST_F(NormalModeManagerTest, EliminationInRoundTwoSendsTheEventsOnceAndReturnsToTheLobbyAfterTheFlag) {
-    Derby({modetest::Round("round_1", 3, 60), modetest::RoundConfig("round_2", RoundType::Elimination, 3, 3, 60, {}, 1),
+    Derby({modetest::Round("round_1", 3, 60),
+           modetest::RoundConfig("round_2", RoundType::Elimination, 3, 3, 60, {}, 1),
            modetest::Round("round_3", 3, 60)});
     StartDerby();
     ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::End; }));
@@ -250,7 +250,8 @@ TEST_F(NormalModeManagerTest, SwitchesSpendMovesAndEachTrailArrivalMovesTheOldes
     EXPECT_EQ(Player()->BlastTravelDataList.back(), far);
     manager->OnTileBlastTrailReachedHorse();
     manager->OnTileBlastTrailReachedHorse();
-    EXPECT_EQ(Player()->BlastTravelDataList.size(), before + 2) << "an arrival with nothing queued does nothing";
+    EXPECT_EQ(Player()->BlastTravelDataList.size(), before + 2)
+        << "an arrival with nothing queued does nothing";
 }
 
 TEST_F(NormalModeManagerTest, TheBoardRulesAskAndTellTheEnvironmentsTutorial) {

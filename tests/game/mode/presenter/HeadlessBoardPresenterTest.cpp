@@ -16,16 +16,19 @@ using Anim = GameplayAnimationConfig;
 
 BoardTileData Tile(const IBoardTileConfigDataLookup& kinds, const std::string& id, int column, int row,
                    BoardTileType type = BoardTileType::Default) {
-    BoardTileConfigDataPtr kind = type == BoardTileType::Bomb ? kinds.GetBombTileConfigData(BoardTileColorType::Red)
-                                                              : kinds.GetDefaultTileConfigData(BoardTileColorType::Red);
+    BoardTileConfigDataPtr kind = type == BoardTileType::Bomb
+                                      ? kinds.GetBombTileConfigData(BoardTileColorType::Red)
+                                      : kinds.GetDefaultTileConfigData(BoardTileColorType::Red);
     return BoardTileData(id, kind, {column, row}, BoardTileState::Verified);
 }
 
-MatchGroupData Group(BlastType type, const std::vector<const BoardTileData*>& tiles, float delay, bool initial) {
+MatchGroupData Group(BlastType type, const std::vector<const BoardTileData*>& tiles, float delay,
+                     bool initial) {
     return MatchGroupData(type, *tiles.front(), tiles, tiles, delay, initial);
 }
 
-TEST(HeadlessBoardPresenterTimeline, TilesFadeOrMergeAfterTheirDelaysAndASpecialTileInTheMoveDelaysTheWholeBlast) {
+TEST(HeadlessBoardPresenterTimeline,
+     TilesFadeOrMergeAfterTheirDelaysAndASpecialTileInTheMoveDelaysTheWholeBlast) {
     const auto kinds = BoardTileConfigDataSet::EveryKind();
     BoardTileData a = Tile(kinds, "a", 0, 0), b = Tile(kinds, "b", 1, 0), c = Tile(kinds, "c", 2, 0);
     BoardTileData d = Tile(kinds, "d", 3, 0), e = Tile(kinds, "e", 4, 0);
@@ -68,7 +71,8 @@ TEST(HeadlessBoardPresenterTimeline, TilesFadeOrMergeAfterTheirDelaysAndASpecial
         std::size_t entry = 0;
         for (const auto& group : groups)
             for (const auto& blasted : group.BlastTileDataList) {
-                const float at = group.GetBlastedTileDelay(blasted) + Anim::BOARD_TILE_MATCH_ANIMATION_DURATION;
+                const float at =
+                    group.GetBlastedTileDelay(blasted) + Anim::BOARD_TILE_MATCH_ANIMATION_DURATION;
                 EXPECT_FLOAT_EQ(timeline.EntryDelays[entry++], at);
                 latest = std::max(latest, at);
             }
@@ -91,15 +95,20 @@ TEST(HeadlessBoardPresenterTimeline, EachBoosterOverlayLetsTheBoardResolveAtItsO
         std::vector<float> groupDelays;
         float expected;
     } cases[] = {
-        {BoosterType::Kraken, {}, 2.5f},        {BoosterType::Firecrackers, {}, 2.5f},
-        {BoosterType::Bomb, {}, 1.7f},          {BoosterType::TNT, {}, 1.75f},
-        {BoosterType::Storm, {}, 0.3f},         {BoosterType::Duck, {}, 1.5f},
-        {BoosterType::FantasyFour, {}, 2.0f},   {BoosterType::DiceKing, {}, 2.5f},
+        {BoosterType::Kraken, {}, 2.5f},
+        {BoosterType::Firecrackers, {}, 2.5f},
+        {BoosterType::Bomb, {}, 1.7f},
+        {BoosterType::TNT, {}, 1.75f},
+        {BoosterType::Storm, {}, 0.3f},
+        {BoosterType::Duck, {}, 1.5f},
+        {BoosterType::FantasyFour, {}, 2.0f},
+        {BoosterType::DiceKing, {}, 2.5f},
         {BoosterType::Arsenal, {0.79f, 1.58f}, 0.79f},
         {BoosterType::BuffaloRush, {0.05f, 0.3f, 0.2f}, 0.825f},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(HeadlessBoardPresenter::BoosterResolveDelay(blast(c.type, c.groupDelays)), c.expected, 1e-5f)
+        EXPECT_NEAR(HeadlessBoardPresenter::BoosterResolveDelay(blast(c.type, c.groupDelays)), c.expected,
+                    1e-5f)
             << static_cast<int>(c.type);
     const GameplayBoosterColorChangeAffectData paint({}, BoardTileColorType::Blue, BoosterType::Paintball);
     EXPECT_NEAR(HeadlessBoardPresenter::BoosterResolveDelay(paint), 2.4375f, 1e-5f);
@@ -111,9 +120,8 @@ class HeadlessBoardPresenterTest : public PresenterWorld {
 protected:
     void StartRound() {
         Derby({modetest::Round("round_1", 3, 100000, {modetest::MoveLimit(30)})});
-        manager->NormalModeData()->CurrentMatchData()->MatchStateChangedEvent.Add([this](MatchState s) {
-            states.emplace_back(now, s);
-        });
+        manager->NormalModeData()->CurrentMatchData()->MatchStateChangedEvent.Add(
+            [this](MatchState s) { states.emplace_back(now, s); });
         ASSERT_TRUE(RunUntil([&] { return Match() == MatchState::WaitingInput; }, 30));
     }
     // When the match state next became `state` at or after `from`.
@@ -135,7 +143,8 @@ TEST_F(HeadlessBoardPresenterTest, TheRoundsFirstFillDropsEveryColumnInWithinThe
     ASSERT_GT(filling, 0);
     // Seven spawning tiles per column: 0.3 s of fall, 0.13 s of settle, 0.03 s more per tile, and a column
     // start of at most 0.1 s.
-    const double shortest = Anim::BOARD_TILE_SHIFT_DOWN_DURATION + Anim::BOARD_TILE_SHIFT_SETTLE_DURATION + 7 * 0.03;
+    const double shortest =
+        Anim::BOARD_TILE_SHIFT_DOWN_DURATION + Anim::BOARD_TILE_SHIFT_SETTLE_DURATION + 7 * 0.03;
     EXPECT_GE(settled - filling, shortest - kDelta);
     EXPECT_LE(settled - filling, shortest + 0.1 + kDelta);
 }
@@ -146,17 +155,21 @@ TEST_F(HeadlessBoardPresenterTest, AMatchedSwipeSettlesAfterSwapFlashBlastAndFal
     std::size_t entries = 0;
     const auto token = env.bus.Register<SwitchGameplayActionEvent>([&](const SwitchGameplayActionEvent& e) {
         ASSERT_TRUE(e.SwitchMatchResultData);
-        const auto timeline = HeadlessBoardPresenter::BuildBlastTimeline(e.SwitchMatchResultData->MatchGroupDataList);
+        const auto timeline =
+            HeadlessBoardPresenter::BuildBlastTimeline(e.SwitchMatchResultData->MatchGroupDataList);
         // The fall's column delays are drawn when the blast is over, from the board as the rules left it.
         engine::RandomSource draws = boardRandom;
-        const float swapAndFlash = e.SwitchMatchResultData->MatchResult == MatchResult::SpecialComboMatch
-                                       ? Anim::BOARD_TILE_SWITCH_SINGLE_MOVE_SEQUENCE_DURATION
-                                       : Anim::BOARD_TILE_SWITCH_SINGLE_MOVE_SEQUENCE_DURATION +
-                                             Anim::BOARD_TILE_MATCH_VFX_DURATION;
-        expectedSettle = now + swapAndFlash + timeline.TilesDoneAt + HeadlessBoardPresenter::ShiftDuration(Board(), draws);
+        const float swapAndFlash =
+            e.SwitchMatchResultData->MatchResult == MatchResult::SpecialComboMatch
+                ? Anim::BOARD_TILE_SWITCH_SINGLE_MOVE_SEQUENCE_DURATION
+                : Anim::BOARD_TILE_SWITCH_SINGLE_MOVE_SEQUENCE_DURATION + Anim::BOARD_TILE_MATCH_VFX_DURATION;
+        expectedSettle =
+            now + swapAndFlash + timeline.TilesDoneAt + HeadlessBoardPresenter::ShiftDuration(Board(), draws);
         const float flight = Anim::BOARD_TILE_TRAIL_VFX_DURATION + HeadlessPresenterTimings{}.TrailTime;
-        firstTrail = now + swapAndFlash + flight + *std::min_element(timeline.EntryDelays.begin(), timeline.EntryDelays.end());
-        lastTrail = now + swapAndFlash + flight + *std::max_element(timeline.EntryDelays.begin(), timeline.EntryDelays.end());
+        firstTrail = now + swapAndFlash + flight +
+                     *std::min_element(timeline.EntryDelays.begin(), timeline.EntryDelays.end());
+        lastTrail = now + swapAndFlash + flight +
+                    *std::max_element(timeline.EntryDelays.begin(), timeline.EntryDelays.end());
         entries = timeline.EntryDelays.size();
     });
     const double swiped = now;

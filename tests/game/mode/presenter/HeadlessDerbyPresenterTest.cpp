@@ -34,7 +34,9 @@ protected:
     }
     void watchRace(const std::shared_ptr<GameplayRaceData>& race) {
         race->StateData->RaceStateChangedEvent.Add(
-            [this](GameplayRaceStateData*, const GameplayRaceStateChangedEventArgs& e) { races.emplace_back(now, e.State); });
+            [this](GameplayRaceStateData*, const GameplayRaceStateChangedEventArgs& e) {
+                races.emplace_back(now, e.State);
+            });
     }
     double GameAt(GameState state) const {
         for (const auto& [at, s] : games)
@@ -56,7 +58,8 @@ protected:
     }
     void PushAI(std::size_t index, float distance) {
         auto& ai = *manager->NormalModeData()->CurrentRaceData()->AIRacerDataList.at(index);
-        manager->RaceModule()->ProcessAIBlast(ai, GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, distance, 0.25f));
+        manager->RaceModule()->ProcessAIBlast(
+            ai, GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, distance, 0.25f));
     }
 
     struct RoundChange {
@@ -123,8 +126,10 @@ TEST_F(HeadlessDerbyPresenterTest, ATwoRoundDerbyRunsFromTheLineUpThroughTheFlag
     EXPECT_EQ(services.Count("lobby"), 1) << "one scene change for the first press only";
 }
 
-TEST_F(HeadlessDerbyPresenterTest, AnEliminatedPlayerSeesTheFlagStayOpenAndIsBackInTheLobbyThreeSecondsLater) {
-    Derby({modetest::Round("round_1", 3, 60), modetest::RoundConfig("round_2", RoundType::Elimination, 3, 3, 60, {}, 1),
+TEST_F(HeadlessDerbyPresenterTest,
+       AnEliminatedPlayerSeesTheFlagStayOpenAndIsBackInTheLobbyThreeSecondsLater) {
+    Derby({modetest::Round("round_1", 3, 60),
+           modetest::RoundConfig("round_2", RoundType::Elimination, 3, 3, 60, {}, 1),
            modetest::Round("round_3", 3, 60)});
     Watch();
     autoPlay = true;
@@ -135,12 +140,14 @@ TEST_F(HeadlessDerbyPresenterTest, AnEliminatedPlayerSeesTheFlagStayOpenAndIsBac
     EXPECT_EQ(services.finishTypes, std::vector<DerbyFinishType>{DerbyFinishType::Eliminated});
 
     // The flag waits for the player's board to settle, then opens in 1 s; the manager's 3 s follow.
-    ASSERT_TRUE(RunUntil([&] { return presenter->Screens()->Flag() != HeadlessGameScreens::FlagState::Closed; }, 5));
+    ASSERT_TRUE(
+        RunUntil([&] { return presenter->Screens()->Flag() != HeadlessGameScreens::FlagState::Closed; }, 5));
     EXPECT_TRUE(Match() == MatchState::None || Match() == MatchState::WaitingOpponent);
     const double shown = now;
     ASSERT_TRUE(RunUntil([&] { return services.Count("lobby") > 0; }, 10));
     EXPECT_NEAR(now - shown, 1.0 + 3.0, 2 * kTolerance);
-    EXPECT_EQ(presenter->Screens()->Flag(), HeadlessGameScreens::FlagState::Open) << "no next round to close for";
+    EXPECT_EQ(presenter->Screens()->Flag(), HeadlessGameScreens::FlagState::Open)
+        << "no next round to close for";
     EXPECT_EQ(manager->NormalModeData()->RoundDataList().size(), 2u);
     EXPECT_FALSE(presenter->Screens()->IsShowingResults());
 }
@@ -158,7 +165,8 @@ TEST_F(HeadlessDerbyPresenterTest, TheTutorialsDerbySkipsMatchmakingAndOpensTheF
     EXPECT_EQ(GameAt(GameState::Matchmaking), -1);
 
     // The player's horse well ahead: it is in while the others still run, and the flag does not wait.
-    manager->RaceModule()->ProcessGameplayAction(GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, 200, 0.25f));
+    manager->RaceModule()->ProcessGameplayAction(
+        GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, 200, 0.25f));
     ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }, 60));
     RunUntil([&] { return presenter->Screens()->Flag() != HeadlessGameScreens::FlagState::Closed; }, 2);
     EXPECT_EQ(presenter->Screens()->Flag(), HeadlessGameScreens::FlagState::Open);

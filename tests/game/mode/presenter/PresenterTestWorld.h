@@ -29,7 +29,6 @@
 
 namespace presentertest {
 
-
 class PresenterWorld : public modetest::DerbyWorld {
 protected:
     void TearDown() override {
@@ -41,8 +40,9 @@ protected:
     void Derby(std::vector<RoundConfigDataPtr> rounds) {
         DerbyWorld::Derby(std::move(rounds));
         if (!presenter)
-            presenter = std::make_unique<HeadlessDerbyPresenter>(
-                [this] { return manager.get(); }, env.bus, boardRandom, [this] { return env.coreTutorialComplete; });
+            presenter = std::make_unique<HeadlessDerbyPresenter>([this] { return manager.get(); }, env.bus,
+                                                                 boardRandom,
+                                                                 [this] { return env.coreTutorialComplete; });
     }
 
     void Frame() override {

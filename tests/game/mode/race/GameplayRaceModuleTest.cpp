@@ -113,8 +113,9 @@ TEST(RaceModuleTest, RacersOvertakenInTheStepOfAFinishAreAlreadyBehindWhenTheFin
         second->SetStanding(3);
         RaceFixture f({first, second, player}, 100);
         std::vector<int> playerPlaceAtFinish;
-        f.module->RacerFinishedRaceEvent.Add(
-            [&](void*, const RacerFinishedRaceEventArgs&) { playerPlaceAtFinish.push_back(player->Standing); });
+        f.module->RacerFinishedRaceEvent.Add([&](void*, const RacerFinishedRaceEventArgs&) {
+            playerPlaceAtFinish.push_back(player->Standing);
+        });
         f.module->ProcessRacerMovements(0.05f);
         const bool crosses = playerPace > 200;
         ASSERT_EQ(playerPlaceAtFinish.size(), crosses ? 3u : 2u) << playerPace;

@@ -13,10 +13,9 @@ TEST(GameplayHelper, DefaultPaceFollowsTheStaminaWithoutClamping) {
         float stamina, pace;
     } cases[] = {{0, 6}, {25, 8}, {50, 10}, {100, 14}, {120, 15.6f}, {-10, 5.2f}};
     for (const auto& c : cases)
-        EXPECT_FLOAT_EQ(
-            GameplayHelper::CalculateDefaultPace(c.stamina, Config::HorseStaminaConstants,
-                                                 Config::HorseDefaultPaceConstants),
-            c.pace)
+        EXPECT_FLOAT_EQ(GameplayHelper::CalculateDefaultPace(c.stamina, Config::HorseStaminaConstants,
+                                                             Config::HorseDefaultPaceConstants),
+                        c.pace)
             << "stamina " << c.stamina;
 }
 

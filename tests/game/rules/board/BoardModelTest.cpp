@@ -238,7 +238,10 @@ TEST_F(BoardModel, ARenewalUndoesWhatWasDoneToTheSnapshotItself) {
         std::function<void()> apply;
     };
     const std::vector<Edit> edits = {
-        {"swapped cells", [&] { snapshot.Swap({0, 0}, {2, 1}); }},
+        {"swapped cells",
+         [&] {
+             snapshot.Swap({0, 0}, {2, 1});
+         }},
         {"a tile from another grid", [&] { snapshot.Set(1, 1, other.At(0, 0)); }},
         {"a tile made in the snapshot",
          [&] {

@@ -44,14 +44,17 @@ protected:
         input->Begin();
         input->Register();
         input->AllowUpdateTileSelectionInput = true;
-        input->LeftMouseButtonClickedEvent.Add([this](GameInputManager*, const LeftMouseButtonClickedEventArgs& e) {
-            log.push_back("press " + (e.BoardTileData ? e.BoardTileData->Id : std::string("none")));
-            if (refusePress) input->SetResetState();
-        });
-        input->LeftMouseButtonReleasedEvent.Add([this](GameInputManager*, const LeftMouseButtonReleasedEventArgs& e) {
-            log.push_back(fmt::format("swipe {} {}", e.BoardTileData ? e.BoardTileData->Id : "none",
-                                      framework::EnumCodec::Name(e.InputDirection)));
-        });
+        input->LeftMouseButtonClickedEvent.Add(
+            [this](GameInputManager*, const LeftMouseButtonClickedEventArgs& e) {
+                log.push_back("press " + (e.BoardTileData ? e.BoardTileData->Id : std::string("none")));
+                if (refusePress)
+                    input->SetResetState();
+            });
+        input->LeftMouseButtonReleasedEvent.Add(
+            [this](GameInputManager*, const LeftMouseButtonReleasedEventArgs& e) {
+                log.push_back(fmt::format("swipe {} {}", e.BoardTileData ? e.BoardTileData->Id : "none",
+                                          framework::EnumCodec::Name(e.InputDirection)));
+            });
     }
     void TearDown() override { Application::ResetWorld(); }
 
@@ -62,7 +65,9 @@ protected:
         go->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
         return go;
     }
-    void TileAt(Vec2 at, BoardTileData* data) { Box(at, "BoardTile")->AddComponent<BoardTileView>()->Data = data; }
+    void TileAt(Vec2 at, BoardTileData* data) {
+        Box(at, "BoardTile")->AddComponent<BoardTileView>()->Data = data;
+    }
     Vec2 Screen(Vec2 world) {
         engine::Vec3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
         return {s.x, s.y};
@@ -99,8 +104,8 @@ TEST_F(BoardInput, SwipesOfThirtyPixelsInFourDirections) {
         const char* expected;
     };
     const Case cases[] = {
-        {{30, 0}, "swipe t1 Right"}, {{-30, 0}, "swipe t1 Left"}, {{0, 30}, "swipe t1 Up"},
-        {{0, -30}, "swipe t1 Down"}, {{25, 25}, "swipe t1 Up"},   {{-25, -25}, "swipe t1 Down"},
+        {{30, 0}, "swipe t1 Right"},   {{-30, 0}, "swipe t1 Left"}, {{0, 30}, "swipe t1 Up"},
+        {{0, -30}, "swipe t1 Down"},   {{25, 25}, "swipe t1 Up"},   {{-25, -25}, "swipe t1 Down"},
         {{31, -30}, "swipe t1 Right"},
     };
     for (const Case& c : cases) {

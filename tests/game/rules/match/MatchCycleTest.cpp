@@ -30,7 +30,8 @@ protected:
               std::shared_ptr<BoosterConfigData> boosterConfig = nullptr, int charge = 0) {
         board = matchtest::MakeBoard(rows, boostertest::Kinds());
         record = std::make_shared<GameplayMatchRecord>(board, nullptr, start);
-        if (!boosterConfig) boosterConfig = boostertest::BoosterConfig(BoosterType::Bomb, 10);
+        if (!boosterConfig)
+            boosterConfig = boostertest::BoosterConfig(BoosterType::Bomb, 10);
         auto boosterRecord = std::make_shared<BoosterData>();
         boosterRecord->BoosterType = boosterConfig->BoosterType;
         boosterRecord->CurrentProgress = charge;
@@ -48,20 +49,27 @@ protected:
         record->MatchHelperShowRequestedEvent.Add([this] { log.push_back("hint shown"); });
         module->SwitchConcludedEvent.Add([this](GameplayMatchModule*, const SwitchConcludedEventArgs& e) {
             log.push_back(fmt::format("switch concluded verified={} result={}", e.IsSwitchVerified,
-                                      e.SwitchMatchResultData ? framework::EnumCodec::Name(e.SwitchMatchResultData->MatchResult)
-                                                              : std::string_view("none")));
+                                      e.SwitchMatchResultData
+                                          ? framework::EnumCodec::Name(e.SwitchMatchResultData->MatchResult)
+                                          : std::string_view("none")));
         });
-        module->AutoMatchConcludedEvent.Add([this](GameplayMatchModule*, const AutoMatchConcludedEventArgs& e) {
-            log.push_back(fmt::format("cascade concluded groups={}", e.AutoMatchResultData.MatchGroupDataList.size()));
-        });
-        module->BoosterBlastConcludedEvent.Add([this](GameplayMatchModule*, const BoosterBlastConcludedEventArgs& e) {
-            log.push_back(fmt::format("booster blast concluded record={}", e.BoosterBlastAffectData != nullptr));
-        });
+        module->AutoMatchConcludedEvent.Add(
+            [this](GameplayMatchModule*, const AutoMatchConcludedEventArgs& e) {
+                log.push_back(fmt::format("cascade concluded groups={}",
+                                          e.AutoMatchResultData.MatchGroupDataList.size()));
+            });
+        module->BoosterBlastConcludedEvent.Add(
+            [this](GameplayMatchModule*, const BoosterBlastConcludedEventArgs& e) {
+                log.push_back(
+                    fmt::format("booster blast concluded record={}", e.BoosterBlastAffectData != nullptr));
+            });
         bus.Register<RegenerateBoardGameplayEvent>(
             [this](const RegenerateBoardGameplayEvent&) { log.push_back("bus: regenerate"); });
-        bus.Register<BoosterColorChangeGameplayActionEvent>([this](const BoosterColorChangeGameplayActionEvent& e) {
-            log.push_back(fmt::format("bus: colour change record={}", e.BoosterColorChangeAffectData != nullptr));
-        });
+        bus.Register<BoosterColorChangeGameplayActionEvent>(
+            [this](const BoosterColorChangeGameplayActionEvent& e) {
+                log.push_back(
+                    fmt::format("bus: colour change record={}", e.BoosterColorChangeAffectData != nullptr));
+            });
     }
 
     void TearDown() override {
@@ -123,7 +131,8 @@ TEST_F(MatchCycle, DeniedSwipeIsConcludedWithoutChangingTheBoard) {
     Make(kCascade);
     auto before = boardtest::Ascii(board->CurrentTileDataArray);
     Swipe(0, 0, InputDirection::Right);
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"SelectionDenied", "switch concluded verified=true result=Denied"}));
+    EXPECT_EQ(TakeLog(),
+              (std::vector<std::string>{"SelectionDenied", "switch concluded verified=true result=Denied"}));
     EXPECT_EQ(boardtest::Ascii(board->CurrentTileDataArray), before);
     EXPECT_EQ(record->MatchMoveCount, 0);
     module->BoardProcessorModule().SetBoardToDefault();
@@ -134,8 +143,8 @@ TEST_F(MatchCycle, DeniedSwipeIsConcludedWithoutChangingTheBoard) {
 TEST_F(MatchCycle, MatchingSwipeRunsItsCascadeAtTheNextSettle) {
     Make(kCascade);
     Swipe(2, 0, InputDirection::Up);
-    EXPECT_EQ(TakeLog(),
-              (std::vector<std::string>{"SelectionVerified", "switch concluded verified=true result=DefaultMatch"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"SelectionVerified",
+                                                   "switch concluded verified=true result=DefaultMatch"}));
     EXPECT_EQ(record->MatchMoveCount, 1);
     EXPECT_EQ(record->BlastTileInfoDict, (std::map<int, int>{{3, 1}}));
     ASSERT_FALSE(board->AutoMatchGroupDataList.empty());
@@ -152,7 +161,8 @@ TEST_F(MatchCycle, MatchingSwipeRunsItsCascadeAtTheNextSettle) {
     // Settle until the board is still: back to waiting, no line left.
     for (int i = 0; i < 50 && module->State() == MatchState::SelectionVerified; ++i)
         module->OnBoardShiftCompleted(kMovesLeft, false, true);
-    while (module->State() == MatchState::BoardLocked) module->OnBoardShiftCompleted(kMovesLeft, false, true);
+    while (module->State() == MatchState::BoardLocked)
+        module->OnBoardShiftCompleted(kMovesLeft, false, true);
     EXPECT_EQ(module->State(), MatchState::WaitingInput);
     EXPECT_FALSE(boardtest::HasLine(board->CurrentTileDataArray));
 }
@@ -215,7 +225,7 @@ TEST_F(MatchCycle, FullBoosterBlastsAndOnlyAFullOneActivates) {
     booster->UpdateCurrentProgress(4);
     module->ActivateBooster();
     EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ActivatingBooster", "UsingBooster",
-                                                    "booster blast concluded record=true"}));
+                                                   "booster blast concluded record=true"}));
     EXPECT_EQ(record->UsedBoosterCount, 1);
     module->OnBoardShiftCompleted(kMovesLeft, false, true);
     EXPECT_EQ(TakeLog().front(), "WaitingInput");
@@ -224,7 +234,8 @@ TEST_F(MatchCycle, FullBoosterBlastsAndOnlyAFullOneActivates) {
 TEST_F(MatchCycle, ColourChangeBoosterPublishesItsRecordOnTheBus) {
     Make(kCascade, MatchState::WaitingInput, boostertest::BoosterConfig(BoosterType::ColorHaze, 2), 2);
     module->ActivateBooster();
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ActivatingBooster", "UsingBooster", "bus: colour change record=true"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"ActivatingBooster", "UsingBooster",
+                                                   "bus: colour change record=true"}));
 }
 
 TEST_F(MatchCycle, HorseFinishingOnlyEndsWaitingForInput) {
@@ -254,7 +265,8 @@ TEST_F(MatchCycle, SwitchingTwoSpecialTilesCountsTheirCombinationOnce) {
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(*combo, 1);
     int others = 0;
-    for (const auto& [key, count] : record->SpecialTileComboCountDict) others += count;
+    for (const auto& [key, count] : record->SpecialTileComboCountDict)
+        others += count;
     EXPECT_EQ(others, 1);
     EXPECT_GE(record->UsedSpecialTileCountDict[BoardTileType::Bomb], 1);
 }

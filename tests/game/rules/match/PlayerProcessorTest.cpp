@@ -17,12 +17,12 @@
 #include "engine/physics2d/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "framework/core/EventBusService.h"
+#include "game/rules/board/Match3BoardGenerator.h"
 #include "game/rules/boosters/BoosterTestSupport.h"
 #include "game/rules/boosters/GameplayBoosterData.h"
 #include "game/rules/input/BoardTileView.h"
 #include "game/rules/match/GameplayBusEvents.h"
 #include "game/rules/match/GameplayPlayerProcessorModule.h"
-#include "game/rules/board/Match3BoardGenerator.h"
 #include "game/rules/match/MatchTestSupport.h"
 
 using engine::InputInjector;
@@ -120,20 +120,26 @@ protected:
         processor->Build();
         processor->Begin();
         processor->Register();
-        processor->SwitchConcludedEvent.Add([this](GameplayPlayerProcessorModule*, const SwitchConcludedEventArgs& e) {
-            log.push_back(std::string("game mode: switch ") +
-                          (e.SwitchMatchResultData->MatchResult == MatchResult::Denied ? "denied" : "matched"));
-        });
+        processor->SwitchConcludedEvent.Add(
+            [this](GameplayPlayerProcessorModule*, const SwitchConcludedEventArgs& e) {
+                log.push_back(
+                    std::string("game mode: switch ") +
+                    (e.SwitchMatchResultData->MatchResult == MatchResult::Denied ? "denied" : "matched"));
+            });
         processor->AutoMatchConcludedEvent.Add(
-            [this](GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs&) { log.push_back("game mode: cascade"); });
-        derby.match->MatchStateChangedEvent.Add([this](MatchState s) { log.push_back(std::string(ToString(s))); });
+            [this](GameplayPlayerProcessorModule*, const AutoMatchConcludedEventArgs&) {
+                log.push_back("game mode: cascade");
+            });
+        derby.match->MatchStateChangedEvent.Add(
+            [this](MatchState s) { log.push_back(std::string(ToString(s))); });
     }
 
     enum class Completion { Shift, Denied };
     // The views show the tiles of their cells, as the board view does after each animation.
     void BindViews() {
         for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < 4; ++r) views[static_cast<std::size_t>(c * 4 + r)]->Data = board->CurrentTileDataArray.At(c, r);
+            for (int r = 0; r < 4; ++r)
+                views[static_cast<std::size_t>(c * 4 + r)]->Data = board->CurrentTileDataArray.At(c, r);
     }
     void Pump() {
         while (!pending.empty()) {
@@ -182,7 +188,8 @@ protected:
     std::deque<Completion> pending;
     std::vector<std::string> log;
     // Inactive unless a test says otherwise.
-    std::shared_ptr<matchtest::RecordingTutorial> tutorial = std::make_shared<matchtest::RecordingTutorial>(log);
+    std::shared_ptr<matchtest::RecordingTutorial> tutorial =
+        std::make_shared<matchtest::RecordingTutorial>(log);
 };
 
 TEST_F(PlayerProcessor, NoInputBeforeTheFirstBoardAnimationEnds) {
@@ -191,7 +198,8 @@ TEST_F(PlayerProcessor, NoInputBeforeTheFirstBoardAnimationEnds) {
     StartRound();
     EXPECT_EQ(processor->MatchModule()->State(), MatchState::WaitingInput);
     SwipeOnScreen(2, 0, {0, 40});
-    EXPECT_EQ(log, (std::vector<std::string>{"SelectionVerified", "game mode: switch matched", "bus: switch matched"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"SelectionVerified", "game mode: switch matched",
+                                             "bus: switch matched"}));
 }
 
 TEST_F(PlayerProcessor, SwipeOffTheBoardReachesOnlyTheBus) {
@@ -204,8 +212,8 @@ TEST_F(PlayerProcessor, DeniedSwipeGoesToTheGameModeAndBackToWaiting) {
     StartRound();
     SwipeOnScreen(0, 0, {40, 0});
     Pump();
-    EXPECT_EQ(log, (std::vector<std::string>{"SelectionDenied", "game mode: switch denied", "bus: switch denied",
-                                             "WaitingInput"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"SelectionDenied", "game mode: switch denied",
+                                             "bus: switch denied", "WaitingInput"}));
 }
 
 TEST_F(PlayerProcessor, MatchWithCascadeSettlesBackToWaiting) {
@@ -214,8 +222,9 @@ TEST_F(PlayerProcessor, MatchWithCascadeSettlesBackToWaiting) {
     Pump();
     ASSERT_GE(log.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 7),
-              (std::vector<std::string>{"SelectionVerified", "game mode: switch matched", "bus: switch matched",
-                                        "WaitingInput", "SelectionVerified", "game mode: cascade", "bus: cascade"}));
+              (std::vector<std::string>{"SelectionVerified", "game mode: switch matched",
+                                        "bus: switch matched", "WaitingInput", "SelectionVerified",
+                                        "game mode: cascade", "bus: cascade"}));
     EXPECT_EQ(log.back(), "WaitingInput");
 }
 
@@ -237,7 +246,8 @@ TEST_F(PlayerProcessor, LastMoveEndsTheCycleEvenWhileACascadeRuns) {
     limits = {{PlayLimitType::Move, 0.0f}};
     processor->OnBoardShiftCompleted(limits, true, false);
     EXPECT_EQ(processor->MatchModule()->State(), MatchState::None);
-    EXPECT_NE(std::find(log.begin(), log.end(), "bus: cascade"), log.end()) << "the cascade is still reported";
+    EXPECT_NE(std::find(log.begin(), log.end(), "bus: cascade"), log.end())
+        << "the cascade is still reported";
 }
 
 TEST_F(PlayerProcessor, DuringTheCoreTutorialTheBoardTakesInputFromBegin) {
@@ -246,7 +256,8 @@ TEST_F(PlayerProcessor, DuringTheCoreTutorialTheBoardTakesInputFromBegin) {
     Play(kBoard, MatchState::WaitingInput);
     log.clear();
     SwipeOnScreen(2, 0, {0, 40});
-    EXPECT_EQ(log, (std::vector<std::string>{"SelectionVerified", "game mode: switch matched", "bus: switch matched"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"SelectionVerified", "game mode: switch matched",
+                                             "bus: switch matched"}));
 }
 
 TEST_F(PlayerProcessor, TheTutorialHearsOfAFilledBoardAtEachSettleThatLeavesNoLineToBlast) {
@@ -284,7 +295,8 @@ TEST_F(PlayerProcessor, ARegeneratedBoardIsAFilledBoardForTheTutorial) {
     ASSERT_FALSE(Match3BoardGenerator::HasPossibleMoves(board->CurrentTileDataArray));
     log.clear();
     processor->OnBoardShiftCompleted(limits, false, false);
-    EXPECT_EQ(log, (std::vector<std::string>{"WaitingInput", "BoardLocked", "bus: regenerate", "tutorial: board filled"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"WaitingInput", "BoardLocked", "bus: regenerate",
+                                             "tutorial: board filled"}));
 }
 
 }  // namespace

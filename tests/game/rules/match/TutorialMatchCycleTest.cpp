@@ -69,7 +69,8 @@ protected:
               std::shared_ptr<BoosterConfigData> boosterConfig = nullptr, int charge = 0) {
         board = matchtest::MakeBoard(rows, boostertest::Kinds());
         record = std::make_shared<GameplayMatchRecord>(board, nullptr, MatchState::WaitingInput);
-        if (!boosterConfig) boosterConfig = boostertest::BoosterConfig(BoosterType::Bomb, 10);
+        if (!boosterConfig)
+            boosterConfig = boostertest::BoosterConfig(BoosterType::Bomb, 10);
         auto boosterRecord = std::make_shared<BoosterData>();
         boosterRecord->BoosterType = boosterConfig->BoosterType;
         boosterRecord->CurrentProgress = charge;
@@ -86,10 +87,10 @@ protected:
         record->MatchStateChangedEvent.Add([this](MatchState s) { log.push_back(std::string(ToString(s))); });
         record->MatchHelperShowRequestedEvent.Add([this] { log.push_back("hint shown"); });
         module->SwitchConcludedEvent.Add([this](GameplayMatchModule*, const SwitchConcludedEventArgs& e) {
-            log.push_back(fmt::format(
-                "switch concluded verified={} result={}", e.IsSwitchVerified,
-                e.SwitchMatchResultData ? framework::EnumCodec::Name(e.SwitchMatchResultData->MatchResult)
-                                        : std::string_view("none")));
+            log.push_back(fmt::format("switch concluded verified={} result={}", e.IsSwitchVerified,
+                                      e.SwitchMatchResultData
+                                          ? framework::EnumCodec::Name(e.SwitchMatchResultData->MatchResult)
+                                          : std::string_view("none")));
         });
     }
 
@@ -110,7 +111,8 @@ protected:
     EngineBoardRandomSource range{source};
     framework::EventBusService bus;
     Log log;
-    std::shared_ptr<matchtest::RecordingTutorial> tutorial = std::make_shared<matchtest::RecordingTutorial>(log);
+    std::shared_ptr<matchtest::RecordingTutorial> tutorial =
+        std::make_shared<matchtest::RecordingTutorial>(log);
     std::shared_ptr<BoardData> board;
     std::shared_ptr<GameplayMatchRecord> record;
     std::unique_ptr<GameplayMatchModule> module;
@@ -157,7 +159,10 @@ TEST_F(TutorialMatchCycle, ASwitchStepTakesSwipesOntoItsOtherCellOnly) {
         Log expected;
     };
     const Case cases[] = {
-        {"onto the step's other cell", Cells({2, 0}, {2, 1}), {2, 0}, InputDirection::Up,
+        {"onto the step's other cell",
+         Cells({2, 0}, {2, 1}),
+         {2, 0},
+         InputDirection::Up,
          {"SelectionVerified", "tutorial: switch 2,1 2,0", "first-time event Three_Tiles_Blast",
           "switch concluded verified=true result=DefaultMatch"}},
         {"onto a cell of neither", Cells({2, 0}, {2, 1}), {2, 0}, InputDirection::Right, {}},
@@ -173,7 +178,8 @@ TEST_F(TutorialMatchCycle, ASwitchStepTakesSwipesOntoItsOtherCellOnly) {
         WaitForInput();
         Swipe(c.pressed, c.direction);
         EXPECT_EQ(TakeLog(), c.expected);
-        if (!c.expected.empty()) continue;
+        if (!c.expected.empty())
+            continue;
         EXPECT_EQ(module->State(), MatchState::WaitingInput);
         EXPECT_EQ(record->MatchMoveCount, 0);
         EXPECT_EQ(boardtest::Ascii(board->CurrentTileDataArray), before);
@@ -202,8 +208,13 @@ TEST_F(TutorialMatchCycle, AMatchedSwitchReportsTheStepThenTheFirstTimeEventsOfI
         Log expected;
     };
     const Case cases[] = {
-        {"groups of 3 and 5", true, kThreeAndFive, {2, 1}, InputDirection::Down,
-         {"tutorial: switch 2,0 2,1", "first-time event Three_Tiles_Blast", "first-time event Five_way_match_Blast"}},
+        {"groups of 3 and 5",
+         true,
+         kThreeAndFive,
+         {2, 1},
+         InputDirection::Down,
+         {"tutorial: switch 2,0 2,1", "first-time event Three_Tiles_Blast",
+          "first-time event Five_way_match_Blast"}},
         {"a group of 4", true, kFour, {2, 0}, InputDirection::Up, {"tutorial: switch 2,1 2,0"}},
         {"outside the tutorial", false, kThreeAndFive, {2, 1}, InputDirection::Down, {}},
     };
@@ -216,7 +227,8 @@ TEST_F(TutorialMatchCycle, AMatchedSwitchReportsTheStepThenTheFirstTimeEventsOfI
         ASSERT_EQ(module->State(), MatchState::SelectionVerified);
         Log reported;
         for (const std::string& line : TakeLog())
-            if (line.rfind("tutorial: ", 0) == 0 || line.rfind("first-time event ", 0) == 0) reported.push_back(line);
+            if (line.rfind("tutorial: ", 0) == 0 || line.rfind("first-time event ", 0) == 0)
+                reported.push_back(line);
         EXPECT_EQ(reported, c.expected);
     }
 }

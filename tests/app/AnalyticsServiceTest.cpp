@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "StartupTestSupport.h"
-#include "app/services/AnalyticEventData.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "engine/core/GameObject.h"
+#include "services/ServiceContainer.h"
+#include "services/platform/AnalyticEventData.h"
 
 namespace app_testing {
 namespace {

@@ -2,14 +2,14 @@
 // and from the safe area.
 #include <gtest/gtest.h>
 
-#include "app/screen/CameraBehaviour.h"
-#include "app/screen/CameraShakeFeedbackPlayer.h"
-#include "app/screen/UIHelper.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "services/screen/CameraBehaviour.h"
+#include "services/screen/CameraShakeFeedbackPlayer.h"
+#include "services/screen/UIHelper.h"
 
 namespace app_testing {
 namespace {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/debug/DebugOptionsPanel.h"
-#include "app/scenes/SceneController.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -16,6 +14,8 @@
 #include "managers/PlayerDataManagersWorld.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/trophy/TrophyManager.h"
+#include "services/ServiceContainer.h"
+#include "services/scenes/SceneController.h"
 
 namespace app_testing {
 namespace {

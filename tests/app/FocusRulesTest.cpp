@@ -5,9 +5,7 @@
 #include <chrono>
 #include <optional>
 
-#include "app/scenes/SceneController.h"
-#include "app/scenes/TransitionUI.h"
-#include "app/services/ServiceContainer.h"
+#include "app/notifications/MobileNotificationsService.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
 #include "data/save/RepositoryContainer.h"
@@ -20,6 +18,9 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbySceneDataStore.h"
 #include "managers/store/StoreManager.h"
+#include "services/ServiceContainer.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace app_testing {
 namespace {
@@ -38,8 +39,10 @@ protected:
         managers = engine::GameObject::Create("AppManagerContainer")->AddComponent<AppManagerContainer>();
         layers = engine::GameObject::Create("LayerContainer")->AddComponent<app::LayerContainer>();
         curtain = engine::GameObject::Create("TransitionUI")->AddComponent<app::TransitionUI>();
+        app::ServiceContainerSettings settings;
+        settings.mobileNotifications = &app::MobileNotificationsService::Create;
         services = engine::GameObject::Create("ServiceContainer")
-                       ->AddComponent<app::ServiceContainer>(app::ServiceContainerSettings{});
+                       ->AddComponent<app::ServiceContainer>(std::move(settings));
         services->MobileNotifications()->Begin();
         controller = engine::GameObject::Create("AppController")->AddComponent<app::AppController>();
         controller->GameFastForwardRequestedEvent.Add(

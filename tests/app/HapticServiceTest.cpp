@@ -2,11 +2,11 @@
 // special-tile clips and their fallback patterns.
 #include <gtest/gtest.h>
 
-#include "app/assets/GroupAssetSource.h"
-#include "app/services/HapticService.h"
 #include "engine/core/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Simulation.h"
+#include "services/assets/GroupAssetSource.h"
+#include "services/haptics/HapticService.h"
 
 namespace app_testing {
 namespace {

@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "StartupTestSupport.h"
-#include "app/scenes/SceneController.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
 #include "engine/core/GameObject.h"
 #include "managers/core/AppManagerContainer.h"
+#include "services/scenes/SceneController.h"
 
 namespace app_testing {
 namespace {

@@ -5,8 +5,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
-#include "app/services/MobileNotificationsService.h"
-#include "app/services/ServiceContainer.h"
+#include "app/notifications/MobileNotificationsService.h"
 #include "app/shell/AppController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TempDir.h"
 #include "framework/data/EnumCodec.h"
+#include "services/ServiceContainer.h"
 
 namespace app_testing {
 namespace {
@@ -327,7 +327,7 @@ protected:
             : ServiceContainer(std::move(settings)), _s(std::move(s)) {}
 
     protected:
-        std::unique_ptr<MobileNotificationsService> CreateMobileNotifications() override {
+        std::unique_ptr<IMobileNotificationsService> CreateMobileNotifications() override {
             return std::make_unique<MobileNotificationsService>(nullptr, "", Platform()->notifications.get(),
                                                                 _s);
         }

@@ -6,10 +6,10 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "app/assets/ColorProvider.h"
-#include "app/assets/GroupAssetSource.h"
-#include "app/assets/MaterialResourceProvider.h"
-#include "app/assets/SpriteResourceProvider.h"
+#include "services/assets/ColorProvider.h"
+#include "services/assets/GroupAssetSource.h"
+#include "services/assets/MaterialResourceProvider.h"
+#include "services/assets/SpriteResourceProvider.h"
 
 namespace app_testing {
 namespace {

@@ -1,17 +1,17 @@
 // The SDK services over the local stand-ins: which event each initialisation answers with, and when.
 #include <gtest/gtest.h>
 
-#include "app/services/AppBackendService.h"
-#include "app/services/AttributionService.h"
-#include "app/services/GameServicesService.h"
-#include "app/services/PushNotificationsAdapter.h"
-#include "app/services/SessionRecorderService.h"
-#include "app/services/SocialSdkService.h"
+#include "app/notifications/PushNotificationsAdapter.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Simulation.h"
 #include "engine/platform/TempDir.h"
+#include "services/platform/AppBackendService.h"
+#include "services/platform/AttributionService.h"
+#include "services/platform/GameServicesService.h"
+#include "services/platform/SessionRecorderService.h"
+#include "services/platform/SocialSdkService.h"
 
 namespace app_testing {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/services/ServiceContainer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
+#include "services/ServiceContainer.h"
 
 namespace app_testing {
 namespace {
@@ -25,6 +25,20 @@ std::vector<std::string> Take(const std::string& step) {
             out.push_back(line.substr(step.size() + 1));
     return out;
 }
+
+// The game's notifications are built above the services; the container's orders need only a service
+// of that kind.
+class QuietNotifications : public app::IMobileNotificationsService {
+public:
+    void ScheduleNotifications() override {}
+    void ClearAllNotifications() override {}
+
+protected:
+    void OnBuild() override {}
+    void OnBegin() override {}
+    void OnReBegin() override {}
+    void OnEnd() override {}
+};
 
 // A service that writes down each step of its life under its name.
 template <class Base>
@@ -101,9 +115,8 @@ protected:
         return std::make_unique<Recorded<app::AnalyticsService>>("Analytics", Settings().appConfig,
                                                                  AppBackend(), nullptr);
     }
-    std::unique_ptr<app::MobileNotificationsService> CreateMobileNotifications() override {
-        return std::make_unique<Recorded<app::MobileNotificationsService>>("MobileNotifications", nullptr,
-                                                                           "");
+    std::unique_ptr<app::IMobileNotificationsService> CreateMobileNotifications() override {
+        return std::make_unique<Recorded<QuietNotifications>>("MobileNotifications");
     }
     std::unique_ptr<app::HapticService> CreateHaptic() override {
         return std::make_unique<Recorded<app::HapticService>>("Haptic");

@@ -4,11 +4,11 @@
 
 #include <regex>
 
-#include "app/shell/AppConfig.h"
-#include "app/shell/AppDataStore.h"
-#include "app/shell/ProductSettings.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/TempDir.h"
+#include "services/config/AppConfig.h"
+#include "services/config/AppDataStore.h"
+#include "services/config/ProductSettings.h"
 
 namespace app_testing {
 namespace {

@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "app/scenes/InitSceneInitializer.h"
-#include "app/shell/AppConfig.h"
 #include "app/shell/InitScene.h"
-#include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "app/startup/StartupFailure.h"
 #include "app/startup/StartupPopups.h"
@@ -31,6 +29,8 @@
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
 #include "managers/store/StoreManager.h"
+#include "services/config/AppConfig.h"
+#include "services/scenes/SceneName.h"
 
 namespace app_testing {
 

@@ -2,13 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/assets/AddressableAssetAdapter.h"
 #include "app/assets/AssetGroupFixture.h"
-#include "app/assets/MainKey.h"
-#include "app/assets/ResourceService.h"
-#include "app/assets/ResourceServiceExtensions.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "services/assets/AddressableAssetAdapter.h"
+#include "services/assets/MainKey.h"
+#include "services/assets/ResourceService.h"
+#include "services/assets/ResourceServiceExtensions.h"
 
 namespace app_testing {
 namespace {

@@ -5,10 +5,6 @@
 #include <cstdlib>
 #include <set>
 
-#include "app/scenes/SceneController.h"
-#include "app/scenes/TimelineAnimator.h"
-#include "app/scenes/TransitionHint.h"
-#include "app/scenes/TransitionUI.h"
 #include "data/config/Config.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
@@ -19,6 +15,10 @@
 #include "engine/render/Screen.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/TimelineAnimator.h"
+#include "services/scenes/TransitionHint.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace app_testing {
 namespace {

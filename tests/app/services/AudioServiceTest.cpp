@@ -1,5 +1,5 @@
 // The game's audio service: pitched blast levels and the music playlist.
-#include "app/services/AudioService.h"
+#include "services/audio/AudioService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "data/config/ContentCheck.h"
+#include "data/content/ContentCheck.h"
 
 #include <fmt/format.h>
 

@@ -266,6 +266,20 @@ void DerbyLedger::Close() {
         if (n != 1)
             Violation(std::string(name) + " sent " + std::to_string(n) + " times");
     }
+    // "Derby_Round_Stats": once per round the player's horse finished while the round ran. An eliminated
+    // player crosses the line, if at all, after its round has ended, which sends nothing.
+    std::ptrdiff_t playerFinishes = 0;
+    for (std::size_t r = 0; r < races.size(); ++r) {
+        const auto& racer = races[r]->PlayerRacerData;
+        if (racer && racer->DidFinish && !(e.eliminated && r + 1 == races.size()))
+            ++playerFinishes;
+    }
+    const auto roundStats =
+        std::count(sent.begin() + static_cast<std::ptrdiff_t>(std::min(e.analyticsFrom, to)),
+                   sent.begin() + static_cast<std::ptrdiff_t>(to), std::string("Derby_Round_Stats"));
+    if (roundStats != playerFinishes)
+        Violation("Derby_Round_Stats sent " + std::to_string(roundStats) + " times for " +
+                  std::to_string(playerFinishes) + " rounds the player finished");
     _analyticsClosed = to;
     std::printf("  wall %.3f s for %.1f s of game time\n", wall, game);
     std::fflush(stdout);

@@ -3,7 +3,8 @@
 // step, with its own searches, that the board is sound:
 //   every cell holds a tile whose cell is that cell; tile ids are unique; whenever the cycle waits for
 //   input again no line is left and a move exists, and the cached hint is the first move of an
-//   independent search; the booster's charge stays within 0 and its activation count.
+//   independent search; the booster's charge stays within 0 and its activation count; the groups of the
+//   last cascade scan share no tile (each tile blasts once per scan).
 //
 //   rules-sim [--moves N] [--seed S] [--columns C] [--rows R] [--verbose]
 //
@@ -39,6 +40,7 @@
 #include "game/rules/input/BoardTileView.h"
 #include "game/rules/match/GameplayBusEvents.h"
 #include "game/rules/match/GameplayPlayerProcessorModule.h"
+#include "game/rules/match/MatchGroupData.h"
 
 namespace {
 
@@ -256,6 +258,12 @@ int main(int argc, char** argv) {
                 if (!ids.insert(t->Id).second)
                     violation(move, "duplicate id");
             }
+        // The scan that followed the last switch, cascade, booster or colour change.
+        std::unordered_set<std::string> blasted;
+        for (const MatchGroupData& group : board->AutoMatchGroupDataList)
+            for (const BlastedTileData& tile : group.BlastTileDataList)
+                if (!blasted.insert(tile.BoardTileData.Id).second)
+                    violation(move, "a tile in two groups of one cascade scan");
         int charge = derby.booster->GetCurrentProgress();
         if (charge < 0 || charge > kBoosterCount)
             violation(move, "booster charge out of range");

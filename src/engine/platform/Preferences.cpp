@@ -40,6 +40,15 @@ bool IsNotADatabase(int rc) {
     int primary = rc & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
+
+// Closes a connection that could not be set up without the checkpoint a close makes: that checkpoint
+// deletes the write-ahead log and its index, and with them the last writes of a file that is then
+// moved aside. Left as they are, they go aside with it.
+void CloseLeavingTheLog(sqlite3* db) {
+    if (db)
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db);
+}
 }  // namespace
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path, std::string* error) {
@@ -96,7 +105,7 @@ bool PreferencesStore::Init(std::string* error) {
         *error = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(rc);
         if (IsNotADatabase(rc))
             *error = "notadb:" + *error;
-        sqlite3_close(_db);
+        CloseLeavingTheLog(_db);
         _db = nullptr;
         return false;
     }
@@ -114,7 +123,7 @@ bool PreferencesStore::Init(std::string* error) {
             sqlite3_free(msg);
             if (IsNotADatabase(rc))
                 *error = "notadb:" + *error;
-            sqlite3_close(_db);
+            CloseLeavingTheLog(_db);
             _db = nullptr;
             return false;
         }
@@ -123,7 +132,7 @@ bool PreferencesStore::Init(std::string* error) {
     Stmt check(_db, "SELECT key, kind, value FROM prefs LIMIT 1;");
     if (!check) {
         *error = sqlite3_errmsg(_db);
-        sqlite3_close(_db);
+        CloseLeavingTheLog(_db);
         _db = nullptr;
         return false;
     }

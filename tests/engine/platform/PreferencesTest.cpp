@@ -188,6 +188,45 @@ TEST_F(Prefs, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_THAT(TempDir::Read(s->movedAsidePath()), HasSubstr("second bad file"));
 }
 
+// The player's last write still sits in the write-ahead log when the file's first page is lost: the log
+// and its index go aside with the file, where the write can still be recovered from.
+TEST_F(Prefs, StoreWhoseFirstPageIsOverwrittenGoesAsideWithItsLogAndAFreshStoreStarts) {
+    {
+        auto s = Open();
+        ASSERT_TRUE(s->SetString("Saved", "first"));
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto s = PreferencesStore::Open(path);
+        _exit(s && s->SetString("Saved", "later") ? 0 : 1);  // left in the log: no close, no checkpoint
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string wal = TempDir::Read(path + "-wal");
+    ASSERT_FALSE(wal.empty());
+    ASSERT_TRUE(fs::exists(path + "-shm"));
+    std::string damaged = TempDir::Read(path);
+    ASSERT_GE(damaged.size(), 4096u);
+    damaged.replace(0, 4096, std::string(4096, '\x5a'));
+    TempDir::Write(path, damaged);
+
+    engine::ConsoleCapture console;
+    auto s = Open();
+    ASSERT_TRUE(s);
+    const std::string aside = s->movedAsidePath();
+    EXPECT_THAT(aside, HasSubstr("prefs.sqlite3.unreadable-"));
+    // Compared as a whole: a byte dump of the pages would say nothing more.
+    EXPECT_TRUE(TempDir::Read(aside) == damaged) << "the file is kept as it was";
+    EXPECT_TRUE(TempDir::Read(aside + "-wal") == wal) << "the log with the last write goes with the file";
+    EXPECT_TRUE(fs::exists(aside + "-shm"));
+    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, aside));
+    EXPECT_TRUE(s->Keys().empty());
+    EXPECT_TRUE(s->SetString("Fresh", "yes"));
+    EXPECT_EQ(s->GetString("Fresh"), "yes");
+}
+
 TEST_F(Prefs, StoreThatCannotBeCreatedIsAnErrorNamingThePath) {
     TempDir::Write(dir / "plain-file", "x");
     const std::string impossible = dir / "plain-file/prefs.sqlite3";

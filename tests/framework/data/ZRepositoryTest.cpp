@@ -64,6 +64,7 @@ struct LoadCase {
     int gold;                           // the balance in use after the load
     bool broken;                        // the saved text is kept aside and the default used
     std::vector<std::string> calls;     // hooks in order
+    const char* message = nullptr;      // what the recovery line says went wrong, when a case names it
 };
 
 std::string B64(const std::string& s) {
@@ -102,6 +103,10 @@ TEST_P(LoadDecisionTest, ChoosesTheCollectionAndKeepsBrokenSavedText) {
     if (c.broken) {
         EXPECT_EQ(world.store->GetString(kCorrupt), *c.stored);
         EXPECT_TRUE(console.Contains(kCorrupt));
+        if (c.message) {
+            EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, std::string("Message: ") + c.message))
+                << "the recovery line says why the saved copy could not be read";
+        }
         // Nothing is overwritten by the load itself.
         EXPECT_EQ(world.store->GetString(kEntry), *c.stored);
     } else {
@@ -137,8 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"update 2.0", "merge", "load", "inject"}},
         LoadCase{"EmptyText", std::string(), 100, false, kPlain},
         LoadCase{"NotBase64", std::string("eyJWZXJzaW9uIjoiMiJ9*"), 100, true, kPlain},
+        // The parser's own account of the fault comes with the converter's.
         LoadCase{"Base64OfTextThatIsNotJson", B64(R"({"Version":"2","CurrencyDataList":[)"), 100, true,
-                 kPlain},
+                 kPlain,
+                 "Data DeSerialization Fail! ([json.exception.parse_error.101] parse error at line 1"},
         LoadCase{"JsonThatIsNotTheCollection",
                  B64(R"({"Version":"2","CurrencyDataList":[{"Type":"Silver","Value":5}]})"), 100, true,
                  kPlain},

@@ -128,8 +128,9 @@ struct FakeServices final : INormalModeManagerServices {
         analytics.push_back("Derby_Round_Stats");
         roundIds.push_back(d.RoundId);
     }
-    void SendRoundPowerUpStats(const RoundPowerUpStatsAnalytics&) override {
+    void SendRoundPowerUpStats(const RoundPowerUpStatsAnalytics& d) override {
         analytics.push_back("Round_PowerUp_Stats");
+        powerUp = d;
     }
     void SendDerbyFinished(const DerbyFinishedAnalytics& d) override {
         analytics.push_back("Derby_Finished");
@@ -153,6 +154,7 @@ struct FakeServices final : INormalModeManagerServices {
 
     int multiplierX2 = 0, derbyNumber = 0, commonStanding = 0;
     std::vector<std::string> roundIds;
+    RoundPowerUpStatsAnalytics powerUp;
     int Count(const std::string& entry) const {
         return static_cast<int>(std::count(log.begin(), log.end(), entry));
     }

@@ -71,6 +71,7 @@ TEST_F(EnergyManagerTest, TheCatchUpAtStartRefillsTheTimeTheGameWasClosed) {
         {"full, less than an interval: nothing", 10, 8, 10, MinutesAgo(8), 0},
         {"full for longer: the clock restarts now", 10, 45, 10, Now(), 1},
         {"not full, less than an interval: nothing", 3, 9, 3, MinutesAgo(9), 0},
+        {"exactly one interval: one refill, nothing of an interval left", 3, 10, 4, Now(), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,18 +236,48 @@ TEST_F(EnergyManagerTest, ALateHeartbeatMakesOneIntervalGoodPerTick) {
     }
 }
 
-TEST_F(EnergyManagerTest, ARefillThatFillsItLeavesTheClockAndStopsTheRefills) {
-    Configure(10, 600, 5);
+// A timed refill that fills the energy, past the maximum or landing exactly on it.
+struct FillingRefill {
+    int refill;
+    int full;
+};
+
+class EnergyRefillToFullTest : public EnergyManagerTest,
+                               public ::testing::WithParamInterface<FillingRefill> {};
+
+TEST_P(EnergyRefillToFullTest, ARefillThatFillsItLeavesTheClockAndStopsTheRefills) {
+    const FillingRefill c = GetParam();
+    Configure(10, 600, c.refill);
     SaveEnergy(9, MinutesAgo(9.9));
     world.LoadData();
     world.StartManagers();
     for (int i = 0; i < 6; ++i)
         world.StepSeconds(1);
-    EXPECT_EQ(Slot()->Value, 14);
+    EXPECT_EQ(Slot()->Value, c.full);
     EXPECT_EQ(Slot()->RefillStartDate, MinutesAgo(9.9));
+    EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()), MinutesAgo(9.9));
     for (int i = 0; i < 700; ++i)
         world.StepSeconds(1);
-    EXPECT_EQ(Slot()->Value, 14);
+    EXPECT_EQ(Slot()->Value, c.full);
+}
+
+INSTANTIATE_TEST_SUITE_P(Refills, EnergyRefillToFullTest,
+                         ::testing::Values(FillingRefill{5, 14}, FillingRefill{1, 10}));
+
+TEST_F(EnergyManagerTest, MovingTheRefillClockSavesOnceAndStoresTheNewTime) {
+    SaveEnergy(4, MinutesAgo(3));
+    world.LoadData();
+    EnergyManager manager;
+    Listen(manager);
+    manager.Build();
+    manager.Begin();
+    const auto before = world.SaveCounts();
+    manager.UpdateEnergyRefillStartDate(Slot(), MinutesAgo(1));
+    EXPECT_EQ(Slot()->RefillStartDate, MinutesAgo(1));
+    EXPECT_EQ(world.SavesSince(before), world.Once("Energy"));
+    EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()), MinutesAgo(1));
+    EXPECT_EQ(Slot()->Value, 4);
+    EXPECT_TRUE(events.empty()) << "the value did not change";
 }
 
 TEST_F(EnergyManagerTest, UnregisteredTheHeartbeatRefillsNothing) {

@@ -294,6 +294,16 @@ TEST_F(HorseDealChoice, AnUnownedHorseOfTheSlotsClassOrBetterFirstElseTheLastDea
                 ElementsAre("deal_H1", "deal_H2", "deal_H3"));
 }
 
+TEST_F(HorseDealChoice, TheFirstSearchStopsBelowTheTopClassSoTheSecondTakesTheLastTopClassDeal) {
+    AddHorse("C3", HorseClass::Class3, 40, true);
+    AddHorse("T1", HorseClass::Class4, 80, false);
+    AddHorse("T2", HorseClass::Class4, 90, false);
+    for (const char* id : {"T1", "C3", "T2"})
+        AddDeal(id);
+    // No unowned Class3 horse; the unowned top-class T1 comes first in the pool but is not looked at.
+    EXPECT_THAT(Choose({HorseClass::Class3}), ElementsAre("deal_T2"));
+}
+
 TEST_F(HorseDealChoice, SlotsAreFilledFromTheLastEntryAndTheResultIsSortedByRating) {
     AddHorse("A1", HorseClass::Class1, 30, false);
     AddHorse("B2", HorseClass::Class2, 20, false);

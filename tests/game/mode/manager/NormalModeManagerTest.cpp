@@ -127,6 +127,66 @@ TEST_F(NormalModeManagerTest, ALostLastRoundWithAShortRewardListStillCountsStati
     EXPECT_EQ(services.Count("camera spectator"), 1);
 }
 
+TEST_F(NormalModeManagerTest, ComputerRacersFinishingFirstLeaveThePlayersFinishUntilItComes) {
+    Derby({modetest::Round("round_1", 3, 60, {}, {modetest::Gold(100)})});
+    StartDerby();
+    PushAI(0, 200);
+    PushAI(1, 200);
+    auto count = [&](const char* event) {
+        return std::count(services.analytics.begin(), services.analytics.end(), event);
+    };
+    const auto& ais = manager->NormalModeData()->CurrentRaceData()->AIRacerDataList;
+    ASSERT_TRUE(RunUntil([&] { return ais.at(0)->DidFinish && ais.at(1)->DidFinish; }));
+    ASSERT_FALSE(Player()->DidFinish);
+    EXPECT_EQ(Game(), GameState::Play);
+    EXPECT_NE(Race(), RaceState::End);
+    EXPECT_EQ(count("Derby_Round_Stats"), 0);
+    EXPECT_EQ(count("Round_PowerUp_Stats"), 0);
+    EXPECT_EQ(services.Count("game-end"), 0);
+
+    ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }));
+    EXPECT_EQ(Game(), GameState::End);
+    EXPECT_EQ(Race(), RaceState::End);
+    // The field is complete now: the round ends and its flag opens, and nothing of the finish repeats.
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::End; }));
+    manager->OnCheckeredFlagOpened();
+    RunFor(1);
+    EXPECT_EQ(count("Derby_Round_Stats"), 1);
+    EXPECT_EQ(count("Round_PowerUp_Stats"), 1);
+    EXPECT_EQ(count("Derby_Finished"), 1);
+    EXPECT_EQ(services.Count("game-end"), 1);
+}
+
+TEST_F(NormalModeManagerTest, TheRoundsPowerUpStatsCarryEachCountUnderItsOwnName) {
+    Derby({modetest::Round("round_1", 3, 60)});
+    StartDerby();
+    auto& match = *manager->NormalModeData()->CurrentMatchData();
+    using T = BoardTileType;
+    match.UsedSpecialTileCountDict = {{T::Arrow, 4}, {T::Bomb, 5}, {T::Thunder, 6}};
+    match.CreatedSpecialTileCountDict = {{T::Arrow, 7}, {T::Bomb, 8}, {T::Thunder, 9}};
+    // Mixed pairs count under either order of their two kinds.
+    *match.FindCombo(T::Arrow, T::Bomb) = 2;
+    *match.FindCombo(T::Thunder, T::Bomb) = 1;
+    *match.FindCombo(T::Arrow, T::Arrow) = 3;
+    *match.FindCombo(T::Arrow, T::Thunder) = 10;
+    *match.FindCombo(T::Bomb, T::Bomb) = 11;
+    *match.FindCombo(T::Thunder, T::Thunder) = 12;
+    ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }));
+    const RoundPowerUpStatsAnalytics& p = services.powerUp;
+    EXPECT_EQ(p.UsedRocketCount, 4);
+    EXPECT_EQ(p.UsedBombCount, 5);
+    EXPECT_EQ(p.UsedThunderCount, 6);
+    EXPECT_EQ(p.CreatedRocketCount, 7);
+    EXPECT_EQ(p.CreatedBombCount, 8);
+    EXPECT_EQ(p.CreatedThunderCount, 9);
+    EXPECT_EQ(p.RocketBomb, 2);
+    EXPECT_EQ(p.BombThunder, 1);
+    EXPECT_EQ(p.RocketRocket, 3);
+    EXPECT_EQ(p.RocketThunder, 10);
+    EXPECT_EQ(p.BombBomb, 11);
+    EXPECT_EQ(p.ThunderThunder, 12);
+}
+
 TEST_F(NormalModeManagerTest, DuringTheCoreTutorialNoTrophiesNoRefundAndNoCameraSwitch) {
     env.coreTutorialComplete = false;
     services.coreActive = true;

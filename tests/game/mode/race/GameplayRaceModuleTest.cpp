@@ -213,6 +213,17 @@ TEST(RaceModuleTest, PlayersStaminaIsMirroredRoundedHalfToEvenOutsideTheTutorial
         f.module->ProcessRacerMovements(0.1f);
         EXPECT_TRUE(f.environment.mirroredStamina.empty());
     }
+    {
+        // Once the player's horse is over the line its stamina is the saved one: it is written no more.
+        auto finishing = modetest::PlayerRacer(modetest::RaceHorse(50, 20), 3, 999);
+        RaceFixture f({finishing}, 1000);
+        f.module->ProcessRacerMovements(0.5f);
+        ASSERT_TRUE(finishing->DidFinish);
+        const auto written = f.environment.mirroredStamina.size();
+        for (int i = 0; i < 4; ++i)
+            f.module->ProcessRacerMovements(0.5f);
+        EXPECT_EQ(f.environment.mirroredStamina.size(), written);
+    }
 }
 
 // ---- Fast-forward

@@ -168,6 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
                      "R R P O",
                      "R R R Y"},
                     {"Match 1,0 +0.00: 0,0 1,0 2,0 1,1 1,2"}},
+        // The column meets the row off its junctions: the row's group keeps the crossing tile, and what is
+        // left of the column is too short to blast again.
+        CascadeCase{"RowOfFiveCrossedAtItsSecondCellMakesOneGroup",
+                    {"P R P O P",
+                     "R R R R R",
+                     "B R B Y B"},
+                    {"Match 0,1 +0.00: 0,1 1,1 2,1 3,1 4,1"}},
         CascadeCase{"TwoLinesInScanOrderEachHeadedByItsFirstTile",
                     {"P O P G",
                      "B Y B G",

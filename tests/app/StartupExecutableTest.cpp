@@ -101,7 +101,7 @@ TEST_F(StartupExecutable, TheConsoleGoesToLogTxtAndEachRunKeepsOnlyThePreviousOn
 TEST_F(StartupExecutable, ASecondGameOnTheSameDataFolderSaysItIsInUseAndExitsWithAFailure) {
     fs::create_directories(dir / "data");
     engine::DataFolderLock running;
-    ASSERT_TRUE(running.Acquire((dir / "data").string()));
+    ASSERT_TRUE(running.Acquire(dir / "data"));
     RunResult r = Start("--frames 50");
     EXPECT_EQ(r.status, 1) << r.err;
     EXPECT_THAT(r.err, HasSubstr("is in use by another running game"));
@@ -171,8 +171,12 @@ TEST_F(StartupExecutable, ABrokenAuthoredHorseStopsTheStartAndLeavesTheSavedHors
     } cases[] = {
         {"an unreadable horse file",
          [](const fs::path& horses) { TempDir::Write((horses / "Horse_Fury.json").string(), "{ not json"); },
-         "Horse_Fury"},
-        {"no horse manifest", [](const fs::path& horses) { fs::remove(horses / "Manifest.json"); }, "Horse"},
+         "could not be loaded; the installation is incomplete or damaged:\n  Data/Config/Scriptable/Horse: "
+         "Authored asset \"Data/Config/Scriptable/Horse/Horse_Fury\": Data DeSerialization Fail! "
+         "([json.exception.parse_error.101] parse error at line 1"},
+        // No horse at all: the derbies' racers find none of their horses.
+        {"no horse manifest", [](const fs::path& horses) { fs::remove(horses / "Manifest.json"); },
+         "cannot set up a derby"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -181,7 +185,7 @@ TEST_F(StartupExecutable, ABrokenAuthoredHorseStopsTheStartAndLeavesTheSavedHors
         c.spoil(install.path() / "Data/Config/Scriptable/Horse");
         r = Start("--frames 100", "STRIDEMIX_RESOURCES='" + install.path().string() + "'");
         EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_THAT(r.err, HasSubstr("stridemix: the game's configuration could not be loaded"));
+        EXPECT_THAT(r.err, HasSubstr("stridemix: the game's configuration "));
         EXPECT_THAT(r.err, HasSubstr(c.said));
         // Nothing of the player's was written back: every entry as it was, none added.
         EXPECT_EQ(SavedEntries(dir / "data"), before);

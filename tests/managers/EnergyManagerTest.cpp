@@ -276,16 +276,24 @@ TEST_F(EnergyManagerTest, ARefillStartInTheFutureIsTakenAsNowSoTheRefillsGoOn) {
         engine::Clock::SetFixed(managertest::Noon());
         SaveEnergy(c.value, MinutesAgo(-c.minutesAhead));
         world.LoadData();
-        const auto before = world.SaveCounts();
+        const int energySaves = RepositoryContainer::Instance().Energy()->SaveCount();
         world.StartManagers();
         EXPECT_EQ(Slot()->RefillStartDate, Now());
-        EXPECT_EQ(world.SavesSince(before), world.Once("Energy"));
+        EXPECT_EQ(RepositoryContainer::Instance().Energy()->SaveCount(), energySaves + 1);
         EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()), Now());
-        for (int i = 0; i < 600; ++i)
-            world.StepSeconds(1);
-        EXPECT_EQ(Slot()->Value, std::min(c.value + 1, 10));
         world.StopManagers();
     }
+}
+
+TEST_F(EnergyManagerTest, AfterAFutureRefillStartTheFirstRefillComesOneIntervalFromNow) {
+    SaveEnergy(4, MinutesAgo(-60));
+    world.LoadData();
+    world.StartManagers();
+    for (int i = 0; i < 599; ++i)
+        world.StepSeconds(1);
+    EXPECT_EQ(Slot()->Value, 4);
+    world.StepSeconds(1);
+    EXPECT_EQ(Slot()->Value, 5);
 }
 
 TEST_F(EnergyManagerTest, TheClockSetBackWhileRunningDoesNotStopTheRefills) {

@@ -11,8 +11,11 @@
 #include "app/Boot.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/ConsoleLogFile.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/platform/DataFile.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Simulation.h"
@@ -45,6 +48,14 @@ bool ParseWindow(const std::string& text, int& w, int& h) {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "stridemix: %s\n", message.c_str());
     return 1;
+}
+
+// The console also goes to Log.txt in the data folder; the previous run's is kept as Log.old.txt.
+void StartLogFile(const std::string& folder) {
+    std::string why;
+    if (!engine::DataFile::KeepPreviousRun(folder + "/Log.txt", folder + "/Log.old.txt", &why) ||
+        !engine::ConsoleLogFile::Open(folder + "/Log.txt", &why))
+        engine::Console::Warning(why);
 }
 
 }  // namespace
@@ -115,6 +126,12 @@ int main(int argc, char** argv) {
         return Fail("no per-user data folder is available; pass --data-dir DIR");
     if (!engine::Paths::SetPersistentDataPath(dataDir, &error))
         return Fail(error);
+    // One game at a time on a data folder (held until the process ends), before anything in it is
+    // touched: a second one would write over the first one's saves and log.
+    engine::DataFolderLock folderLock;
+    if (!folderLock.Acquire(engine::Paths::PersistentDataPath(), &error))
+        return Fail(error);
+    StartLogFile(engine::Paths::PersistentDataPath());
     auto prefs =
         engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
     if (!prefs)
@@ -189,5 +206,6 @@ int main(int argc, char** argv) {
         status = Fail(stopped);
     }
     SDL_Quit();
+    engine::ConsoleLogFile::Close();
     return status;
 }

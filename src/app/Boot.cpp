@@ -2,14 +2,18 @@
 
 #include <SDL.h>
 
+#include <exception>
 #include <memory>
+#include <string>
 
 #include "app/debug/DebugOptionsPanel.h"
 #include "app/shell/AppController.h"
 #include "app/shell/InitScene.h"
 #include "app/startup/StartupFailure.h"
+#include "data/save/RepositoryContainer.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Paths.h"
@@ -78,7 +82,19 @@ const std::string& StartupFailureMessage() {
     return StartupFailure::Message();
 }
 
+void SaveAtQuit() {
+    if (!RepositoryContainer::AllowSaveRepositories())
+        return;
+    try {
+        RepositoryContainer::Instance().SaveRepositories();
+    } catch (const std::exception& e) {
+        // Nothing was written (the save is one transaction); the saves of the last change stay.
+        engine::Console::Error(std::string("SaveAtQuit: the player's data could not be saved: ") + e.what());
+    }
+}
+
 void Shutdown() {
+    SaveAtQuit();
     DebugOptionsPanel::Stop();
     AppController::SetDebugPanelStarter(nullptr);
     engine::Application::RemoveHook(g_clearHook);

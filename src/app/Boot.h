@@ -16,7 +16,12 @@ bool Boot(std::string* error, const BootOptions& options = {});
 // A message when the start-up stopped on the way (broken configuration); empty otherwise. The frame
 // loop has ended by then.
 const std::string& StartupFailureMessage();
-// Ends the run (the frame loop has stopped).
+// Quitting (the window closed, a terminating signal, the end of a timed run) saves what the managers
+// hold, as losing focus does: the tutorial's step, the stamina spent in a running race (as a finish
+// rounds it), the energy. A start that stopped on broken configuration loaded no player data, so
+// nothing is written then.
+void SaveAtQuit();
+// Ends the run (the frame loop has stopped), saving first.
 void Shutdown();
 
 }  // namespace app

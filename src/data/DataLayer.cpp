@@ -3,9 +3,47 @@
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/save/RepositoryContainer.h"
+#include "engine/core/Console.h"
 
 namespace {
 DataLayer* g_instance = nullptr;
+DataLayer::ConfigurationCheck g_check;
+
+// "name (cause)" for each failed collection; the cause already names the entry.
+void AddFailures(std::string& out, const std::vector<std::string>& names,
+                 const std::vector<std::string>& causes) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string cause = i < causes.size() ? causes[i] : std::string();
+        // An authored folder's cause starts with the folder itself.
+        if (cause.rfind(names[i], 0) == 0)
+            out += "\n  " + cause;
+        else
+            out += "\n  " + names[i] + (cause.empty() ? std::string() : ": " + cause);
+    }
+}
+}  // namespace
+
+void DataLayer::SetConfigurationCheck(ConfigurationCheck check) {
+    g_check = std::move(check);
+}
+
+std::string DataLayer::FindConfigurationProblem() const {
+    const auto& authored = ScriptableConfigRepositoryContainer::Instance();
+    const auto& config = ConfigRepositoryContainer::Instance();
+    std::string failed;
+    AddFailures(failed, authored.FailedRepositoryNames(), authored.FailureCauses());
+    AddFailures(failed, config.FailedRepositoryNames(), config.FailureCauses());
+    if (!failed.empty())
+        return "the game's configuration could not be loaded; the installation is incomplete or damaged:" +
+               failed;
+    if (g_check) {
+        std::string lines;
+        for (const auto& problem : g_check())
+            lines += "\n" + problem;
+        if (!lines.empty())
+            return "the game's configuration cannot set up a derby:" + lines;
+    }
+    return {};
 }
 
 DataLayer::DataLayer() {
@@ -31,8 +69,14 @@ void DataLayer::OnInit() {
     ScriptableConfigRepositoryContainer::Instance().LoadRepositories();
     ConfigRepositoryContainer::Instance().CreateRepositories();
     ConfigRepositoryContainer::Instance().LoadRepositories();
+    // Fresh, unloaded collections either way: nothing of a previous run is written over the saves.
     RepositoryContainer::Instance().Init();
-    RepositoryContainer::Instance().Launch();
+    _configurationProblem = FindConfigurationProblem();
+    if (_configurationProblem.empty())
+        RepositoryContainer::Instance().Launch();
+    else
+        engine::Console::Error("DataLayer: the player's saved data is left untouched: " +
+                               _configurationProblem);
     framework::ZExtensions::Raise(_initializationCompleted, this, {});
 }
 

@@ -185,7 +185,15 @@ int main(int argc, char** argv) {
     boardOption->excludes(sizeOption);
     app.add_option("-n,--count", count, "how many boards to generate")->check(CLI::PositiveNumber);
     app.add_option("--seed", seed, "seed of the random sources");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        // The usage promises 2 for wrong input, whatever kind of parse error it was.
+        app.exit(e);
+        return 2;
+    }
     if (size.empty() && boardId.empty())
         return Fail("give --size COLUMNSxROWS or --board ID");
 
@@ -213,6 +221,8 @@ int main(int argc, char** argv) {
         if (!asset)
             return Fail(problem);
     }
+    if (!asset->CanHoldAMove(&problem))
+        return Fail(problem);
 
     // The generator's own sources, seeded: the engine's range and the framework's shared generator.
     engine::Random::InitState(seed);

@@ -135,7 +135,15 @@ int main(int argc, char** argv) {
     app.add_option("--columns", columns, "board columns")->check(CLI::Range(3, 32));
     app.add_option("--rows", rows, "board rows")->check(CLI::Range(3, 32));
     app.add_flag("--verbose", verbose, "print each violation");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        // The usage promises 2 for wrong input, whatever kind of parse error it was.
+        app.exit(e);
+        return 2;
+    }
 
     {
         framework::ZLogger logger;
@@ -170,6 +178,10 @@ int main(int argc, char** argv) {
     asset->TileColorTypePercentage.clear();
     for (int c = 0; c < 5; ++c)
         asset->TileColorTypePercentage.emplace_back(static_cast<BoardTileColorType>(c), 20.0f);
+    if (std::string problem; !asset->CanHoldAMove(&problem)) {
+        std::fprintf(stderr, "rules-sim: --columns %d --rows %d: %s\n", columns, rows, problem.c_str());
+        return 2;
+    }
     Match3BoardGenerator generator(kinds, BoardRandom::Default());
     auto board = std::make_shared<BoardData>(asset, false, generator);
     // As the game mode does for a board made in game: the hint starts on the board's first move.

@@ -1,6 +1,7 @@
 #include "app/shell/InfrastructureLayer.h"
 
 #include "app/scenes/InitSceneInitializer.h"
+#include "app/startup/StartupFailure.h"
 #include "app/startup/StartupPopups.h"
 #include "engine/core/Console.h"
 #include "services/ServiceContainer.h"
@@ -15,11 +16,17 @@ void InfrastructureLayer::OnInit() {
     }
     std::weak_ptr<const bool> alive = _alive;
     // A group that cannot come onto the device stops the start behind the no-internet popup, whose
-    // retry fetches again what failed.
+    // retry fetches again what failed. A group the installation does not hold at all is no network
+    // fault: the start stops with what is missing, as a missing configuration does.
     if (ResourceService* resource = services->Resource()) {
         resource->ResourcesFailedEvent.Remove(_failedToken);
         _failedToken = resource->ResourcesFailedEvent.Add(
-            [resource](framework::IZService*, const AssetGroupsFailedEventArgs&) {
+            [resource](framework::IZService*, const AssetGroupsFailedEventArgs& e) {
+                if (e.MissingFromInstall) {
+                    StartupFailure::Stop("the asset group '" + e.MainKey + "' is missing: " + e.Reason +
+                                         "; the installation is incomplete, damaged or moved");
+                    return;
+                }
                 InitSceneInitializer* init = InitSceneInitializer::Instance();
                 if (!init || (init->NoInternet() && init->NoInternet()->Visible()))
                     return;

@@ -1,6 +1,7 @@
 #include "app/startup/LayerInitializers.h"
 
 #include "app/startup/StartupFailure.h"
+#include "data/DataLayer.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/ai/AIConfigDataRepository.h"
@@ -34,25 +35,29 @@ std::vector<std::string> DerbySetupProblems() {
 
 }  // namespace
 
+DataLayerInitializer::DataLayerInitializer(IInitializer* nextInitializer,
+                                           IInitializerManager* initializerManager)
+    : LayerInitializer(nextInitializer, initializerManager, "DataLayerInitializer") {
+    DataLayer::SetConfigurationCheck(&DerbySetupProblems);
+}
+
 void DataLayerInitializer::OnLayerInitialized() {
-    std::string failed;
-    auto add = [&failed](const std::vector<std::string>& names) {
-        for (const auto& name : names)
-            failed += (failed.empty() ? "" : ", ") + name;
-    };
-    add(ScriptableConfigRepositoryContainer::Instance().FailedRepositoryNames());
-    add(ConfigRepositoryContainer::Instance().FailedRepositoryNames());
-    add(RepositoryContainer::Instance().FailedRepositoryNames());
-    if (!failed.empty()) {
-        StartupFailure::Stop("the game's configuration could not be loaded (" + failed +
-                             "); the installation is incomplete or damaged");
+    if (const DataLayer* layer = DataLayer::Instance(); layer && !layer->ConfigurationProblem().empty()) {
+        StartupFailure::Stop(layer->ConfigurationProblem());
         return;
     }
-    if (const auto problems = DerbySetupProblems(); !problems.empty()) {
-        std::string lines;
-        for (const auto& problem : problems)
-            lines += "\n" + problem;
-        StartupFailure::Stop("the game's configuration cannot set up a derby:" + lines);
+    // A packaged default of the player's data that is missing or broken.
+    const auto& saved = RepositoryContainer::Instance();
+    if (!saved.FailedRepositoryNames().empty()) {
+        std::string failed;
+        for (std::size_t i = 0; i < saved.FailedRepositoryNames().size(); ++i)
+            failed += "\n  " + saved.FailedRepositoryNames()[i] +
+                      (i < saved.FailureCauses().size() && !saved.FailureCauses()[i].empty()
+                           ? ": " + saved.FailureCauses()[i]
+                           : std::string());
+        StartupFailure::Stop(
+            "the game's configuration could not be loaded; the installation is incomplete or damaged:" +
+            failed);
         return;
     }
     InitNext();

@@ -98,12 +98,12 @@ protected:
     }
 };
 
-// Stops the start-up when a configuration collection could not be loaded: the game does not run on
-// empty data.
+// Stops the start-up when a configuration collection could not be loaded or cannot set up a derby,
+// naming each cause: the game does not run on empty data. It gives the data layer the derby check, so
+// the layer finds the configuration whole before it touches the player's saves.
 class DataLayerInitializer : public LayerInitializer<DataLayer> {
 public:
-    DataLayerInitializer(IInitializer* nextInitializer, IInitializerManager* initializerManager)
-        : LayerInitializer(nextInitializer, initializerManager, "DataLayerInitializer") {}
+    DataLayerInitializer(IInitializer* nextInitializer, IInitializerManager* initializerManager);
 
 protected:
     DataLayer* FetchLayer(const LayerContainer& container) const override { return container.Data(); }

@@ -1,8 +1,11 @@
 #include "app/startup/PermissionsInitializer.h"
 
+#include <string>
+
 #include "app/startup/IOSTrackingPermission.h"
 #include "engine/core/Console.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
 #include "framework/core/ZMono.h"
@@ -26,10 +29,23 @@ void PermissionsInitializer::OnInit() {
     host->StartCoroutine(
         std::function<engine::Routine()>([this, permissions, alive = Lifetime()]() -> engine::Routine {
             auto request = permissions->RequestNotificationPermission();
-            while (request && request->status() == engine::PermissionStatus::Pending)
+            double waited = 0;
+            while (request && request->status() == engine::PermissionStatus::Pending &&
+                   waited < kTimeOutSeconds) {
                 co_await engine::NextFrame{};
+                waited += engine::Time::unscaledDeltaTime();
+            }
             if (alive.expired())
                 co_return;
+            if (request && request->status() == engine::PermissionStatus::Pending) {
+                engine::Console::Warning(
+                    "PermissionsInitializer: the notification permission was not answered "
+                    "within " +
+                    std::to_string(static_cast<int>(kTimeOutSeconds)) +
+                    " s; the game starts without it and asks again next time");
+                RequestTracking();
+                co_return;
+            }
             const bool allowed = request && request->status() == engine::PermissionStatus::Allowed;
             engine::Preferences::SetInt(kNotificationPermissionKey, allowed ? 1 : 0);
             RequestTracking();

@@ -1,7 +1,11 @@
 #include "app/startup/ServiceInitializer.h"
 
 #include "app/scenes/InitSceneInitializer.h"
+#include "services/ServiceContainer.h"
 #include "engine/core/Console.h"
+#include "framework/services/ZTimer.h"
+
+#include <string>
 
 namespace app {
 
@@ -28,21 +32,68 @@ void ServiceInitializer::Unsubscribe() {
     _successToken = _failToken = {};
 }
 
+ServiceInitializer::~ServiceInitializer() {
+    // The timer lives on in the timer service.
+    StopTimeOut();
+}
+
 void ServiceInitializer::OnInit() {
     if (!SuccessEvent() || !FailEvent()) {
         engine::Console::Error(Name() + ": no service to start");
         return;
     }
+    Start();
+}
+
+void ServiceInitializer::Start() {
     Subscribe();
+    StartTimeOut();
     InitializeService();
 }
 
+void ServiceInitializer::StartTimeOut() {
+    StopTimeOut();
+    ServiceContainer* services = ServiceContainer::Instance();
+    if (!services || !services->Timer()) {
+        engine::Console::Warning(Name() + ": no timer service; the wait for the service is not bounded");
+        return;
+    }
+    _timeOut = services->Timer()->CreateTimer(Name() + "TimeOut");
+    _timeOutToken = _timeOut->OnStop.Add(
+        [this](framework::ZTimer*, float) {
+            StopTimeOut();
+            OnTimeOut();
+        },
+        Lifetime());
+    _timeOut->StartTimer(kTimeOutSeconds, kTimeOutSeconds, false);
+}
+
+void ServiceInitializer::StopTimeOut() {
+    if (!_timeOut)
+        return;
+    auto timer = std::move(_timeOut);
+    timer->OnStop.Remove(_timeOutToken);
+    _timeOutToken = {};
+    timer->StopTimer(false);
+}
+
 void ServiceInitializer::OnSuccess() {
+    StopTimeOut();
     Unsubscribe();
     InitNext();
 }
 
+void ServiceInitializer::OnTimeOut() {
+    engine::Console::Warning(Name() + ": the service did not answer within " +
+                             std::to_string(static_cast<int>(kTimeOutSeconds)) + " s" +
+                             (FailureNeedsRetry() ? "" : "; the game starts without it"));
+    // A late answer to the start given up on is not taken: a retry starts the service again.
+    Unsubscribe();
+    OnFail();
+}
+
 void ServiceInitializer::OnFail() {
+    StopTimeOut();
     if (!FailureNeedsRetry()) {
         Unsubscribe();
         InitNext();
@@ -55,11 +106,12 @@ void ServiceInitializer::OnFail() {
     }
     init->ShowNoInternetPopup([this, alive = Lifetime()] {
         if (!alive.expired())
-            InitializeService();
+            Start();
     });
 }
 
 void ServiceInitializer::OnDeInit() {
+    StopTimeOut();
     Unsubscribe();
     DeInitNext();
 }

@@ -63,6 +63,7 @@ void ConfigRepositoryContainer::CreateRepositories() {
     DeInit();
     _ready = false;
     _failedRepositoryNames.clear();
+    _failureCauses.clear();
     Providers providers;
     using Name = ConfigRepositoryName;
     using Helper = ConfigRepositoryHelper;
@@ -144,6 +145,7 @@ void ConfigRepositoryContainer::OnRepositoryLoadFail(IZRepository& repository) {
     if (auto* entry = GetRepositoryInfo(&repository))
         entry->State = ZRepositoryState::Failed;
     _failedRepositoryNames.push_back(repository.Config().Key());
+    _failureCauses.push_back(repository.LoadFailure());
     if (_onFail.HasSubscribers())
         _onFail.Raise(this, {});
 }

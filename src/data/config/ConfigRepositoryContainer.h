@@ -72,6 +72,8 @@ public:
     // The keys of the repositories that failed their last load, in load order: start-up names them when
     // it stops.
     const std::vector<std::string>& FailedRepositoryNames() const { return _failedRepositoryNames; }
+    // Beside each failed name, why it failed: the entry, the file's field or JSON position and the cause.
+    const std::vector<std::string>& FailureCauses() const { return _failureCauses; }
 
     ConfigRepositoryContainer(const ConfigRepositoryContainer&) = delete;
     ConfigRepositoryContainer& operator=(const ConfigRepositoryContainer&) = delete;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<MobileNotificationConfigDataRepository> _mobileNotification;
     bool _ready = false;
     std::vector<std::string> _failedRepositoryNames;
+    std::vector<std::string> _failureCauses;
     ContainerEvent _onReady;
     ContainerEvent _onFail;
 };

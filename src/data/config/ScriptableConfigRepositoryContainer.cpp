@@ -33,6 +33,7 @@ void ScriptableConfigRepositoryContainer::CreateRepositories() {
     DeInit();
     _ready = false;
     _failedRepositoryNames.clear();
+    _failureCauses.clear();
     const std::string folder = kFolder;
     _boardTile = std::make_unique<BoardTileScriptableConfigDataRepository>(
         folder + ScriptableConfigRepositoryName::BoardTile);
@@ -86,6 +87,7 @@ void ScriptableConfigRepositoryContainer::OnRepositoryLoadFail(IScriptableConfig
     Unsubscribe(repository);
     repository.SetState(ZRepositoryState::Failed);
     _failedRepositoryNames.push_back(repository.Path());
+    _failureCauses.push_back(repository.LoadFailure());
     if (_onFail.HasSubscribers())
         _onFail.Raise(this, {});
 }

@@ -48,6 +48,8 @@ public:
     // The folders of the repositories that failed their last load, in load order: start-up names them
     // when it stops.
     const std::vector<std::string>& FailedRepositoryNames() const { return _failedRepositoryNames; }
+    // Beside each failed name, why it failed: the entry, the file's field or JSON position and the cause.
+    const std::vector<std::string>& FailureCauses() const { return _failureCauses; }
 
     ScriptableConfigRepositoryContainer(const ScriptableConfigRepositoryContainer&) = delete;
     ScriptableConfigRepositoryContainer& operator=(const ScriptableConfigRepositoryContainer&) = delete;
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<AvatarScriptableConfigDataRepository> _avatar;
     bool _ready = false;
     std::vector<std::string> _failedRepositoryNames;
+    std::vector<std::string> _failureCauses;
     ContainerEvent _onReady;
     ContainerEvent _onFail;
 };

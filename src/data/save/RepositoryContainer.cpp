@@ -53,6 +53,7 @@ void RepositoryContainer::Init() {
     // New repositories are not loaded yet, whatever a previous run reached.
     _ready = false;
     _failedRepositoryNames.clear();
+    _failureCauses.clear();
     auto local = std::make_shared<framework::ZDataProviderResource>();
     _persistentProvider = std::make_shared<framework::ZDataProviderPath>();
     using Name = UserRepositoryName;
@@ -176,5 +177,6 @@ void RepositoryContainer::OnRepositoryLoadFail(IZRepository& repository) {
     if (auto* entry = GetRepositoryInfo(&repository))
         entry->State = ZRepositoryState::Failed;
     _failedRepositoryNames.push_back(repository.Config().Key());
+    _failureCauses.push_back(repository.LoadFailure());
     framework::ZExtensions::Raise(_onFail, this, {});
 }

@@ -73,6 +73,8 @@ public:
     // be read does not fail (the packaged default takes its place), so these are broken builds: start-up
     // names them when it stops.
     const std::vector<std::string>& FailedRepositoryNames() const { return _failedRepositoryNames; }
+    // Beside each failed name, why it failed: the entry, the file's field or JSON position and the cause.
+    const std::vector<std::string>& FailureCauses() const { return _failureCauses; }
 
     RepositoryContainer(const RepositoryContainer&) = delete;
     RepositoryContainer& operator=(const RepositoryContainer&) = delete;
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<TrophyDataRepository> _trophy;
     bool _ready = false;
     std::vector<std::string> _failedRepositoryNames;
+    std::vector<std::string> _failureCauses;
     ContainerEvent _onReady;
     ContainerEvent _onFail;
 };

@@ -130,7 +130,11 @@ AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* err
         fresh->serverFolder = server;
         manifest = AssetManifest::Read(cache + "/" + AssetManifest::kFileName, &why);
     } else {
-        why = "the group '" + name + "' is neither shipped with the game nor on the content server";
+        why = "the group '" + name + "' is neither shipped with the game (" +
+              (_settings.localRoot.empty() ? std::string("no packaged folder") : local) +
+              ") nor on the content server (" +
+              (_settings.serverRoot.empty() ? std::string("none") : server) +
+              ") nor kept from an earlier download (" + cache + ")";
     }
     if (manifest && manifest->group != name) {
         why = "the manifest of '" + name + "' names the group '" + manifest->group + "'";

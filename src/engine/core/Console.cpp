@@ -1,18 +1,14 @@
 #include "engine/core/Console.h"
 
 #include <cstdio>
+#include <string>
+
+#include "engine/core/ConsoleLogFile.h"
 
 namespace engine {
 namespace {
 ConsoleLevel g_level = ConsoleLevel::Log;
 Console::Sink g_sink;
-
-void StderrSink(ConsoleLevel level, std::string_view text) {
-    const char* prefix = level == ConsoleLevel::Error     ? "error: "
-                         : level == ConsoleLevel::Warning ? "warning: "
-                                                          : "";
-    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
-}
 }  // namespace
 
 void Console::Write(ConsoleLevel level, std::string_view text) {
@@ -20,9 +16,13 @@ void Console::Write(ConsoleLevel level, std::string_view text) {
         return;
     if (g_sink) {
         g_sink(level, text);
-    } else {
-        StderrSink(level, text);
+        return;
     }
+    // Rich-text tags are for an in-game console; the terminal and the log file get the plain text.
+    const std::string plain = ConsoleLogFile::PlainText(text);
+    const char* prefix = ConsoleLogFile::Prefix(level);
+    std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(plain.size()), plain.data());
+    ConsoleLogFile::WriteLine(prefix, plain);
 }
 
 void Console::SetLevel(ConsoleLevel level) {

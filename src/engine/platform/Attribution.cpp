@@ -15,7 +15,13 @@ void LocalAttribution::Initialize(const AttributionConfig& config, std::function
     if (fault == SimulatedFault::Fail || config.appToken.empty()) {
         std::string why =
             fault == SimulatedFault::Fail ? "the attribution service cannot be reached" : "no app token";
-        Console::Warning("[Attribution] Initialization failed: " + why);
+        if (fault == SimulatedFault::Fail) {
+            Console::Warning("[Attribution] Initialization failed: " + why);
+        } else if (!_saidUnconfigured) {
+            // The normal case on a desktop without product keys: worth one line a run, not a warning.
+            _saidUnconfigured = true;
+            Console::Log("[Attribution] Not configured (no app token): attribution stays off");
+        }
         _tasks.After(0, [why, onFailure = std::move(onFailure)] {
             if (onFailure)
                 onFailure(why);

@@ -37,6 +37,7 @@ public:
 private:
     bool _initialized = false;
     bool _enabled = false;
+    bool _saidUnconfigured = false;  // running without a key is said once a run
     std::string _environment;
     PlatformTasks _tasks;
 };

@@ -31,6 +31,16 @@ bool DataFile::WriteAtomically(const std::string& path, const std::string& text,
     return true;
 }
 
+bool DataFile::KeepPreviousRun(const std::string& path, const std::string& previousPath, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return true;
+    std::filesystem::rename(path, previousPath, ec);
+    if (ec && error)
+        *error = "cannot move '" + path + "' to '" + previousPath + "': " + ec.message();
+    return !ec;
+}
+
 bool DataFile::Read(const std::string& path, std::string& out) {
     return Paths::ReadTextFile(path, out);
 }

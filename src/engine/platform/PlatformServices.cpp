@@ -1,5 +1,8 @@
 #include "engine/platform/PlatformServices.h"
 
+#include "engine/core/Console.h"
+#include "engine/platform/DataFile.h"
+
 namespace engine {
 namespace {
 PlatformServices* g_services = nullptr;
@@ -9,6 +12,11 @@ std::unique_ptr<PlatformServices> PlatformServices::CreateLocal(const std::strin
                                                                 const std::string& serverDir) {
     auto p = std::make_unique<PlatformServices>();
     p->remoteConfig = std::make_unique<LocalRemoteConfig>(serverDir + "/RemoteConfig.json");
+    // The event record starts anew each run, the previous run's kept beside it, so it cannot grow
+    // without end.
+    std::string why;
+    if (!DataFile::KeepPreviousRun(dataDir + "/analytics.jsonl", dataDir + "/analytics.old.jsonl", &why))
+        Console::Warning(why);
     p->backend = std::make_unique<LocalAnalyticsBackend>(dataDir + "/analytics.jsonl");
     p->gamingServices = std::make_unique<LocalGamingServices>();
     p->social = std::make_unique<LocalSocialSdk>();

@@ -18,7 +18,13 @@ void LocalPushNotifications::Initialize(const std::string& appId, std::function<
         return;
     if (fault == SimulatedFault::Fail || appId.empty()) {
         std::string why = appId.empty() ? "no app id" : "the push service cannot be reached";
-        Console::Warning("[Push] Initialization failed: " + why);
+        if (!appId.empty()) {
+            Console::Warning("[Push] Initialization failed: " + why);
+        } else if (!_saidUnconfigured) {
+            // The normal case on a desktop without product keys: worth one line a run, not a warning.
+            _saidUnconfigured = true;
+            Console::Log("[Push] Not configured (no app id): push notifications stay off");
+        }
         _tasks.After(0, [why, onFailure = std::move(onFailure)] {
             if (onFailure)
                 onFailure(why);

@@ -84,6 +84,7 @@ public:
 private:
     void Publish();
     bool _initialized = false;
+    bool _saidUnconfigured = false;  // running without a key is said once a run
     bool _consentRequired = false;
     bool _consentGiven = false;
     PushLogLevel _log = PushLogLevel::Warn, _alert = PushLogLevel::None;

@@ -21,6 +21,8 @@ public:
     virtual ZRepositoryState State() const = 0;
     virtual void SetState(ZRepositoryState state) = 0;
     virtual void Load() = 0;
+    // Why the last load failed (the asset and the cause); empty after a success.
+    virtual std::string LoadFailure() const { return {}; }
 };
 
 }  // namespace framework

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "framework/core/ZEvent.h"
 #include "framework/data/ZRepositoryConfig.h"
 
@@ -19,6 +21,9 @@ public:
     virtual void SetIsDirty(bool value) = 0;
     virtual void Load() = 0;
     virtual void Save() = 0;
+    // Why the last load failed, naming the entry and, for a text that does not read, the cause the
+    // converter gave (the field or the JSON position); empty after a success.
+    virtual std::string LoadFailure() const { return {}; }
 };
 
 }  // namespace framework

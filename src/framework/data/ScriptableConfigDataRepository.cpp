@@ -18,11 +18,12 @@ void ScriptableConfigDataRepositorySupport::LogLoadStart(const std::string& type
     ZLogger::Log("[" + typeName + "] - LoadDataCollection: (Path: " + path + ")", kChannel, LogLevel::Log);
 }
 
-void ScriptableConfigDataRepositorySupport::LogLoadError(const std::string& typeName,
-                                                         const std::string& path) {
-    ZLogger::Log("[" + typeName + "] - LoadProcess: Error! (Path: " + path +
-                     ") - Message: " + ZRepositorySupport::CurrentMessage(),
+std::string ScriptableConfigDataRepositorySupport::LogLoadError(const std::string& typeName,
+                                                                const std::string& path) {
+    const std::string message = ZRepositorySupport::CurrentMessageWithDetail();
+    ZLogger::Log("[" + typeName + "] - LoadProcess: Error! (Path: " + path + ") - Message: " + message,
                  kChannel, LogLevel::Error);
+    return message;
 }
 
 }  // namespace framework

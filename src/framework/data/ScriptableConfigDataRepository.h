@@ -16,7 +16,8 @@ namespace framework {
 struct ScriptableConfigDataRepositorySupport {
     static std::string ShortTypeName(const std::type_info& type);
     static void LogLoadStart(const std::string& typeName, const std::string& path);
-    static void LogLoadError(const std::string& typeName, const std::string& path);  // the failure in flight
+    // Logs the failure in flight and returns its message with the converter's cause.
+    static std::string LogLoadError(const std::string& typeName, const std::string& path);
 };
 
 template <class TDataCollection>
@@ -36,6 +37,7 @@ public:
     const std::string& Path() const override { return _path; }
     ZRepositoryState State() const override { return _state; }
     void SetState(ZRepositoryState state) override { _state = state; }
+    std::string LoadFailure() const override { return _loadFailure; }
 
     // The collection in use: a fresh empty one until a load succeeds.
     const CollectionPtr& DataCollection() const { return _dataCollection; }
@@ -49,6 +51,7 @@ public:
         const std::string typeName = TypeName();
         ScriptableConfigDataRepositorySupport::LogLoadStart(typeName, _path);
         bool isSuccess = false;
+        _loadFailure.clear();
         try {
             CollectionPtr filled = OnLoadDataCollection(_path);
             if (!filled)
@@ -56,7 +59,8 @@ public:
             _dataCollection = std::move(filled);
             isSuccess = true;
         } catch (...) {
-            ScriptableConfigDataRepositorySupport::LogLoadError(typeName, _path);
+            _loadFailure =
+                _path + ": " + ScriptableConfigDataRepositorySupport::LogLoadError(typeName, _path);
         }
         if (isSuccess)
             _onLoadSuccess.Raise(*this);
@@ -77,6 +81,7 @@ private:
     ScriptableConfigDataRepositoryLoadEvent _onLoadFail;
     std::string _path;
     ZRepositoryState _state = ZRepositoryState::Waiting;
+    std::string _loadFailure;
 };
 
 }  // namespace framework

@@ -60,6 +60,7 @@ public:
     ZRepositoryLoadEvent& OnLoadFail() override { return _onLoadFail; }
     const ZRepositoryConfig& Config() const override { return _config; }
     bool IsDirty() const override { return _isDirty; }
+    std::string LoadFailure() const override { return _loadFailure; }
     void SetIsDirty(bool value) override { _isDirty = value; }
 
     // The collection in use (a fresh empty one until a load succeeds).
@@ -74,6 +75,7 @@ public:
         _dataCollection = std::make_shared<TDataCollection>();
         _dataCollectionList.clear();
         _savedText.clear();
+        _loadFailure.clear();
         bool isSuccess = OnLoad();
         for (std::size_t i = 0; i < _dataCollectionList.size();) {
             if (RunLoadHooks(i)) {
@@ -159,9 +161,30 @@ protected:
             _savedText.push_back(fromSaved ? raw : std::nullopt);
             return true;
         } catch (...) {
-            ZRepositorySupport::LogLoadError(typeName, key, ZRepositorySupport::CurrentMessage());
+            NoteLoadFailure(typeName, key, ZRepositorySupport::CurrentMessageWithDetail());
             return false;
         }
+    }
+
+    // For a completion step that leaves out records of a saved copy (ones the configuration no longer
+    // knows): keeps the text the collection was read from under its entry name + suffix (the newest
+    // one replaces an older one), so nothing of the player's is lost when the trimmed collection is
+    // written back. The entry written; none when the collection did not come from a saved copy or the
+    // text could not be kept (then the step must not drop anything).
+    std::optional<std::string> KeepSavedCopyAside(const CollectionPtr& collection,
+                                                  const std::string& suffix) {
+        for (std::size_t i = 0; i < _dataCollectionList.size() && i < _savedText.size(); ++i)
+            if (_dataCollectionList[i] == collection && _savedText[i])
+                return _dataProcessorPersistent.StoreRawAside(collection->Path + _config.Key(), suffix,
+                                                              *_savedText[i]);
+        return std::nullopt;
+    }
+    // Whether the collection was read from the player's saved copy (not the packaged default).
+    bool CameFromSavedCopy(const CollectionPtr& collection) const {
+        for (std::size_t i = 0; i < _dataCollectionList.size() && i < _savedText.size(); ++i)
+            if (_dataCollectionList[i] == collection)
+                return _savedText[i].has_value();
+        return false;
     }
 
     // Writes one collection as the saved copy under its Path followed by Key.
@@ -207,7 +230,7 @@ private:
             OnInjectDataCollection(c);
             return true;
         } catch (...) {
-            message = ZRepositorySupport::CurrentMessage();
+            message = ZRepositorySupport::CurrentMessageWithDetail();
             if (_savedText[i] && KeepSavedTextAside(typeName, key, *_savedText[i])) {
                 try {
                     CollectionPtr local = LoadPackagedDefault(key);
@@ -220,20 +243,27 @@ private:
                     OnInjectDataCollection(local);
                     return true;
                 } catch (...) {
-                    message = ZRepositorySupport::CurrentMessage();
+                    message = ZRepositorySupport::CurrentMessageWithDetail();
                 }
             }
         }
-        ZRepositorySupport::LogLoadError(typeName, key, message);
+        NoteLoadFailure(typeName, key, message);
         // A half-completed collection is not the one in use.
         if (_dataCollection == c || _dataCollection == _dataCollectionList[i])
             _dataCollection = std::make_shared<TDataCollection>();
         return false;
     }
 
+    void NoteLoadFailure(const std::string& typeName, const std::string& key, const std::string& message) {
+        ZRepositorySupport::LogLoadError(typeName, key, message);
+        if (_loadFailure.empty())
+            _loadFailure = key + ": " + message;
+    }
+
     ZRepositoryLoadEvent _onLoadSuccess;
     ZRepositoryLoadEvent _onLoadFail;
     int _saveCount = 0;
+    std::string _loadFailure;                            // the first failure of the last load
     std::vector<std::optional<std::string>> _savedText;  // per loaded collection: the saved text it came from
 };
 

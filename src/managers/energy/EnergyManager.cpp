@@ -217,9 +217,9 @@ void EnergyManager::CalculateRefilleEnergyWhileOffline(const EnergyDataPtr& ener
         return;
     const UtcDateTime now = UtcDateTime::UtcNow();
     const auto interval = UtcDateTime::Ticks(std::int64_t{duration} * UtcDateTime::TicksPerSecond);
+    bool changed = TakeFutureRefillStartAsNow(*energyData, now);
     auto elapsed = now - energyData->RefillStartDate;
     bool refilled = false;
-    bool changed = false;
     while (elapsed >= interval) {
         if (energyData->IsEnergyFull()) {
             energyData->UpdateRefillStartDate(now);
@@ -245,10 +245,27 @@ void EnergyManager::Init() {
         CalculateRefilleEnergyWhileOffline(energyData);
 }
 
+bool EnergyManager::TakeFutureRefillStartAsNow(EnergyData& energyData, UtcDateTime now) {
+    // A start after now means the clock was set back since it was saved; waiting for the clock to catch
+    // up would stop the refills for as long as it was set back.
+    if (energyData.RefillStartDate <= now)
+        return false;
+    ZLogger::Log(
+        fmt::format("{0}: {1} energy's refill started at {2}, later than now ({3}); it starts now", kTypeName,
+                    TypeText(energyData.Type), energyData.RefillStartDate.ToIso8601(), now.ToIso8601()),
+        kChannel, framework::LogLevel::Warning);
+    energyData.UpdateRefillStartDate(now);
+    return true;
+}
+
 void EnergyManager::OnTimerTicked(TimerManager* /*sender*/, const framework::ZEventArgs& /*args*/) {
-    for (const auto& energyData : GetEnergyDataList())
+    const UtcDateTime now = UtcDateTime::UtcNow();
+    for (const auto& energyData : GetEnergyDataList()) {
+        if (energyData && TakeFutureRefillStartAsNow(*energyData, now))
+            Save();
         if (AllowEnergyRefillWithTime(energyData))
             EnergyRefillWithTime(energyData);
+    }
 }
 
 void EnergyManager::AddEvents() {

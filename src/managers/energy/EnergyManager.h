@@ -87,4 +87,6 @@ private:
     void Save() const;
     // The refill interval of the record in whole seconds, 0 without a usable configuration (logged).
     int RefillDuration(const EnergyData& energyData, const char* operation) const;
+    // A saved refill start later than now is moved to now (not saved here); true when it moved.
+    static bool TakeFutureRefillStartAsNow(EnergyData& energyData, framework::UtcDateTime now);
 };

@@ -52,7 +52,7 @@ void AddressableAssetAdapter::Init() {
     if (!missing.empty()) {
         // Such a group would never come onto the device; say so rather than wait.
         for (auto& [key, why] : missing)
-            Fail(key, why);
+            Fail(key, why, true);
         return;
     }
     _totalDownloadablePackageCount = GetTotalDownloadablePackageCount();
@@ -81,7 +81,8 @@ bool AddressableAssetAdapter::RetryFailedDownloads() {
     return any;
 }
 
-void AddressableAssetAdapter::Fail(const std::string& mainKey, const std::string& reason) {
+void AddressableAssetAdapter::Fail(const std::string& mainKey, const std::string& reason,
+                                   bool missingFromInstall) {
     engine::Console::Error("AddressableAssetAdapter: " + mainKey + " cannot come onto the device: " + reason);
     // Nothing moves until a retry, which starts the timer again with its first download.
     if (_provider->RunningDownloadCount() == 0)
@@ -89,6 +90,7 @@ void AddressableAssetAdapter::Fail(const std::string& mainKey, const std::string
     AssetGroupsFailedEventArgs e;
     e.MainKey = mainKey;
     e.Reason = reason;
+    e.MissingFromInstall = missingFromInstall;
     framework::ZExtensions::Raise(AssetGroupsFailedEvent, this, e);
 }
 

@@ -26,6 +26,9 @@ namespace app {
 struct AssetGroupsFailedEventArgs : framework::ZEventArgs {
     std::string MainKey;
     std::string Reason;
+    // The group is not part of the installation at all (no folder or catalogue of it anywhere): a
+    // broken or moved install, which no retry of a download can mend.
+    bool MissingFromInstall = false;
 };
 
 class AddressableAssetAdapter {
@@ -89,7 +92,7 @@ private:
     void OnGroupInitialized(AddressableAssetGroup* sender, const AssetGroupInitializedEventArgs& e);
     void StopProgressTimer();
     std::int64_t DownloadedSum() const;
-    void Fail(const std::string& mainKey, const std::string& reason);
+    void Fail(const std::string& mainKey, const std::string& reason, bool missingFromInstall = false);
 
     std::vector<std::unique_ptr<AddressableAssetGroup>> _groupList;
     std::unique_ptr<AddressableAssetResourceProvider> _provider;

@@ -37,9 +37,11 @@ bool AddressableAssetGroup::Init(std::string* error) {
         _resourceLocationListTypeMap[Slot(kind)] =
             _resourceProvider->LoadResourceLocationsAsync(_mainKey, kind, &why);
         if (!why.empty()) {
+            // Every kind would fail alike: the group itself could not be found.
             found = false;
             if (error)
                 *error = why;
+            break;
         }
     }
     return found;

@@ -62,6 +62,54 @@ TEST_F(StartupSteps, EveryRetriedNetworkStepHoldsTheProgressWhereItIsUntilARetry
     }
 }
 
+// A stand-in that never answers holds no wait for ever: a service the game cannot start without puts
+// up the popup after its time-out and the retry starts it again; one it can start without is passed
+// over with a line on the console.
+TEST_F(StartupSteps, AServiceThatNeverAnswersIsGivenUpOnAfterItsTimeOut) {
+    struct Case {
+        const char* fault;
+        double timeOut;
+        bool popup;  // else the start goes on without the service
+        int heldAt;
+        const char* said;
+    };
+    for (Case c :
+         {Case{"backend-hang", 10, true, 5, "AppBackendInitializer: the service did not answer within 10 s"},
+          Case{"gaming-services-hang", 10, true, 15,
+               "GameServicesInitializer: the service did not answer within 10 s"},
+          Case{"social-hang", 10, true, 25, "SocialSdkInitializer: the service did not answer within 10 s"},
+          Case{"permissions-hang", 30, false, 0,
+               "the notification permission was not answered within 30 s"}}) {
+        SCOPED_TRACE(c.fault);
+        TearDown();
+        SetUp();
+        engine::Simulation::Enable(c.fault);
+        const double started = engine::Time::time();
+        Start();
+        if (!c.popup) {
+            ASSERT_TRUE(RunToReady(1000));
+            EXPECT_EQ(progress, AllProgress());
+            EXPECT_GE(engine::Time::time() - started, c.timeOut - kFrame);
+            EXPECT_FALSE(console.Contains("ShowNoInternetPopup"));
+            EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Warning, c.said));
+            engine::Simulation::Disable(c.fault);
+            continue;
+        }
+        ASSERT_TRUE(RunUntil([&] { return NoInternetShown(); }));
+        EXPECT_EQ(progress, Upto(c.heldAt));
+        EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Warning, c.said));
+        // Still hanging: the retry waits its time-out again and the popup comes back.
+        const double retried = engine::Time::time();
+        Retry();
+        ASSERT_TRUE(RunUntil([&] { return NoInternetShown(); }));
+        EXPECT_NEAR(engine::Time::time() - retried, c.timeOut, 2 * kFrame + 1e-6);
+        engine::Simulation::Disable(c.fault);
+        Retry();
+        ASSERT_TRUE(RunToReady());
+        EXPECT_EQ(progress, AllProgress());
+    }
+}
+
 TEST_F(StartupSteps, TheRetryHidesThePopupBeforeItRunsSoAnInstantFailureShowsItAgain) {
     auto backend = std::make_unique<FakeBackend>();
     FakeBackend* fake = backend.get();

@@ -224,6 +224,12 @@ TEST_F(RepositoryTest, BrokenPackagedDefaultFailsWithTheConverterMessage) {
     EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error,
                                  "[CurrencyDataRepository] - LoadProcess: Error! (Key: Data/User/Currency) - "
                                  "Message: Data DeSerialization Fail!"));
+    // The cause goes with it, and the repository keeps it for the start-up's message: the entry, the
+    // JSON position and why.
+    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, "parse error"));
+    EXPECT_NE(repo->LoadFailure().find("Data/User/Currency: Data DeSerialization Fail! ("), std::string::npos)
+        << repo->LoadFailure();
+    EXPECT_NE(repo->LoadFailure().find("unexpected end of input"), std::string::npos) << repo->LoadFailure();
 }
 
 TEST_F(RepositoryTest, RepositoryThatIsNotSavableNeverWrites) {

@@ -291,3 +291,53 @@ TEST_F(EnergyManagerTest, UnregisteredTheHeartbeatRefillsNothing) {
 }
 
 }  // namespace
+
+TEST_F(EnergyManagerTest, ARefillStartInTheFutureIsTakenAsNowSoTheRefillsGoOn) {
+    struct Case {
+        const char* name;
+        int value;
+        double minutesAhead;
+    } cases[] = {
+        {"the clock was set back an hour", 4, 60},
+        {"set back a year", 4, 60 * 24 * 365},
+        {"full and set back: the clock still starts now", 10, 90},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Clock::SetFixed(managertest::Noon());
+        SaveEnergy(c.value, MinutesAgo(-c.minutesAhead));
+        world.LoadData();
+        const int energySaves = RepositoryContainer::Instance().Energy()->SaveCount();
+        world.StartManagers();
+        EXPECT_EQ(Slot()->RefillStartDate, Now());
+        EXPECT_EQ(RepositoryContainer::Instance().Energy()->SaveCount(), energySaves + 1);
+        EXPECT_EQ(UtcDateTime::ParseIso8601(SavedSlot()["RefillStartDate"].get<std::string>()), Now());
+        world.StopManagers();
+    }
+}
+
+TEST_F(EnergyManagerTest, AfterAFutureRefillStartTheFirstRefillComesOneIntervalFromNow) {
+    SaveEnergy(4, MinutesAgo(-60));
+    world.LoadData();
+    world.StartManagers();
+    for (int i = 0; i < 599; ++i)
+        world.StepSeconds(1);
+    EXPECT_EQ(Slot()->Value, 4);
+    world.StepSeconds(1);
+    EXPECT_EQ(Slot()->Value, 5);
+}
+
+TEST_F(EnergyManagerTest, TheClockSetBackWhileRunningDoesNotStopTheRefills) {
+    SaveEnergy(4, Now());
+    world.LoadData();
+    world.StartManagers();
+    engine::Clock::SetFixed(managertest::Noon() - std::chrono::hours(2));
+    const auto before = world.SaveCounts();
+    world.StepSeconds(1);
+    EXPECT_EQ(Slot()->RefillStartDate,
+              UtcDateTime::FromSysTime(managertest::Noon() - std::chrono::hours(2)).AddSeconds(1));
+    EXPECT_EQ(world.SavesSince(before), world.Once("Energy"));
+    for (int i = 0; i < 600; ++i)
+        world.StepSeconds(1);
+    EXPECT_EQ(Slot()->Value, 5);
+}

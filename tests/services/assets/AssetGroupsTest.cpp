@@ -190,9 +190,11 @@ TEST_F(AssetGroupsTest, AFailedDownloadIsReportedAndARetryBringsTheGroupOn) {
     ASSERT_TRUE(engine::Simulation::Enable("download-fail"));
     auto adapter = MakeAdapter();
     std::vector<std::string> failures;
+    bool missingFromInstall = false;
     adapter->AssetGroupsFailedEvent.Add(
         [&](app::AddressableAssetAdapter*, const app::AssetGroupsFailedEventArgs& e) {
             failures.push_back(e.MainKey);
+            missingFromInstall = missingFromInstall || e.MissingFromInstall;
         });
     engine::ConsoleCapture console;
     adapter->Init();
@@ -200,6 +202,7 @@ TEST_F(AssetGroupsTest, AFailedDownloadIsReportedAndARetryBringsTheGroupOn) {
     ASSERT_FALSE(failures.empty());
     EXPECT_EQ(failures.front(), "Remote_Common");
     EXPECT_FALSE(adapter->IsInitialized());
+    EXPECT_FALSE(missingFromInstall) << "a failed download is a network fault, for the retry";
 
     engine::Simulation::Reset();
     EXPECT_TRUE(adapter->RetryFailedDownloads());
@@ -216,14 +219,21 @@ TEST_F(AssetGroupsTest, AGroupMissingFromTheStoreFailsAtOnceInsteadOfWaiting) {
     store = std::make_unique<engine::AssetStore>(Settings());
     auto adapter = MakeAdapter();
     std::vector<std::string> failures;
+    std::vector<app::AssetGroupsFailedEventArgs> reports;
     adapter->AssetGroupsFailedEvent.Add(
         [&](app::AddressableAssetAdapter*, const app::AssetGroupsFailedEventArgs& e) {
             failures.push_back(e.MainKey);
+            reports.push_back(e);
         });
     engine::ConsoleCapture console;
     adapter->Init();
     EXPECT_EQ(failures, (std::vector<std::string>{"Lobby"}));
     EXPECT_TRUE(started.empty());
+    // An install problem, named with the folders looked in, not a download to retry.
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].MissingFromInstall);
+    EXPECT_NE(reports[0].Reason.find((root / "local" / "Lobby").string()), std::string::npos)
+        << reports[0].Reason;
 }
 
 // ---- the resource service ----------------------------------------------------------------------------

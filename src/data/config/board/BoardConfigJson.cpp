@@ -133,6 +133,11 @@ std::shared_ptr<BoardScriptableConfigDataObject> BoardFromJson(const Json& json,
     std::string problem;
     if (!board->BoardWillBeCreatedInGame && !board->IsLayoutComplete(&problem))
         ZJson::Fail("the authored layout is incomplete: " + problem);
+    // A board made in game from its shares that can never have a move would be regenerated for ever.
+    // (An authored layout sets its own first board; the game stops regenerating it when no board of
+    // its shares has a move either.)
+    if (board->BoardWillBeCreatedInGame && !board->CanHoldAMove(&problem))
+        ZJson::Fail(problem);
     return board;
 }
 

@@ -1,6 +1,7 @@
 #include "data/config/board/BoardScriptableConfigDataObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 void BoardRowConfigData::CreateRow(int size) {
     Size = size;
@@ -54,6 +55,32 @@ bool BoardScriptableConfigDataObject::IsLayoutComplete(std::string* problem) con
             if (!slots[static_cast<std::size_t>(r)])
                 return fail("the slot at column " + std::to_string(c) + ", row " + std::to_string(r) +
                             " is empty");
+    }
+    return true;
+}
+
+int BoardScriptableConfigDataObject::GeneratedTileCount(float share) const {
+    const float cells = static_cast<float>(DimensionsData.ColumnCount * DimensionsData.RowCount);
+    return static_cast<int>(std::nearbyint(share / 100.0f * cells));
+}
+
+bool BoardScriptableConfigDataObject::CanHoldAMove(std::string* problem) const {
+    const int columns = DimensionsData.ColumnCount, rows = DimensionsData.RowCount;
+    if (columns < 3 && rows < 3) {
+        if (problem)
+            *problem = "a " + std::to_string(columns) + "x" + std::to_string(rows) +
+                       " board has no side of three tiles, so no line and no move can exist on it";
+        return false;
+    }
+    int most = 0;
+    for (const auto& [color, share] : TileColorTypePercentage)
+        most = std::max(most, GeneratedTileCount(share));
+    if (most < 3) {
+        if (problem)
+            *problem = "on a " + std::to_string(columns) + "x" + std::to_string(rows) +
+                       " board its colour shares give no colour more than " + std::to_string(most) +
+                       " tiles, so no line of three and no move can exist on it";
+        return false;
     }
     return true;
 }

@@ -41,6 +41,13 @@ public:
     // first problem found is described in `problem`.
     bool IsLayoutComplete(std::string* problem = nullptr) const;
 
+    // The tiles of a colour on a board generated from the shares: its share of the cells, rounded.
+    int GeneratedTileCount(float share) const;
+    // False (with the reason) when no board generated from the shares can have a move: a move makes a
+    // line of three, so a board needs a side of three and a colour with at least three tiles.
+    // Regenerating such a board would never end.
+    bool CanHoldAMove(std::string* problem = nullptr) const;
+
     std::string Id;
     BoardDimensionsConfigData DimensionsData;
     bool BoardWillBeCreatedInGame = false;

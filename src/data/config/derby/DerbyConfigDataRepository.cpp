@@ -139,20 +139,7 @@ void DerbyConfigDataRepository::OnInjectDataCollection(const CollectionPtr& coll
                           "no theme is configured for its scenery " +
                               std::string(framework::EnumCodec::Name(derby->EnvironmentType)));
 
-        // A derby that cannot be raced stops the load: the race divides by these distances.
-        for (const auto& round : derby->RoundConfigDataList)
-            if (round->RaceDistance <= 0)
-                check.Reject("Derby", derby->Id,
-                             "round \"" + round->Id + "\" has the race distance " +
-                                 std::to_string(round->RaceDistance));
-        const int firstDistance = derby->RoundConfigDataList.front()->RaceDistance;
-        for (const auto& start : derby->RacerStartConfigDataList)
-            if (start->TotalDistanceTravelled >= static_cast<float>(firstDistance))
-                check.Reject("Derby", derby->Id,
-                             "the racer starting in box " + std::to_string(start->StartingBoxPosition) +
-                                 " starts at " + ConfigValidation::Number(start->TotalDistanceTravelled) +
-                                 ", at or beyond the first round's race distance " +
-                                 std::to_string(firstDistance));
+        CheckRaceDistances(*derby, check);
     }
     if (!collection->ScriptedDerbyDifficultyAIConfigDataList)
         check.Reject("Collection", collection->FileName,
@@ -160,4 +147,23 @@ void DerbyConfigDataRepository::OnInjectDataCollection(const CollectionPtr& coll
     check.ThrowIfRejected();
     collection->ScriptedDerbyCount =
         static_cast<int>(collection->ScriptedDerbyDifficultyAIConfigDataList->size());
+}
+
+void DerbyConfigDataRepository::CheckRaceDistances(const DerbyConfigData& derby, ConfigValidation& check) {
+    // A derby that cannot be raced stops the load: the race divides by these distances.
+    for (const auto& round : derby.RoundConfigDataList)
+        if (round->RaceDistance <= 0)
+            check.Reject(
+                "Derby", derby.Id,
+                "round \"" + round->Id + "\" has the race distance " + std::to_string(round->RaceDistance));
+    if (derby.RoundConfigDataList.empty())
+        return;
+    const int firstDistance = derby.RoundConfigDataList.front()->RaceDistance;
+    for (const auto& start : derby.RacerStartConfigDataList)
+        if (start->TotalDistanceTravelled >= static_cast<float>(firstDistance))
+            check.Reject("Derby", derby.Id,
+                         "the racer starting in box " + std::to_string(start->StartingBoxPosition) +
+                             " starts at " + ConfigValidation::Number(start->TotalDistanceTravelled) +
+                             ", at or beyond the first round's race distance " +
+                             std::to_string(firstDistance));
 }

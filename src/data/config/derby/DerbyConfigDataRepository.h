@@ -13,6 +13,8 @@
 #include "framework/data/ZRepositoryDataCollection.h"
 #include "framework/data/ZRepositorySingle.h"
 
+class ConfigValidation;
+
 class DerbyConfigDataRepositoryCollection : public framework::ZRepositoryDataCollection {
 public:
     // The number of scripted mixes, set when the collection loads; a value in the text is ignored.
@@ -51,6 +53,10 @@ public:
         DerbyMode derbyMode) const;
     // None when the text had no table.
     std::shared_ptr<const TrophyRewardConfigMap> GetTrophyRewardConfig() const;
+
+    // Rejects what a derby cannot be raced with: a round without distance, a racer that starts at or
+    // beyond the first round's finish. Used for every derby that loads, the tutorial's too.
+    static void CheckRaceDistances(const DerbyConfigData& derby, ConfigValidation& check);
 
 protected:
     std::string OnGetPath() override { return "Data/Config/Serializable/"; }

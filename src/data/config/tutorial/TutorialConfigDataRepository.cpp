@@ -46,7 +46,16 @@ void TutorialConfigDataRepository::OnInjectDataCollection(const CollectionPtr& c
     const auto& derby = collection->CoreTutorialDerbyConfigData;
     if (!derby)
         check.Reject("Collection", collection->FileName, "CoreTutorialDerbyConfigData is missing");
-    const auto* derbyConfig = ConfigRepositoryContainer::Instance().DerbyConfig();
+    auto& container = ConfigRepositoryContainer::Instance();
+    const auto* derbyConfig = container.DerbyConfig();
+    // A derby configuration that failed its own load is named as the cause there; here it is only
+    // what the tutorial waits for, not a theme the tutorial found missing.
+    const auto* derbyInfo = derbyConfig ? container.GetRepositoryInfo(derbyConfig) : nullptr;
+    if (derbyInfo && derbyInfo->State == framework::ZRepositoryState::Failed) {
+        check.Reject("Collection", collection->FileName,
+                     "it links the derby configuration, which did not load (see DerbyConfig)");
+        check.ThrowIfRejected();
+    }
     std::shared_ptr<const DerbyThemeConfigData> dayTheme;
     std::shared_ptr<const TrophyRewardConfigMap> trophyRewards;
     if (derbyConfig) {
@@ -59,12 +68,21 @@ void TutorialConfigDataRepository::OnInjectDataCollection(const CollectionPtr& c
     }
     if (!dayTheme)
         check.Reject("Collection", collection->FileName, "the derby configuration has no Day theme");
+    if (derby)
+        DerbyConfigDataRepository::CheckRaceDistances(*derby, check);
     check.ThrowIfRejected();
 
     const auto* boards = ScriptableConfigRepositoryContainer::Instance().BoardScriptableConfig();
     derby->InjectBoardConfigData(boards ? boards->GetBoardConfigData(derby->BoardId) : nullptr);
-    if (!derby->BoardConfigData)
-        check.Problem("Derby", derby->Id, "its BoardId \"" + derby->BoardId + "\" names no authored board");
+    if (!derby->BoardConfigData) {
+        if (boards && boards->State() == framework::ZRepositoryState::Failed)
+            check.Problem(
+                "Derby", derby->Id,
+                "its board \"" + derby->BoardId + "\" cannot be linked: the authored boards did not load");
+        else
+            check.Problem("Derby", derby->Id,
+                          "its BoardId \"" + derby->BoardId + "\" names no authored board");
+    }
     derby->InjectDerbyThemeConfigData(dayTheme);
     derby->InjectTrophyRewardConfig(trophyRewards);
 }

@@ -1,5 +1,7 @@
 #include "data/save/horse/HorseDataRepository.h"
 
+#include <stdexcept>
+
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/asset/HorseScriptableConfigDataRepository.h"
@@ -110,12 +112,29 @@ void HorseDataRepository::OnInjectDataCollection(const CollectionPtr& collection
     const auto& records = authored ? authored->GetHorseConfigDataList() : none;
     auto& list = collection->HorseDataList;
 
-    std::erase_if(list, [&records](const std::shared_ptr<HorseItemData>& horse) {
+    auto unknown = [&records](const std::shared_ptr<HorseItemData>& horse) {
         for (const auto& record : records)
             if (record->Id == horse->Id)
                 return false;
         return true;
-    });
+    };
+    std::string leaving;
+    for (const auto& horse : list)
+        if (unknown(horse))
+            leaving += (leaving.empty() ? "\"" : ", \"") + horse->Id + "\"";
+    if (!leaving.empty() && CameFromSavedCopy(collection)) {
+        // The player's horses are never dropped without a copy: the authored list may come back (a
+        // repaired install, an update that restores a horse).
+        const auto aside = KeepSavedCopyAside(collection, kUnknownHorsesSuffix);
+        if (!aside)
+            throw std::runtime_error("the saved horses " + leaving +
+                                     " are not authored and their copy could not be kept aside");
+        engine::Console::Error("[" + TypeName() + "] - OnInjectDataCollection: the saved horses " + leaving +
+                               " are no longer authored; they leave the stable and the saved copy is kept "
+                               "under \"" +
+                               *aside + "\"");
+    }
+    std::erase_if(list, unknown);
     for (const auto& record : records) {
         if (auto horse = Find(list, record->Id)) {
             horse->SetConfigData(record);

@@ -1,9 +1,10 @@
 #pragma once
 // The saved collection "Horse": the player's stable, one horse per authored horse, and the active horse
-// that runs the derbies. Matched to the authored horses on every load: horses no longer authored leave,
-// new ones join with their configured starting conditions, each is linked to its record, and the
-// default horse becomes active when no stabled horse is. A saved copy of version "1" (or none) is
-// upgraded to "2": only owned horses stay purchasable.
+// that runs the derbies. Matched to the authored horses on every load: horses no longer authored leave
+// (the saved copy that held them is kept under the entry name + ".unknown-horses"), new ones join with their
+// configured starting conditions, each is linked to its record, and the default horse becomes active when no
+// stabled horse is. A saved copy of version "1" (or none) is upgraded to "2": only owned horses stay
+// purchasable.
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ void from_json(const framework::Json& j, HorseDataRepositoryCollection& c);
 
 class HorseDataRepository : public framework::ZRepositorySingle<HorseDataRepositoryCollection> {
 public:
+    static constexpr const char* kUnknownHorsesSuffix = ".unknown-horses";
+
     using ZRepositorySingle::ZRepositorySingle;
 
     // None when no horse is active.

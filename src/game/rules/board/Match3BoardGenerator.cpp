@@ -20,9 +20,8 @@ Match3BoardGenerator::Match3BoardGenerator(const IBoardTileConfigDataLookup& til
 
 BoardColorCountMap Match3BoardGenerator::GetFreshColorCounts(const BoardScriptableConfigDataObject& asset) {
     BoardColorCountMap counts;
-    const float cells = static_cast<float>(asset.DimensionsData.ColumnCount * asset.DimensionsData.RowCount);
     for (const auto& [color, share] : asset.TileColorTypePercentage)
-        counts.Set(color, static_cast<int>(std::nearbyint(share / 100.0f * cells)));
+        counts.Set(color, asset.GeneratedTileCount(share));
     return counts;
 }
 

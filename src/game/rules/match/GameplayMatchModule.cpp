@@ -1,5 +1,7 @@
 #include "game/rules/match/GameplayMatchModule.h"
 
+#include "engine/core/Console.h"
+
 #include <fmt/format.h>
 #include <cfloat>
 
@@ -239,6 +241,8 @@ void GameplayMatchModule::OnBoardShiftCompleted(const PlayLimitMap& remaining, b
                                    board.CachedValidSwitchedBoardTileData) ||
         Match3BoardGenerator::HasPossibleMoves(board.CurrentTileDataArray))
         return;
+    if (_fruitlessRegenerations >= kMaxFruitlessRegenerations)
+        return;  // said once when the limit was reached
     RegenerateBoard();
 }
 
@@ -249,10 +253,18 @@ void GameplayMatchModule::RegenerateBoard() {
     board.UpdateBoardTileDataArrayOnBlast();
     // The hint must point at a move of the new board, not at tiles that are gone.
     auto [first, second] = BoardHelper::FindValidSelectedAndSwitchedTiles(board.CurrentTileDataArray);
-    if (first && second)
+    if (first && second) {
         board.SetCachedValidSwitchBoardTiles(first, second);
-    else
+        _fruitlessRegenerations = 0;
+    } else {
         board.ResetCachedValidSwitchBoardTiles();
+        if (++_fruitlessRegenerations == kMaxFruitlessRegenerations)
+            engine::Console::Error(
+                "GameplayMatchModule: RegenerateBoard: " + std::to_string(_fruitlessRegenerations) +
+                " regenerated boards in a row have no move; the board \"" +
+                (board.ConfigData ? board.ConfigData->Id : std::string()) +
+                "\" is not regenerated again this round");
+    }
     board.SetSelectedBoardTileData(nullptr);
     StopHint();
     ChangeState(MatchState::BoardLocked);

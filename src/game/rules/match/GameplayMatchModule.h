@@ -102,4 +102,8 @@ private:
     framework::ZTimer _hintTimer{"GameplayMatchModule_Hand"};
     bool _isAllModulesReady = false;
     std::uint64_t _frameHook = 0;
+    // Regenerations in a row that gave a board without a move; at the limit the board is left as it is,
+    // since such a board (no colour with three tiles) would regenerate for ever.
+    static constexpr int kMaxFruitlessRegenerations = 3;
+    int _fruitlessRegenerations = 0;
 };

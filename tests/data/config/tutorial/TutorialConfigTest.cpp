@@ -77,6 +77,7 @@ TEST_F(TutorialConfigTest, ATutorialThatCannotPlayItsFirstDerbyFailsItsLoad) {
     struct Case {
         const char* what;
         std::function<void(Json& tutorial, Json& derby)> change;
+        const char* reported = nullptr;  // in the load's error and its kept cause
     } cases[] = {
         {"no core derby", [](Json& t, Json&) { t.erase("CoreTutorialDerbyConfigData"); }},
         {"no Day theme",
@@ -97,9 +98,25 @@ TEST_F(TutorialConfigTest, ATutorialThatCannotPlayItsFirstDerbyFailsItsLoad) {
              t["TutorialPartConfigDataList"][0]["StepConfigDataList"][0]["UIData"]["InfoData"].erase(
                  "InfoType");
          }},
+        {"a racer starting at the derby's finish",
+         [](Json& t, Json&) {
+             t["CoreTutorialDerbyConfigData"]["RacerStartConfigDataList"][1]["TotalDistanceTravelled"] = 300;
+         },
+         "the racer starting in box 2 starts at 300, at or beyond the first round's race distance 300"},
+        {"a racer starting beyond it",
+         [](Json& t, Json&) {
+             t["CoreTutorialDerbyConfigData"]["RacerStartConfigDataList"][0]["TotalDistanceTravelled"] = 1e6;
+         },
+         "the racer starting in box 1 starts at 1000000"},
+        {"a round without distance",
+         [](Json& t, Json&) {
+             t["CoreTutorialDerbyConfigData"]["RoundConfigDataList"][0]["RaceDistance"] = 0;
+         },
+         "has the race distance 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        world.Console().Clear();
         world.CopyPackaged();
         Json tutorial = Packaged("TutorialConfig");
         Json derby = Packaged("DerbyConfig");
@@ -109,7 +126,31 @@ TEST_F(TutorialConfigTest, ATutorialThatCannotPlayItsFirstDerbyFailsItsLoad) {
         configtest::ConfigWorld::LoadContainers();
         EXPECT_EQ(ConfigRepositoryContainer::Instance().FailedRepositoryNames(),
                   (std::vector<std::string>{"TutorialConfig"}));
+        if (c.reported) {
+            EXPECT_EQ(world.ErrorsContaining(c.reported), 1);
+            ASSERT_EQ(ConfigRepositoryContainer::Instance().FailureCauses().size(), 1u);
+            EXPECT_NE(ConfigRepositoryContainer::Instance().FailureCauses()[0].find(c.reported),
+                      std::string::npos)
+                << ConfigRepositoryContainer::Instance().FailureCauses()[0];
+        }
     }
+}
+
+TEST_F(TutorialConfigTest, ADerbyConfigurationThatFailsIsNamedAsTheCauseNotAMissingTheme) {
+    world.WriteConfig("DerbyConfig", std::string("{\"Version\": \"1\", "));
+    configtest::ConfigWorld::LoadContainers();
+    const auto& config = ConfigRepositoryContainer::Instance();
+    ASSERT_EQ(config.FailedRepositoryNames(), (std::vector<std::string>{"DerbyConfig", "TutorialConfig"}));
+    ASSERT_EQ(config.FailureCauses().size(), 2u);
+    // The derby's own cause: its file and the position the JSON broke at.
+    EXPECT_NE(config.FailureCauses()[0].find("Data/Config/Serializable/DerbyConfig"), std::string::npos)
+        << config.FailureCauses()[0];
+    EXPECT_NE(config.FailureCauses()[0].find("parse error"), std::string::npos) << config.FailureCauses()[0];
+    // The tutorial only waits for it.
+    EXPECT_NE(config.FailureCauses()[1].find("the derby configuration, which did not load"),
+              std::string::npos)
+        << config.FailureCauses()[1];
+    EXPECT_EQ(config.FailureCauses()[1].find("Day theme"), std::string::npos) << config.FailureCauses()[1];
 }
 
 TEST_F(TutorialConfigTest, NotificationsAreHandedOutByKindInFileOrder) {

@@ -133,6 +133,7 @@ TEST_F(HorseCollectionTest, HorsesNoLongerAuthoredLeaveAndTheStartingHorseRunsWh
                       {"ActiveHorseId", "id_horse_retired"},
                       {"HorseDataList", Json::array({Horse("id_horse_retired", true, true),
                                                      Horse("id_horse_beauty", true, true, "Bella")})}});
+    const std::string savedText = world.Store().GetString(savetest::SaveWorld::Entry("Horse"));
     auto repository = Load();
     const auto& horses = repository->GetHorseDataList();
     ASSERT_EQ(horses.size(), 2u);
@@ -145,6 +146,22 @@ TEST_F(HorseCollectionTest, HorsesNoLongerAuthoredLeaveAndTheStartingHorseRunsWh
     EXPECT_EQ(repository->GetActiveHorseData(), horses[1]);
     EXPECT_TRUE(world.Console().Contains(engine::ConsoleLevel::Warning,
                                          "\"id_horse_retired\" is no longer in the stable"));
+    // The player's horse is not lost: the saved copy that held it is kept aside, word for word, and
+    // the console says where.
+    const std::string aside = savetest::SaveWorld::Entry("Horse") + HorseDataRepository::kUnknownHorsesSuffix;
+    EXPECT_EQ(world.Store().GetString(aside), savedText);
+    EXPECT_TRUE(
+        world.Console().Contains(engine::ConsoleLevel::Error, "\"id_horse_retired\" are no longer authored"));
+    EXPECT_TRUE(world.Console().Contains(engine::ConsoleLevel::Error, aside));
+}
+
+TEST_F(HorseCollectionTest, AStableOfAuthoredHorsesOnlyKeepsNothingAside) {
+    world.WriteSaved("Horse", {{"Version", "2"},
+                               {"ActiveHorseId", "id_horse_beauty"},
+                               {"HorseDataList", Json::array({Horse("id_horse_beauty", true, true)})}});
+    Load();
+    EXPECT_FALSE(world.Store().HasKey(savetest::SaveWorld::Entry("Horse") +
+                                      HorseDataRepository::kUnknownHorsesSuffix));
 }
 
 TEST_F(HorseCollectionTest, ActivationUnlockAndPurchaseRightsChangeOnlyTheHorseTheyName) {

@@ -111,6 +111,18 @@ TEST(BoardJson, ABoardMadeInGameNeedsNoLayoutAndStartsWithTheDefaultShares) {
     EXPECT_EQ(board->TileColorTypePercentage[2], std::make_pair(BoardTileColorType::Blue, 10.0f));
 }
 
+TEST(BoardJson, ABoardMadeInGameWhereAColourReachesThreeTilesLoads) {
+    for (const char* text : {
+             R"({"Id":"B","DimensionsData":{"ColumnCount":4,"RowCount":4},"BoardWillBeCreatedInGame":true,
+                 "TileColorTypePercentage":{"Red":20,"Green":20,"Blue":20,"Yellow":20,"Purple":20}})",
+             R"({"Id":"B","DimensionsData":{"ColumnCount":3,"RowCount":1},"BoardWillBeCreatedInGame":true,
+                 "TileColorTypePercentage":{"Red":100}})",
+         }) {
+        std::string error;
+        EXPECT_NE(ReadBoardConfigData(text, Kinds(), &error), nullptr) << text << " gave: " << error;
+    }
+}
+
 TEST(BoardJson, BrokenBoardsAreRefusedWithTheReason) {
     struct Case {
         const char* text;
@@ -129,6 +141,19 @@ TEST(BoardJson, BrokenBoardsAreRefusedWithTheReason) {
         {R"({"Id":"B","DimensionsData":{"ColumnCount":1,"RowCount":1},"BoardWillBeCreatedInGame":true,
              "TileColorTypePercentage":{"Teal":10}})",
          "\"Teal\" is not a BoardTileColorType"},
+        // Boards made in game on which no move can exist: no colour reaches three tiles, or no side does.
+        {R"({"Id":"B","DimensionsData":{"ColumnCount":3,"RowCount":3},"BoardWillBeCreatedInGame":true,
+             "TileColorTypePercentage":{"Red":20,"Green":20,"Blue":20,"Yellow":20,"Purple":20}})",
+         "on a 3x3 board its colour shares give no colour more than 2 tiles"},
+        {R"({"Id":"B","DimensionsData":{"ColumnCount":5,"RowCount":1},"BoardWillBeCreatedInGame":true,
+             "TileColorTypePercentage":{"Red":20,"Green":20,"Blue":20,"Yellow":20,"Purple":20}})",
+         "give no colour more than 1 tiles"},
+        {R"({"Id":"B","DimensionsData":{"ColumnCount":2,"RowCount":2},"BoardWillBeCreatedInGame":true,
+             "TileColorTypePercentage":{"Red":100}})",
+         "a 2x2 board has no side of three tiles"},
+        {R"({"Id":"B","DimensionsData":{"ColumnCount":3,"RowCount":3},"BoardWillBeCreatedInGame":true,
+             "TileColorTypePercentage":{}})",
+         "give no colour more than 0 tiles"},
     };
     for (const auto& c : cases) {
         std::string error;

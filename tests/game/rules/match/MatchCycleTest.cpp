@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "framework/core/EventBusService.h"
 #include "framework/data/EnumCodec.h"
@@ -27,8 +28,10 @@ const PlayLimitMap kMovesLeft{{PlayLimitType::Move, 5.0f}};
 class MatchCycle : public testing::Test {
 protected:
     void Make(const std::vector<std::string_view>& rows, MatchState start = MatchState::WaitingInput,
-              std::shared_ptr<BoosterConfigData> boosterConfig = nullptr, int charge = 0) {
-        board = matchtest::MakeBoard(rows, boostertest::Kinds());
+              std::shared_ptr<BoosterConfigData> boosterConfig = nullptr, int charge = 0,
+              BoardTileColorTypePercentageMap shares = {}) {
+        board = shares.empty() ? matchtest::MakeBoard(rows, boostertest::Kinds())
+                               : matchtest::MakeBoard(rows, boostertest::Kinds(), std::move(shares));
         record = std::make_shared<GameplayMatchRecord>(board, nullptr, start);
         if (!boosterConfig)
             boosterConfig = boostertest::BoosterConfig(BoosterType::Bomb, 10);
@@ -183,6 +186,32 @@ TEST_F(MatchCycle, SettledBoardWithoutMovesIsRegeneratedWithAFreshHint) {
     EXPECT_TRUE(log.empty()) << "no hint while the board is locked";
     module->OnBoardShiftCompleted(kMovesLeft, false, true);
     EXPECT_EQ(TakeLog().front(), "WaitingInput");
+}
+
+TEST_F(MatchCycle, ABoardOnWhichNoMoveCanExistStopsRegeneratingWithAnError) {
+    // One row of five colours, one tile each: no swap ever lines up three.
+    Make({"R G B Y P"}, MatchState::SelectionVerified, nullptr, 0,
+         {{BoardTileColorType::Red, 20.0f},
+          {BoardTileColorType::Green, 20.0f},
+          {BoardTileColorType::Blue, 20.0f},
+          {BoardTileColorType::Yellow, 20.0f},
+          {BoardTileColorType::Purple, 20.0f}});
+    ASSERT_FALSE(board->ConfigData->CanHoldAMove());
+    engine::ConsoleCapture console;
+    int regenerations = 0;
+    for (int settle = 0; settle < 10; ++settle) {
+        module->OnBoardShiftCompleted(kMovesLeft, false, true);
+        for (const auto& line : TakeLog())
+            regenerations += line == "bus: regenerate";
+    }
+    EXPECT_EQ(regenerations, 3);
+    int errors = 0;
+    for (const auto& line : console.Lines())
+        errors += line.level == engine::ConsoleLevel::Error &&
+                  line.text.find("is not regenerated again this round") != std::string::npos;
+    EXPECT_EQ(errors, 1);
+    // The round goes on: the player is waiting for input, not locked out by a board that never settles.
+    EXPECT_EQ(record->GetState(), MatchState::WaitingInput);
 }
 
 TEST_F(MatchCycle, NextStateFollowsThePlayLimits) {

@@ -1,3 +1,17 @@
+// Index of this file:
+//   [SECTION] Helpers: folders, enum names, layout switches
+//   [SECTION] Problems, baked asset names and the run
+//   [SECTION] Authored assets
+//   [SECTION] Derbies
+//   [SECTION] Computer racers
+//   [SECTION] Boosters
+//   [SECTION] Store
+//   [SECTION] Trophy road
+//   [SECTION] Rewards
+//   [SECTION] Economy and profile
+//   [SECTION] Notifications
+//   [SECTION] Tutorial
+//   [SECTION] Packaged defaults
 #include "data/config/ContentCheck.h"
 
 #include <fmt/format.h>
@@ -35,6 +49,7 @@
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/assets/AssetManifest.h"
 
+// [SECTION] Helpers: folders, enum names, layout switches ---------------------------------------------------
 namespace {
 
 const std::string kSerializable = "Data/Config/Serializable/";
@@ -101,6 +116,7 @@ constexpr int kRaceLayoutRacerCounts[] = {3, 5, 7};
 
 }  // namespace
 
+// [SECTION] Problems, baked asset names and the run ---------------------------------------------------------
 std::string ContentProblem::ToString() const {
     return File + ": " + RecordKind + " \"" + RecordId + "\": " + Problem + " (reference \"" + Reference +
            "\")";
@@ -202,7 +218,7 @@ void ContentCheck::Sprite(const std::string& file, const std::string& kind, cons
         Report(file, kind, id, sprite, what + " is not a sprite of the baked asset groups");
 }
 
-// ---- Authored assets ------------------------------------------------------------------------------------
+// [SECTION] Authored assets ---------------------------------------------------------------------------------
 
 void ContentCheck::CheckAuthored() {
     const auto* tiles = _authored.BoardTileScriptableConfig();
@@ -304,7 +320,7 @@ void ContentCheck::CheckAuthored() {
                "the racer motion is missing");
 }
 
-// ---- Derbies --------------------------------------------------------------------------------------------
+// [SECTION] Derbies -----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckDerby(const std::string& file, const DerbyConfigData& derby) {
     const auto* horses = _authored.HorseScriptableConfig();
@@ -469,7 +485,7 @@ void ContentCheck::CheckDerbies() {
     }
 }
 
-// ---- Computer racers ------------------------------------------------------------------------------------
+// [SECTION] Computer racers ---------------------------------------------------------------------------------
 
 void ContentCheck::CheckComputerRacers() {
     const auto* ai = _config.AIConfig();
@@ -487,7 +503,7 @@ void ContentCheck::CheckComputerRacers() {
             Report(file, "Booster plan", plan->Id, plan->Id, "no computer racer has its Id");
 }
 
-// ---- Boosters -------------------------------------------------------------------------------------------
+// [SECTION] Boosters ----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckBoosters() {
     const auto* boosters = _config.BoosterConfig();
@@ -534,7 +550,7 @@ void ContentCheck::CheckBoosters() {
                "the gift's booster is not configured");
 }
 
-// ---- Store ----------------------------------------------------------------------------------------------
+// [SECTION] Store -------------------------------------------------------------------------------------------
 
 void ContentCheck::CheckStore() {
     const auto* store = _config.StoreConfig();
@@ -633,7 +649,7 @@ void ContentCheck::CheckStore() {
     }
 }
 
-// ---- Trophy road ----------------------------------------------------------------------------------------
+// [SECTION] Trophy road -------------------------------------------------------------------------------------
 
 void ContentCheck::CheckTrophyRoad() {
     const auto& road = *_config.TrophyConfig()->GetTrophyConfigData();
@@ -651,7 +667,7 @@ void ContentCheck::CheckTrophyRoad() {
     }
 }
 
-// ---- Rewards --------------------------------------------------------------------------------------------
+// [SECTION] Rewards -----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckRewards(const std::string& file, const std::string& kind, const std::string& id,
                                 const std::vector<RewardDataPtr>& rewards, bool inRound) {
@@ -688,7 +704,7 @@ void ContentCheck::CheckReward(const std::string& file, const std::string& kind,
     }
 }
 
-// ---- Economy and profile --------------------------------------------------------------------------------
+// [SECTION] Economy and profile -----------------------------------------------------------------------------
 
 void ContentCheck::CheckEconomy() {
     if (!_config.CurrencyConfig()->GetCurrencyConfigData(CurrencyType::Gold))
@@ -737,7 +753,7 @@ void ContentCheck::CheckEconomy() {
     }
 }
 
-// ---- Notifications --------------------------------------------------------------------------------------
+// [SECTION] Notifications -----------------------------------------------------------------------------------
 
 void ContentCheck::CheckNotifications() {
     const auto* repo = _config.MobileNotificationConfig();
@@ -751,7 +767,7 @@ void ContentCheck::CheckNotifications() {
     }
 }
 
-// ---- Tutorial -------------------------------------------------------------------------------------------
+// [SECTION] Tutorial ----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckTutorialConfig() {
     const auto* repo = _config.TutorialConfig();
@@ -904,7 +920,7 @@ void ContentCheck::CheckTutorialProgress() {
     }
 }
 
-// ---- Packaged defaults ----------------------------------------------------------------------------------
+// [SECTION] Packaged defaults -------------------------------------------------------------------------------
 
 void ContentCheck::CheckPackagedDefaults() {
     const auto* horses = _authored.HorseScriptableConfig();

@@ -1,3 +1,8 @@
+// Index of this file:
+//   [SECTION] Shapes: sticks, fuses, bombs, clouds and dice
+//   [SECTION] The icon of each booster
+//   [SECTION] Icon sprites, cards and rank frames
+//   [SECTION] Jobs
 #include <cmath>
 #include <map>
 
@@ -11,6 +16,7 @@ const std::vector<std::string> kBoosters{"Firecrackers", "Duck",      "ColorHaze
                                          "BuffaloRush",  "Paintball", "DiceKing",  "Kraken"};
 const std::vector<std::string> kRanks{"Bronze", "Silver", "Gold", "Diamond"};
 
+// [SECTION] Shapes: sticks, fuses, bombs, clouds and dice ---------------------------------------------------
 namespace {
 
 Color BoosterHue(const std::string& b) {
@@ -98,6 +104,7 @@ void Die(const Pen& p, V2 c, float size, float angle, Color face, int pips) {
     }
 }
 
+// [SECTION] The icon of each booster ------------------------------------------------------------------------
 void BoosterIcon(const Pen& p, const std::string& b) {
     const Color hue = BoosterHue(b);
     if (b == "Firecrackers") {
@@ -379,6 +386,7 @@ void BoosterIcon(const Pen& p, const std::string& b) {
     }
 }
 
+// [SECTION] Icon sprites, cards and rank frames -------------------------------------------------------------
 BakedSprite Icon(const std::string& b, const std::string& suffix, int px) {
     Canvas c(px, px);
     Shadowed(
@@ -450,6 +458,7 @@ BakedSprite Frame(const std::string& rank) {
 
 }  // namespace
 
+// [SECTION] Jobs --------------------------------------------------------------------------------------------
 void DrawBoosterIconForBundle(const Pen& p, const std::string& booster) {
     BoosterIcon(p, booster);
 }

@@ -1,3 +1,8 @@
+// Index of this file:
+//   [SECTION] Looks and body parts
+//   [SECTION] Whole horses and portraits
+//   [SECTION] Skeleton parts
+//   [SECTION] Jobs and the rig
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,6 +17,7 @@ const std::vector<std::string> kHorseNames{"Horsie",   "Prince",   "Beauty",   "
                                            "Zenyatta", "Fury",     "Midnight", "Kelso",   "Eclipse",
                                            "Mustang",  "Stallion", "King",     "Equinox", "Secretariat"};
 
+// [SECTION] Looks and body parts ----------------------------------------------------------------------------
 namespace {
 
 struct Look {
@@ -294,6 +300,7 @@ void Jockey(const Pen& p, const Look& look) {
 
 enum class Pose { Stand, Gallop };
 
+// [SECTION] Whole horses and portraits ----------------------------------------------------------------------
 void WholeHorse(const Pen& p, const Look& look, Pose pose, bool rider, int number) {
     float f = pose == Pose::Gallop ? 1 : 0;
     Leg(p, look, {128, 90}, -0.5f * f + 0.05f, true, true);
@@ -349,6 +356,7 @@ BakedSprite HeadPortrait(const std::string& name) {
     return {"Image_Horse_Head_" + name, std::move(c)};
 }
 
+// [SECTION] Skeleton parts ----------------------------------------------------------------------------------
 // One skeleton part: drawn in the horse's design space, cut to its box. The rig places the part's
 // pivot (relative to the box, 0..1 from the bottom-left) at a point of the body.
 struct Part {
@@ -397,6 +405,7 @@ BakedSprite PartSprite(const std::string& skin, const Part& part) {
 
 }  // namespace
 
+// [SECTION] Jobs and the rig --------------------------------------------------------------------------------
 Jobs HorsePortraitJobs() {
     Jobs jobs;
     for (auto& name : kHorseNames) {

@@ -1,3 +1,8 @@
+// Index of this file:
+//   [SECTION] Helpers: sprites, coin and bolt piles, lights, glows, booster bundles
+//   [SECTION] Common icons
+//   [SECTION] Horse information
+//   [SECTION] Avatars
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -12,6 +17,7 @@ const std::vector<std::string> kRarities{"Common", "Rare", "Epic", "Legendary"};
 // The booster icons are also drawn into the bundle pictures.
 void DrawBoosterIconForBundle(const Pen& p, const std::string& booster);
 
+// [SECTION] Helpers: sprites, coin and bolt piles, lights, glows, booster bundles ---------------------------
 namespace {
 
 BakedSprite Draw(const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw,
@@ -194,6 +200,7 @@ BakedSprite BoosterBundle(const std::string& name, Color box, const std::vector<
 
 }  // namespace
 
+// [SECTION] Common icons ------------------------------------------------------------------------------------
 Jobs CommonIconJobs() {
     Jobs jobs;
     for (auto& [reel, draw] : std::vector<std::pair<std::string, std::function<void(const Pen&)>>>{
@@ -284,6 +291,7 @@ Jobs CommonIconJobs() {
     return jobs;
 }
 
+// [SECTION] Horse information -------------------------------------------------------------------------------
 Jobs HorseInfoJobs() {
     Jobs jobs;
     // Form faces, from beaming green to worried red.
@@ -362,6 +370,7 @@ Jobs HorseInfoJobs() {
     return jobs;
 }
 
+// [SECTION] Avatars -----------------------------------------------------------------------------------------
 Jobs AvatarJobs() {
     Jobs jobs;
     // Jockeys in helmets of their racing colours, on coloured discs.

@@ -1,3 +1,8 @@
+// Index of this file:
+//   [SECTION] Skies, ground, clouds, fences and stands
+//   [SECTION] Full-screen backgrounds
+//   [SECTION] Tracks, starting boxes and landscapes
+//   [SECTION] Race jobs
 #include <cmath>
 #include <tuple>
 
@@ -8,6 +13,7 @@ namespace bake {
 
 const std::vector<std::string> kEnvironments{"Day", "Sand", "Dawn", "Night"};
 
+// [SECTION] Skies, ground, clouds, fences and stands --------------------------------------------------------
 namespace {
 
 constexpr float kTau = 6.2831853f;
@@ -196,6 +202,7 @@ void Meadow(Canvas& c, const std::string& env, bool fence) {
 
 }  // namespace
 
+// [SECTION] Full-screen backgrounds -------------------------------------------------------------------------
 std::vector<SpriteJob> BackgroundJobs(const std::string& group) {
     std::vector<SpriteJob> jobs;
     if (group == "Init") {
@@ -332,6 +339,7 @@ std::vector<SpriteJob> BackgroundJobs(const std::string& group) {
     return jobs;
 }
 
+// [SECTION] Tracks, starting boxes and landscapes -----------------------------------------------------------
 namespace {
 
 BakedSprite Track(int lanes, const std::string& env) {
@@ -489,6 +497,7 @@ BakedSprite Landscape(const std::string& env) {
 
 }  // namespace
 
+// [SECTION] Race jobs ---------------------------------------------------------------------------------------
 Jobs RaceJobs() {
     Jobs jobs;
     for (int lanes : {3, 5, 7})

@@ -1,3 +1,9 @@
+// Index of this file:
+//   [SECTION] Helpers: sprites, plates, round buttons and glyphs
+//   [SECTION] Buttons
+//   [SECTION] The interface kit
+//   [SECTION] The start-up scene
+//   [SECTION] The lobby
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -7,6 +13,7 @@
 
 namespace bake {
 
+// [SECTION] Helpers: sprites, plates, round buttons and glyphs ----------------------------------------------
 namespace {
 
 BakedSprite Make(const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw,
@@ -205,6 +212,7 @@ void Hand(const Pen& p) {
 
 }  // namespace
 
+// [SECTION] Buttons -----------------------------------------------------------------------------------------
 BakedSprite Button(const std::string& name, Color color, int w, int h, bool dark) {
     BakedSprite s = Make(
         name, w, h,
@@ -246,6 +254,7 @@ BakedSprite Title(const std::string& name, const std::string& text, int w, int h
     return {name, std::move(c)};
 }
 
+// [SECTION] The interface kit -------------------------------------------------------------------------------
 Jobs UiKitJobs() {
     Jobs jobs;
     for (auto [n, hex] : std::vector<std::pair<std::string, const char*>>{{"Green", "#3DDC4A"},
@@ -571,6 +580,7 @@ Jobs UiKitJobs() {
     return jobs;
 }
 
+// [SECTION] The start-up scene ------------------------------------------------------------------------------
 Jobs InitJobs() {
     Jobs jobs;
     jobs.push_back([] {
@@ -682,6 +692,7 @@ Jobs InitJobs() {
     return jobs;
 }
 
+// [SECTION] The lobby ---------------------------------------------------------------------------------------
 Jobs LobbyJobs() {
     Jobs jobs;
     for (std::string r : {"Default", "Common", "Rare", "Epic", "Legendary"})

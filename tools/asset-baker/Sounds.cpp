@@ -1,3 +1,7 @@
+// Index of this file:
+//   [SECTION] Building blocks: the effects the sounds are made of
+//   [SECTION] The music loops
+//   [SECTION] The catalogue: every sound, its mixer group and whether it loops
 #include "Sounds.h"
 
 #include <cmath>
@@ -6,7 +10,7 @@ namespace bake {
 
 namespace {
 
-// ---- building blocks ----
+// [SECTION] Building blocks: the effects the sounds are made of ---------------------------------------------
 Sound Pop(double f, double dur = 0.12, float gain = 0.7f) {
     Sound s = Tone(dur, f, f * 0.55, Wave::Sine, 0.002, 30, gain);
     s.Mix(NoiseBurst(0.03, 4000, 1500, 0.001, 120, gain * 0.4f, static_cast<std::uint32_t>(f)));
@@ -223,7 +227,7 @@ Sound Sad(const std::vector<int>& notes, double step) {
     return s;
 }
 
-// ---- the music loops ----
+// [SECTION] The music loops ---------------------------------------------------------------------------------
 struct Note {
     double beat, len;
     int midi;
@@ -369,6 +373,7 @@ Sound LameHorse() {
 
 }  // namespace
 
+// [SECTION] The catalogue: every sound, its mixer group and whether it loops --------------------------------
 std::vector<SoundSpec> AllSounds() {
     std::vector<SoundSpec> v;
     auto sfx = [&](const std::string& name, std::function<Sound()> make) {

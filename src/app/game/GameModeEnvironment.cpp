@@ -28,29 +28,17 @@ namespace {
 
 GameModeEnvironment::GameModeEnvironment() {
     // The timer manager's heartbeat, passed on without its arguments.
-    if (auto* managers = Managers(); managers && managers->Timer()) {
-        _tickSource = managers->Timer();
-        _tickToken = _tickSource->TimerManagerTimerTickedEvent.Add(
+    if (auto* managers = Managers(); managers && managers->Timer())
+        _tick = managers->Timer()->TimerManagerTimerTickedEvent.Subscribe(
             [this](TimerManager*, const framework::ZEventArgs&) { _heartbeat.Raise(); });
-    }
     // The core tutorial's derby has no countdown: its time limit starts with the step that starts it.
-    if (auto* managers = Managers(); managers && managers->Tutorial()) {
-        _tutorialSource = managers->Tutorial();
-        _stepStartToken = _tutorialSource->TutorialStepStartEvent.Add(
+    if (auto* managers = Managers(); managers && managers->Tutorial())
+        _stepStart = managers->Tutorial()->TutorialStepStartEvent.Subscribe(
             [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
                 if (e.PartId == TutorialPartId::Core && e.StepData && e.StepData->ActionDataStart &&
                     e.StepData->ActionDataStart->Type == TutorialActionType::DerbyStart)
                     _tutorialDerbyStart.Raise();
             });
-    }
-}
-
-GameModeEnvironment::~GameModeEnvironment() {
-    // Only from the managers still in place: a rebuilt container has new ones.
-    if (_tickSource && Managers() && Managers()->Timer() == _tickSource)
-        _tickSource->TimerManagerTimerTickedEvent.Remove(_tickToken);
-    if (_tutorialSource && Managers() && Managers()->Tutorial() == _tutorialSource)
-        _tutorialSource->TutorialStepStartEvent.Remove(_stepStartToken);
 }
 
 std::shared_ptr<framework::ZTimer> GameModeEnvironment::CreateTimer(const std::string& id) {

@@ -2,6 +2,7 @@
 // The game around a derby, answered from the application managers, the services and the repositories
 // for the game mode's modules. Every answer is read at the moment of the call, so it follows a manager
 // container or service container made after this adapter.
+#include "framework/core/ZEventSubscription.h"
 #include "game/mode/session/IGameplayModeEnvironment.h"
 
 class TimerManager;
@@ -12,7 +13,6 @@ namespace app {
 class GameModeEnvironment final : public IGameplayModeEnvironment {
 public:
     GameModeEnvironment();
-    ~GameModeEnvironment() override;
     GameModeEnvironment(const GameModeEnvironment&) = delete;
     GameModeEnvironment& operator=(const GameModeEnvironment&) = delete;
 
@@ -40,10 +40,10 @@ public:
 private:
     framework::ZEvent<> _heartbeat;
     framework::ZEvent<> _tutorialDerbyStart;
-    framework::ZEventToken _tickToken;
-    ::TimerManager* _tickSource = nullptr;
-    framework::ZEventToken _stepStartToken;
-    ::TutorialManager* _tutorialSource = nullptr;
+    // On the managers that were in place when this adapter was made; released with it, or emptied when
+    // those managers go first.
+    framework::ZEventSubscription _tick;
+    framework::ZEventSubscription _stepStart;
 };
 
 }  // namespace app

@@ -22,32 +22,18 @@ constexpr float kFirstSceneDelay = 1.0f;
 
 PresentationLayer::PresentationLayer() = default;
 
-PresentationLayer::~PresentationLayer() {
-    Unsubscribe();
-}
+PresentationLayer::~PresentationLayer() = default;
 
 void PresentationLayer::Subscribe() {
-    Unsubscribe();
+    _sceneChanged.Release();
     SceneController* scenes = SceneController::Instance();
     if (!scenes) {
         engine::Console::Error("PresentationLayer: there is no scene controller to follow");
         return;
     }
-    _subscribedController = scenes;
-    std::weak_ptr<const bool> alive = _alive;
-    _sceneChangedToken = scenes->SceneChangedEvent.Add(
-        [this, alive](SceneController* sender, const SceneChangedEventArgs& e) {
-            if (!alive.expired())
-                OnSceneChanged(sender, e);
-        },
+    _sceneChanged = scenes->SceneChangedEvent.Subscribe(
+        [this](SceneController* sender, const SceneChangedEventArgs& e) { OnSceneChanged(sender, e); },
         scenes->Lifetime());
-}
-
-void PresentationLayer::Unsubscribe() {
-    if (_subscribedController && _subscribedController == SceneController::Instance())
-        _subscribedController->SceneChangedEvent.Remove(_sceneChangedToken);
-    _subscribedController = nullptr;
-    _sceneChangedToken = {};
 }
 
 ISceneInitializer* PresentationLayer::InitializerOf(const std::string& sceneName) const {
@@ -96,7 +82,7 @@ void PresentationLayer::OnDeInit() {
     for (const auto& [name, initializer] : _sceneInitializers)
         if (initializer && initializer->IsInitialized())
             initializer->DeInitialize();
-    Unsubscribe();
+    _sceneChanged.Release();
     _pendingChange.reset();
     framework::ZExtensions::Raise(LayerDeInitializationCompletedEvent, this, framework::ZEventArgs{});
 }

@@ -15,6 +15,7 @@
 
 #include "app/scenes/ISceneInitializer.h"
 #include "app/shell/LayerEvent.h"
+#include "framework/core/ZEventSubscription.h"
 #include "framework/core/ZLayer.h"
 #include "managers/core/ManagerServices.h"
 #include "services/scenes/SceneController.h"
@@ -70,7 +71,6 @@ private:
     void OnTransitionAppearAnimationCompleted();
     void OnSceneChanged(SceneController* sender, const SceneChangedEventArgs& e);
     void Subscribe();
-    void Unsubscribe();
 
     std::vector<std::pair<std::string, ISceneInitializer*>> _sceneInitializers;
     std::string _previousSceneName;
@@ -78,9 +78,9 @@ private:
     std::string _firstScene;
     // The change asked for while one was under way: the scene and the splash flag.
     std::optional<std::pair<std::string, bool>> _pendingChange;
-    SceneController* _subscribedController = nullptr;
-    framework::ZEventToken _sceneChangedToken;
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
+    // Last, so it is released first when the layer goes: no scene change reaches a layer half gone.
+    framework::ZEventSubscription _sceneChanged;
 };
 
 }  // namespace app

@@ -1,3 +1,17 @@
+// Index of this file:
+//   [SECTION] Helpers: folders, enum names, layout switches, names and colours
+//   [SECTION] Problems, baked asset names and the run
+//   [SECTION] Authored assets
+//   [SECTION] Derbies
+//   [SECTION] Computer racers
+//   [SECTION] Boosters
+//   [SECTION] Store
+//   [SECTION] Trophy road
+//   [SECTION] Rewards
+//   [SECTION] Economy and profile
+//   [SECTION] Notifications
+//   [SECTION] Tutorial
+//   [SECTION] Packaged defaults
 #include "data/content/ContentCheck.h"
 
 #include <fmt/format.h>
@@ -39,6 +53,7 @@
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/assets/AssetManifest.h"
 
+// [SECTION] Helpers: folders, enum names, layout switches, names and colours --------------------------------
 namespace {
 
 const std::string kSerializable = "Data/Config/Serializable/";
@@ -141,6 +156,7 @@ std::size_t CharacterCount(const std::string& text) {
 
 }  // namespace
 
+// [SECTION] Problems, baked asset names and the run ---------------------------------------------------------
 std::string ContentProblem::ToString() const {
     return File + ": " + RecordKind + " \"" + RecordId + "\": " + Problem + " (reference \"" + Reference +
            "\")";
@@ -242,7 +258,7 @@ void ContentCheck::Sprite(const std::string& file, const std::string& kind, cons
         Report(file, kind, id, sprite, what + " is not a sprite of the baked asset groups");
 }
 
-// ---- Authored assets ------------------------------------------------------------------------------------
+// [SECTION] Authored assets ---------------------------------------------------------------------------------
 
 void ContentCheck::CheckAuthored() {
     const auto* tiles = _authored.BoardTileScriptableConfig();
@@ -347,7 +363,7 @@ void ContentCheck::CheckAuthored() {
                "the racer motion is missing");
 }
 
-// ---- Derbies --------------------------------------------------------------------------------------------
+// [SECTION] Derbies -----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckDerby(const std::string& file, const DerbyConfigData& derby) {
     const auto* horses = _authored.HorseScriptableConfig();
@@ -543,7 +559,7 @@ void ContentCheck::CheckDerbies() {
     }
 }
 
-// ---- Computer racers ------------------------------------------------------------------------------------
+// [SECTION] Computer racers ---------------------------------------------------------------------------------
 
 void ContentCheck::CheckComputerRacers() {
     const auto* ai = _config.AIConfig();
@@ -583,7 +599,7 @@ void ContentCheck::CheckComputerRacers() {
                            " characters");
 }
 
-// ---- Boosters -------------------------------------------------------------------------------------------
+// [SECTION] Boosters ----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckBoosters() {
     const auto* boosters = _config.BoosterConfig();
@@ -630,7 +646,7 @@ void ContentCheck::CheckBoosters() {
                "the gift's booster is not configured");
 }
 
-// ---- Store ----------------------------------------------------------------------------------------------
+// [SECTION] Store -------------------------------------------------------------------------------------------
 
 void ContentCheck::CheckStore() {
     const auto* store = _config.StoreConfig();
@@ -771,7 +787,7 @@ void ContentCheck::CheckStore() {
     }
 }
 
-// ---- Trophy road ----------------------------------------------------------------------------------------
+// [SECTION] Trophy road -------------------------------------------------------------------------------------
 
 void ContentCheck::CheckTrophyRoad() {
     const auto& road = *_config.TrophyConfig()->GetTrophyConfigData();
@@ -828,7 +844,7 @@ void ContentCheck::CheckTrophyRoad() {
     }
 }
 
-// ---- Rewards --------------------------------------------------------------------------------------------
+// [SECTION] Rewards -----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckRewards(const std::string& file, const std::string& kind, const std::string& id,
                                 const std::vector<RewardDataPtr>& rewards, bool inRound) {
@@ -865,7 +881,7 @@ void ContentCheck::CheckReward(const std::string& file, const std::string& kind,
     }
 }
 
-// ---- Economy and profile --------------------------------------------------------------------------------
+// [SECTION] Economy and profile -----------------------------------------------------------------------------
 
 void ContentCheck::CheckEconomy() {
     if (!_config.CurrencyConfig()->GetCurrencyConfigData(CurrencyType::Gold))
@@ -914,7 +930,7 @@ void ContentCheck::CheckEconomy() {
     }
 }
 
-// ---- Notifications --------------------------------------------------------------------------------------
+// [SECTION] Notifications -----------------------------------------------------------------------------------
 
 void ContentCheck::CheckNotifications() {
     const auto* repo = _config.MobileNotificationConfig();
@@ -928,7 +944,7 @@ void ContentCheck::CheckNotifications() {
     }
 }
 
-// ---- Tutorial -------------------------------------------------------------------------------------------
+// [SECTION] Tutorial ----------------------------------------------------------------------------------------
 
 void ContentCheck::CheckTutorialConfig() {
     const auto* repo = _config.TutorialConfig();
@@ -1085,7 +1101,7 @@ void ContentCheck::CheckTutorialProgress() {
     }
 }
 
-// ---- Packaged defaults ----------------------------------------------------------------------------------
+// [SECTION] Packaged defaults -------------------------------------------------------------------------------
 
 void ContentCheck::CheckPackagedDefaults() {
     const auto* horses = _authored.HorseScriptableConfig();

@@ -1,3 +1,10 @@
+// Index of this file:
+//   [SECTION] Float properties and paths
+//   [SECTION] Controller and binding
+//   [SECTION] Playing states
+//   [SECTION] Parameters, layers and state info
+//   [SECTION] Rebinding and event handlers
+//   [SECTION] The frame step: advancing, events, transitions, the pose
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
@@ -9,6 +16,8 @@
 #include "engine/core/Time.h"
 
 namespace engine {
+
+// [SECTION] Float properties and paths ----------------------------------------------------------------------
 namespace {
 
 struct FloatProperty {
@@ -40,6 +49,7 @@ Transform* FindPath(Transform& root, const std::string& path) {
 
 }  // namespace
 
+// [SECTION] Controller and binding --------------------------------------------------------------------------
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     return Animator::StringToHash(name) == shortNameHash;
 }
@@ -146,6 +156,7 @@ int Animator::BindingFor(const AnimationTrack& track) {
     return static_cast<int>(_bindings.size()) - 1;
 }
 
+// [SECTION] Playing states ----------------------------------------------------------------------------------
 void Animator::Enter(int layer, int state, double time) {
     LayerState& L = _layers[static_cast<std::size_t>(layer)];
     L.state = state;
@@ -191,6 +202,7 @@ void Animator::Play(int hash, int layer, float normalizedTime) {
     Enter(found, state, keep ? 0.0 : std::max(0.0f, normalizedTime) * len);
 }
 
+// [SECTION] Parameters, layers and state info ---------------------------------------------------------------
 int Animator::Param(std::string_view name) const {
     if (!_controller)
         return -1;
@@ -260,6 +272,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
     return info;
 }
 
+// [SECTION] Rebinding and event handlers --------------------------------------------------------------------
 void Animator::Rebind() {
     for (auto& b : _bindings) {
         b.value = b.rest;
@@ -320,6 +333,7 @@ void Animator::Raise(const std::string& event) {
         c();
 }
 
+// [SECTION] The frame step: advancing, events, transitions, the pose ----------------------------------------
 void Animator::Update() {
     if (!_controller)
         return;

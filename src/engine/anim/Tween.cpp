@@ -1,3 +1,11 @@
+// Index of this file:
+//   [SECTION] The runner
+//   [SECTION] The timeline of one tween
+//   [SECTION] Sequences
+//   [SECTION] Settings
+//   [SECTION] Handles
+//   [SECTION] Sequence building
+//   [SECTION] Whole-library controls (declared in Tweens.h)
 #include "engine/anim/Tween.h"
 
 #include <algorithm>
@@ -14,7 +22,7 @@
 namespace engine {
 namespace detail {
 
-// ---- the runner ----------------------------------------------------------------------------------
+// [SECTION] The runner --------------------------------------------------------------------------------------
 
 namespace {
 
@@ -124,7 +132,7 @@ Tween WrapTween(std::shared_ptr<TweenNode> node) {
     return Tween(std::move(node));
 }
 
-// ---- the timeline of one tween ----------------------------------------------------------------------
+// [SECTION] The timeline of one tween -----------------------------------------------------------------------
 
 double TweenNode::FiniteFullDuration() const {
     double d = Duration();
@@ -260,7 +268,7 @@ void TweenNode::ResetToStart() {
     startFired = false;
 }
 
-// ---- sequences ------------------------------------------------------------------------------------
+// [SECTION] Sequences ---------------------------------------------------------------------------------------
 
 class SequenceNode : public TweenNode {
 public:
@@ -426,7 +434,7 @@ private:
     std::vector<double> _events;
 };
 
-// ---- settings -------------------------------------------------------------------------------------
+// [SECTION] Settings ----------------------------------------------------------------------------------------
 
 void SetDelay(TweenNode* n, float seconds) {
     n->delay = seconds > 0 ? seconds : 0;
@@ -468,7 +476,7 @@ void SetOnComplete(TweenNode* n, std::function<void()> fn) {
 
 }  // namespace detail
 
-// ---- handles --------------------------------------------------------------------------------------
+// [SECTION] Handles -----------------------------------------------------------------------------------------
 
 bool TweenHandle::IsActive() const {
     if (!_node)
@@ -546,7 +554,7 @@ void TweenHandle::Kill(bool complete) {
     _node->killed = true;
 }
 
-// ---- sequence building ----------------------------------------------------------------------------
+// [SECTION] Sequence building -------------------------------------------------------------------------------
 
 Sequence Sequence::Create() {
     auto node = std::make_shared<detail::SequenceNode>();
@@ -587,7 +595,7 @@ Sequence& Sequence::AppendInterval(float seconds) {
     return *this;
 }
 
-// ---- whole-library controls (declared in Tweens.h) --------------------------------------------------
+// [SECTION] Whole-library controls (declared in Tweens.h) ---------------------------------------------------
 
 int Tweens::Kill(const Object* target, bool complete) {
     if (!target)

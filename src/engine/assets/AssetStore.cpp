@@ -1,3 +1,11 @@
+// Index of this file:
+//   [SECTION] Groups and file helpers
+//   [SECTION] Set-up and the main store
+//   [SECTION] Finding and resolving groups
+//   [SECTION] Locations
+//   [SECTION] Downloads
+//   [SECTION] Loading and releasing assets
+//   [SECTION] The cache
 #include "engine/assets/AssetStore.h"
 
 #include <SDL.h>
@@ -19,6 +27,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 
+// [SECTION] Groups and file helpers -------------------------------------------------------------------------
 struct AssetStore::Group {
     std::string name;
     bool remote = false;
@@ -49,6 +58,7 @@ bool HasLabel(const AssetLocation& l, const std::string& label) {
 }
 }  // namespace
 
+// [SECTION] Set-up and the main store -----------------------------------------------------------------------
 AssetStore::AssetStore(AssetStoreSettings settings) : _settings(std::move(settings)) {
     // Before the platform stand-ins' completions and the main-thread queue, so a routine that polls a
     // download after the updates sees this frame's bytes.
@@ -82,6 +92,7 @@ AssetStore* AssetStore::Main() {
     return g_main;
 }
 
+// [SECTION] Finding and resolving groups --------------------------------------------------------------------
 AssetStore::Group* AssetStore::Find(const std::string& name) {
     for (auto& g : _groups)
         if (g->name == name)
@@ -174,6 +185,7 @@ bool AssetStore::IsRemote(const std::string& group) {
     return g && g->remote;
 }
 
+// [SECTION] Locations ---------------------------------------------------------------------------------------
 std::vector<AssetLocation> AssetStore::LoadResourceLocations(const std::string& label, AssetKind kind,
                                                              std::string* error) {
     return LoadResourceLocations(std::vector<std::string>{label}, kind, error);
@@ -237,6 +249,7 @@ std::string AssetStore::PathOf(const Group& g, const AssetLocation& l) const {
     return g.folder + "/" + l.file;
 }
 
+// [SECTION] Downloads ---------------------------------------------------------------------------------------
 std::int64_t AssetStore::GetDownloadSize(const std::vector<AssetLocation>& locations) {
     std::int64_t total = 0;
     std::vector<std::string> seen;
@@ -437,6 +450,7 @@ void AssetStore::SaveIndex(const Group& g) {
         Console::Warning("Cannot write the cache index '" + path + "': " + ec.message());
 }
 
+// [SECTION] Loading and releasing assets --------------------------------------------------------------------
 std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<AssetLocation>& locations) {
     std::vector<AssetPtr> out;
     out.reserve(locations.size());
@@ -536,6 +550,7 @@ std::size_t AssetStore::LiveAssetCount() {
     return _live.size();
 }
 
+// [SECTION] The cache ---------------------------------------------------------------------------------------
 void AssetStore::ClearCache(const std::vector<AssetLocation>& locations) {
     for (auto& l : locations) {
         Group* g = Resolve(l.group, nullptr);

@@ -9,17 +9,12 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineId.h"
 
 namespace engine {
 
 class GameObject;
 class Transform;
-
-struct RoutineId {
-    std::uint64_t value = 0;
-    explicit operator bool() const { return value != 0; }
-    bool operator==(const RoutineId&) const = default;
-};
 
 class Component : public Object {
 public:

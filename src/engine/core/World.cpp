@@ -1,3 +1,10 @@
+// The registry behind scene objects and the frame passes over it (see World.h).
+//
+// Index of this file:
+//   [SECTION] Objects: creating and counting them
+//   [SECTION] Component hooks: awake, enable and disable, whole trees, the frame passes
+//   [SECTION] Destroying: deferred and immediate, whole scenes, compaction
+//   [SECTION] Routines and delayed invokes
 #include "engine/core/World.h"
 
 #include <algorithm>
@@ -22,14 +29,7 @@ World& World::Get() {
     return world;
 }
 
-// ---- objects ------------------------------------------------------------------------------------
-
-GameObject::GameObject(std::string name) : _name(std::move(name)) {}
-GameObject::~GameObject() = default;
-
-GameObject* GameObject::Create(std::string name, Transform* parent) {
-    return World::Get().CreateObject(std::move(name), parent);
-}
+// [SECTION] Objects: creating and counting them -------------------------------------------------------------
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
@@ -46,142 +46,12 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (!t->gameObject()._activeSelf)
-            return false;
-    return true;
-}
-
-void GameObject::SetActive(bool value) {
-    if (_activeSelf == value)
-        return;
-    bool was = activeInHierarchy();
-    _activeSelf = value;
-    bool now = activeInHierarchy();
-    if (was == now)
-        return;
-    if (now)
-        World::Get().ActivateTree(*this);
-    else
-        World::Get().DeactivateTree(*this);
-}
-
-int GameObject::scene() const {
-    const Transform* t = &transform();
-    while (t->parent())
-        t = t->parent();
-    return t->gameObject()._scene;
-}
-
-void GameObject::Attach(std::unique_ptr<Component> component) {
-    Component* raw = component.get();
-    raw->_gameObject = this;
-    _components.push_back(std::move(component));
-    World& w = World::Get();
-    w.RegisterComponent(raw);
-    if (activeInHierarchy())
-        w.AwakeAndEnable(*raw);
-}
-
-void GameObject::ReplaceTransformRegistration(Component* previous, Component* replacement) {
-    auto* oldT = static_cast<Transform*>(previous);
-    auto* newT = static_cast<Transform*>(replacement);
-    newT->_awoken = newT->_started = true;
-    newT->_parent = oldT->_parent;
-    newT->_children = std::move(oldT->_children);
-    oldT->_children.clear();
-    if (newT->_parent)
-        for (auto& c : newT->_parent->_children)
-            if (c == oldT)
-                c = newT;
-    for (Transform* c : newT->_children)
-        c->_parent = newT;
-    oldT->_parent = nullptr;
-    newT->MarkDirty();
-}
-
-void GameObject::Destroy(GameObject* object) {
-    if (object)
-        World::Get().RequestDestroy(object);
-}
-
-void GameObject::Destroy(Component* component) {
-    if (component)
-        World::Get().RequestDestroy(component);
-}
-
-void GameObject::DestroyImmediate(GameObject* object) {
-    if (object)
-        World::Get().DestroyNow(object);
-}
-
-void GameObject::DontDestroyOnLoad(GameObject* object) {
-    if (!object)
-        return;
-    Transform* t = &object->transform();
-    while (t->parent())
-        t = t->parent();
-    t->gameObject()._scene = kPersistentScene;
-}
-
-GameObject* GameObject::Find(const std::string& name) {
-    return Find(name, false);
-}
-
-GameObject* GameObject::Find(const std::string& name, bool includeInactive) {
-    for (auto& go : World::Get()._objects)
-        if (go && !go->IsDestroyRequested() && go->_name == name &&
-            (includeInactive || go->activeInHierarchy()))
-            return go.get();
-    return nullptr;
-}
-
-std::vector<GameObject*> GameObject::PersistentRoots() {
-    std::vector<GameObject*> out;
-    for (auto& go : World::Get()._objects)
-        if (go && !go->IsDestroyRequested() && !go->transform().parent() && go->_scene == kPersistentScene)
-            out.push_back(go.get());
-    return out;
-}
-
-std::vector<GameObject*> GameObject::FindAll(bool includeInactive) {
-    std::vector<GameObject*> out;
-    for (auto& go : World::Get()._objects)
-        if (go && !go->IsDestroyRequested() && (includeInactive || go->activeInHierarchy()))
-            out.push_back(go.get());
-    return out;
-}
-
 std::size_t World::ObjectCount() const {
     return static_cast<std::size_t>(
         std::count_if(_objects.begin(), _objects.end(), [](auto& p) { return p != nullptr; }));
 }
 
-// ---- component lifecycle ------------------------------------------------------------------------
-
-Transform& Component::transform() const {
-    return _gameObject->transform();
-}
-const std::string& Component::name() const {
-    return _gameObject->name();
-}
-
-bool Component::isActiveAndEnabled() const {
-    return _enabled && _awoken && _gameObject && _gameObject->activeInHierarchy();
-}
-
-void Component::SetEnabled(bool value) {
-    if (_enabled == value)
-        return;
-    _enabled = value;
-    if (!_gameObject || !_gameObject->activeInHierarchy() || !_awoken)
-        return;
-    if (value)
-        World::Get().AwakeAndEnable(*this);
-    else
-        World::Get().Disable(*this);
-}
+// [SECTION] Component hooks: awake, enable and disable, whole trees, the frame passes -----------------------
 
 void World::RegisterComponent(Component* c) {
     c->_registryIndex = _components.size();
@@ -321,7 +191,7 @@ void World::RunLateUpdates() {
     --_iterating;
 }
 
-// ---- destroy ------------------------------------------------------------------------------------
+// [SECTION] Destroying: deferred and immediate, whole scenes, compaction ------------------------------------
 
 void World::RequestDestroy(Object* o) {
     if (o->IsDestroyRequested())
@@ -494,36 +364,7 @@ void World::Compact() {
     _components.resize(w);
 }
 
-// ---- routines -----------------------------------------------------------------------------------
-
-void Routine::promise_type::unhandled_exception() {
-    Console::Error("A routine ended with an exception; it is stopped.");
-}
-
-namespace detail {
-std::int64_t CurrentFrame() {
-    return Time::frameCount();
-}
-double CurrentTime() {
-    return Time::time();
-}
-double CurrentRealTime() {
-    return Time::unscaledTime();
-}
-}  // namespace detail
-
-bool Routine::await_suspend(Handle parent) {
-    _h.promise().parent = parent;
-    _h.resume();
-    if (_h.done())
-        return false;
-    RoutineWait w;
-    w.kind = RoutineWait::Kind::Nested;
-    w.setFrame = Time::frameCount();
-    w.child = _h;
-    parent.promise().wait = std::move(w);
-    return true;
-}
+// [SECTION] Routines and delayed invokes --------------------------------------------------------------------
 
 void World::SweepRoutines() {
     // Frames are freed after they leave the list, so a frame's destructors may start new routines.
@@ -554,28 +395,6 @@ Routine::Handle Innermost(Routine::Handle h) {
     return h;
 }
 }  // namespace
-
-RoutineId Component::StartCoroutine(Routine routine) {
-    return World::Get().StartRoutine(this, nullptr, std::move(routine));
-}
-RoutineId Component::StartCoroutine(std::function<Routine()> factory) {
-    return World::Get().StartRoutine(this, std::move(factory), Routine{});
-}
-void Component::StopCoroutine(RoutineId id) {
-    World::Get().StopRoutine(id);
-}
-void Component::StopAllCoroutines() {
-    World::Get().StopRoutinesOf(this);
-}
-void Component::Invoke(std::function<void()> fn, float seconds) {
-    World::Get().InvokeLater(this, std::move(fn), seconds);
-}
-void Component::CancelInvoke() {
-    World::Get().CancelInvokesOf(this);
-}
-bool Component::IsInvoking() const {
-    return World::Get().HasInvokes(this);
-}
 
 RoutineId World::StartRoutine(Component* owner, std::function<Routine()> factory, Routine routine) {
     if (!owner || owner->IsDestroyRequested() || !owner->_gameObject->activeInHierarchy()) {

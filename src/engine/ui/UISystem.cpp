@@ -1,3 +1,9 @@
+// Index of this file:
+//   [SECTION] Helpers: units, walks and root placement
+//   [SECTION] Masks
+//   [SECTION] Set-up and canvases
+//   [SECTION] Drawing
+//   [SECTION] Raycasts
 #include "engine/ui/UISystem.h"
 #include "engine/ui/ComponentCast.h"
 
@@ -19,6 +25,7 @@
 
 namespace engine {
 
+// [SECTION] Helpers: units, walks and root placement --------------------------------------------------------
 namespace {
 
 bool IsUnit(const Canvas& c) {
@@ -229,6 +236,7 @@ UIMesh g_mesh;
 
 }  // namespace
 
+// [SECTION] Masks -------------------------------------------------------------------------------------------
 // Gives each rect mask its targets; graphics under no mask lose any clip they had.
 void UISystem::AssignMaskTargets(Transform* t, RectMask2D* current) {
     GameObject& go = t->gameObject();
@@ -264,6 +272,7 @@ void UISystem::AssignMaskTargets(Transform* t, RectMask2D* current) {
         AssignMaskTargets(c, current);
 }
 
+// [SECTION] Set-up and canvases -----------------------------------------------------------------------------
 UISystem& UISystem::Get() {
     static UISystem s;
     return s;
@@ -305,6 +314,7 @@ void UISystem::UpdateCanvases() {
             m->PerformClipping();
 }
 
+// [SECTION] Drawing -----------------------------------------------------------------------------------------
 void UISystem::Collect(const Camera* camera, const HierarchyOrder& hierarchy, std::vector<DrawItem>& out) {
     for (Canvas* c : _canvases) {
         if (!c->isActiveAndEnabled() || !IsUnit(*c))
@@ -424,6 +434,7 @@ void UISystem::DrawUnit(Canvas& unit, const RenderContext& ctx) {
     Painter::SetClip(ctx.viewport);
 }
 
+// [SECTION] Raycasts ----------------------------------------------------------------------------------------
 std::vector<RaycastResult> UISystem::Raycast(Vec2 screen) {
     std::vector<RaycastResult> hits;
     auto units = UnitsInDrawOrder();

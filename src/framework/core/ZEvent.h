@@ -9,6 +9,10 @@
 // is destroyed; plain objects remove their handlers themselves when they stop.
 //
 // A handler that throws stops the raise; the exception reaches whoever raised the event.
+//
+// Subscribe adds a handler as Add does and hands back a ZEventSubscription that removes it when it goes:
+// the way for a subscriber to tie its handlers to its own lifetime instead of pairing every Add with a
+// Remove by hand.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "framework/core/ZEventSubscription.h"
 #include "framework/core/ZHandlerKey.h"
 
 namespace framework {
@@ -35,7 +40,11 @@ public:
     ZEvent() = default;
     ZEvent(const ZEvent&) = delete;
     ZEvent& operator=(const ZEvent&) = delete;
-    ~ZEvent() { Clear(); }
+    ~ZEvent() {
+        // Subscriptions see the event gone before its handlers are dropped, so none can reach back in.
+        _liveness.reset();
+        Clear();
+    }
 
     template <class T, class C>
     void Add(T* owner, void (C::*method)(TArgs...)) {
@@ -77,6 +86,22 @@ public:
                 Erase(it);
                 return;
             }
+    }
+
+    // The same handlers, held by the subscription returned: removed when it is destroyed, released or
+    // assigned over. A member handler of a scene object is skipped once the object is destroyed, as with
+    // Add; a handler added here is removed only through its subscription.
+    template <class T, class C>
+    [[nodiscard]] ZEventSubscription Subscribe(T* owner, void (C::*method)(TArgs...)) {
+        return SubscribeMember(owner, method);
+    }
+    template <class T, class C>
+    [[nodiscard]] ZEventSubscription Subscribe(T* owner, void (C::*method)(TArgs...) const) {
+        return SubscribeMember(owner, method);
+    }
+    [[nodiscard]] ZEventSubscription Subscribe(Function fn) { return Hold(Add(std::move(fn))); }
+    [[nodiscard]] ZEventSubscription Subscribe(Function fn, engine::LifetimeToken owner) {
+        return Hold(Add(std::move(fn), std::move(owner)));
     }
 
     void Clear() {
@@ -124,6 +149,28 @@ private:
     }
 
     template <class T, class M>
+    ZEventSubscription SubscribeMember(T* owner, M method) {
+        Function fn = [owner, method](TArgs... args) { (owner->*method)(args...); };
+        if constexpr (std::is_base_of_v<engine::Object, T>)
+            return Hold(AddFunction(std::move(fn), owner->Lifetime(), true));
+        else
+            return Hold(AddFunction(std::move(fn), {}, false));
+    }
+
+    ZEventSubscription Hold(ZEventToken token) {
+        if (!token)
+            return {};
+        // The event cannot move, so its address names it for as long as it lives; the handle owns nothing.
+        if (!_liveness)
+            _liveness = std::shared_ptr<ZEvent>(this, [](ZEvent*) {});
+        return ZEventSubscription(_liveness, &RemoveByToken, token.value);
+    }
+
+    static void RemoveByToken(void* event, std::uint64_t token) noexcept {
+        static_cast<ZEvent*>(event)->Remove(ZEventToken{token});
+    }
+
+    template <class T, class M>
     void RemoveMember(T* owner, M method, bool first) {
         ZHandlerKey key = ZHandlerKey::Member(owner, method);
         if (first) {
@@ -158,6 +205,8 @@ private:
 
     std::vector<std::shared_ptr<Entry>> _entries;
     std::uint64_t _nextToken = 0;
+    // Made by the first subscription; it and the subscriptions' weak handles expire with the event.
+    std::shared_ptr<ZEvent> _liveness;
 };
 
 }  // namespace framework

@@ -5,6 +5,17 @@
 //
 // Arrays are std::vector; a two-dimensional grid is a vector of rows, the first index picking the row
 // and scans running row by row.
+//
+// Index of this file:
+//   [SECTION] Internals of the raise, the queries and the picks
+//   [SECTION] Raising events
+//   [SECTION] Guarded queries
+//   [SECTION] Plain collection helpers
+//   [SECTION] Random helpers
+//   [SECTION] Enumeration helpers (enums with a ZEnumTable)
+//   [SECTION] Scene helpers
+//   [SECTION] Colour, alpha and layout of interface elements
+//   [SECTION] Time, number and text helpers
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -40,6 +51,7 @@ namespace framework {
 // The arguments of a plain event (one that only tells that something happened).
 struct ZEventArgs {};
 
+// [SECTION] Internals of the raise, the queries and the picks -----------------------------------------------
 namespace detail {
 // Logs a guarded query's failure; call only inside a catch block.
 void ZQueryFailed(std::string_view operation);
@@ -82,7 +94,7 @@ std::string ZSenderText(const T& sender) {
 }  // namespace detail
 
 struct ZExtensions {
-    // ---- Raising events -------------------------------------------------------------------------------
+    // [SECTION] Raising events ------------------------------------------------------------------------------
 
     // Calls the subscribers with (sender, args); with none, warns "Handler is NULL: (Sender: …)" on
     // "DefaultLog" for plain events (ZEventArgs) and on "EventLog" for typed ones. Both channels are off
@@ -103,7 +115,8 @@ struct ZExtensions {
             &sender);
     }
 
-    // ---- Guarded queries: a failure inside (a throwing predicate too) is logged and gives the fallback.
+    // [SECTION] Guarded queries -----------------------------------------------------------------------------
+    // A failure inside (a throwing predicate too) is logged and gives the fallback.
 
     template <class T, class Pred>
     static bool Exists(const std::vector<T>& items, Pred match) {
@@ -225,7 +238,8 @@ struct ZExtensions {
         }
     }
 
-    // ---- Plain collection helpers (failures of their inputs go to the caller) ---------------------------
+    // [SECTION] Plain collection helpers --------------------------------------------------------------------
+    // Failures of their inputs go to the caller.
 
     template <class T, class Action>
     static void ForEach(const std::vector<T>& array, Action action) {
@@ -277,7 +291,7 @@ struct ZExtensions {
         return *best;
     }
 
-    // ---- Random helpers ---------------------------------------------------------------------------------
+    // [SECTION] Random helpers ------------------------------------------------------------------------------
 
     // The generator every pick and shuffle here shares (seeded from the clock when first used).
     static engine::RandomSource& Rng();
@@ -322,7 +336,7 @@ struct ZExtensions {
         return result;
     }
 
-    // ---- Enumeration helpers (enums with a ZEnumTable) ------------------------------------------------
+    // [SECTION] Enumeration helpers (enums with a ZEnumTable) -----------------------------------------------
 
     template <class E>
     static int ToInt(E value) {
@@ -385,7 +399,7 @@ struct ZExtensions {
         return values[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(values.size())))];
     }
 
-    // ---- Scene helpers ----------------------------------------------------------------------------------
+    // [SECTION] Scene helpers -------------------------------------------------------------------------------
 
     // Destroys every direct child's object (at the end of the frame).
     static engine::Transform& Clear(engine::Transform& transform);
@@ -402,7 +416,7 @@ struct ZExtensions {
             engine::GameObject::Destroy(c);
     }
 
-    // ---- Colour, alpha and layout of interface elements -------------------------------------------------
+    // [SECTION] Colour, alpha and layout of interface elements ----------------------------------------------
     //
     // The painted targets are the interface image, the interface text, the world text and the sprite.
     // engine::Text is both our plain interface text and our screen-space text with colour tags and
@@ -441,7 +455,7 @@ struct ZExtensions {
     static float GetVerticalUIRatio();
     static float GetHorizontalUIRatio();
 
-    // ---- Time, number and text helpers ------------------------------------------------------------------
+    // [SECTION] Time, number and text helpers ---------------------------------------------------------------
 
     // Whole seconds since 1970-01-01 00:00:00 UTC, truncated toward zero.
     static std::int64_t TotalSeconds(engine::SysMicros date);

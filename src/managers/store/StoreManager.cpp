@@ -1,3 +1,9 @@
+// Index of this file:
+//   [SECTION] Helpers: repositories, managers, grants
+//   [SECTION] Catalogue
+//   [SECTION] Purchases
+//   [SECTION] Popups and the store page
+//   [SECTION] Start-up and the timed groups (daily deals, booster bundles)
 #include "managers/store/StoreManager.h"
 
 #include <algorithm>
@@ -30,6 +36,7 @@ using framework::UtcDateTime;
 using framework::ZExtensions;
 using framework::ZLogger;
 
+// [SECTION] Helpers: repositories, managers, grants ---------------------------------------------------------
 namespace {
 
 constexpr const char* kChannel = "ManagerLog";
@@ -157,7 +164,7 @@ struct PurchaseGrant {
 
 }  // namespace
 
-// ---- Catalogue -----------------------------------------------------------------------------------------
+// [SECTION] Catalogue ---------------------------------------------------------------------------------------
 
 StoreManager::ProductList StoreManager::StoreProductConfigDataList() const {
     auto* config = Config();
@@ -199,7 +206,7 @@ std::shared_ptr<StoreDailyDealBundleGroupData> StoreManager::StoreBoosterDailyDe
     return saved ? saved->GetStoreBoosterDailyDealBundleData() : nullptr;
 }
 
-// ---- Purchases -----------------------------------------------------------------------------------------
+// [SECTION] Purchases ---------------------------------------------------------------------------------------
 
 namespace {
 
@@ -428,7 +435,7 @@ void StoreManager::PlayAudio(const char* audioClipName) {
         audio->PlayAudioClip(audioClipName, false);
 }
 
-// ---- Popups and the store page ------------------------------------------------------------------------
+// [SECTION] Popups and the store page -----------------------------------------------------------------------
 
 void StoreManager::ShowPurchaseProductPopup(
     const std::shared_ptr<const StoreItemConfigData>& storeItemConfigData) {
@@ -529,7 +536,7 @@ void StoreManager::HideGameStore() {
         popups->Show(popupConfigData);
 }
 
-// ---- Timed groups --------------------------------------------------------------------------------------
+// [SECTION] Start-up and the timed groups (daily deals, booster bundles) ------------------------------------
 
 void StoreManager::OnBegin() {
     InitializeStoreConfig();

@@ -1,3 +1,7 @@
+// Index of this file:
+//   [SECTION] Timings, layers and the racers' looks
+//   [SECTION] Racers on the curtain
+//   [SECTION] The curtain: building, transitions and queries
 #include "services/scenes/TransitionUI.h"
 
 #include <algorithm>
@@ -26,6 +30,7 @@
 
 namespace app {
 
+// [SECTION] Timings, layers and the racers' looks -----------------------------------------------------------
 namespace {
 
 using engine::Color;
@@ -48,7 +53,7 @@ const Color kRacerColours[] = {Color::FromBytes(200, 70, 60), Color::FromBytes(7
 
 }  // namespace
 
-// ---- racers ------------------------------------------------------------------------------------------
+// [SECTION] Racers on the curtain ---------------------------------------------------------------------------
 
 void TransitionRacerUI::SetAnimation(const std::string& name, bool loop) {
     _animation = name;
@@ -80,7 +85,7 @@ void TransitionRacerUI::Update() {
             body->SetAnchoredPosition({0, bob});
 }
 
-// ---- curtain -----------------------------------------------------------------------------------------
+// [SECTION] The curtain: building, transitions and queries --------------------------------------------------
 
 void TransitionUI::Awake() {
     if (s_instance && s_instance != this) {

@@ -1,3 +1,12 @@
+// Index of this file:
+//   [SECTION] Construction
+//   [SECTION] Lifecycle and event wiring
+//   [SECTION] Game state
+//   [SECTION] Frame step and fast-forward
+//   [SECTION] Blast hand-off
+//   [SECTION] Finishes and rounds
+//   [SECTION] Leaving
+//   [SECTION] Results and analytics
 #include "game/mode/manager/NormalModeManager.h"
 
 #include "data/config/board/BoardScriptableConfigDataObject.h"
@@ -19,6 +28,7 @@ std::string EnumName(E value) {
 }
 }  // namespace
 
+// [SECTION] Construction ------------------------------------------------------------------------------------
 NormalModeManager::NormalModeManager(IGameplayModeEnvironment& environment,
                                      INormalModeManagerServices& services, NormalModeDataFactory& factory,
                                      INormalModeSetupRandom& random)
@@ -37,7 +47,7 @@ GameState NormalModeManager::CurrentGameState() const {
     return _normalModeData ? _normalModeData->StateData->State : GameState::None;
 }
 
-// ---- Lifecycle
+// [SECTION] Lifecycle and event wiring ----------------------------------------------------------------------
 
 void NormalModeManager::OnBuild() {
     _isAllModulesReady = false;
@@ -209,7 +219,7 @@ void NormalModeManager::RemoveRoundBasedEvents() {
     _aiProcessorModule->AllAIsReachedMoveLimitEvent.Remove(_tokens.aiMoveLimit);
 }
 
-// ---- Game state
+// [SECTION] Game state --------------------------------------------------------------------------------------
 
 void NormalModeManager::ChangeGameState(GameState state) {
     if (!_normalModeData)
@@ -256,7 +266,7 @@ void NormalModeManager::RaceFinished() {
         InitiateGameEndState();
 }
 
-// ---- Frame step and fast-forward
+// [SECTION] Frame step and fast-forward ---------------------------------------------------------------------
 
 void NormalModeManager::Update(float elapsedTime) {
     if (!_isAllModulesReady)
@@ -282,7 +292,7 @@ void NormalModeManager::OnGameFastForwardRequested(float fastForwardTime) {
         _raceModule->FastForward(fastForwardTime);
 }
 
-// ---- Blast hand-off
+// [SECTION] Blast hand-off ----------------------------------------------------------------------------------
 
 std::vector<RacerBlastTravelDataPtr> NormalModeManager::PlayerTravels(
     const std::vector<MatchGroupData>& groups) const {
@@ -346,7 +356,7 @@ void NormalModeManager::OnBoosterCancelled() {
     _playerProcessorModule->OnBoosterCancelled();
 }
 
-// ---- Finishes and rounds
+// [SECTION] Finishes and rounds -----------------------------------------------------------------------------
 
 void NormalModeManager::OnRacerFinishedRace(const RacerFinishedRaceEventArgs& args) {
     const auto& round = _normalModeData->CurrentRoundData();
@@ -456,7 +466,7 @@ void NormalModeManager::OnCheckeredFlagClosed() {
     _roundModule->InitiateRoundCycle();
 }
 
-// ---- Leaving
+// [SECTION] Leaving -----------------------------------------------------------------------------------------
 
 void NormalModeManager::LeaveGame() {
     const auto& round = _normalModeData->CurrentRoundData();
@@ -476,7 +486,7 @@ void NormalModeManager::ReturnToLobby() {
     _services.ChangeSceneToLobby();
 }
 
-// ---- Results
+// [SECTION] Results and analytics ---------------------------------------------------------------------------
 
 GameplayRacerDataPtr NormalModeManager::FocusedRacer() const {
     const auto& race = _normalModeData->CurrentRaceData();

@@ -1,3 +1,11 @@
+// Index of this file:
+//   [SECTION] Helpers: booster records, starting boxes, carrot use
+//   [SECTION] The first round
+//   [SECTION] Rounds
+//   [SECTION] Racers
+//   [SECTION] Board plays
+//   [SECTION] The next race and the computer moves
+//   [SECTION] Configuration check
 #include "game/mode/session/NormalModeDataFactory.h"
 
 #include <algorithm>
@@ -20,6 +28,7 @@
 #include "game/rules/board/BoardHelper.h"
 #include "game/rules/board/Match3BoardGenerator.h"
 
+// [SECTION] Helpers: booster records, starting boxes, carrot use --------------------------------------------
 namespace {
 
 using BoosterMaker = RaceBoosterDataPtr (*)(int, const std::shared_ptr<const BoosterConfigData>&);
@@ -84,8 +93,7 @@ void NormalModeDataFactory::LogError(const std::string& text) {
     framework::ZLogger::Log("NormalModeDataFactory: " + text, "ModuleLog", framework::LogLevel::Error);
 }
 
-// ---- The first round
-// ---------------------------------------------------------------------------------------
+// [SECTION] The first round ---------------------------------------------------------------------------------
 
 std::shared_ptr<NormalModeData> NormalModeDataFactory::CreateNormalModeData(
     const std::shared_ptr<const NormalModeDerbyConfigData>& currentDerbyConfigData,
@@ -122,8 +130,7 @@ std::shared_ptr<NormalModeData> NormalModeDataFactory::CreateNormalModeData(
         currentDerbyConfigData, std::vector<GameplayMatchDataPtr>{match});
 }
 
-// ---- Rounds
-// ------------------------------------------------------------------------------------------------
+// [SECTION] Rounds ------------------------------------------------------------------------------------------
 
 std::shared_ptr<GameplayRoundData> NormalModeDataFactory::CreateRoundData(
     const std::shared_ptr<const RoundConfigData>& roundConfigData,
@@ -181,8 +188,7 @@ std::shared_ptr<GameplayRoundData> NormalModeDataFactory::CreateNextRoundData(
     return CreateRoundData(nextRoundConfigData, std::make_shared<GameplayRoundStateData>(RoundState::None));
 }
 
-// ---- Racers
-// ------------------------------------------------------------------------------------------------
+// [SECTION] Racers ------------------------------------------------------------------------------------------
 
 std::vector<GameplayRacerDataPtr> NormalModeDataFactory::CreateRacerDataList(
     const NormalModeDerbyConfigData& derbyConfigData, const RoundConfigData& roundConfigData,
@@ -444,8 +450,7 @@ std::string NormalModeDataFactory::GetRandomName(const std::vector<std::string>&
     return name;
 }
 
-// ---- Board plays
-// -------------------------------------------------------------------------------------------
+// [SECTION] Board plays -------------------------------------------------------------------------------------
 
 std::shared_ptr<BoardData> NormalModeDataFactory::CreateBoardData(
     const std::shared_ptr<const BoardScriptableConfigDataObject>& boardConfigData) {
@@ -497,8 +502,7 @@ std::shared_ptr<GameplayMatchData> NormalModeDataFactory::CreateNextMatchData(
                                                MatchState::None);
 }
 
-// ---- The next race and the computer moves
-// ------------------------------------------------------------------
+// [SECTION] The next race and the computer moves ------------------------------------------------------------
 
 std::shared_ptr<GameplayNormalModeRaceData> NormalModeDataFactory::CreateNextRaceData(
     const NormalModeDerbyConfigData& currentDerbyConfigData, const RoundConfigData& nextRoundConfigData,
@@ -533,8 +537,7 @@ std::shared_ptr<AIMatchData> NormalModeDataFactory::CreateAIMatchData(const AICo
         _random.Range(aiConfigData.InputDurationRollLimit.Min, aiConfigData.InputDurationRollLimit.Max));
 }
 
-// ---- Configuration check
-// -----------------------------------------------------------------------------------
+// [SECTION] Configuration check -----------------------------------------------------------------------------
 
 std::vector<std::string> NormalModeDataFactory::FindConfigurationProblems(
     const std::vector<std::shared_ptr<const DerbyConfigData>>& derbyConfigDataList,

@@ -320,7 +320,6 @@ void GameplayBoardProcessorModule::FillRefillColorTypeList(const BoardData& boar
 
 void GameplayBoardProcessorModule::FindCascadeMatches() {
     BoardData& board = *Data->BoardData;
-    MatchChecker::UpdateBoardTileDataArray(&board.CurrentTileDataArray);
     _colors.Load(board.CurrentTileDataArray);
     board.AutoMatchGroupDataList = MatchChecker::FindMatches(board, _colors);
 }

@@ -1,3 +1,8 @@
+// Index of this file:
+//   [SECTION] Helpers: cells, sets and random draws
+//   [SECTION] Areas, lines and the ring
+//   [SECTION] Scattered tiles, cannonballs and colour changes
+//   [SECTION] Computer racers
 #include "game/rules/boosters/BoosterHelper.h"
 
 #include <fmt/format.h>
@@ -10,6 +15,7 @@
 #include "engine/core/Console.h"
 #include "game/rules/board/BoardData.h"
 
+// [SECTION] Helpers: cells, sets and random draws -----------------------------------------------------------
 namespace {
 using SetList = GameplayBoosterAffectedDataList;
 
@@ -119,7 +125,7 @@ std::shared_ptr<GameplayBoosterColorChangeAffectData> Recolouring(const BoardDat
 }
 }  // namespace
 
-// ---- Areas, lines and the ring ---------------------------------------------------------------------------
+// [SECTION] Areas, lines and the ring -----------------------------------------------------------------------
 
 BoardTileIndexData BoosterHelper::GetTileEffectCountData(BoosterType boosterType,
                                                          int affectedHorizontalAreaSize,
@@ -301,7 +307,7 @@ std::shared_ptr<GameplayBoosterBlastAffectData> BoosterHelper::GetKrakenBoosterA
                        BoosterType::Kraken);
 }
 
-// ---- Scattered tiles, cannonballs and colour changes ---------------------------------------------------
+// [SECTION] Scattered tiles, cannonballs and colour changes -------------------------------------------------
 
 std::shared_ptr<GameplayBoosterBlastAffectData> BoosterHelper::GetFirecrackersBoosterAffectData(
     const BoardData& boardData, int tileCount, BoardRandomGeneratorFactory& generators) {
@@ -394,7 +400,7 @@ std::shared_ptr<GameplayBoosterColorChangeAffectData> BoosterHelper::GetPaintbal
     return Recolouring(boardData, count, colorTypeToChange, sharedPick, BoosterType::Paintball);
 }
 
-// ---- Computer racers -------------------------------------------------------------------------------------
+// [SECTION] Computer racers ---------------------------------------------------------------------------------
 
 namespace {
 bool ChangesColours(BoosterType boosterType) {

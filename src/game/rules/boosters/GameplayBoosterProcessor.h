@@ -70,10 +70,8 @@ protected:
     }
     const BoardData& Board() const { return *Data->BoardData; }
 
-    // After the kind's rule: the checker works on the live grid, a blast gets its groups, and the record is
-    // kept.
+    // After the kind's rule: a blast gets its groups, found on the live grid, and the record is kept.
     void Apply(std::shared_ptr<typename TData::AffectData> record) {
-        MatchChecker::UpdateBoardTileDataArray(&Data->BoardData->CurrentTileDataArray);
         if constexpr (std::is_same_v<typename TData::AffectData, GameplayBoosterBlastAffectData>)
             MatchChecker::CheckBoosterMatchGroupData(*record, *Data->BoardData, TData::Type);
         Data->UpdateBoosterAffectData(std::move(record));

@@ -4,11 +4,6 @@
 #include "game/rules/board/BoardData.h"
 #include "game/rules/match/MatchChecker.h"
 
-GameplaySwitchVerifyModule::~GameplaySwitchVerifyModule() {
-    if (MatchChecker::BoardTileDataArray() == &_trialBoardTileDataArray)
-        MatchChecker::UpdateBoardTileDataArray(nullptr);
-}
-
 void GameplaySwitchVerifyModule::InitiateSwitch(BoardTileData* boardTileData) {
     if (Data && Data->BoardData)
         Data->BoardData->SetSelectedBoardTileData(boardTileData);
@@ -78,9 +73,11 @@ SwitchMatchResultData GameplaySwitchVerifyModule::CheckSwitchMatched() {
     BoardTileData& trialSwitched = _trialBoardTileDataArray.Emplace(
         selectedCell.ColumnIndex, selectedCell.RowIndex, std::move(switchedCopy));
 
-    MatchChecker::UpdateBoardTileDataArray(&_trialBoardTileDataArray);
-    result.MatchGroupDataList =
-        MatchChecker::CheckForMatch(trialSelected, trialSwitched, board.TileDataArrayOnBlast);
+    {
+        const MatchChecker::BoardScope working(_trialBoardTileDataArray);
+        result.MatchGroupDataList =
+            MatchChecker::CheckForMatch(trialSelected, trialSwitched, board.TileDataArrayOnBlast);
+    }
 
     if (!result.MatchGroupDataList.empty()) {
         grid.Swap(selectedCell, switchedCell);

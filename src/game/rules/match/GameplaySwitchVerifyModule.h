@@ -14,7 +14,6 @@
 class GameplaySwitchVerifyModule final : public framework::ZModule<GameplaySwitchVerifyModuleData> {
 public:
     using ZModule::ZModule;
-    ~GameplaySwitchVerifyModule() override;
 
     // The tile becomes the board's selected tile.
     void InitiateSwitch(BoardTileData* boardTileData);
@@ -36,7 +35,7 @@ protected:
     void OnEnd() override {}
 
 private:
-    // The board the last switch was tried on. The match checker's working board stays on it after the
-    // check, so it lives here, and the checker lets go of it when this module goes.
+    // The board the last switch was tried on; the match checker works on it during the check. Kept from
+    // switch to switch so its cells are not allocated again for every swipe.
     BoardTileGrid _trialBoardTileDataArray;
 };

@@ -32,8 +32,13 @@ void CopyDistinct(const std::vector<const BoardTileData*>& from, std::vector<con
 }
 }  // namespace
 
-void MatchChecker::UpdateBoardTileDataArray(const BoardTileGrid* boardTileDataArray) {
-    gBoardTileDataArray = boardTileDataArray;
+MatchChecker::BoardScope::BoardScope(const BoardTileGrid& boardTileDataArray)
+    : _previous(gBoardTileDataArray) {
+    gBoardTileDataArray = &boardTileDataArray;
+}
+
+MatchChecker::BoardScope::~BoardScope() {
+    gBoardTileDataArray = _previous;
 }
 
 const BoardTileGrid* MatchChecker::BoardTileDataArray() {
@@ -199,7 +204,7 @@ MatchGroupDataList MatchChecker::FindMatches(const BoardData& boardData, const B
     MatchGroupDataList matchGroupDataList;
     const BoardTileGrid& grid = boardData.CurrentTileDataArray;
     // Runs are found on this grid and tiles recorded from the working board, so the two must be one.
-    UpdateBoardTileDataArray(&grid);
+    const BoardScope working(grid);
     BlastedTileIdList blastedTileIdList;
     blastedTileIdList.Reserve(static_cast<std::size_t>(grid.CellCount()) * 2);
     const Check check{grid, grid, matchGroupDataList, blastedTileIdList, true};

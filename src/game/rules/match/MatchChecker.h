@@ -6,10 +6,10 @@
 //
 // One check (a switch, a cascade scan or a booster) builds its groups into one list in the order they are
 // made and keeps the ids of every tile it has placed in a group, so a tile blasts at most once per check.
-// Every cell is read from the working board: a switch's trial board, which the switch verification sets;
-// the current grid, which the cascade scan and the booster check set themselves. Grids are scanned column
-// by column from column 0, and within a column row by row from row 0; that order decides the order of the
-// groups and of the random draws, which the presentation and the replays rely on.
+// Every cell is read from the working board: a switch's trial board, which the switch verification sets
+// for its check; the current grid, which the cascade scan and the booster check set for theirs. Grids are
+// scanned column by column from column 0, and within a column row by row from row 0; that order decides the
+// order of the groups and of the random draws, which the presentation and the replays rely on.
 //
 // Main thread only: the working board and the random sources are process-wide.
 #include <cstddef>
@@ -32,9 +32,21 @@ class GameplayBoosterBlastAffectData;
 using MatchGroupDataList = std::vector<MatchGroupData>;
 
 struct MatchChecker {
-    // The working board; none until a caller sets one (a check without one finds nothing). The grid must
-    // outlive its use as the working board.
-    static void UpdateBoardTileDataArray(const BoardTileGrid* boardTileDataArray);
+    // Makes a grid the working board for as long as the scope lives, and puts back the board that was
+    // working before when it ends (also when a check throws), so the checker never keeps a grid that has
+    // gone. Scopes nest; they live on the stack, so they end in the reverse order of their start.
+    class BoardScope {
+    public:
+        explicit BoardScope(const BoardTileGrid& boardTileDataArray);
+        ~BoardScope();
+        BoardScope(const BoardScope&) = delete;
+        BoardScope& operator=(const BoardScope&) = delete;
+
+    private:
+        const BoardTileGrid* _previous;
+    };
+
+    // The working board; none outside every scope (a check without one finds nothing).
     static const BoardTileGrid* BoardTileDataArray();
 
     // Thunder draws come from the engine's integer range and a booster's random delays from its float

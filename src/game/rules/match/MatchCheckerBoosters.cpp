@@ -9,7 +9,7 @@
 void MatchChecker::CheckBoosterMatchGroupData(GameplayBoosterBlastAffectData& boosterBlastAffectData,
                                               const BoardData& boardData, BoosterType boosterType) {
     const BoardTileGrid& grid = boardData.CurrentTileDataArray;
-    UpdateBoardTileDataArray(&grid);
+    const BoardScope working(grid);
     MatchGroupDataList matchGroupDataList;
     BlastedTileIdList blastedTileIdList;
     blastedTileIdList.Reserve(static_cast<std::size_t>(grid.CellCount()) * 2);

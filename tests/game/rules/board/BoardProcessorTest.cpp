@@ -434,7 +434,7 @@ TEST_P(RandomBlasts, LeaveEveryColumnFilledWithoutRefillLines) {
         }
     }
     MatchChecker::ResetRandom();
-    MatchChecker::UpdateBoardTileDataArray(nullptr);
+    EXPECT_EQ(MatchChecker::BoardTileDataArray(), nullptr) << "a scan left its working board behind";
     EXPECT_GT(cascades, 0) << "the boards should have cascaded now and then";
     EXPECT_EQ(refillSeen, c.refillColors);
 }

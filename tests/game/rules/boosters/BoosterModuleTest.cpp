@@ -237,7 +237,7 @@ TEST_F(BoosterModule, ABlastBoosterEmptiesTheChargeStoresItsGroupsAndCallsTheBla
     ASSERT_NE(blast, nullptr);
     ASSERT_TRUE(blast->MatchGroupDataList.has_value());
     EXPECT_EQ(blast->MatchGroupDataList->size(), 4u);
-    EXPECT_EQ(MatchChecker::BoardTileDataArray(), &board->CurrentTileDataArray);
+    EXPECT_EQ(MatchChecker::BoardTileDataArray(), nullptr) << "the check left its working board behind";
     EXPECT_EQ(booster->GetCurrentProgress(), 0);
     EXPECT_EQ(changes, std::vector<int>{0});
     EXPECT_EQ(statistics->UsedBoosterCount, 1);

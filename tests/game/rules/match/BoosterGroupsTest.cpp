@@ -36,7 +36,7 @@ protected:
     MatchGroupDataList Check(GameplayBoosterAffectedDataList sets, BoosterType booster) {
         GameplayBoosterBlastAffectData record(std::move(sets), std::nullopt, booster);
         MatchChecker::CheckBoosterMatchGroupData(record, *board, booster);
-        EXPECT_EQ(MatchChecker::BoardTileDataArray(), &board->CurrentTileDataArray);
+        EXPECT_EQ(MatchChecker::BoardTileDataArray(), nullptr) << "the check left its working board behind";
         EXPECT_TRUE(record.MatchGroupDataList.has_value());
         return record.MatchGroupDataList.value_or(MatchGroupDataList{});
     }
@@ -152,6 +152,6 @@ TEST(BoosterRecord, HasNoGroupsUntilTheCheckerHasRun) {
     MatchChecker::CheckBoosterMatchGroupData(record, *board, BoosterType::DiceKing);
     ASSERT_TRUE(record.MatchGroupDataList.has_value());
     EXPECT_EQ(record.MatchGroupDataList->size(), 1u);
-    MatchChecker::UpdateBoardTileDataArray(nullptr);
+    EXPECT_EQ(MatchChecker::BoardTileDataArray(), nullptr);
 }
 }  // namespace

@@ -133,7 +133,7 @@ TEST_P(Cascades, AreFoundInScanOrderWithTheirJunctions) {
     auto board = matchtest::MakeBoard(c.rows, Kinds());
     MatchGroupDataList groups = MatchChecker::FindMatches(*board);
     EXPECT_EQ(matchtest::Describe(groups), c.groups);
-    EXPECT_EQ(MatchChecker::BoardTileDataArray(), &board->CurrentTileDataArray);
+    EXPECT_EQ(MatchChecker::BoardTileDataArray(), nullptr) << "the scan left its working board behind";
     EXPECT_TRUE(checker.Thunder.Done());
 }
 

@@ -110,7 +110,7 @@ ScriptedChecker::ScriptedChecker() {
 
 ScriptedChecker::~ScriptedChecker() {
     MatchChecker::ResetRandom();
-    MatchChecker::UpdateBoardTileDataArray(nullptr);
+    EXPECT_EQ(MatchChecker::BoardTileDataArray(), nullptr) << "a check left its working board behind";
 }
 
 void PrintTo(const SwitchCase& c, std::ostream* os) {

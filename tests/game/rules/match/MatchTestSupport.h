@@ -58,7 +58,7 @@ private:
 };
 
 // Gives the match checker scripted draws while it lives; afterwards the checker draws from the engine
-// again and has no working board.
+// again. When it goes it checks that no working board was left behind.
 class ScriptedChecker {
 public:
     ScriptedChecker();

@@ -179,7 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(info.index);
     });
 
-TEST_F(SwitchVerify, TheTrialBoardStaysTheCheckersBoardUntilTheModuleGoes) {
+// The check reads the trial board, where the red tile's copy stands in the cell it moved to, and lets go
+// of it when the check is over, though the module (and its trial board) lives on.
+TEST_F(SwitchVerify, TheTrialBoardIsTheCheckersBoardOnlyDuringTheCheck) {
     auto board = MakeBoard(
         {
             "B Y B Y B",
@@ -187,20 +189,18 @@ TEST_F(SwitchVerify, TheTrialBoardStaysTheCheckersBoardUntilTheModuleGoes) {
             "R R G Y B",
         },
         Kinds());
-    {
-        GameplaySwitchVerifyModule module(std::make_shared<GameplaySwitchVerifyModuleData>(board, nullptr));
-        BoardTileData* red = board->CurrentTileDataArray.At(2, 1);
-        module.InitiateSwitch(red);
-        module.SetSwitchedBoardTileData(module.IsSwitchValid(*red, InputDirection::Down));
-        module.CheckSwitchMatched();
-        // The trial board holds a copy of the red tile in the cell it moved to.
-        const BoardTileGrid* trial = MatchChecker::BoardTileDataArray();
-        ASSERT_NE(trial, nullptr);
-        EXPECT_NE(trial, &board->CurrentTileDataArray);
-        EXPECT_EQ(trial->At(2, 0)->Id, red->Id);
-        EXPECT_NE(trial->At(2, 0), red);
-    }
+    GameplaySwitchVerifyModule module(std::make_shared<GameplaySwitchVerifyModuleData>(board, nullptr));
+    BoardTileData* red = board->CurrentTileDataArray.At(2, 1);
+    const std::string redId = red->Id;
+    module.InitiateSwitch(red);
+    module.SetSwitchedBoardTileData(module.IsSwitchValid(*red, InputDirection::Down));
+    SwitchMatchResultData result = module.CheckSwitchMatched();
     EXPECT_EQ(MatchChecker::BoardTileDataArray(), nullptr);
+    ASSERT_EQ(result.MatchGroupDataList.size(), 1u);
+    const MatchGroupData& line = result.MatchGroupDataList.front();
+    EXPECT_EQ(line.OriginTileData.Id, redId);
+    EXPECT_EQ(line.OriginTileData.IndexData.ColumnIndex, 2);
+    EXPECT_EQ(line.OriginTileData.IndexData.RowIndex, 0);
 }
 
 TEST_F(SwitchVerify, ASwitchWithoutItsTilesIsDenied) {

@@ -39,7 +39,7 @@ TEST_P(Blasts, TakeTheirShapeOfFreeCells) {
     const BoardTileConfigDataSet kinds = matchtest::Kinds(c.bombSize, c.thunderCount);
     auto board = matchtest::MakeBoard(c.rows, kinds);
     const BoardTileGrid& grid = board->CurrentTileDataArray;
-    MatchChecker::UpdateBoardTileDataArray(&grid);
+    const MatchChecker::BoardScope working(grid);
     std::vector<const BoardTileData*> parent;
     BlastedTileIdList blasted;
     for (BoardTileIndexData cell : c.parent) {
@@ -132,7 +132,7 @@ TEST_F(Blasts, AThunderWithMoreDrawsThanCellsTakesWhatThereIsAndStops) {
     const BoardTileConfigDataSet kinds = matchtest::Kinds(3, 3);
     auto board = matchtest::MakeBoard({"Rt G"}, kinds);
     const BoardTileGrid& grid = board->CurrentTileDataArray;
-    MatchChecker::UpdateBoardTileDataArray(&grid);
+    const MatchChecker::BoardScope working(grid);
     std::vector<const BoardTileData*> parent{grid.At(0, 0)};
     BlastedTileIdList blasted;
     blasted.Add(grid.At(0, 0)->Id);

@@ -26,6 +26,9 @@ namespace app {
 struct AssetGroupsFailedEventArgs : framework::ZEventArgs {
     std::string MainKey;
     std::string Reason;
+    // The device could not store what came (a full disk, a cache folder that cannot be written): a retry
+    // of the download cannot help, and the player is told it is the disk.
+    bool LocalDisk = false;
 };
 
 class AddressableAssetAdapter {

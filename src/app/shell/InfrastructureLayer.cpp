@@ -2,6 +2,7 @@
 
 #include "app/scenes/InitSceneInitializer.h"
 #include "app/services/ServiceContainer.h"
+#include "app/startup/StartupFailure.h"
 #include "app/startup/StartupPopups.h"
 #include "engine/core/Console.h"
 
@@ -15,11 +16,18 @@ void InfrastructureLayer::OnInit() {
     }
     std::weak_ptr<const bool> alive = _alive;
     // A group that cannot come onto the device stops the start behind the no-internet popup, whose
-    // retry fetches again what failed.
+    // retry fetches again what failed. When the device itself cannot store the download, no retry can
+    // help: the start stops and says it is the disk.
     if (ResourceService* resource = services->Resource()) {
         resource->ResourcesFailedEvent.Remove(_failedToken);
         _failedToken = resource->ResourcesFailedEvent.Add(
-            [resource](framework::IZService*, const AssetGroupsFailedEventArgs&) {
+            [resource](framework::IZService*, const AssetGroupsFailedEventArgs& e) {
+                if (e.LocalDisk) {
+                    StartupFailure::Stop("the game's downloads cannot be stored on this device (" + e.Reason +
+                                         "); free some disk space or check the data folder, then start "
+                                         "the game again");
+                    return;
+                }
                 InitSceneInitializer* init = InitSceneInitializer::Instance();
                 if (!init || (init->NoInternet() && init->NoInternet()->Visible()))
                     return;

@@ -18,6 +18,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/shell/CommandLine.h"
 #include "data/config/booster/BoosterConfigData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -128,12 +129,16 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int columns = 8, rows = 8;
     bool verbose = false;
-    app.add_option("--moves", moves, "swipes to play")->check(CLI::Range(0LL, 100000000LL));
-    app.add_option("--seed", seed, "seed of every random source");
-    app.add_option("--columns", columns, "board columns")->check(CLI::Range(3, 32));
-    app.add_option("--rows", rows, "board rows")->check(CLI::Range(3, 32));
+    using app::CommandLine;
+    app.add_option("--moves", moves, "swipes to play")
+        ->transform(CommandLine::Integer<long long>(0, 100000000));
+    app.add_option("--seed", seed, "seed of every random source")
+        ->transform(CommandLine::Integer<std::uint64_t>());
+    app.add_option("--columns", columns, "board columns")->transform(CommandLine::Integer<int>(3, 32));
+    app.add_option("--rows", rows, "board rows")->transform(CommandLine::Integer<int>(3, 32));
     app.add_flag("--verbose", verbose, "print each violation");
-    CLI11_PARSE(app, argc, argv);
+    if (auto status = CommandLine::Parse(app, argc, argv, "rules-sim"))
+        return *status;
 
     {
         framework::ZLogger logger;

@@ -141,7 +141,7 @@ bool PreferencesStore::Init(std::string* error) {
     // a file that is not a database.
     std::string damage = QuickCheck();
     if (!damage.empty()) {
-        *error = "notadb:the file is damaged (" + damage + ")";
+        *error = "notadb:the file is damaged: " + damage;
         sqlite3_close(_db);
         _db = nullptr;
         return false;
@@ -160,6 +160,10 @@ std::string PreferencesStore::QuickCheck() const {
         result = text ? reinterpret_cast<const char*>(text) : "";
         if (result == "ok")
             result.clear();
+        // One line for the console: the check's findings come as several.
+        for (char& c : result)
+            if (c == '\n')
+                c = ' ';
     } else {
         result = sqlite3_errmsg(_db);
     }

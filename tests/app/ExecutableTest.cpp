@@ -130,8 +130,9 @@ TEST_F(Executable, AScreenshotThatCannotBeWrittenIsAFailureAndLeavesNoFile) {
             Start("--headless --frames 2 --screenshot " + Quote(c.shot) + " --data-dir " + Quote(data));
         EXPECT_EQ(r.status, 1) << r.err;
         EXPECT_THAT(r.err, HasSubstr("stridemix: cannot write '" + c.shot + "'"));
-        if (c.shot != "/dev/full")
+        if (c.shot != "/dev/full") {
             EXPECT_FALSE(fs::exists(c.shot));
+        }
     }
     EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written into, never replaced";
 }

@@ -23,7 +23,7 @@ struct Parsed {
     std::string dir = "unset";
 };
 
-Parsed Run(std::vector<std::string> args) {
+Parsed ParseArgs(std::vector<std::string> args) {
     Parsed p;
     CLI::App cli{"test"};
     cli.add_option("--frames", p.frames)->transform(CommandLine::Integer<long>(1));
@@ -74,14 +74,14 @@ TEST(CommandLine, RefusesValuesTheLibraryWouldLetThrough) {
         {"--data-dir", ""},
     };
     for (const auto& args : refused) {
-        Parsed p = Run(args);
+        Parsed p = ParseArgs(args);
         EXPECT_EQ(p.status, 2) << args[0] << " '" << args[1] << "'";
     }
 }
 
 TEST(CommandLine, TakesPlainValuesAtTheEdgesOfTheirRanges) {
-    Parsed p = Run({"--frames", "9223372036854775807", "--seed", "18446744073709551615", "--columns", "032",
-                    "--fixed-dt", "1", "--seconds", "1e-3", "--data-dir", "d"});
+    Parsed p = ParseArgs({"--frames", "9223372036854775807", "--seed", "18446744073709551615", "--columns",
+                          "032", "--fixed-dt", "1", "--seconds", "1e-3", "--data-dir", "d"});
     ASSERT_FALSE(p.status);
     EXPECT_EQ(p.frames, 9223372036854775807L);
     EXPECT_EQ(p.seed, 18446744073709551615ULL);
@@ -89,7 +89,7 @@ TEST(CommandLine, TakesPlainValuesAtTheEdgesOfTheirRanges) {
     EXPECT_EQ(p.dt, 1.0);
     EXPECT_EQ(p.seconds, 1e-3);
     EXPECT_EQ(p.dir, "d");
-    EXPECT_EQ(Run({"--seed", "0"}).seed, 0u);
+    EXPECT_EQ(ParseArgs({"--seed", "0"}).seed, 0u);
 }
 
 }  // namespace

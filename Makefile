@@ -49,12 +49,13 @@ test: build build-asan
 
 fuzz: fuzz-deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzzers
 	@set -e; for f in build/fuzz/fuzz_*; do \
 	  [ -x "$$f" ] || continue; \
-	  mkdir -p build/fuzz/corpus/$$(basename $$f); \
+	  n=$$(basename $$f); seeds=fuzz/seeds/$${n#fuzz_}; \
+	  mkdir -p build/fuzz/corpus/$$n; \
 	  echo "== $$f ($(FUZZ_SECONDS) s)"; \
-	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=5 build/fuzz/corpus/$$(basename $$f) $$( [ -d fuzz/seeds/$$(basename $$f) ] && echo fuzz/seeds/$$(basename $$f) ); \
+	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=5 build/fuzz/corpus/$$n $$( [ -d $$seeds ] && echo $$seeds ); \
 	done
 
 clean:

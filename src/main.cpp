@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Boot.h"
+#include "app/shell/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/ConsoleLogFile.h"
@@ -64,17 +65,22 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App cli{"Stridemix: a match-3 horse-racing game."};
     cli.add_flag("--headless", o.headless, "Run without a visible window (dummy video and audio drivers)");
+    using app::CommandLine;
     cli.add_option("--data-dir", o.dataDir,
-                   "Folder for the player's files (default: the per-user data folder)");
-    cli.add_option("--frames", o.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time")->check(CLI::PositiveNumber);
+                   "Folder for the player's files (default: the per-user data folder)")
+        ->check(CommandLine::NotEmpty());
+    cli.add_option("--frames", o.frames, "Stop after N frames")->transform(CommandLine::Integer<long>(1));
+    cli.add_option("--seconds", o.seconds, "Stop after S seconds of game time")
+        ->check(CommandLine::Positive());
     cli.add_option("--fixed-dt", o.fixedDt, "Advance every frame by exactly S seconds")
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check(CommandLine::Number(0.0001, 1.0));
     cli.add_option("--screenshot", o.screenshot,
-                   "Write the canvas as a PNG to FILE (at exit, or see --screenshot-at)");
+                   "Write the canvas as a PNG to FILE (at exit, or see --screenshot-at)")
+        ->check(CommandLine::NotEmpty());
     cli.add_option("--screenshot-at", o.screenshotAt, "Take the screenshot at frame N")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--seed", o.seed, "Seed the random sources");
+        ->transform(CommandLine::Integer<long>(1));
+    cli.add_option("--seed", o.seed, "Seed the random sources")
+        ->transform(CommandLine::Integer<unsigned long long>());
     cli.add_option("--window", o.window, "Window size WxH in pixels (default 540x960)");
     cli.add_option("--log-level", o.logLevel, "Console detail: error, warning, info or debug")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
@@ -84,32 +90,27 @@ int main(int argc, char** argv) {
                    "Make a platform stand-in fail or hang (repeatable): offline, "
                    "no-remote-config, backend-fail, download-stall, ...");
 
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::printf("%s", cli.help().c_str());
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "stridemix: %s\n\n%s", e.what(), cli.help().c_str());
-        return 2;
-    }
+    if (auto status = CommandLine::Parse(cli, argc, argv, "stridemix"))
+        return *status;
     int winW = 0, winH = 0;
-    if (!ParseWindow(o.window, winW, winH)) {
-        std::fprintf(stderr, "stridemix: --window: '%s' is not WxH (at least 90x160)\n\n%s", o.window.c_str(),
-                     cli.help().c_str());
-        return 2;
-    }
-    if (o.screenshotAt && o.screenshot.empty()) {
-        std::fprintf(stderr, "stridemix: --screenshot-at needs --screenshot FILE\n\n%s", cli.help().c_str());
-        return 2;
-    }
+    if (!ParseWindow(o.window, winW, winH))
+        return CommandLine::Usage(cli, "stridemix",
+                                  "--window: '" + o.window + "' is not WxH (at least 90x160)");
+    if (o.screenshotAt && o.screenshot.empty())
+        return CommandLine::Usage(cli, "stridemix", "--screenshot-at needs --screenshot FILE");
+    // Without --data-dir the per-user folder comes from the environment; an empty HOME must not make it
+    // a folder under the root.
+    std::string dataDir = o.dataDir.empty() ? engine::Paths::DefaultPersistentDataPath() : o.dataDir;
+    if (dataDir.empty())
+        return CommandLine::Usage(
+            cli, "stridemix",
+            "no per-user data folder (HOME and XDG_DATA_HOME are unset or not absolute); "
+            "pass --data-dir DIR");
 
     for (const auto& name : o.simulate) {
         std::string why;
-        if (!engine::Simulation::Enable(name, &why)) {
-            std::fprintf(stderr, "stridemix: --simulate: %s\n", why.c_str());
-            return 2;
-        }
+        if (!engine::Simulation::Enable(name, &why))
+            return CommandLine::Usage(cli, "stridemix", "--simulate: " + why);
     }
 
     engine::ConsoleLevel level = engine::ConsoleLevel::Log;
@@ -121,9 +122,6 @@ int main(int argc, char** argv) {
         engine::Time::SetFixedDelta(*o.fixedDt);
 
     std::string error;
-    std::string dataDir = o.dataDir.empty() ? engine::Paths::DefaultPersistentDataPath() : o.dataDir;
-    if (dataDir.empty())
-        return Fail("no per-user data folder is available; pass --data-dir DIR");
     if (!engine::Paths::SetPersistentDataPath(dataDir, &error))
         return Fail(error);
     // One game at a time on a data folder (held until the process ends), before anything in it is

@@ -49,6 +49,8 @@ bool Boot(std::string* error, const BootOptions& options) {
         return false;
     AppDataStore::SetSocialAppId(product->SocialAppId);
 
+    if (!engine::AssetStore::CheckShippedGroups(engine::AssetStore::DefaultSettings().localRoot, error))
+        return false;
     g_platform =
         engine::PlatformServices::CreateLocal(dataDir, engine::AssetStore::DefaultSettings().serverRoot);
     engine::PlatformServices::Use(g_platform.get());

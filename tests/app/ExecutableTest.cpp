@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "support/engine/TempDir.h"
@@ -84,12 +86,55 @@ TEST_F(Executable, HelpListsTheFlags) {
 }
 
 TEST_F(Executable, BadFlagsAndValuesPrintTheUsageAndExitWith2) {
-    for (const char* args : {"--bogus", "--window 3x", "--window 0x0", "--frames abc", "--frames -1",
-                             "--log-level loud", "--fixed-dt 5", "--screenshot-at 3"}) {
+    for (const char* args :
+         {"--bogus", "--window 3x", "--window 0x0", "--frames abc", "--frames -1", "--log-level loud",
+          "--fixed-dt 5", "--screenshot-at 3", "--seconds nan", "--seconds inf", "--fixed-dt nan",
+          "--frames 9223372036854775808", "--frames 99999999999999999999", "--seed -1",
+          "--seed 18446744073709551616", "--screenshot ''", "--screenshot-at 0 --screenshot x.png"}) {
         Outcome r = Start(std::string("--headless ") + args + " --data-dir " + Quote(dir / "data"));
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_THAT(r.err, HasSubstr("--data-dir")) << args << ": the usage is printed";
     }
+    EXPECT_FALSE(fs::exists(dir / "data")) << "nothing started";
+
+    // Where the data folder would be empty or come from an empty HOME.
+    for (const char* start :
+         {"'%s' --headless --frames 1 --data-dir ''", "env HOME= XDG_DATA_HOME= '%s' --headless --frames 1",
+          "env HOME=relative XDG_DATA_HOME= '%s' --headless --frames 1"}) {
+        char cmd[1024];
+        std::snprintf(cmd, sizeof cmd, start, STRIDEMIX_EXE);
+        const std::string err = dir / "err.txt";
+        int raw = std::system(("SDL_VIDEODRIVER=dummy " + std::string(cmd) + " 2>'" + err + "'").c_str());
+        EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << cmd;
+        EXPECT_THAT(TempDir::Read(err), HasSubstr("--data-dir")) << cmd;
+    }
+}
+
+TEST_F(Executable, AScreenshotThatCannotBeWrittenIsAFailureAndLeavesNoFile) {
+    const std::string data = dir / "data";
+    struct Case {
+        const char* name;
+        std::string shot;
+        std::function<void()> spoil;
+    };
+    const Case cases[] = {
+        {"a folder that does not exist", dir / "missing/shot.png", [] {}},
+        // The image is written aside first; a write that fails there must not leave an empty PNG.
+        {"a write that fails", dir / "shot.png", [&] { fs::create_directories(dir / "shot.png.tmp/x"); }},
+        {"onto a full device", "/dev/full", [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.spoil();
+        Outcome r =
+            Start("--headless --frames 2 --screenshot " + Quote(c.shot) + " --data-dir " + Quote(data));
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_THAT(r.err, HasSubstr("stridemix: cannot write '" + c.shot + "'"));
+        if (c.shot != "/dev/full") {
+            EXPECT_FALSE(fs::exists(c.shot));
+        }
+    }
+    EXPECT_TRUE(fs::is_character_file("/dev/full")) << "a device is written into, never replaced";
 }
 
 TEST_F(Executable, UnusableDataFolderIsOneErrorLineAndAFailure) {

@@ -215,7 +215,8 @@ Jobs CommonIconJobs() {
              {"SoftCurrency", [](const Pen& p) {
                   Coin(p, {50, 50}, 40);
               }}})
-        jobs.push_back([reel, draw] { return Square("Image_Reel_Item_" + reel, 128, draw, 0.08f); });
+        jobs.push_back(
+            [reel = reel, draw = draw] { return Square("Image_Reel_Item_" + reel, 128, draw, 0.08f); });
     for (const char* l : {"Blue", "Green", "Yellow", "Turquoise", "Pink"})
         jobs.push_back([l] { return Light(l); });
     jobs.push_back([] {
@@ -303,7 +304,7 @@ Jobs HorseInfoJobs() {
     for (std::size_t i = 0; i < status.size(); ++i) {
         auto [name, hex] = status[i];
         float mood = 1.0f - static_cast<float>(i) / 2.0f;  // 1 … -1
-        jobs.push_back([name, hex, mood] {
+        jobs.push_back([name = name, hex = hex, mood] {
             return Square("Image_Horse_Status_" + name, 96, [hex, mood](const Pen& p) {
                 float L = p.s;
                 V2 pc = p.P(50, 50);
@@ -336,7 +337,7 @@ Jobs HorseInfoJobs() {
         });
     }
     for (auto [name, px] : std::vector<std::pair<std::string, int>>{{"Small", 64}, {"Large", 128}})
-        jobs.push_back([name, px] {
+        jobs.push_back([name = name, px = px] {
             return Square("Image_HorseRating_" + name, px, [](const Pen& p) {
                 float L = p.s;
                 auto badge = RegularPolygon(p.P(50, 50), 46 * L, 8, 0.3927f);

@@ -465,7 +465,9 @@ BakedSprite Landscape(const std::string& env) {
                 Linear{{0, top}, {0, 320}, {{0, Hex("#D8844A")}, {1, Hex("#A0502A")}}});
             c.Fill(
                 PolygonBox(mesa),
-                [&](V2 q) { return sdf::Intersect(sdf::Polygon(q, mesa), std::fabs(q.y - top - 40) - 6); },
+                [&, top = top](V2 q) {
+                    return sdf::Intersect(sdf::Polygon(q, mesa), std::fabs(q.y - top - 40) - 6);
+                },
                 Hex("#F0A868", 0.7f));
         }
         Ground(c, 250, 26, 2, 1.0f, Hex("#F6D08A"), Hex("#E0A860"));

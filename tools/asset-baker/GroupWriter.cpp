@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/PngFile.h"
+
 namespace bake {
 namespace fs = std::filesystem;
 
@@ -46,11 +48,12 @@ bool GroupWriter::WritePng(const std::string& relative, const Canvas& c, engine:
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
     SDL_Surface* s = c.ToSurface();
-    bool ok = s && IMG_SavePNG(s, p.string().c_str()) == 0;
+    std::string why = "no image";
+    bool ok = s && engine::PngFile::Save(s, p.string(), &why);
     if (s)
         SDL_FreeSurface(s);
     if (!ok) {
-        _errors.push_back("cannot write " + p.string() + ": " + IMG_GetError());
+        _errors.push_back(why);
         return false;
     }
     std::string bytes;

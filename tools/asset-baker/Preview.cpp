@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/render/PngFile.h"
+
 namespace bake {
 
 bool WritePreview(const std::vector<BakedSprite>& sprites, const std::string& path, int width) {
@@ -38,7 +40,7 @@ bool WritePreview(const std::vector<BakedSprite>& sprites, const std::string& pa
     for (auto& sp : spots)
         sheet.Draw(sp.s->image, sp.x, sp.y);
     SDL_Surface* surf = sheet.ToSurface();
-    bool ok = surf && IMG_SavePNG(surf, path.c_str()) == 0;
+    bool ok = surf && engine::PngFile::Save(surf, path);
     if (surf)
         SDL_FreeSurface(surf);
     return ok;

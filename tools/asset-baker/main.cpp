@@ -20,6 +20,7 @@
 #include "Art.h"
 #include "Preview.h"
 #include "Sounds.h"
+#include "app/shell/CommandLine.h"
 #include "engine/assets/AssetGroup.h"
 #include "engine/assets/AssetStore.h"
 
@@ -236,14 +237,18 @@ int main(int argc, char** argv) {
     std::string out, preview, family, appVersion = "0.1.0";
     int threads = static_cast<int>(std::max(1u, std::min(8u, std::thread::hardware_concurrency())));
     CLI::App cli{"Bakes Stridemix's sprites and sounds into asset groups."};
-    cli.add_option("--out", out, "Folder to write AssetGroups/ and ContentServer/ into");
+    using app::CommandLine;
+    cli.add_option("--out", out, "Folder to write AssetGroups/ and ContentServer/ into")
+        ->check(CommandLine::NotEmpty());
     cli.add_option("--app-version", appVersion,
-                   "The version the content server's remote configuration announces");
-    cli.add_option("--preview", preview,
-                   "Write a contact sheet of one family (--family) to this PNG instead");
-    cli.add_option("--family", family, "Family for --preview");
-    cli.add_option("--jobs", threads, "Drawing threads")->check(CLI::Range(1, 64));
-    CLI11_PARSE(cli, argc, argv);
+                   "The version the content server's remote configuration announces")
+        ->check(CommandLine::NotEmpty());
+    cli.add_option("--preview", preview, "Write a contact sheet of one family (--family) to this PNG instead")
+        ->check(CommandLine::NotEmpty());
+    cli.add_option("--family", family, "Family for --preview")->check(CommandLine::NotEmpty());
+    cli.add_option("--jobs", threads, "Drawing threads")->transform(CommandLine::Integer<int>(1, 64));
+    if (auto status = CommandLine::Parse(cli, argc, argv, "asset-baker"))
+        return *status;
 
     const std::map<std::string, std::function<Jobs()>> families{
         {"board", BoardTileJobs},

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/CommandLine.h"
 #include "data/config/board/BoardConfigJson.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Paths.h"
@@ -179,21 +180,18 @@ int main(int argc, char** argv) {
     std::string size, boardId;
     int count = 1000;
     std::uint64_t seed = 1;
-    auto* sizeOption = app.add_option("--size", size, "an asset of COLUMNSxROWS with equal colour shares");
-    auto* boardOption = app.add_option("--board", boardId, "the id of one of the game's packaged boards");
+    auto* sizeOption = app.add_option("--size", size, "an asset of COLUMNSxROWS with equal colour shares")
+                           ->check(app::CommandLine::NotEmpty());
+    auto* boardOption = app.add_option("--board", boardId, "the id of one of the game's packaged boards")
+                            ->check(app::CommandLine::NotEmpty());
     sizeOption->excludes(boardOption);
     boardOption->excludes(sizeOption);
-    app.add_option("-n,--count", count, "how many boards to generate")->check(CLI::PositiveNumber);
-    app.add_option("--seed", seed, "seed of the random sources");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        // The usage promises 2 for wrong input, whatever kind of parse error it was.
-        app.exit(e);
-        return 2;
-    }
+    app.add_option("-n,--count", count, "how many boards to generate")
+        ->transform(app::CommandLine::Integer<int>(1));
+    app.add_option("--seed", seed, "seed of the random sources")
+        ->transform(app::CommandLine::Integer<std::uint64_t>());
+    if (auto status = app::CommandLine::Parse(app, argc, argv, "board-check"))
+        return *status;
     if (size.empty() && boardId.empty())
         return Fail("give --size COLUMNSxROWS or --board ID");
 

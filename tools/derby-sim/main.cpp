@@ -21,6 +21,7 @@
 #include "DerbyLedger.h"
 #include "DerbySimBot.h"
 #include "app/Boot.h"
+#include "app/shell/CommandLine.h"
 #include "app/startup/StartupFailure.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -75,21 +76,16 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App cli{
         "derby-sim: plays the tutorial's derby and normal derbies headless and checks their results."};
+    using app::CommandLine;
     cli.add_option("--derbies", o.derbies, "Derbies to play, the tutorial's included (default 3)")
-        ->check(CLI::PositiveNumber);
-    cli.add_option("--seed", o.seed, "Seed of the game's and the bot's random sources (default 1)");
+        ->transform(CommandLine::Integer<int>(1));
+    cli.add_option("--seed", o.seed, "Seed of the game's and the bot's random sources (default 1)")
+        ->transform(CommandLine::Integer<std::uint64_t>());
     cli.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame (default 0.05)")
-        ->check(CLI::Range(0.005, 0.1));
+        ->check(CommandLine::Number(0.005, 0.1));
     cli.add_flag("--verbose", o.verbose, "Print the bot's choices and the game's console");
-    try {
-        cli.parse(argc, argv);
-    } catch (const CLI::CallForHelp&) {
-        std::printf("%s", cli.help().c_str());
-        return 0;
-    } catch (const CLI::ParseError& e) {
-        std::fprintf(stderr, "derby-sim: %s\n\n%s", e.what(), cli.help().c_str());
-        return 2;
-    }
+    if (auto status = CommandLine::Parse(cli, argc, argv, "derby-sim"))
+        return *status;
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "app/shell/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -14,9 +15,10 @@ int main(int argc, char** argv) {
     CLI::App cli{"Draws the engine's widget gallery."};
     std::string out = "widget_gallery.png";
     bool window = false;
-    cli.add_option("--out", out, "PNG to write (headless)");
+    cli.add_option("--out", out, "PNG to write (headless)")->check(app::CommandLine::NotEmpty());
     cli.add_flag("--window", window, "Open a window instead and run until it is closed");
-    CLI11_PARSE(cli, argc, argv);
+    if (auto status = app::CommandLine::Parse(cli, argc, argv, "gallery"))
+        return *status;
 
     engine::DisplayOptions o;
     o.headless = !window;

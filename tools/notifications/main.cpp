@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/shell/CommandLine.h"
 #include "engine/core/Console.h"
 #include "engine/platform/IsoTime.h"
 #include "engine/platform/LocalNotifications.h"
@@ -14,18 +15,20 @@ int main(int argc, char** argv) {
     std::string dataDir, file;
     bool raw = false;
     CLI::App cli{"Lists the local notifications scheduled by Stridemix."};
-    cli.add_option("--data-dir", dataDir, "The player's data folder (default: the per-user data folder)");
-    cli.add_option("--file", file, "A notification record to read instead");
+    cli.add_option("--data-dir", dataDir, "The player's data folder (default: the per-user data folder)")
+        ->check(app::CommandLine::NotEmpty());
+    cli.add_option("--file", file, "A notification record to read instead")
+        ->check(app::CommandLine::NotEmpty());
     cli.add_flag("--json", raw, "Print the record as it is stored");
-    CLI11_PARSE(cli, argc, argv);
+    if (auto status = app::CommandLine::Parse(cli, argc, argv, "notifications"))
+        return *status;
 
     if (file.empty()) {
         if (dataDir.empty())
             dataDir = engine::Paths::DefaultPersistentDataPath();
-        if (dataDir.empty()) {
-            std::fprintf(stderr, "notifications: no data folder; pass --data-dir DIR\n");
-            return 2;
-        }
+        if (dataDir.empty())
+            return app::CommandLine::Usage(cli, "notifications",
+                                           "no per-user data folder; pass --data-dir DIR");
         file = dataDir + "/notifications.json";
     }
     std::error_code ec;

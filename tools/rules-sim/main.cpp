@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/shell/CommandLine.h"
 #include "data/config/booster/BoosterConfigData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -130,20 +131,16 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int columns = 8, rows = 8;
     bool verbose = false;
-    app.add_option("--moves", moves, "swipes to play")->check(CLI::Range(0LL, 100000000LL));
-    app.add_option("--seed", seed, "seed of every random source");
-    app.add_option("--columns", columns, "board columns")->check(CLI::Range(3, 32));
-    app.add_option("--rows", rows, "board rows")->check(CLI::Range(3, 32));
+    using app::CommandLine;
+    app.add_option("--moves", moves, "swipes to play")
+        ->transform(CommandLine::Integer<long long>(0, 100000000));
+    app.add_option("--seed", seed, "seed of every random source")
+        ->transform(CommandLine::Integer<std::uint64_t>());
+    app.add_option("--columns", columns, "board columns")->transform(CommandLine::Integer<int>(3, 32));
+    app.add_option("--rows", rows, "board rows")->transform(CommandLine::Integer<int>(3, 32));
     app.add_flag("--verbose", verbose, "print each violation");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
-    } catch (const CLI::ParseError& e) {
-        // The usage promises 2 for wrong input, whatever kind of parse error it was.
-        app.exit(e);
-        return 2;
-    }
+    if (auto status = CommandLine::Parse(app, argc, argv, "rules-sim"))
+        return *status;
 
     {
         framework::ZLogger logger;

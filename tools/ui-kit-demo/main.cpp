@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/shell/CommandLine.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -18,15 +19,16 @@ int main(int argc, char** argv) {
     std::string out = "ui_kit.png";
     bool window = false;
     std::vector<float> notch{120, 80};
-    cli.add_option("--out", out, "PNG to write (headless)");
+    cli.add_option("--out", out, "PNG to write (headless)")->check(app::CommandLine::NotEmpty());
     cli.add_flag("--window", window, "Open a window instead and run until it is closed");
     cli.add_option("--notch", notch, "Pixels the safe area leaves out at the top and the bottom (0 0: none)")
-        ->expected(2);
-    CLI11_PARSE(cli, argc, argv);
-    if (notch[0] < 0 || notch[1] < 0 || notch[0] + notch[1] >= engine::kCanvasHeight) {
-        std::fprintf(stderr, "ui-kit-demo: --notch needs two sizes that leave part of the screen\n");
-        return 2;
-    }
+        ->expected(2)
+        ->check(app::CommandLine::Number(0, engine::kCanvasHeight));
+    if (auto status = app::CommandLine::Parse(cli, argc, argv, "ui-kit-demo"))
+        return *status;
+    if (notch[0] + notch[1] >= engine::kCanvasHeight)
+        return app::CommandLine::Usage(cli, "ui-kit-demo",
+                                       "--notch needs two sizes that leave part of the screen");
     const engine::Rect safeArea{0, notch[1], static_cast<float>(engine::kCanvasWidth),
                                 static_cast<float>(engine::kCanvasHeight) - notch[0] - notch[1]};
 

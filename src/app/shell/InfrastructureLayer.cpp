@@ -17,7 +17,8 @@ void InfrastructureLayer::OnInit() {
     std::weak_ptr<const bool> alive = _alive;
     // A group that cannot come onto the device stops the start behind the no-internet popup, whose
     // retry fetches again what failed. A group the installation does not hold at all is no network
-    // fault: the start stops with what is missing, as a missing configuration does.
+    // fault: the start stops with what is missing, as a missing configuration does. When the device
+    // itself cannot store the download, no retry can help either: the start stops and says it is the disk.
     if (ResourceService* resource = services->Resource()) {
         resource->ResourcesFailedEvent.Remove(_failedToken);
         _failedToken = resource->ResourcesFailedEvent.Add(
@@ -25,6 +26,12 @@ void InfrastructureLayer::OnInit() {
                 if (e.MissingFromInstall) {
                     StartupFailure::Stop("the asset group '" + e.MainKey + "' is missing: " + e.Reason +
                                          "; the installation is incomplete, damaged or moved");
+                    return;
+                }
+                if (e.LocalDisk) {
+                    StartupFailure::Stop("the game's downloads cannot be stored on this device (" + e.Reason +
+                                         "); free some disk space or check the data folder, then start "
+                                         "the game again");
                     return;
                 }
                 InitSceneInitializer* init = InitSceneInitializer::Instance();

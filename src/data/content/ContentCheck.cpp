@@ -515,7 +515,7 @@ void ContentCheck::CheckDerbies() {
             count += n;
             const auto racers = _config.AIConfig()->GetAINormalModeConfigDataList();
             if (n > 0 && std::none_of(racers.begin(), racers.end(),
-                                      [&](const auto& r) { return r->Difficulty == difficulty; }))
+                                      [d = difficulty](const auto& r) { return r->Difficulty == d; }))
                 Report(file, list, mix.Id, Name(difficulty), "no computer racer has the difficulty");
         }
         for (const auto* derby : derbies)

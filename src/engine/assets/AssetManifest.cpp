@@ -1,7 +1,9 @@
 #include "engine/assets/AssetManifest.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -14,6 +16,56 @@ bool Fail(std::string* error, const std::string& message) {
     if (error)
         *error = message;
     return false;
+}
+
+// Every value is checked for its JSON type and range before it is taken: the library's own conversions
+// throw on a wrong type, and narrow an out-of-range number without a word (a float from 1e300, an int
+// from 2^40).
+constexpr int kMaxImageSide = 1 << 15;
+
+bool IntIn(const ordered_json& v, std::int64_t min, std::int64_t max, int& out) {
+    if (!v.is_number_integer())
+        return false;
+    if (v.is_number_unsigned() ? v.get<std::uint64_t>() > static_cast<std::uint64_t>(max)
+                               : v.get<std::int64_t>() < min || v.get<std::int64_t>() > max)
+        return false;
+    out = static_cast<int>(v.get<std::int64_t>());
+    return true;
+}
+
+bool FloatOf(const ordered_json& v, float& out) {
+    if (!v.is_number())
+        return false;
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+        return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// An optional member: absent leaves the default; present, it must be of the member's type.
+template <class T>
+bool Member(const ordered_json& j, const char* name, T& out) {
+    auto it = j.find(name);
+    if (it == j.end())
+        return true;
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (!it->is_string())
+            return false;
+        out = it->get<std::string>();
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (!it->is_boolean())
+            return false;
+        out = it->get<bool>();
+    } else if constexpr (std::is_same_v<T, double>) {
+        if (!it->is_number() || !std::isfinite(it->get<double>()))
+            return false;
+        out = it->get<double>();
+    } else {
+        static_assert(std::is_same_v<T, int>);
+        return IntIn(*it, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), out);
+    }
+    return true;
 }
 
 ordered_json ValueToJson(const MaterialAsset::Value& v) {
@@ -30,49 +82,49 @@ std::optional<MaterialAsset::Value> ValueFromJson(const ordered_json& j) {
     if (!j.is_object() || j.size() != 1)
         return std::nullopt;
     auto it = j.begin();
-    if (it.key() == "float" && it->is_number())
-        return MaterialAsset::Value(it->get<float>());
-    if (it.key() == "int" && it->is_number_integer())
-        return MaterialAsset::Value(it->get<int>());
+    float f = 0;
+    int i = 0;
+    if (it.key() == "float" && FloatOf(*it, f))
+        return MaterialAsset::Value(f);
+    if (it.key() == "int" && IntIn(*it, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), i))
+        return MaterialAsset::Value(i);
     if (it.key() == "texture" && it->is_string())
         return MaterialAsset::Value(it->get<std::string>());
     if (it.key() == "vector" && it->is_array() && it->size() == 4) {
         MaterialAsset::Vector vec{};
-        for (int k = 0; k < 4; ++k) {
-            if (!(*it)[k].is_number())
+        for (int k = 0; k < 4; ++k)
+            if (!FloatOf((*it)[k], vec[k]))
                 return std::nullopt;
-            vec[k] = (*it)[k].get<float>();
-        }
         return MaterialAsset::Value(vec);
     }
     return std::nullopt;
 }
 
-bool ReadRect(const ordered_json& j, RectInt& r) {
+// A rectangle inside an image of the given size (the sums are taken in 64 bits: the corners of a
+// rectangle read from a file may lie anywhere).
+bool ReadRect(const ordered_json& j, int width, int height, RectInt& r) {
     if (!j.is_array() || j.size() != 4)
         return false;
-    for (auto& v : j)
-        if (!v.is_number_integer())
+    int v[4];
+    for (int k = 0; k < 4; ++k)
+        if (!IntIn(j[k], 0, kMaxImageSide, v[k]))
             return false;
-    r = {j[0].get<int>(), j[1].get<int>(), j[2].get<int>(), j[3].get<int>()};
-    return r.w >= 0 && r.h >= 0;
+    r = {v[0], v[1], v[2], v[3]};
+    return std::int64_t{r.x} + r.w <= width && std::int64_t{r.y} + r.h <= height;
 }
 
 bool ReadPivot(const ordered_json& j, Vec2& p) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         return false;
-    p = {j[0].get<float>(), j[1].get<float>()};
-    return true;
+    return FloatOf(j[0], p.x) && FloatOf(j[1], p.y);
 }
 
 bool ReadBorder(const ordered_json& j, std::array<int, 4>& b) {
     if (!j.is_array() || j.size() != 4)
         return false;
-    for (int k = 0; k < 4; ++k) {
-        if (!j[k].is_number_integer())
+    for (int k = 0; k < 4; ++k)
+        if (!IntIn(j[k], 0, kMaxImageSide, b[k]))
             return false;
-        b[k] = j[k].get<int>();
-    }
     return true;
 }
 
@@ -99,11 +151,19 @@ bool ParseEntry(const ordered_json& j, ManifestEntry& e, std::string* error) {
         if (!IsSafeRelativePath(e.location.file))
             return Fail(error, what + ": the file '" + e.location.file + "' is not a path inside the group");
         auto bytes = j.find("bytes");
-        if (bytes == j.end() || !bytes->is_number_integer() || bytes->get<std::int64_t>() < 0)
+        std::int64_t size = -1;
+        if (bytes != j.end() && bytes->is_number_unsigned()) {
+            if (bytes->get<std::uint64_t>() <=
+                static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+                size = bytes->get<std::int64_t>();
+        } else if (bytes != j.end() && bytes->is_number_integer()) {
+            size = bytes->get<std::int64_t>();
+        }
+        if (size < 0)
             return Fail(error, what + ": a file needs its size in 'bytes'");
-        e.location.bytes = bytes->get<std::int64_t>();
-        if (auto h = j.find("hash"); h != j.end() && h->is_string())
-            e.location.hash = h->get<std::string>();
+        e.location.bytes = size;
+        if (!Member(j, "hash", e.location.hash))
+            return Fail(error, what + ": 'hash' is not text");
     }
     if (auto l = j.find("labels"); l != j.end()) {
         if (!l->is_array())
@@ -119,10 +179,11 @@ bool ParseEntry(const ordered_json& j, ManifestEntry& e, std::string* error) {
         case AssetKind::Sprite: {
             if (e.location.file.empty())
                 return Fail(error, what + ": an image needs a file");
-            e.width = j.value("width", 0);
-            e.height = j.value("height", 0);
-            if (e.width <= 0 || e.height <= 0)
-                return Fail(error, what + ": an image needs its width and height");
+            auto w = j.find("width"), h = j.find("height");
+            if (w == j.end() || h == j.end() || !IntIn(*w, 1, kMaxImageSide, e.width) ||
+                !IntIn(*h, 1, kMaxImageSide, e.height))
+                return Fail(error, what + ": an image needs its width and height (1 to " +
+                                       std::to_string(kMaxImageSide) + " pixels)");
             if (auto p = j.find("pivot"); p != j.end() && !ReadPivot(*p, e.pivot))
                 return Fail(error, what + ": bad pivot");
             if (auto b = j.find("border"); b != j.end() && !ReadBorder(*b, e.border))
@@ -136,8 +197,7 @@ bool ParseEntry(const ordered_json& j, ManifestEntry& e, std::string* error) {
                     if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
                         return Fail(error, what + ": a packed sprite has no name");
                     ms.name = s["name"].get<std::string>();
-                    if (!s.contains("rect") || !ReadRect(s["rect"], ms.rect) || ms.rect.x < 0 ||
-                        ms.rect.y < 0 || ms.rect.x + ms.rect.w > e.width || ms.rect.y + ms.rect.h > e.height)
+                    if (!s.contains("rect") || !ReadRect(s["rect"], e.width, e.height, ms.rect))
                         return Fail(error, what + ": the sprite '" + ms.name + "' lies outside the atlas");
                     if (auto p = s.find("pivot"); p != s.end() && !ReadPivot(*p, ms.pivot))
                         return Fail(error, what + ": bad pivot of '" + ms.name + "'");
@@ -149,7 +209,9 @@ bool ParseEntry(const ordered_json& j, ManifestEntry& e, std::string* error) {
             break;
         }
         case AssetKind::Material: {
-            e.shader = j.value("shader", std::string("Sprites-Default"));
+            e.shader = "Sprites-Default";
+            if (!Member(j, "shader", e.shader))
+                return Fail(error, what + ": 'shader' is not text");
             if (auto props = j.find("properties"); props != j.end()) {
                 if (!props->is_object())
                     return Fail(error, what + ": 'properties' is not an object");
@@ -163,8 +225,7 @@ bool ParseEntry(const ordered_json& j, ManifestEntry& e, std::string* error) {
             break;
         }
         case AssetKind::ScriptableObject: {
-            e.type = j.value("type", std::string());
-            if (e.type.empty())
+            if (!Member(j, "type", e.type) || e.type.empty())
                 return Fail(error, what + ": an authored asset names its type");
             auto data = j.find("data");
             e.data = data == j.end() ? std::string("{}") : data->dump();
@@ -182,9 +243,13 @@ bool ParseEntry(const ordered_json& j, ManifestEntry& e, std::string* error) {
         case AssetKind::AudioClip:
             if (e.location.file.empty())
                 return Fail(error, what + ": an audio clip needs a file");
-            e.seconds = j.value("seconds", 0.0);
-            e.loop = j.value("loop", false);
-            e.mixerGroup = j.value("mixerGroup", std::string("SFX"));
+            e.mixerGroup = "SFX";
+            if (!Member(j, "seconds", e.seconds) || e.seconds < 0)
+                return Fail(error, what + ": 'seconds' is not a length of time");
+            if (!Member(j, "loop", e.loop))
+                return Fail(error, what + ": 'loop' is not true or false");
+            if (!Member(j, "mixerGroup", e.mixerGroup))
+                return Fail(error, what + ": 'mixerGroup' is not text");
             break;
         case AssetKind::Font:
             if (e.location.file.empty())
@@ -228,7 +293,10 @@ std::optional<AssetManifest> AssetManifest::Parse(const std::string& text, std::
         return std::nullopt;
     }
     m.group = j["group"].get<std::string>();
-    m.version = j.value("version", 1);
+    if (!Member(j, "version", m.version)) {
+        Fail(error, "the manifest of '" + m.group + "' has a 'version' that is not a whole number");
+        return std::nullopt;
+    }
     auto assets = j.find("assets");
     if (assets == j.end() || !assets->is_array()) {
         Fail(error, "the manifest of '" + m.group + "' has no 'assets' list");

@@ -92,6 +92,31 @@ AssetStore* AssetStore::Main() {
     return g_main;
 }
 
+bool AssetStore::CheckShippedGroups(const std::string& localRoot, std::string* error) {
+    std::error_code ec;
+    std::vector<fs::path> folders;
+    for (fs::directory_iterator it(localRoot, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_directory(ec) && fs::exists(it->path() / AssetManifest::kFileName, ec))
+            folders.push_back(it->path());
+    std::sort(folders.begin(), folders.end());
+    for (const auto& folder : folders) {
+        std::string why;
+        auto manifest = AssetManifest::Read((folder / AssetManifest::kFileName).string(), &why);
+        const std::string name = folder.filename().string();
+        if (manifest && manifest->group != name) {
+            why = "its manifest names the group '" + manifest->group + "'";
+            manifest.reset();
+        }
+        if (!manifest) {
+            if (error)
+                *error = "the asset group '" + name + "' that ships with the game is damaged (" + why +
+                         "); the installation is incomplete or damaged";
+            return false;
+        }
+    }
+    return true;
+}
+
 // [SECTION] Finding and resolving groups --------------------------------------------------------------------
 AssetStore::Group* AssetStore::Find(const std::string& name) {
     for (auto& g : _groups)
@@ -132,6 +157,9 @@ AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* err
             if (ec || !manifest->Write(cache + "/" + AssetManifest::kFileName, &why)) {
                 if (ec)
                     why = "cannot create the cache folder '" + cache + "': " + ec.message();
+                std::error_code ignored;
+                fs::remove(cache + "/" + AssetManifest::kFileName, ignored);
+                _diskProblem = why;
                 manifest.reset();
             }
         }
@@ -139,7 +167,18 @@ AssetStore::Group* AssetStore::Resolve(const std::string& name, std::string* err
         fresh->remote = true;
         fresh->folder = cache;
         fresh->serverFolder = server;
-        manifest = AssetManifest::Read(cache + "/" + AssetManifest::kFileName, &why);
+        const std::string cached = cache + "/" + AssetManifest::kFileName;
+        manifest = AssetManifest::Read(cached, &why);
+        if (manifest && manifest->group != name) {
+            why = "the manifest of '" + name + "' names the group '" + manifest->group + "'";
+            manifest.reset();
+        }
+        if (!manifest) {
+            // A damaged copy of the catalogue is only a copy: drop it, so the next look-up fetches the
+            // server's again instead of failing on it at every start.
+            fs::remove(cached, ec);
+            why += "; the cached copy was dropped and is fetched again";
+        }
     } else {
         why = "the group '" + name + "' is neither shipped with the game (" +
               (_settings.localRoot.empty() ? std::string("no packaged folder") : local) +
@@ -240,9 +279,35 @@ bool AssetStore::IsCached(const Group& g, const AssetLocation& l) const {
     if (!g.remote || l.file.empty())
         return true;
     auto it = std::find_if(g.index.begin(), g.index.end(), [&](auto& p) { return p.first == l.file; });
-    if (it == g.index.end() || it->second != l.hash)
+    if (it == g.index.end() || (!l.hash.empty() && it->second != l.hash))
         return false;
-    return FileSize(g.folder + "/" + l.file) == l.bytes;
+    const std::string path = g.folder + "/" + l.file;
+    if (FileSize(path) != l.bytes)
+        return false;
+    return HasHash(path, it->second);
+}
+
+bool AssetStore::HasHash(const std::string& path, const std::string& hash) const {
+    // The size alone would trust a file overwritten with other bytes of the same size for ever. Hashing
+    // is done once per version of the file on disk (its size and time of change), not at every look.
+    std::error_code ec;
+    const auto changed = fs::last_write_time(path, ec);
+    if (ec)
+        return false;
+    const std::int64_t size = FileSize(path);
+    auto known = std::find_if(_verified.begin(), _verified.end(), [&](auto& v) { return v.path == path; });
+    if (known != _verified.end() && known->size == size && known->changed == changed)
+        return known->hash == hash;
+    auto actual = HashFile(path);
+    if (!actual)
+        return false;
+    if (known == _verified.end())
+        known = _verified.insert(_verified.end(), Verified{path, size, changed, *actual});
+    else
+        *known = Verified{path, size, changed, *actual};
+    if (*actual != hash)
+        Console::Warning("Cached file '" + path + "' differs from the one downloaded; it is fetched again");
+    return *actual == hash;
 }
 
 std::string AssetStore::PathOf(const Group& g, const AssetLocation& l) const {
@@ -399,9 +464,21 @@ bool AssetStore::MoveBytes(AssetDownload& d, AssetDownload::File& f, std::int64_
         return fail("the content server sent less of '" + f.file + "' than its size");
     std::error_code ec;
     fs::create_directories(fs::path(part).parent_path(), ec);
-    std::ofstream out(part, std::ios::binary | (f.done == 0 ? std::ios::trunc : std::ios::app));
-    if (!out || !out.write(chunk.data(), n))
-        return fail("cannot write '" + part + "'");
+    bool written = false;
+    {
+        std::ofstream out(part, std::ios::binary | (f.done == 0 ? std::ios::trunc : std::ios::app));
+        written = out && out.write(chunk.data(), n) && out.flush();
+        out.close();
+        written = written && !out.fail();
+    }
+    if (!written) {
+        // The device, not the network: say so, and leave no partial file behind.
+        _diskProblem = "cannot write '" + part + "'" + (ec ? ": " + ec.message() : std::string()) +
+                       " (the disk may be full, or the cache folder cannot be written)";
+        fs::remove(part, ec);
+        return fail(_diskProblem);
+    }
+    _diskProblem.clear();
     f.done += n;
     d._status.downloadedBytes += n;
     return true;
@@ -425,6 +502,9 @@ bool AssetStore::FinishFile(AssetDownload::File& f, std::string& error) {
     fs::rename(part, final, ec);
     if (ec) {
         error = "cannot store '" + final + "': " + ec.message();
+        _diskProblem = error;
+        std::error_code ignored;
+        fs::remove(part, ignored);
         return false;
     }
     std::erase_if(g->index, [&](auto& p) { return p.first == f.file; });
@@ -440,14 +520,20 @@ void AssetStore::SaveIndex(const Group& g) {
         j[file] = hash;
     // Written aside and renamed, so a crash never leaves half an index.
     const std::string path = g.folder + "/" + kIndexFile;
+    bool written = false;
     {
         std::ofstream out(path + ".tmp", std::ios::binary | std::ios::trunc);
-        out << j.dump(1, '\t');
+        written = out && (out << j.dump(1, '\t')) && out.flush();
+        out.close();
+        written = written && !out.fail();
     }
     std::error_code ec;
-    fs::rename(path + ".tmp", path, ec);
-    if (ec)
-        Console::Warning("Cannot write the cache index '" + path + "': " + ec.message());
+    if (written)
+        fs::rename(path + ".tmp", path, ec);
+    if (!written || ec) {
+        fs::remove(path + ".tmp", ec);
+        Console::Warning("Cannot write the cache index '" + path + "'" + (ec ? ": " + ec.message() : ""));
+    }
 }
 
 // [SECTION] Loading and releasing assets --------------------------------------------------------------------

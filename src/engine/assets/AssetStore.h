@@ -9,6 +9,7 @@
 // transfers fail or stop halfway; a download that receives nothing for the stall time-out fails, so
 // the game can show its no-internet popup instead of waiting forever.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,9 @@ public:
     // The baked groups next to the executable ("AssetGroups", "ContentServer") and the cache
     // "AssetCache" in the persistent data folder.
     static AssetStoreSettings DefaultSettings();
+    // Reads the manifest of every group under localRoot: a shipped group cannot be fetched again, so a
+    // damaged one must stop the start (false, with a message naming the group and the fault).
+    static bool CheckShippedGroups(const std::string& localRoot, std::string* error);
     static void Use(AssetStore* store);
     static AssetStore* Main();
 
@@ -73,6 +77,10 @@ public:
     // Assets still in memory (held here or elsewhere).
     std::size_t LiveAssetCount();
 
+    // Non-empty while the last write into the cache failed (a full disk, a file where the cache folder
+    // should be): the network is not to blame, and retrying the download cannot help.
+    const std::string& diskProblem() const { return _diskProblem; }
+
     // Forgets downloaded files (of the locations, or of everything).
     void ClearCache(const std::vector<AssetLocation>& locations);
     void ClearCache();
@@ -82,6 +90,7 @@ private:
     Group* Resolve(const std::string& name, std::string* error);
     Group* Find(const std::string& name);
     bool IsCached(const Group& g, const AssetLocation& l) const;
+    bool HasHash(const std::string& path, const std::string& hash) const;
     std::string PathOf(const Group& g, const AssetLocation& l) const;
     void Tick();
     void Step(AssetDownload& d, double dt);
@@ -95,6 +104,14 @@ private:
     std::vector<AssetPtr> _held;
     std::vector<std::weak_ptr<const Asset>> _live;
     Application::HookId _hook = 0;
+    struct Verified {
+        std::string path;
+        std::int64_t size = 0;
+        std::filesystem::file_time_type changed;
+        std::string hash;
+    };
+    mutable std::vector<Verified> _verified;  // files whose content hash was read
+    std::string _diskProblem;
 };
 
 }  // namespace engine

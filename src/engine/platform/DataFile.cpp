@@ -16,14 +16,21 @@ bool DataFile::WriteAtomically(const std::string& path, const std::string& text,
     const std::string tmp = path + ".tmp";
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush()) {
+        // A full disk may only show when the last bytes go out, at the close.
+        bool written =
+            out && out.write(text.data(), static_cast<std::streamsize>(text.size())) && out.flush();
+        out.close();
+        if (!written || out.fail()) {
             if (error)
-                *error = "cannot write '" + tmp + "'";
+                *error = "cannot write '" + tmp + "' (the disk may be full or the folder read-only)";
+            fs::remove(tmp, ec);  // no half-written file stays behind
             return false;
         }
     }
     fs::rename(tmp, path, ec);
     if (ec) {
+        std::error_code ignored;
+        fs::remove(tmp, ignored);
         if (error)
             *error = "cannot replace '" + path + "': " + ec.message();
         return false;

@@ -1,5 +1,8 @@
 #include "engine/platform/Haptics.h"
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
@@ -53,7 +56,8 @@ std::optional<HapticClip> HapticClip::FromJson(const std::string& name, const st
     HapticClip clip;
     clip.name = name;
     for (auto& t : j["times"]) {
-        if (!t.is_number())
+        // A float from a number beyond its range is undefined: such a clip is refused.
+        if (!t.is_number() || !(std::fabs(t.get<double>()) <= std::numeric_limits<float>::max()))
             return fail("a time is not a number");
         clip.times.push_back(t.get<float>());
     }
@@ -61,7 +65,7 @@ std::optional<HapticClip> HapticClip::FromJson(const std::string& name, const st
         if (!j["amplitudes"].is_array() || j["amplitudes"].size() != clip.times.size())
             return fail("the amplitudes do not match the times");
         for (auto& a : j["amplitudes"]) {
-            if (!a.is_number())
+            if (!a.is_number() || !(std::fabs(a.get<double>()) <= std::numeric_limits<float>::max()))
                 return fail("an amplitude is not a number");
             clip.amplitudes.push_back(a.get<float>());
         }

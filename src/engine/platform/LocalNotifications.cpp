@@ -1,8 +1,11 @@
 #include "engine/platform/LocalNotifications.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Console.h"
 #include "engine/platform/DataFile.h"
@@ -25,6 +28,18 @@ const char* FileLocalNotifications::StatusName(NotificationStatus status) {
     }
     return "Unknown";
 }
+
+namespace {
+// Ids are handed out counting up from 1; one read from the file must leave room for the next.
+constexpr int kLastId = std::numeric_limits<int>::max() - 1;
+
+int ReadId(const ordered_json& v, const std::string& what, int last = kLastId) {
+    if (!v.is_number_integer() || (v.is_number_unsigned() && v.get<std::uint64_t>() > std::uint64_t(last)) ||
+        v.get<std::int64_t>() < 1 || v.get<std::int64_t>() > last)
+        throw std::runtime_error(what + " " + v.dump() + " is not an id from 1 to " + std::to_string(last));
+    return static_cast<int>(v.get<std::int64_t>());
+}
+}  // namespace
 
 FileLocalNotifications::FileLocalNotifications(std::string file) : _file(std::move(file)) {
     Load();
@@ -55,13 +70,13 @@ void FileLocalNotifications::Load() {
         return;
     }
     try {
-        _nextId = j.value("nextId", 1);
+        _nextId = ReadId(j.value("nextId", ordered_json(1)), "nextId", kLastId + 1);
         for (auto& c : j.value("channels", ordered_json::array()))
             _channels.push_back({c.at("id").get<std::string>(), c.value("name", std::string()),
                                  c.value("description", std::string()), c.value("importance", 3)});
         for (auto& n : j.value("notifications", ordered_json::array())) {
             NotificationRecord r;
-            r.id = n.at("id").get<int>();
+            r.id = ReadId(n.at("id"), "a notification's id");
             r.channel = n.at("channel").get<std::string>();
             r.status = n.value("status", std::string()) == "Delivered" ? NotificationStatus::Delivered
                                                                        : NotificationStatus::Scheduled;
@@ -145,6 +160,10 @@ int FileLocalNotifications::Schedule(const LocalNotification& notification, cons
         Console::Error("[LocalNotifications] Cannot schedule on the unregistered channel '" + channel + "'");
         return -1;
     }
+    if (_nextId > kLastId) {
+        Console::Error("[LocalNotifications] No notification id is left to schedule with");
+        return -1;
+    }
     NotificationRecord r;
     r.id = _nextId++;
     r.channel = channel;
@@ -158,6 +177,11 @@ int FileLocalNotifications::ScheduleWithId(int id, const LocalNotification& noti
                                            const std::string& channel) {
     if (id <= 0)
         return Schedule(notification, channel);
+    if (id > kLastId) {
+        Console::Error("[LocalNotifications] The id " + std::to_string(id) + " is beyond the last id " +
+                       std::to_string(kLastId));
+        return -1;
+    }
     if (Simulation::FaultOf(simulated::Notifications) != SimulatedFault::None) {
         Console::Warning("[LocalNotifications] The notification service is unavailable");
         return -1;

@@ -80,12 +80,23 @@ bool Paths::SetPersistentDataPath(const std::string& dir, std::string* error) {
 }
 
 std::string Paths::DefaultPersistentDataPath() {
-    char* pref = SDL_GetPrefPath("", "stridemix");
-    if (!pref)
-        return {};
-    std::string s = StripSlash(pref);
-    SDL_free(pref);
-    return s;
+    // XDG_DATA_HOME, else HOME/.local/share; an empty or relative value counts as unset. (The platform
+    // library takes them as they are, and an empty HOME made it "/.local/share/...".)
+    auto absolute = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v && v[0] == '/' ? std::string(v) : std::string();
+    };
+    std::string base = absolute("XDG_DATA_HOME");
+    if (base.empty()) {
+        base = absolute("HOME");
+        if (base.empty())
+            return {};
+        base = StripSlash(base) + "/.local/share";
+    }
+    std::string dir = StripSlash(base) + "/stridemix";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    return dir;
 }
 
 const std::string& Paths::ResourcesRoot() {

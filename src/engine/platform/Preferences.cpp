@@ -80,8 +80,9 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& path
             if (fs::exists(path + suffix, ignored))
                 fs::rename(path + suffix, aside + suffix, ignored);
         }
-        Console::Error("Preferences store '" + path + "' could not be read as a database; it was moved to '" +
-                       aside + "' and a new store was started.");
+        Console::Error("Preferences store '" + path + "' could not be read as a database (" +
+                       why.substr(std::string("notadb:").size()) + "); it was moved to '" + aside +
+                       "' and a new store was started.");
         store->_movedAside = aside;
         if (store->Init(&why))
             return store;
@@ -136,7 +137,47 @@ bool PreferencesStore::Init(std::string* error) {
         _db = nullptr;
         return false;
     }
+    // A file that cannot be written opens read-only without a word, and every save of the session
+    // would fail after it: refuse it here, where the player can still be told.
+    if (sqlite3_db_readonly(_db, "main") == 1) {
+        *error = "the file cannot be written (read-only)";
+        sqlite3_close(_db);
+        _db = nullptr;
+        return false;
+    }
+    // Damaged pages do not stop a database from opening: the rows on them would read as absent and
+    // later writes fail. The quick check reads every page once; a store that fails it is treated like
+    // a file that is not a database.
+    std::string damage = QuickCheck();
+    if (!damage.empty()) {
+        *error = "notadb:the file is damaged: " + damage;
+        sqlite3_close(_db);
+        _db = nullptr;
+        return false;
+    }
     return true;
+}
+
+std::string PreferencesStore::QuickCheck() const {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(_db, "PRAGMA quick_check(1);", -1, &st, nullptr);
+    std::string result;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        result = text ? reinterpret_cast<const char*>(text) : "";
+        if (result == "ok")
+            result.clear();
+        // One line for the console: the check's findings come as several.
+        for (char& c : result)
+            if (c == '\n')
+                c = ' ';
+    } else {
+        result = sqlite3_errmsg(_db);
+    }
+    sqlite3_finalize(st);
+    return result;
 }
 
 PreferencesStore::~PreferencesStore() {

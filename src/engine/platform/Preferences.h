@@ -13,8 +13,9 @@ namespace engine {
 
 class PreferencesStore {
 public:
-    // Opens (or creates) the store at path. A file that is not a database is renamed aside (a console
-    // error names both paths) and a fresh store started. Null only when no store can be opened at all;
+    // Opens (or creates) the store at path. A file that is not a database, or one that fails the quick
+    // integrity check, is renamed aside (a console error names both paths) and a fresh store started; a
+    // file that cannot be written is refused. Null only when no store can be opened at all;
     // the reason, naming the path, goes to *error when given, else to the console.
     static std::unique_ptr<PreferencesStore> Open(const std::string& path, std::string* error = nullptr);
     // An in-memory store (tests).
@@ -69,6 +70,8 @@ private:
     bool Init(std::string* error);
     bool Put(const std::string& key, char kind, const std::string* text, double number);
     bool Exec(const char* sql);
+    // Empty when the quick integrity check passes, else its first finding.
+    std::string QuickCheck() const;
     struct Row {
         char kind;
         std::string text;

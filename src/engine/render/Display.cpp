@@ -7,6 +7,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/render/PngFile.h"
 
 namespace engine {
 namespace {
@@ -164,10 +165,10 @@ bool Display::SaveScreenshot(const std::string& path, std::string* error) {
     }
     bool ok =
         SDL_RenderReadPixels(g_renderer, &rect, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
-    if (ok)
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok && error)
-        *error = std::string("cannot write '") + path + "': " + SDL_GetError();
+        *error = std::string("cannot read the canvas for '") + path + "': " + SDL_GetError();
+    if (ok)
+        ok = PngFile::Save(surface, path, error);
     SDL_FreeSurface(surface);
     return ok;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/config/Config.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Console.h"
 #include "framework/services/ZTimerService.h"
 
@@ -91,6 +92,10 @@ void AddressableAssetAdapter::Fail(const std::string& mainKey, const std::string
     e.MainKey = mainKey;
     e.Reason = reason;
     e.MissingFromInstall = missingFromInstall;
+    if (engine::AssetStore* store = _provider->Store(); store && !store->diskProblem().empty()) {
+        e.LocalDisk = true;
+        e.Reason = store->diskProblem();
+    }
     framework::ZExtensions::Raise(AssetGroupsFailedEvent, this, e);
 }
 

@@ -29,6 +29,9 @@ struct AssetGroupsFailedEventArgs : framework::ZEventArgs {
     // The group is not part of the installation at all (no folder or catalogue of it anywhere): a
     // broken or moved install, which no retry of a download can mend.
     bool MissingFromInstall = false;
+    // The device could not store what came (a full disk, a cache folder that cannot be written): a retry
+    // of the download cannot help, and the player is told it is the disk.
+    bool LocalDisk = false;
 };
 
 class AddressableAssetAdapter {

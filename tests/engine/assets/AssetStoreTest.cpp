@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/assets/AssetGroup.h"
 #include "engine/assets/AssetManifest.h"
@@ -339,6 +341,42 @@ TEST(AssetManifestTest, RefusesEntriesThatAreBrokenOrLeaveTheGroupFolder) {
         {R"({"name":"a","kind":"SpriteAtlas","file":"a.png","bytes":1,"width":8,"height":8,
             "sprites":[{"name":"s","rect":[4,4,8,8]}]})",
          "outside the atlas"},
+        // Members of the wrong JSON type are refused by name, never thrown out of the reader.
+        {R"({"name":"a","kind":"Sprite","file":"a.png","bytes":1,"width":"64","height":8})",
+         "width and height"},
+        {R"({"name":"a","kind":"Sprite","file":"a.png","bytes":1,"width":64,"height":null})",
+         "width and height"},
+        {R"({"name":"a","kind":"Sprite","file":"a.png","bytes":1,"width":6.5,"height":8})",
+         "width and height"},
+        {R"({"name":"a","kind":"Sprite","file":"a.png","bytes":1,"width":8,"height":8,"pivot":["x",0]})",
+         "bad pivot"},
+        {R"({"name":"a","kind":"TextAsset","file":"a.txt","bytes":"12"})", "size in 'bytes'"},
+        {R"({"name":"a","kind":"TextAsset","file":"a.txt","bytes":1,"hash":7})", "'hash' is not text"},
+        {R"({"name":"a","kind":"Material","shader":["Glow"]})", "'shader' is not text"},
+        {R"({"name":"a","kind":"ScriptableObject","type":{"x":1}})", "names its type"},
+        {R"({"name":"a","kind":"AudioClip","file":"a.wav","bytes":1,"seconds":"long"})", "'seconds'"},
+        {R"({"name":"a","kind":"AudioClip","file":"a.wav","bytes":1,"loop":1})", "'loop'"},
+        {R"({"name":"a","kind":"AudioClip","file":"a.wav","bytes":1,"mixerGroup":false})", "'mixerGroup'"},
+        {R"({"name":"a","kind":"TextAsset","text":"x","labels":[1]})", "a label is not text"},
+        // Numbers beyond their range: sums over them would overflow, conversions would be undefined.
+        {R"({"name":"a","kind":"SpriteAtlas","file":"a.png","bytes":1,"width":8,"height":8,
+            "sprites":[{"name":"s","rect":[2147483647,0,1,1]}]})",
+         "outside the atlas"},
+        {R"({"name":"a","kind":"SpriteAtlas","file":"a.png","bytes":1,"width":8,"height":8,
+            "sprites":[{"name":"s","rect":[1,1,2147483647,2147483647]}]})",
+         "outside the atlas"},
+        {R"({"name":"a","kind":"SpriteAtlas","file":"a.png","bytes":1,"width":8,"height":8,
+            "sprites":[{"name":"s","rect":[-1,0,1,1]}]})",
+         "outside the atlas"},
+        {R"({"name":"a","kind":"Sprite","file":"a.png","bytes":1,"width":4294967297,"height":8})",
+         "width and height"},
+        {R"({"name":"a","kind":"Sprite","file":"a.png","bytes":1,"width":8,"height":8,"pivot":[1e300,0]})",
+         "bad pivot"},
+        {R"({"name":"a","kind":"Sprite","file":"a.png","bytes":1,"width":8,"height":8,"border":[0,0,0,9e18]})",
+         "bad border"},
+        {R"({"name":"a","kind":"TextAsset","file":"a.txt","bytes":18446744073709551615})", "'bytes'"},
+        {R"({"name":"a","kind":"Material","properties":{"_A":{"float":1e300}}})", "no valid value"},
+        {R"({"name":"a","kind":"Material","properties":{"_A":{"int":2147483648}}})", "no valid value"},
     };
     for (const Case& c : cases) {
         std::string text = std::string(R"({"group":"Game","assets":[)") + c.entry + "]}";
@@ -348,6 +386,136 @@ TEST(AssetManifestTest, RefusesEntriesThatAreBrokenOrLeaveTheGroupFolder) {
     }
     EXPECT_TRUE(
         AssetManifest::Parse(R"({"group":"Game","assets":[{"name":"a","kind":"TextAsset","text":"hi"}]})"));
+
+    // The manifest's own members.
+    const Case manifests[] = {
+        {R"({"group":"Game","version":"2","assets":[]})", "'version'"},
+        {R"({"group":"Game","version":1e300,"assets":[]})", "'version'"},
+        {R"({"group":"Game","version":4294967296,"assets":[]})", "'version'"},
+        {R"({"group":7,"assets":[]})", "names no group"},
+        {R"({"group":"Game","assets":{"a":1}})", "no 'assets' list"},
+        {R"([{"group":"Game"}])", "not a JSON object"},
+    };
+    for (const Case& c : manifests) {
+        std::string error;
+        EXPECT_FALSE(AssetManifest::Parse(c.entry, &error)) << c.entry;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+}
+
+TEST_F(AssetStoreTest, ADamagedManifestIsDroppedWhenCachedAndStopsTheStartWhenShipped) {
+    const fs::path cached = root / "data" / "AssetCache" / "Remote_Common" / AssetManifest::kFileName;
+    {
+        AssetStore first(Settings(0));
+        auto d = first.DownloadDependencies(RemoteAll(first));
+        Application::Step(1, 0.1);
+        ASSERT_EQ(d->GetDownloadStatus().state, DownloadState::Succeeded);
+    }
+    ASSERT_TRUE(fs::exists(cached));
+    const std::string good = ReadFile(cached);
+    const fs::path server = root / "server";
+    fs::rename(server, root / "server-away");
+
+    // Offline with a damaged cached catalogue: the group is missing, and the copy is gone.
+    WriteFile(cached, R"({"group":"Remote_Common","version":1,"assets":[{"name":"a","kind":"Sprite",)"
+                      R"("file":"a.png","bytes":1,"width":"wide","height":8}]})");
+    {
+        ConsoleCapture capture;
+        AssetStore offline(Settings());
+        std::string error;
+        EXPECT_TRUE(offline.LoadResourceLocations("Remote_Common", AssetKind::SpriteAtlas, &error).empty());
+        EXPECT_NE(error.find("width and height"), std::string::npos) << error;
+        EXPECT_NE(error.find("dropped"), std::string::npos) << error;
+        EXPECT_FALSE(fs::exists(cached));
+    }
+    // With the server back it is fetched again.
+    fs::rename(root / "server-away", server);
+    {
+        AssetStore online(Settings());
+        EXPECT_EQ(RemoteAll(online).size(), 2u);
+        EXPECT_EQ(ReadFile(cached), good);
+    }
+
+    // A shipped group cannot be fetched again: the check at start names it.
+    std::string error;
+    EXPECT_TRUE(AssetStore::CheckShippedGroups((root / "local").string(), &error)) << error;
+    WriteFile(root / "local" / "Local_Common" / AssetManifest::kFileName,
+              R"({"group":"Local_Common","version":[1],"assets":[]})");
+    EXPECT_FALSE(AssetStore::CheckShippedGroups((root / "local").string(), &error));
+    EXPECT_NE(error.find("'Local_Common'"), std::string::npos) << error;
+    EXPECT_NE(error.find("'version'"), std::string::npos) << error;
+}
+
+TEST_F(AssetStoreTest, ACachedFileChangedOnDiskIsFetchedAgain) {
+    AssetStore store(Settings(0));
+    auto locations = RemoteAll(store);
+    auto d = store.DownloadDependencies(locations);
+    Application::Step(1, 0.1);
+    ASSERT_EQ(d->GetDownloadStatus().state, DownloadState::Succeeded);
+    EXPECT_EQ(store.GetDownloadSize(locations), 0);
+
+    // Other bytes of the same size (and an older time of change would not save it either).
+    const fs::path atlas = root / "data" / "AssetCache" / "Remote_Common" / "Atlases/Atlas_Icons.png";
+    const auto when = fs::last_write_time(atlas);
+    WriteFile(atlas, Bytes(1000, 'z'));
+    fs::last_write_time(atlas, when - std::chrono::seconds(5));
+    ConsoleCapture capture;
+    EXPECT_EQ(store.GetDownloadSize(locations), 1000) << "the running game looks again";
+    EXPECT_FALSE(store.LoadAssets(locations));
+    {
+        AssetStore next(Settings(0));
+        EXPECT_EQ(next.GetDownloadSize(RemoteAll(next)), 1000) << "and so does the next start";
+    }
+    EXPECT_TRUE(capture.Contains(ConsoleLevel::Warning, "fetched again"));
+    auto refetch = store.DownloadDependencies(locations);
+    Application::Step(1, 0.1);
+    ASSERT_EQ(refetch->GetDownloadStatus().state, DownloadState::Succeeded);
+    EXPECT_EQ(ReadFile(atlas), Bytes(1000, 'c'));
+    EXPECT_EQ(store.GetDownloadSize(locations), 0);
+    EXPECT_TRUE(store.LoadAssets(locations));
+}
+
+TEST_F(AssetStoreTest, ADiskThatCannotStoreTheDownloadIsNamedAndLeavesNoPartialFiles) {
+    ConsoleCapture quiet;
+    const fs::path cache = root / "data" / "AssetCache";
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;  // after the group was looked up
+        bool resolves;
+    };
+    const Case cases[] = {
+        {"a file where the cache folder should be",
+         [&] {
+             fs::create_directories(root / "data");
+             WriteFile(cache, "not a folder");
+         },
+         false},
+        {"a file where a folder of the group should be",
+         [&] { WriteFile(cache / "Remote_Common" / "Atlases", "not a folder"); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "data");
+        AssetStore store(Settings(0));
+        if (!c.resolves) {
+            c.spoil();
+            EXPECT_TRUE(RemoteAll(store).empty());
+            EXPECT_FALSE(store.diskProblem().empty());
+            EXPECT_NE(store.diskProblem().find("cache folder"), std::string::npos) << store.diskProblem();
+            continue;
+        }
+        auto locations = RemoteAll(store);
+        ASSERT_EQ(locations.size(), 2u);
+        EXPECT_TRUE(store.diskProblem().empty());
+        c.spoil();
+        auto d = store.DownloadDependencies(locations);
+        Application::Step(1, 0.1);
+        EXPECT_EQ(d->GetDownloadStatus().state, DownloadState::Failed);
+        EXPECT_NE(store.diskProblem().find("disk may be full"), std::string::npos) << store.diskProblem();
+        EXPECT_EQ(d->GetDownloadStatus().error, store.diskProblem());
+        for (auto& entry : fs::recursive_directory_iterator(cache))
+            EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -150,4 +151,49 @@ TEST_F(LocalNotificationsTest, AChosenIdReplacesItsNotificationAndIsNeverHandedO
     }
     FileLocalNotifications again(file);
     EXPECT_EQ(again.Schedule(ComeBack(minutes{5}), "CloseSessionMin"), 16);
+}
+
+// A notification record from the data folder with numbers it could not have written: refused as a whole
+// (as any broken record is), never overflowing into the next id.
+TEST_F(LocalNotificationsTest, IdsOutOfRangeInTheRecordAreRefused) {
+    const std::string fire = "\"fireTime\": \"2024-03-10T13:00:00\"";
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"the largest int as an id",
+         "{\"channels\":[{\"id\":\"c\"}],\"notifications\":[{\"id\":2147483647,\"channel\":\"c\"," + fire +
+             "}]}"},
+        {"an id beyond int", "{\"notifications\":[{\"id\":4294967296,\"channel\":\"c\"," + fire + "}]}"},
+        {"a negative id", "{\"notifications\":[{\"id\":-3,\"channel\":\"c\"," + fire + "}]}"},
+        {"a text id", "{\"notifications\":[{\"id\":\"7\",\"channel\":\"c\"," + fire + "}]}"},
+        {"nextId beyond int", "{\"nextId\":2147483648}"},
+        {"nextId of the wrong type", "{\"nextId\":[1]}"},
+        {"nextId zero", "{\"nextId\":0}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_directories(dir);
+        std::ofstream(file, std::ios::trunc) << c.text;
+        ConsoleCapture capture;
+        FileLocalNotifications n(file);
+        EXPECT_FALSE(n.loadedCleanly());
+        EXPECT_TRUE(n.List().empty());
+        n.RegisterChannel({"c", "c", "", 3});
+        EXPECT_EQ(n.Schedule(ComeBack(minutes{5}), "c"), 1) << "ids start again from 1";
+    }
+
+    // The last id is handed out once, then scheduling is refused instead of wrapping around.
+    fs::remove(file);
+    FileLocalNotifications n(file);
+    n.RegisterChannel({"c", "c", "", 3});
+    const int last = std::numeric_limits<int>::max() - 1;
+    EXPECT_EQ(n.ScheduleWithId(last, ComeBack(minutes{5}), "c"), last);
+    ConsoleCapture capture;
+    EXPECT_EQ(n.ScheduleWithId(last + 1, ComeBack(minutes{5}), "c"), -1);
+    EXPECT_EQ(n.Schedule(ComeBack(minutes{5}), "c"), -1);
+    EXPECT_TRUE(capture.Contains(ConsoleLevel::Error, "id"));
+    FileLocalNotifications reopened(file);
+    EXPECT_TRUE(reopened.loadedCleanly()) << "what was saved at the last id reads back";
 }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -241,3 +243,64 @@ TEST_F(Prefs, StoreThatCannotBeCreatedIsAnErrorNamingThePath) {
 }
 
 }  // namespace
+
+// Stores that open but cannot be used: each is found when it opens, never by the saves that fail later.
+TEST_F(Prefs, DamagedOrUnwritableStoresAreFoundWhenTheyOpen) {
+    auto fill = [&] {
+        auto s = Open();
+        for (int i = 0; i < 200; ++i)
+            ASSERT_TRUE(s->SetString("Data/User/Key" + std::to_string(i), std::string(500, 'a' + i % 26)));
+        s.reset();  // the last connection folds the log into the file
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+    };
+    const Case cases[] = {
+        {"a page of rows overwritten",
+         [](const std::string& p) {
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096 * 3);
+             const std::string junk(4096, '\x5a');
+             f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+         }},
+        {"the file cut short", [](const std::string& p) { fs::resize_file(p, fs::file_size(p) / 2 + 100); }},
+        {"a page's header scrambled",
+         [](const std::string& p) {
+             std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(4096 * 5);
+             f.write("\x0d\xff\xff\xff\xff\xff\xff\xff", 8);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path);
+        fill();
+        c.spoil(path);
+        const std::string before = TempDir::Read(path);
+
+        engine::ConsoleCapture console;
+        auto s = Open();
+        ASSERT_TRUE(s);
+        const std::string aside = s->movedAsidePath();
+        ASSERT_FALSE(aside.empty()) << "a damaged store is moved aside";
+        EXPECT_EQ(TempDir::Read(aside), before) << "the damaged file is kept as it was";
+        ASSERT_EQ(console.Lines().size(), 1u) << "the player is told once";
+        EXPECT_THAT(console.Lines()[0].text, HasSubstr("could not be read"));
+        EXPECT_TRUE(s->Keys().empty());
+        EXPECT_TRUE(s->SetInt("Fresh", 1)) << "the fresh store takes writes";
+        fs::remove(aside);
+    }
+
+    // A store file that cannot be written is refused by name (as root, permissions do not stop writes).
+    if (geteuid() != 0) {
+        fs::remove(path);
+        fill();
+        fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        std::string error;
+        EXPECT_EQ(PreferencesStore::Open(path, &error), nullptr);
+        EXPECT_THAT(error, HasSubstr(path));
+        EXPECT_THAT(error, HasSubstr("read-only"));
+        fs::permissions(path, fs::perms::owner_all);
+    }
+}

@@ -7,6 +7,8 @@
 #include "data/config/json/ConfigJson.h"
 #include "data/config/json/JsonSubtypeConverter.h"
 #include "data/save/json/SaveJsonSubtypeHelper.h"
+#include "engine/core/Console.h"
+#include "framework/data/EnumCodec.h"
 
 using framework::Json;
 using framework::ZJson;
@@ -137,6 +139,15 @@ BoosterDataRepository::CollectionPtr BoosterDataRepository::OnUpdateDataCollecti
 
 void BoosterDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
     auto& list = collection->BoosterItemDataList;
+    // A count below zero can only come from a damaged or edited save: using a booster stops at zero.
+    for (const auto& item : list)
+        if (item && item->Count < 0) {
+            engine::Console::Warning("[BoosterDataRepository] The saved count " +
+                                     std::to_string(item->Count) + " of the booster " +
+                                     framework::EnumCodec::NameOrNumber(item->BoosterType) +
+                                     " is below zero; it is set to 0");
+            item->UpdateCount(0);
+        }
     for (const auto& config : ConfiguredBoosters())
         Complete(list, config);
     collection->ActiveBoosterItemData = FindKind(list, collection->ActiveBoosterType);

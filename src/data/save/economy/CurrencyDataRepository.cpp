@@ -3,6 +3,8 @@
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/economy/CurrencyConfigDataRepository.h"
 #include "data/config/json/ConfigJson.h"
+#include "engine/core/Console.h"
+#include "framework/data/EnumCodec.h"
 
 using framework::Json;
 
@@ -66,6 +68,14 @@ CurrencyDataRepository::CollectionPtr CurrencyDataRepository::OnUpdateDataCollec
 }
 
 void CurrencyDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
+    // A balance below zero can only come from a damaged or edited save: no spend takes one there.
+    for (const auto& currency : collection->CurrencyDataList)
+        if (currency->Value < 0) {
+            engine::Console::Warning("[CurrencyDataRepository] The saved " +
+                                     framework::EnumCodec::NameOrNumber(currency->Type) + " balance " +
+                                     std::to_string(currency->Value) + " is below zero; it is set to 0");
+            currency->Value = 0;
+        }
     const auto* config = ConfigRepositoryContainer::Instance().CurrencyConfig();
     if (!config)
         return;

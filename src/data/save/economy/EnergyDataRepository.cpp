@@ -3,6 +3,8 @@
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/economy/EnergyConfigDataRepository.h"
 #include "data/config/json/ConfigJson.h"
+#include "engine/core/Console.h"
+#include "framework/data/EnumCodec.h"
 
 using framework::Json;
 
@@ -64,6 +66,14 @@ EnergyDataRepository::CollectionPtr EnergyDataRepository::OnUpdateDataCollection
 }
 
 void EnergyDataRepository::OnInjectDataCollection(const CollectionPtr& collection) {
+    // Energy below zero can only come from a damaged or edited save: spending stops at zero.
+    for (const auto& energy : collection->EnergyDataList)
+        if (energy->Value < 0) {
+            engine::Console::Warning("[EnergyDataRepository] The saved " +
+                                     framework::EnumCodec::NameOrNumber(energy->Type) + " energy " +
+                                     std::to_string(energy->Value) + " is below zero; it is set to 0");
+            energy->UpdateValue(0);
+        }
     for (const auto& config : ConfiguredEnergies()) {
         auto energy = Find(collection->EnergyDataList, config->Type);
         if (!energy) {

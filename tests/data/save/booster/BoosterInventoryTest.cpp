@@ -106,6 +106,19 @@ TEST_F(BoosterInventoryTest, ASavedInventoryIsCompletedAndPutBackIntoLadderOrder
     EXPECT_EQ((*world.Saved("Booster"))["BoosterItemDataList"][1], Item("Duck", 0, false));
 }
 
+TEST_F(BoosterInventoryTest, ANegativeSavedCountIsClampedToZeroWithAWarningAndSaved) {
+    world.WriteSaved(
+        "Booster", {{"Version", "1"},
+                    {"BoosterItemDataList", Json::array({Item("Bomb", -7, true), Item("Kraken", 2, true)})}});
+    auto repository = Load();
+    EXPECT_EQ(repository->GetBoosterItemData(BoosterType::Bomb)->Count, 0);
+    EXPECT_TRUE(repository->GetBoosterItemData(BoosterType::Bomb)->IsUnlocked);
+    EXPECT_EQ(repository->GetBoosterItemData(BoosterType::Kraken)->Count, 2) << "the others stay";
+    EXPECT_TRUE(world.Console().Contains(engine::ConsoleLevel::Warning, "count -7 of the booster Bomb"));
+    for (const auto& item : (*world.Saved("Booster"))["BoosterItemDataList"])
+        EXPECT_GE(item["Count"].get<int>(), 0) << item.dump();
+}
+
 TEST_F(BoosterInventoryTest, AnActiveKindWithoutAnItemLeavesNoActiveItemAndAnUnconfiguredItemGoesLast) {
     // The configuration lacks Kraken; the player still has Kraken items.
     Json config =

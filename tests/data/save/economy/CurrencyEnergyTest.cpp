@@ -3,6 +3,8 @@
 // energy's refill date, full test, change events and date-time forms.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/save/economy/CurrencyDataRepository.h"
 #include "data/save/economy/EnergyDataRepository.h"
 #include "framework/data/ZJson.h"
@@ -68,8 +70,8 @@ TEST_F(CurrencyEnergyTest, AnotherVersionRebuildsTheBalancesKeepingThePlayersGol
          "0", Json::parse(R"([{"Type":"Gold","Value":42}])"), 42},
         {"a currency the saved copy lacks starts at the default's amount",
          Json::parse(R"([{"Type":"Gold","Value":750}])"), "0", Json::array(), 750},
-        {"the current version is read as saved, negative or not", Json::array(), "1",
-         Json::parse(R"([{"Type":"Gold","Value":-20}])"), -20},
+        {"the current version with a negative balance becomes 0 too", Json::array(), "1",
+         Json::parse(R"([{"Type":"Gold","Value":-20}])"), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +100,51 @@ TEST_F(CurrencyEnergyTest, AnotherVersionRebuildsTheEnergyKeepingValueAndRefillC
     EXPECT_EQ(LoadEnergy()->GetEnergyData(EnergyType::Slot)->Value, 0);
     world.WriteSaved("Energy", Json::parse(R"({"Version":"1","EnergyDataList":[
         {"Type":"Slot","Value":-3,"RefillStartDate":"2024-05-01T10:00:00Z"}]})"));
-    EXPECT_EQ(LoadEnergy()->GetEnergyData(EnergyType::Slot)->Value, -3);
+    EXPECT_EQ(LoadEnergy()->GetEnergyData(EnergyType::Slot)->Value, 0);
+}
+
+// A saved copy of the current version is read as it stands, but a count below zero cannot come from the
+// game: it is clamped as spending clamps, and the console says so.
+TEST_F(CurrencyEnergyTest, NegativeSavedBalancesAreClampedToZeroWithAWarning) {
+    struct Case {
+        const char* name;
+        std::function<int()> load;
+        const char* warning;
+        int expected;
+    };
+    const Case cases[] = {
+        {"gold",
+         [&] {
+             world.WriteSaved("Currency", Json::parse(R"({"Version":"1","CurrencyDataList":[
+                 {"Type":"Gold","Value":-2147483648}]})"));
+             return LoadCurrency()->GetCurrencyData(CurrencyType::Gold)->Value;
+         },
+         "Gold balance -2147483648", 0},
+        {"energy",
+         [&] {
+             world.WriteSaved("Energy", Json::parse(R"({"Version":"1","EnergyDataList":[
+                 {"Type":"Slot","Value":-1,"RefillStartDate":"2024-05-01T10:00:00Z"}]})"));
+             return LoadEnergy()->GetEnergyData(EnergyType::Slot)->Value;
+         },
+         "Slot energy -1", 0},
+        {"a balance of zero is no fault",
+         [&] {
+             world.WriteSaved("Currency", Json::parse(R"({"Version":"1","CurrencyDataList":[
+                 {"Type":"Gold","Value":0}]})"));
+             return LoadCurrency()->GetCurrencyData(CurrencyType::Gold)->Value;
+         },
+         nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.Console().Clear();
+        EXPECT_EQ(c.load(), c.expected);
+        if (c.warning) {
+            EXPECT_TRUE(world.Console().Contains(engine::ConsoleLevel::Warning, c.warning));
+        } else {
+            EXPECT_FALSE(world.Console().Contains(engine::ConsoleLevel::Warning, "below zero"));
+        }
+    }
 }
 
 TEST_F(CurrencyEnergyTest, EnergyRefillsOnePeriodAfterItsClockStartedAndIsFullAtItsMaximum) {

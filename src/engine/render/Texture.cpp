@@ -92,6 +92,27 @@ std::uint32_t Texture::PixelAt(int x, int y) const {
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
+bool Texture::opaque() const {
+    if (_opaqueRevision == _revision)
+        return _opaque;
+    _opaqueRevision = _revision;
+    _opaque = false;
+    if (!_surface)
+        return false;
+    const auto* base = static_cast<const std::uint8_t*>(_surface->pixels);
+    for (int y = 0; y < _height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * _surface->pitch);
+        // The alpha bytes of a row ANDed together are 255 only when every one of them is.
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < _width; ++x)
+            all &= row[x];
+        if ((all & 0xFF000000u) != 0xFF000000u)
+            return false;
+    }
+    _opaque = true;
+    return true;
+}
+
 SDL_Texture* Texture::Acquire() {
     SDL_Renderer* r = Display::renderer();
     if (!r || !_surface)

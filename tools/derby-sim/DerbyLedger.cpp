@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "app/services/ServiceContainer.h"
 #include "data/config/reward/RewardData.h"
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/save/UserRepositoryName.h"
@@ -19,6 +18,7 @@
 #include "managers/derby/DerbyManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "services/ServiceContainer.h"
 
 namespace {
 

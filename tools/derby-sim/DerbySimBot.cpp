@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "app/scenes/SceneController.h"
-#include "app/shell/SceneName.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/booster/BoosterConfigDataRepository.h"
 #include "data/config/tutorial/TutorialPartId.h"
@@ -23,6 +21,8 @@
 #include "managers/tutorial/ITutorialStepProcessor.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/SceneName.h"
 
 namespace {
 // A player looks at the board a moment before swiping again, and lingers on the results.

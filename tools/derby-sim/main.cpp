@@ -21,7 +21,6 @@
 #include "DerbyLedger.h"
 #include "DerbySimBot.h"
 #include "app/Boot.h"
-#include "app/services/ServiceContainer.h"
 #include "app/startup/StartupFailure.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -34,6 +33,7 @@
 #include "game/mode/manager/GameManagerContainer.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "services/ServiceContainer.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/platform/TempDir.h"
 #include "engine/render/Texture.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 using engine::ImageDecodeQueue;

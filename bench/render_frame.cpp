@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Painter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -196,12 +197,8 @@ void BM_RenderFrame(benchmark::State& state) {
     auto clear = Application::AddHook(
         FramePhase::Draw,
         [] {
-            SDL_Renderer* r = Display::renderer();
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            SDL_SetRenderDrawColor(r, 24, 74, 46, 255);
-            SDL_Rect all{0, 0, kCanvasWidth, kCanvasHeight};
-            SDL_RenderFillRect(r, &all);
+            Painter::Clear(Color::FromBytes(0, 0, 0));
+            Painter::FillRect(Rect(0, 0, kCanvasWidth, kCanvasHeight), Color::FromBytes(24, 74, 46));
         },
         -1000);
     Scene sc = Build();

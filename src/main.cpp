@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,7 +15,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/ConsoleLogFile.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DataFile.h"
 #include "engine/platform/DataFolderLock.h"
@@ -37,6 +41,7 @@ struct Options {
     std::string logLevel = "info";
     std::vector<std::string> simulate;
     bool debugPanel = false;
+    bool frameStats = false;
 };
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
@@ -62,6 +67,10 @@ void StartLogFile(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    auto sinceStart = [started] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    };
     Options o;
     CLI::App cli{"Stridemix: a match-3 horse-racing game."};
     cli.add_flag("--headless", o.headless, "Run without a visible window (dummy video and audio drivers)");
@@ -86,6 +95,9 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
     cli.add_flag("--debug-panel", o.debugPanel,
                  "Enable the debug options panel and show it open (F1 hides it)");
+    cli.add_flag("--frame-stats", o.frameStats,
+                 "At exit print the frame times (p50, p99, worst) and when the first frame and each scene "
+                 "came, in real milliseconds since the start");
     cli.add_option("--simulate", o.simulate,
                    "Make a platform stand-in fail or hang (repeatable): offline, "
                    "no-remote-config, backend-fail, download-stall, ...");
@@ -150,6 +162,16 @@ int main(int argc, char** argv) {
         return Fail(error.empty() ? "start-up failed" : error);
     }
 
+    // What --frame-stats reports: each frame's own work (not the wait for the next one) and when the
+    // first frame was shown and each scene became active, on the real clock.
+    engine::FrameStats frameTimes;
+    double firstFrameAt = -1;
+    std::string scenesAt;
+    auto sceneWatch = engine::SceneManager::activeSceneChanged().Connect(
+        [&](const std::string&, const std::string& current) {
+            scenesAt += ", " + current + " at " + std::to_string(std::lround(sinceStart())) + " ms";
+        });
+
     bool shotTaken = false;
     int status = 0;
     auto takeShot = [&] {
@@ -181,6 +203,12 @@ int main(int argc, char** argv) {
             ((o.screenshotAt && frame == *o.screenshotAt) || (!o.screenshotAt && last_frame)))
             takeShot();
         engine::Display::Present();
+        if (o.frameStats) {
+            frameTimes.Add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
+                           static_cast<double>(freq));
+            if (firstFrameAt < 0)
+                firstFrameAt = sinceStart();
+        }
         if (last_frame)
             break;
         if (pace) {
@@ -192,6 +220,11 @@ int main(int argc, char** argv) {
     }
     if (!o.screenshot.empty() && !shotTaken)
         takeShot();
+    engine::SceneManager::activeSceneChanged().Disconnect(sceneWatch);
+    if (o.frameStats) {
+        std::printf("frame-stats: %s\n", frameTimes.Summary().c_str());
+        std::printf("frame-stats: first frame at %ld ms%s\n", std::lround(firstFrameAt), scenesAt.c_str());
+    }
 
     const std::string stopped = app::StartupFailureMessage();
     app::Shutdown();

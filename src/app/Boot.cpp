@@ -1,7 +1,5 @@
 #include "app/Boot.h"
 
-#include <SDL.h>
-
 #include <exception>
 #include <memory>
 #include <string>
@@ -19,6 +17,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Display.h"
+#include "engine/render/Painter.h"
 #include "services/config/AppConfig.h"
 #include "services/config/AppDataStore.h"
 #include "services/config/ProductSettings.h"
@@ -62,14 +61,9 @@ bool Boot(std::string* error, const BootOptions& options) {
     g_clearHook = engine::Application::AddHook(
         engine::FramePhase::Draw,
         [] {
-            SDL_Renderer* r = engine::Display::renderer();
-            if (!r)
-                return;
-            SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-            SDL_RenderClear(r);
-            SDL_SetRenderDrawColor(r, 24, 74, 46, 255);
-            SDL_Rect all{0, 0, engine::kCanvasWidth, engine::kCanvasHeight};
-            SDL_RenderFillRect(r, &all);
+            engine::Painter::Clear(engine::Color::FromBytes(0, 0, 0));
+            engine::Painter::FillRect(engine::Rect(0, 0, engine::kCanvasWidth, engine::kCanvasHeight),
+                                      engine::Color::FromBytes(24, 74, 46));
         },
         -1000);
 

@@ -140,6 +140,9 @@ int main(int argc, char** argv) {
         std::string stopped;
         while (!engine::Application::IsQuitting()) {
             engine::Application::RunFrame(dt);
+            // Each frame is shown as the game shows it: a renderer never shown queues every frame's
+            // drawing and runs it all at once (whole seconds) whenever something makes it catch up.
+            engine::Display::Present();
             // The stand-in views join once the services that carry the board's messages are up.
             if (!presenter && app::ServiceContainer::Instance() &&
                 app::ServiceContainer::Instance()->EventBus()) {

@@ -107,6 +107,10 @@ void PresentationLayer::ChangePresentationState(const std::string& sceneName,
     _currentSceneName = sceneName;
     engine::Console::Log(fmt::format("PresentationLayer: {0} -> {1} (at {2:.2f} s)", _previousSceneName,
                                      _currentSceneName, engine::Time::time()));
+    // The next scene's images decode off the main thread while the curtain closes, so that building
+    // the scene behind it does not stall a frame on them.
+    if (ServiceContainer* services = ServiceContainer::Instance(); services && services->Resource())
+        ResourceServiceExtensions::PrefetchResourcePackImages(*services->Resource(), sceneName);
     const bool playLevel = _previousSceneName == SceneName::Game && sceneName == SceneName::Game;
     std::weak_ptr<const bool> alive = _alive;
     curtain->StartTransition(

@@ -18,6 +18,7 @@
 #include <sstream>
 
 #include "engine/assets/AssetManifest.h"
+#include "engine/assets/ImageDecodeQueue.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
@@ -312,6 +313,21 @@ bool AssetStore::HasHash(const std::string& path, const std::string& hash) const
 
 std::string AssetStore::PathOf(const Group& g, const AssetLocation& l) const {
     return g.folder + "/" + l.file;
+}
+
+void AssetStore::PrefetchImages(const std::vector<AssetLocation>& locations) {
+    std::vector<std::string> paths;
+    for (const AssetLocation& l : locations) {
+        if ((l.kind != AssetKind::Sprite && l.kind != AssetKind::SpriteAtlas) || l.file.empty())
+            continue;
+        Group* g = Resolve(l.group, nullptr);
+        if (!g || !IsCached(*g, l))
+            continue;
+        std::string path = PathOf(*g, l);
+        if (std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(std::move(path));
+    }
+    ImageDecodeQueue::Prefetch(paths);
 }
 
 // [SECTION] Downloads ---------------------------------------------------------------------------------------

@@ -71,6 +71,9 @@ public:
     // Loads every location (blocking), in order. Null when any of them cannot be loaded (a file that
     // is missing or not downloaded, a template nobody registered); the reason goes to the console.
     std::optional<std::vector<AssetPtr>> LoadAssets(const std::vector<AssetLocation>& locations);
+    // Starts decoding, on worker threads, the image files of the sprites and atlases among the locations
+    // that are on the device, so that loading and drawing them later does not decode in a frame.
+    void PrefetchImages(const std::vector<AssetLocation>& locations);
     // Gives loaded assets back; they leave memory once nobody else holds them.
     void Release(const std::vector<AssetPtr>& assets);
     std::size_t HeldAssetCount() const { return _held.size(); }

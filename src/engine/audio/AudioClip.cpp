@@ -39,20 +39,27 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name, const std::s
         Console::Error("Audio clip '" + name + "' could not be read from " + path + ": " + SDL_GetError());
         return nullptr;
     }
+    // Kept at its own rate: only the sample format and more than two channels are changed here, which
+    // costs nothing for the game's 16-bit sounds. The rate is matched when the clip is first played.
+    const int channels = spec.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    int built =
-        SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kRate);
-    if (built < 0) {
+    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                  static_cast<Uint8>(channels), spec.freq);
+    if (built < 0 || spec.freq <= 0) {
         Console::Error("Audio clip '" + name + "' in " + path + " has a format that cannot be played");
         SDL_FreeWAV(buf);
         return nullptr;
     }
-    std::vector<Uint8> bytes(static_cast<std::size_t>(len) *
-                             static_cast<std::size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(bytes.data(), buf, len);
-    SDL_FreeWAV(buf);
-    std::size_t out = len;
-    if (built > 0) {
+    std::vector<std::int16_t> pcm;
+    if (built == 0) {
+        pcm.resize(len / sizeof(std::int16_t));
+        std::memcpy(pcm.data(), buf, pcm.size() * sizeof(std::int16_t));
+        SDL_FreeWAV(buf);
+    } else {
+        std::vector<Uint8> bytes(static_cast<std::size_t>(len) *
+                                 static_cast<std::size_t>(std::max(1, cvt.len_mult)));
+        std::memcpy(bytes.data(), buf, len);
+        SDL_FreeWAV(buf);
         cvt.buf = bytes.data();
         cvt.len = static_cast<int>(len);
         if (SDL_ConvertAudio(&cvt) != 0) {
@@ -60,32 +67,26 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name, const std::s
                            " could not be converted: " + SDL_GetError());
             return nullptr;
         }
-        out = static_cast<std::size_t>(cvt.len_cvt);
+        pcm.resize(static_cast<std::size_t>(cvt.len_cvt) / sizeof(std::int16_t));
+        std::memcpy(pcm.data(), bytes.data(), pcm.size() * sizeof(std::int16_t));
     }
-    std::vector<std::int16_t> pcm(out / sizeof(std::int16_t));
-    std::memcpy(pcm.data(), bytes.data(), pcm.size() * sizeof(std::int16_t));
-    pcm.resize(pcm.size() - pcm.size() % kChannels);
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(name, std::move(pcm)));
-    LiveClips().insert(clip.get());
-    return clip;
+    pcm.resize(pcm.size() - pcm.size() % static_cast<std::size_t>(channels));
+    return FromPcm(name, std::move(pcm), spec.freq, channels);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(const std::string& name, const std::vector<float>& mono,
                                                   int rate) {
-    rate = std::max(1, rate);
-    std::size_t frames =
-        mono.empty()
-            ? 0
-            : static_cast<std::size_t>(std::llround(static_cast<double>(mono.size()) * kRate / rate));
-    std::vector<std::int16_t> pcm(frames * kChannels);
-    for (std::size_t i = 0; i < frames; ++i) {
-        double src = static_cast<double>(i) * rate / kRate;
-        std::size_t a = std::min(static_cast<std::size_t>(src), mono.size() - 1);
-        std::size_t b = std::min(a + 1, mono.size() - 1);
-        float v = static_cast<float>(mono[a] + (mono[b] - mono[a]) * (src - static_cast<double>(a)));
-        pcm[2 * i] = pcm[2 * i + 1] = ToSample(v);
-    }
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(name, std::move(pcm)));
+    std::vector<std::int16_t> pcm(mono.size());
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        pcm[i] = ToSample(mono[i]);
+    return FromPcm(name, std::move(pcm), std::max(1, rate), 1);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromPcm(const std::string& name, std::vector<std::int16_t> pcm,
+                                              int rate, int channels) {
+    channels = std::clamp(channels, 1, 2);
+    pcm.resize(pcm.size() - pcm.size() % static_cast<std::size_t>(channels));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(name, std::move(pcm), std::max(1, rate), channels));
     LiveClips().insert(clip.get());
     return clip;
 }
@@ -96,32 +97,57 @@ AudioClip::~AudioClip() {
 }
 
 float AudioClip::length() const {
-    return static_cast<float>(frames()) / kRate;
+    return static_cast<float>(static_cast<double>(frames()) / _rate);
+}
+
+std::size_t AudioClip::bytesHeld() const {
+    std::size_t samples = _pcm.size();
+    for (const auto& [key, v] : _variants)
+        samples += v.pcm.size();
+    return samples * sizeof(std::int16_t);
 }
 
 Mix_Chunk* AudioClip::ChunkFor(float pitch) {
-    if (!AudioDevice::IsOpen() || _pcm.empty())
+    int deviceRate = 0, deviceChannels = 0;
+    if (!AudioDevice::Format(deviceRate, deviceChannels) || _pcm.empty())
         return nullptr;
+    if (deviceRate != _variantRate || deviceChannels != _variantChannels) {
+        // The device was opened again in another format: the copies made for the old one do not fit.
+        ReleaseChunks();
+        _variantRate = deviceRate;
+        _variantChannels = deviceChannels;
+    }
     pitch = std::clamp(pitch, 0.1f, 3.0f);
     int key = static_cast<int>(std::lround(pitch * 1000));
     Variant& v = _variants[key];
     if (v.chunk)
         return v.chunk;
     const std::vector<std::int16_t>* data = &_pcm;
-    if (key != 1000) {
-        // Resampled by straight lines between neighbours: enough for the small pitch steps the game uses.
-        double step = key / 1000.0;
-        std::size_t in = frames();
-        std::size_t out = std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(in) / step));
-        v.pcm.resize(out * kChannels);
+    if (key != 1000 || _rate != deviceRate || _channels != deviceChannels) {
+        // Resampled by straight lines between neighbours: enough for the small pitch steps the game
+        // uses and for the rare clip not in the device's format.
+        const double step = static_cast<double>(_rate) * (key / 1000.0) / deviceRate;
+        const std::size_t in = frames();
+        const std::size_t out =
+            std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(in) / step));
+        const std::size_t ic = static_cast<std::size_t>(_channels),
+                          oc = static_cast<std::size_t>(deviceChannels);
+        auto sample = [&](std::size_t frame, std::size_t c) -> double {
+            const std::int16_t* f = &_pcm[frame * ic];
+            if (ic == 2 && oc == 1)
+                return (f[0] + f[1]) * 0.5;
+            return f[std::min(c, ic - 1)];
+        };
+        v.pcm.resize(out * oc);
         for (std::size_t i = 0; i < out; ++i) {
             double src = static_cast<double>(i) * step;
             std::size_t a = std::min(static_cast<std::size_t>(src), in - 1);
             std::size_t b = std::min(a + 1, in - 1);
             double f = src - static_cast<double>(a);
-            for (int c = 0; c < kChannels; ++c)
-                v.pcm[i * kChannels + c] = static_cast<std::int16_t>(std::lround(
-                    _pcm[a * kChannels + c] + (_pcm[b * kChannels + c] - _pcm[a * kChannels + c]) * f));
+            for (std::size_t c = 0; c < oc; ++c) {
+                const double sa = sample(a, c), sb = sample(b, c);
+                v.pcm[i * oc + c] = static_cast<std::int16_t>(std::lround(sa + (sb - sa) * f));
+            }
         }
         data = &v.pcm;
     }

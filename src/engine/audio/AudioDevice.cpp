@@ -64,6 +64,15 @@ bool AudioDevice::IsSilent() {
     return D().failed;
 }
 
+bool AudioDevice::Format(int& rate, int& channels) {
+    if (!D().open)
+        return false;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) == 0)
+        return false;
+    return rate > 0 && channels > 0;
+}
+
 void AudioDevice::Close() {
     DeviceState& d = D();
     if (d.open) {

@@ -17,6 +17,8 @@ struct AudioDevice {
     static bool IsOpen();
     // True once opening was tried and failed.
     static bool IsSilent();
+    // The rate and channel count chunks must be in; false while the device is closed.
+    static bool Format(int& rate, int& channels);
     // Stops every voice and closes the device (shutdown, tests).
     static void Close();
 

@@ -143,6 +143,26 @@ SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v
     return QuadCache::Find(r, q);
 }
 
+bool Opaque(const SDL_Vertex* v, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (v[i].color.a != 255)
+            return false;
+    return true;
+}
+
+// An opaque colour blended over anything is that colour, so opaque fills and opaque textures drawn
+// without a translucent tint are written without blending: SDL's software renderer then copies or
+// fills the pixels instead of mixing every one of them with what is under it. The mode is taken
+// into each draw as it is queued, so setting it per draw is safe.
+void UseBlend(SDL_Renderer* r, SDL_Texture* t, Texture* texture, bool verticesOpaque) {
+    const bool opaque = verticesOpaque && (!texture || texture->opaque());
+    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (t)
+        SDL_SetTextureBlendMode(t, mode);
+    else
+        SDL_SetRenderDrawBlendMode(r, mode);
+}
+
 bool IsQuadPattern(const int* idx, int base) {
     return idx[0] == base && idx[1] == base + 1 && idx[2] == base + 2 && idx[3] == base &&
            idx[4] == base + 2 && idx[5] == base + 3;
@@ -196,6 +216,7 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
         quads = base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() &&
                 IsQuadPattern(&indices[i], base);
     }
+    UseBlend(r, t, texture, Opaque(g_scratch.data(), g_scratch.size()));
     if (!quads) {
         SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
                            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
@@ -240,6 +261,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     if (texture && !t)
         return;
     SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
+    UseBlend(r, t, texture, Opaque(v, 4));
     PixelGrid grid = Grid(r);
     SnapIfAxisAligned(v, grid);
     FixQuadOrder(v);
@@ -256,11 +278,20 @@ void Painter::FillRect(const Rect& rect, Color color) {
     SDL_Renderer* r = Display::renderer();
     if (!r)
         return;
-    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
-                           Color::ToByte(color.a));
+    const Uint8 alpha = Color::ToByte(color.a);
+    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), alpha);
     SDL_FRect f{rect.x, Screen::ToRendererY(rect.yMax()), rect.width, rect.height};
     SDL_RenderFillRectF(r, &f);
+}
+
+void Painter::Clear(Color color) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r)
+        return;
+    SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                           Color::ToByte(color.a));
+    SDL_RenderClear(r);
 }
 
 }  // namespace engine

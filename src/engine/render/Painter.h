@@ -29,7 +29,10 @@ struct Painter {
                           const std::vector<int>& indices);
     // One quad; corners are bottom-left, top-left, top-right, bottom-right.
     static void Quad(Texture* texture, const PaintVertex corners[4]);
+    // Fills the rectangle; an opaque colour replaces what was there, a translucent one is blended.
     static void FillRect(const Rect& rect, Color color);
+    // The whole window in one colour, the bars around the canvas included (the start of a frame).
+    static void Clear(Color color);
 };
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
+#include "engine/assets/ImageDecodeQueue.h"
 #include "engine/core/Console.h"
 #include "engine/render/Display.h"
 
@@ -31,16 +31,22 @@ std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::s
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
-    SDL_Surface* s = IMG_Load(path.c_str());
+    // Decoded ahead when the file was asked for (a scene change does); otherwise here and now.
+    std::string why;
+    SDL_Surface* s = ImageDecodeQueue::Take(path, &why);
+    if (!s && why.empty())
+        s = ImageDecodeQueue::Decode(path, &why);
     if (!s) {
         if (error)
-            *error = "cannot read image '" + path + "': " + IMG_GetError();
+            *error = why;
         return nullptr;
     }
-    auto t = FromSurface(s, path);
-    SDL_FreeSurface(s);
-    if (!t && error)
-        *error = "cannot convert image '" + path + "'";
+    // The decoder gives 32-bit ARGB, the format kept here: the pixels are taken as they are.
+    std::shared_ptr<Texture> t(new Texture());
+    t->_surface = s;
+    t->_width = s->w;
+    t->_height = s->h;
+    t->_name = path;
     return t;
 }
 
@@ -90,6 +96,27 @@ std::uint32_t Texture::PixelAt(int x, int y) const {
         return 0;
     auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+bool Texture::opaque() const {
+    if (_opaqueRevision == _revision)
+        return _opaque;
+    _opaqueRevision = _revision;
+    _opaque = false;
+    if (!_surface)
+        return false;
+    const auto* base = static_cast<const std::uint8_t*>(_surface->pixels);
+    for (int y = 0; y < _height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(base + y * _surface->pitch);
+        // The alpha bytes of a row ANDed together are 255 only when every one of them is.
+        std::uint32_t all = 0xFF000000u;
+        for (int x = 0; x < _width; ++x)
+            all &= row[x];
+        if ((all & 0xFF000000u) != 0xFF000000u)
+            return false;
+    }
+    _opaque = true;
+    return true;
 }
 
 SDL_Texture* Texture::Acquire() {

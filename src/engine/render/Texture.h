@@ -44,6 +44,9 @@ public:
 
     // The texture on the open renderer, made or refreshed on demand; null without a renderer.
     SDL_Texture* Acquire();
+    // True when every pixel is fully opaque (worked out again after an edit): such a texture drawn
+    // without a translucent tint covers what lies under it, so it needs no blending.
+    bool opaque() const;
 
     // A number no other texture of this run has, and one that changes with every edit of the pixels
     // (caches of drawn copies key on both).
@@ -58,6 +61,8 @@ private:
     std::uint64_t _gpuGeneration = 0;
     std::uint64_t _revision = 1;
     std::uint64_t _gpuRevision = 0;
+    mutable std::uint64_t _opaqueRevision = 0;
+    mutable bool _opaque = false;
     int _width = 0, _height = 0;
     std::string _name;
     FilterMode _filter = FilterMode::Bilinear;

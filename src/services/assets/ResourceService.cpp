@@ -27,6 +27,7 @@ void ResourceService::OnBegin() {
         _ownStore = std::make_unique<engine::AssetStore>(engine::AssetStore::DefaultSettings());
         store = _ownStore.get();
     }
+    _activeStore = store;
     _resourceAdapter = std::make_unique<AddressableAssetAdapter>(store, timers);
     AddGroups();
     // Our store answers within the call, so listen before the groups start.
@@ -72,6 +73,7 @@ void ResourceService::OnDestroy() {
     RemoveEvents();
     _resourceAdapter.reset();
     _ownStore.reset();
+    _activeStore = nullptr;
 }
 
 void ResourceService::OnAssetGroupInitialized(AddressableAssetAdapter*,
@@ -117,6 +119,16 @@ void ResourceService::LoadGroup(const std::string& mainKey) {
     ServiceLog("(ResourceService - " + mainKey + " Loaded.)");
     if (_resourceAdapter && _resourceAdapter->IsGroupLoaded(mainKey))
         engine::Console::Log("ResourceService: " + mainKey + " loaded");
+}
+
+void ResourceService::PrefetchGroupImages(const std::string& mainKey) {
+    AddressableAssetGroup* group = _resourceAdapter ? _resourceAdapter->GetGroup(mainKey) : nullptr;
+    if (!group || !_activeStore)
+        return;
+    std::vector<engine::AssetLocation> images = group->Locations(engine::AssetKind::Sprite);
+    const auto& atlases = group->Locations(engine::AssetKind::SpriteAtlas);
+    images.insert(images.end(), atlases.begin(), atlases.end());
+    _activeStore->PrefetchImages(images);
 }
 
 void ResourceService::ReleaseGroup(const std::string& mainKey) {

@@ -44,6 +44,9 @@ public:
     void SetTimerService(framework::ZTimerService* timers) { _timers = timers; }
 
     void LoadGroup(const std::string& mainKey);
+    // Starts decoding the group's images off the main thread, ahead of loading it (a scene change does
+    // so when its curtain starts to close).
+    void PrefetchGroupImages(const std::string& mainKey);
     void ReleaseGroup(const std::string& mainKey);
     void ReleaseAllGroups();
     bool RetryDownloads();
@@ -79,6 +82,8 @@ private:
     std::unique_ptr<engine::AssetStore> _ownStore;
     std::unique_ptr<AddressableAssetAdapter> _resourceAdapter;
     engine::AssetStore* _store = nullptr;
+    // The store the adapter works on.
+    engine::AssetStore* _activeStore = nullptr;
     framework::ZTimerService* _timers = nullptr;
     bool _isReady = false;
 };

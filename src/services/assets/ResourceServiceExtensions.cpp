@@ -75,6 +75,16 @@ void ResourceServiceExtensions::LoadResourcePack(ResourceService& service, const
         service.LoadGroup(MainKey::Game);
 }
 
+void ResourceServiceExtensions::PrefetchResourcePackImages(ResourceService& service,
+                                                           const std::string& scene) {
+    if (scene == SceneName::Init)
+        service.PrefetchGroupImages(MainKey::Init);
+    else if (scene == SceneName::Lobby)
+        service.PrefetchGroupImages(MainKey::Lobby);
+    else if (scene == SceneName::Game)
+        service.PrefetchGroupImages(MainKey::Game);
+}
+
 void ResourceServiceExtensions::ReleaseAllResourcePacksExcept(ResourceService& service,
                                                               const std::string& activeScene) {
     if (activeScene != SceneName::Init)

@@ -69,6 +69,8 @@ struct ResourceServiceExtensions {
 
     // Loads the group of the scene (the init, lobby or game scene; any other loads nothing).
     static void LoadResourcePack(ResourceService& service, const std::string& activeScene);
+    // Starts decoding the images of that group off the main thread, for a load to come.
+    static void PrefetchResourcePackImages(ResourceService& service, const std::string& scene);
     // Releases the groups of the other scenes (those not loaded are passed over).
     static void ReleaseAllResourcePacksExcept(ResourceService& service, const std::string& activeScene);
 

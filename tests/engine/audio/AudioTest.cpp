@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,11 +24,12 @@ namespace {
 
 constexpr double kDt = 0.125;
 
-std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds) {
-    std::vector<float> samples(static_cast<std::size_t>(seconds * AudioClip::kRate));
+// At 44.1 kHz every length the tests use is a whole number of samples.
+std::shared_ptr<AudioClip> Tone(const std::string& name, float seconds, int rate = 44100) {
+    std::vector<float> samples(static_cast<std::size_t>(seconds * static_cast<float>(rate)));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = 0.25f * std::sin(static_cast<float>(i) * 0.05f);
-    return AudioClip::FromSamples(name, samples);
+    return AudioClip::FromSamples(name, samples, rate);
 }
 
 class AudioTest : public ::testing::Test {
@@ -230,6 +232,46 @@ TEST_F(AudioTest, ClipsByNameAndFromFiles) {
     ConsoleCapture console;
     EXPECT_FALSE(AudioClip::Load("Missing", path));
     EXPECT_TRUE(console.Contains(ConsoleLevel::Error, "'Missing'"));
+}
+
+// Clips keep their own format; the device's copy is made when a clip is first played. A clip in the
+// device's format at pitch 1 plays from its own samples, with no copy at all.
+TEST_F(AudioTest, ClipsKeepTheirFormatAndAreConvertedOnlyWhenFirstPlayed) {
+    ASSERT_TRUE(AudioDevice::IsOpen());
+    int rate = 0, channels = 0;
+    ASSERT_TRUE(AudioDevice::Format(rate, channels));
+    EXPECT_EQ(rate, AudioClip::kRate);
+    EXPECT_EQ(channels, AudioClip::kChannels);
+
+    auto native = Tone("Native", 0.5f, AudioClip::kRate);
+    EXPECT_EQ(native->rate(), AudioClip::kRate);
+    const std::size_t own = native->bytesHeld();
+    EXPECT_EQ(own, native->frames() * sizeof(std::int16_t));
+    Mix_Chunk* chunk = native->ChunkFor(1.0f);
+    ASSERT_TRUE(chunk);
+    EXPECT_EQ(chunk->alen, own);
+    EXPECT_EQ(native->bytesHeld(), own) << "played from its own samples";
+
+    // A second of 44.1 kHz stereo, left and right apart: kept as it is until played, then one copy
+    // at the device's rate with the two sides mixed.
+    std::vector<std::int16_t> pcm(44100 * 2);
+    for (std::size_t i = 0; i < pcm.size(); i += 2) {
+        pcm[i] = 1000;
+        pcm[i + 1] = 3000;
+    }
+    auto stereo = AudioClip::FromPcm("Stereo", pcm, 44100, 2);
+    EXPECT_FLOAT_EQ(stereo->length(), 1.0f);
+    EXPECT_EQ(stereo->bytesHeld(), pcm.size() * sizeof(std::int16_t));
+    Mix_Chunk* converted = stereo->ChunkFor(1.0f);
+    ASSERT_TRUE(converted);
+    EXPECT_EQ(converted->alen, static_cast<Uint32>(rate * channels) * sizeof(std::int16_t));
+    const auto* out = reinterpret_cast<const std::int16_t*>(converted->abuf);
+    EXPECT_EQ(out[channels * 100], channels == 1 ? 2000 : 1000);
+    EXPECT_EQ(stereo->ChunkFor(1.0f), converted) << "made once";
+    // Another pitch is another copy: twice as fast is half as long.
+    Mix_Chunk* faster = native->ChunkFor(2.0f);
+    ASSERT_TRUE(faster);
+    EXPECT_NEAR(static_cast<double>(faster->alen), own / 2.0, 2.0);
 }
 
 TEST_F(AudioTest, NoDeviceRunsSilentAndSaysSoOnce) {

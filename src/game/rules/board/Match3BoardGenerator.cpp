@@ -55,6 +55,39 @@ int Match3BoardGenerator::SelectTileColorType(const int* candidates, int candida
     return candidates[_random.SharedPick.Range(0, candidateCount)];
 }
 
+bool Match3BoardGenerator::AnyDrawFits(int column, int row, const int* plainColors, int plainColorCount,
+                                       int plainLeft, const BoardColorCountMap& counts) const {
+    for (const PossibleTileData& special : _specials)
+        if (!_field.CompletesLine(column, row, static_cast<std::uint8_t>(special.TileColorType)))
+            return true;
+    // A plain tile comes out of the draw while plain tiles are left (or when nothing else can).
+    if (plainLeft > 0 || _specials.empty()) {
+        // Every colour the weighted draw can give, walking each x it may draw as SelectTileColorType does.
+        const int sum = counts.Sum();
+        unsigned reachable = 0;
+        bool fallsThrough = false;
+        for (int x0 = 0; x0 < std::max(1, sum) && !fallsThrough; ++x0) {
+            int x = x0;
+            bool found = false;
+            for (int i = 0; i < plainColorCount && !found; ++i) {
+                const int count = counts[plainColors[i]].Value;
+                if (x < count) {
+                    reachable |= 1u << static_cast<unsigned>(plainColors[i]);
+                    found = true;
+                } else {
+                    x -= count;
+                }
+            }
+            fallsThrough = !found;
+        }
+        for (int i = 0; i < plainColorCount; ++i)
+            if ((fallsThrough || (reachable & (1u << static_cast<unsigned>(plainColors[i])))) &&
+                !_field.CompletesLine(column, row, static_cast<std::uint8_t>(counts[plainColors[i]].Color)))
+                return true;
+    }
+    return false;
+}
+
 bool Match3BoardGenerator::TryFreshColors(const BoardScriptableConfigDataObject& asset,
                                           const BoardColorCountMap& start) {
     const int columns = asset.DimensionsData.ColumnCount, rows = asset.DimensionsData.RowCount;
@@ -193,7 +226,18 @@ BoardTileGrid Match3BoardGenerator::GenerateBoard(const BoardData& board, BoardT
             int special = -1;
             BoardTileColorType color{};
             for (int tries = 0;; ++tries) {
+                if (tries == kCellDrawsBeforeCheck &&
+                    !AnyDrawFits(c, r, plainColors, plainColorCount, plainLeft, counts)) {
+                    // Near the end of a board the tiles left can all be of colours that complete a line
+                    // here (the counts of a reshuffle run out, so its plain draw is nearly fixed): drawing
+                    // again would never end. A fresh board replaces the reshuffle, as when it has no move.
+                    engine::Console::Log("Match3BoardGenerator: GenerateBoard: no tile left fits column " +
+                                         std::to_string(c) + ", row " + std::to_string(r) +
+                                         "; a fresh board replaces the reshuffle " + BoardName(asset));
+                    return GenerateBoard(asset, state);
+                }
                 if (tries == kMaxCellRedraws) {
+                    // Some tile fits, yet this many draws missed it: the random source is broken.
                     engine::Console::Error(
                         "Match3BoardGenerator: GenerateBoard: no tile fits column " + std::to_string(c) +
                         ", row " + std::to_string(r) + " after " + std::to_string(kMaxCellRedraws) +

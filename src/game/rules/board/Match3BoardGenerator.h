@@ -23,8 +23,11 @@ class Match3BoardGenerator {
 public:
     // Whole fresh boards tried before the last one is kept as it is.
     static constexpr int kMaxBoardAttempts = 1000;
-    // Draws for one cell of a reshuffle before it gives up and makes a fresh board.
-    static constexpr int kMaxCellRedraws = 1000;
+    // Draws for one cell of a reshuffle before it checks whether any tile left can go there at all.
+    static constexpr int kCellDrawsBeforeCheck = 16;
+    // Draws for one cell of a reshuffle, where some tile left fits, before it gives up and makes a fresh
+    // board (only a broken random source misses that often).
+    static constexpr int kMaxCellRedraws = 100000;
 
     Match3BoardGenerator(const IBoardTileConfigDataLookup& tiles, BoardRandom random);
 
@@ -44,6 +47,10 @@ public:
     BoardRandom& Random() { return _random; }
 
 private:
+    // Whether some draw of the reshuffle at the cell can give a tile that completes no line there: a special
+    // tile left, or a colour the weighted plain draw can come out with while plain tiles are left.
+    bool AnyDrawFits(int column, int row, const int* plainColors, int plainColorCount, int plainLeft,
+                     const BoardColorCountMap& counts) const;
     bool TryFreshColors(const BoardScriptableConfigDataObject& asset, const BoardColorCountMap& start);
     int SelectTileColorType(const int* candidates, int candidateCount, const BoardColorCountMap& counts);
     BoardTileGrid BuildGrid(BoardTileState state);

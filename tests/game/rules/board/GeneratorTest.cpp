@@ -310,18 +310,41 @@ TEST_F(Reshuffle, KeepsTheSpecialTilesKindsAndColoursOrGivesAFreshBoard) {
     EXPECT_GT(arrowCells.size(), 8u);
 }
 
-TEST_F(Reshuffle, GivesUpOnACellNoTileFitsAndMakesAFreshBoard) {
-    engine::RandomSource engineSource(5), sharedSource(6);
-    EngineBoardRandomSource engineRange(engineSource), shared(sharedSource);
-    Match3BoardGenerator generator(Kinds(), {engineRange, shared});
-    // Only Red is left to place plain, and three red specials: by the third row of a column every candidate
-    // completes a line.
-    engine::ConsoleCapture console;
-    BoardData board = Board(Asset(1, 3, {{BoardTileColorType::Red, 100}}), {"Rt", "Rb", "Rv"}, generator);
-    console.Clear();
-    BoardTileGrid grid = generator.GenerateBoard(board, BoardTileState::Idle);
-    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Error, "a fresh board replaces the reshuffle"));
-    ASSERT_EQ(grid.CellCount(), 3);
-    EXPECT_TRUE(Specials(grid).empty());
+// A cell that no tile left can take ends the reshuffle at once and a fresh board replaces it. That is a
+// normal end: near the end of a board the reshuffle's counts have run out and its plain draw gives one
+// colour only, which may complete a line (the last cell of an 8x8 board now and then). It is logged, not
+// reported as an error.
+TEST_F(Reshuffle, ACellNoTileLeftFitsGivesAFreshBoardWithoutAnError) {
+    struct Case {
+        const char* what;
+        std::shared_ptr<BoardScriptableConfigDataObject> asset;
+        std::initializer_list<std::string_view> rows;
+        int runs;
+    };
+    const Case cases[] = {
+        // Only Red is left to place plain, and three red specials: the third cell fits nothing.
+        {"three red specials", Asset(1, 3, {{BoardTileColorType::Red, 100}}), {"Rt", "Rb", "Rv"}, 1},
+        // Counts Red 3, Green 1 and no special: when the first three cells come out Green, Red, Red, the
+        // last draw can only give Red, which lines up with the two below.
+        {"the last plain draw is fixed",
+         Asset(1, 4, {{BoardTileColorType::Red, 75}, {BoardTileColorType::Green, 25}}),
+         {"R", "R", "G", "R"},
+         200},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::RandomSource engineSource(5), sharedSource(6);
+        EngineBoardRandomSource engineRange(engineSource), shared(sharedSource);
+        Match3BoardGenerator generator(Kinds(), {engineRange, shared});
+        BoardData board = Board(c.asset, c.rows, generator);
+        const int rows = static_cast<int>(c.rows.size());
+        engine::ConsoleCapture console;
+        for (int n = 0; n < c.runs; ++n) {
+            BoardTileGrid grid = generator.GenerateBoard(board, BoardTileState::Idle);
+            ExpectWellFormed(grid, 1, rows, BoardTileState::Idle);
+        }
+        EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Log, "no tile left fits column 0"));
+        EXPECT_FALSE(console.Contains(engine::ConsoleLevel::Error, "no tile fits"));
+    }
 }
 }  // namespace

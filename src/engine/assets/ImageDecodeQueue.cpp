@@ -1,0 +1,176 @@
+#include "engine/assets/ImageDecodeQueue.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+namespace engine {
+namespace {
+
+// Two workers: a scene's few large images decode side by side, and the main thread keeps a core.
+constexpr int kWorkers = 2;
+
+struct Job {
+    bool done = false;
+    bool wanted = true;  // false once let go; the worker frees the pixels when it finishes
+    SDL_Surface* surface = nullptr;
+    std::string error;
+};
+
+struct State {
+    std::mutex mutex;
+    std::condition_variable work;      // a job was queued, or the workers are to stop
+    std::condition_variable finished;  // a job finished
+    std::map<std::string, std::shared_ptr<Job>> jobs;
+    std::deque<std::pair<std::string, std::shared_ptr<Job>>> queue;
+    std::vector<std::thread> workers;
+    int running = 0;
+    bool stopping = false;
+
+    ~State() {
+        {
+            std::lock_guard lock(mutex);
+            stopping = true;
+        }
+        work.notify_all();
+        for (auto& w : workers)
+            w.join();
+        for (auto& [path, job] : jobs)
+            if (job->surface)
+                SDL_FreeSurface(job->surface);
+    }
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+void Work() {
+    State& s = S();
+    std::unique_lock lock(s.mutex);
+    for (;;) {
+        s.work.wait(lock, [&] { return s.stopping || !s.queue.empty(); });
+        if (s.stopping)
+            return;
+        auto [path, job] = std::move(s.queue.front());
+        s.queue.pop_front();
+        if (!job->wanted) {
+            job->done = true;
+            continue;
+        }
+        ++s.running;
+        lock.unlock();
+        std::string error;
+        SDL_Surface* surface = ImageDecodeQueue::Decode(path, &error);
+        lock.lock();
+        --s.running;
+        job->done = true;
+        if (job->wanted) {
+            job->surface = surface;
+            job->error = std::move(error);
+        } else if (surface) {
+            SDL_FreeSurface(surface);
+        }
+        s.finished.notify_all();
+    }
+}
+
+}  // namespace
+
+SDL_Surface* ImageDecodeQueue::Decode(const std::string& path, std::string* error) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        if (error)
+            *error = "cannot read image '" + path + "': " + IMG_GetError();
+        return nullptr;
+    }
+    if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return loaded;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!argb && error)
+        *error = "cannot convert image '" + path + "': " + SDL_GetError();
+    return argb;
+}
+
+void ImageDecodeQueue::Prefetch(const std::vector<std::string>& paths) {
+    State& s = S();
+    // The image library sets itself up on first use; on this thread, before any worker reads it.
+    IMG_Init(IMG_INIT_PNG);
+    {
+        std::lock_guard lock(s.mutex);
+        for (auto it = s.jobs.begin(); it != s.jobs.end();) {
+            if (std::find(paths.begin(), paths.end(), it->first) != paths.end()) {
+                ++it;
+                continue;
+            }
+            it->second->wanted = false;
+            if (it->second->surface)
+                SDL_FreeSurface(it->second->surface);
+            it->second->surface = nullptr;
+            it = s.jobs.erase(it);
+        }
+        for (const std::string& path : paths) {
+            if (s.jobs.count(path))
+                continue;
+            auto job = std::make_shared<Job>();
+            s.jobs.emplace(path, job);
+            s.queue.emplace_back(path, job);
+        }
+        while (!s.queue.empty() && static_cast<int>(s.workers.size()) < kWorkers)
+            s.workers.emplace_back(Work);
+    }
+    s.work.notify_all();
+}
+
+SDL_Surface* ImageDecodeQueue::Take(const std::string& path, std::string* error) {
+    State& s = S();
+    std::unique_lock lock(s.mutex);
+    auto it = s.jobs.find(path);
+    if (it == s.jobs.end())
+        return nullptr;
+    std::shared_ptr<Job> job = it->second;
+    s.finished.wait(lock, [&] { return job->done; });
+    s.jobs.erase(path);
+    SDL_Surface* surface = std::exchange(job->surface, nullptr);
+    if (!surface && error)
+        *error = job->error;
+    return surface;
+}
+
+std::size_t ImageDecodeQueue::waiting() {
+    std::lock_guard lock(S().mutex);
+    return S().jobs.size();
+}
+
+std::size_t ImageDecodeQueue::decoding() {
+    std::lock_guard lock(S().mutex);
+    std::size_t n = 0;
+    for (auto& [path, job] : S().jobs)
+        n += !job->done;
+    return n;
+}
+
+void ImageDecodeQueue::Clear() {
+    State& s = S();
+    std::unique_lock lock(s.mutex);
+    for (auto& [path, job] : s.jobs)
+        job->wanted = false;
+    s.finished.wait(lock, [&] { return s.running == 0; });
+    for (auto& [path, job] : s.jobs)
+        if (job->surface)
+            SDL_FreeSurface(job->surface);
+    s.jobs.clear();
+    s.queue.clear();
+}
+
+}  // namespace engine

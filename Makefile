@@ -6,7 +6,6 @@ FUZZ_PACKAGES := clang libclang-rt-dev
 
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 FUZZ_SECONDS ?= 60
-# (ccache's settings travel with the compiler launcher CMake sets up, so no environment is needed here.)
 
 .PHONY: run test build build-game build-asan deps fuzz-deps fuzz format-check clean
 

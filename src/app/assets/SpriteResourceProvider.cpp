@@ -1,11 +1,13 @@
 #include "app/assets/SpriteResourceProvider.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
 #include "app/assets/GroupAssetSource.h"
 #include "app/assets/LookupNames.h"
 #include "app/shell/SceneName.h"
+#include "data/config/Config.h"
 
 namespace app {
 
@@ -46,15 +48,6 @@ constexpr std::pair<int, const char*> kCurrencyItems[] = {
 };
 constexpr std::pair<int, const char*> kEnergyItems[] = {
     {500, "Image_Store_EnergyItem_4"}, {100, "Image_Store_EnergyItem_3"}, {25, "Image_Store_EnergyItem_2"}};
-
-// The five booster bundles of the store, first to fifth.
-constexpr std::pair<const char*, const char*> kBoosterBundles[] = {
-    {"iap_booster_bundle_1", "Image_Store_Bundle_Booster_JockeysChoice"},
-    {"iap_booster_bundle_2", "Image_Store_Bundle_Booster_FrontRunner"},
-    {"iap_booster_bundle_3", "Image_Store_Bundle_Booster_SpecialOne"},
-    {"iap_booster_bundle_4", "Image_Store_Bundle_Booster_WinningBrew"},
-    {"iap_booster_bundle_5", "Image_Store_Bundle_Booster_KingOfDerby"},
-};
 
 }  // namespace
 
@@ -217,16 +210,15 @@ Sprite SpriteResourceProvider::GetStoreEnergyItemSprite(int amount) {
     return Load(ByThreshold(amount, kEnergyItems, "Image_Store_EnergyItem_1"), Lobby);
 }
 Sprite SpriteResourceProvider::GetStoreBoosterBundleSprite(const std::string& productId) {
-    for (const auto& [id, name] : kBoosterBundles)
+    const auto& bundles = Config::BoosterBundlePackAssetMap;
+    for (const auto& [id, name] : bundles)
         if (productId == id)
             return Load(name, RemoteCommon);
-    return Load(kBoosterBundles[0].second, RemoteCommon);
+    return Load(bundles.front().second, RemoteCommon);
 }
 bool SpriteResourceProvider::HasStoreBoosterBundleSprite(const std::string& productId) {
-    for (const auto& [id, name] : kBoosterBundles)
-        if (productId == id)
-            return true;
-    return false;
+    const auto& bundles = Config::BoosterBundlePackAssetMap;
+    return std::any_of(bundles.begin(), bundles.end(), [&](const auto& b) { return b.first == productId; });
 }
 Sprite SpriteResourceProvider::GetStorePurchaseBtnSprite(ProductPurchaseType purchaseType) {
     return Load(purchaseType == ProductPurchaseType::Free ? "Image_Button_Green_Bordered_Small"

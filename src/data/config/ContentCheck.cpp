@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
+#include "data/config/Config.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/ai/AIConfigDataRepository.h"
@@ -19,6 +22,7 @@
 #include "data/config/economy/CurrencyConfigDataRepository.h"
 #include "data/config/economy/EnergyConfigDataRepository.h"
 #include "data/config/economy/MatchConfigDataRepository.h"
+#include "data/config/economy/OpponentNameConfigDataRepository.h"
 #include "data/config/economy/ProfileConfigDataRepository.h"
 #include "data/config/economy/SlotConfigDataRepository.h"
 #include "data/config/economy/TrophyConfigDataRepository.h"
@@ -98,6 +102,42 @@ bool SwitchMakesLine(const BoardScriptableConfigDataObject& board, const Tutoria
 
 // The race view has starting boxes and tracks for these field sizes only.
 constexpr int kRaceLayoutRacerCounts[] = {3, 5, 7};
+
+// The round info overlay has start sounds for the first, second and final round only.
+constexpr std::size_t kMostRoundsInADerby = 3;
+
+// The line-up shows "{box}.{name}" cut to 13 characters: one digit and the point leave 11 for the name.
+constexpr std::size_t kLongestRacerName = 11;
+
+// Live standings draw names and times in white; their background must carry it (WCAG AA body text).
+constexpr double kLeastStandingContrast = 4.5;
+
+bool IsDecimalInteger(const std::string& text) {
+    return !text.empty() && text.size() <= 9 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsSixDigitColour(const std::string& code) {
+    return code.size() == 7 && code[0] == '#' && std::all_of(code.begin() + 1, code.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c));
+           });
+}
+
+// The contrast of white text on a "#RRGGBB" background.
+double ContrastWithWhite(const std::string& code) {
+    auto channel = [&](int at) {
+        const double c = std::stoi(code.substr(static_cast<std::size_t>(at), 2), nullptr, 16) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const double luminance = 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
+    return 1.05 / (luminance + 0.05);
+}
+
+// Characters, not bytes: a multi-byte letter counts once.
+std::size_t CharacterCount(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 }  // namespace
 
@@ -269,6 +309,9 @@ void ContentCheck::CheckAuthored() {
             Report(horseFile, "Horse", horse->Id, horse->Id, "another horse has the same Id");
         if (horse->IsDefault)
             ++defaults;
+        if (CharacterCount(horse->DefaultName) > kLongestRacerName)
+            Report(horseFile, "Horse", horse->Id, horse->DefaultName,
+                   "the line-up cuts names longer than " + std::to_string(kLongestRacerName) + " characters");
         Sprite(horseFile, "Horse", horse->Id, "its HorseSpriteSmall", horse->HorseSpriteSmall);
         Sprite(horseFile, "Horse", horse->Id, "its HorseSpriteLarge", horse->HorseSpriteLarge);
         for (auto mode : Values<DerbyMode>()) {
@@ -331,11 +374,19 @@ void ContentCheck::CheckDerby(const std::string& file, const DerbyConfigData& de
             Report(file, "Derby", derby.Id, Name(horseClass), "no authored horse is of this allowed class");
     }
 
+    if (rounds.size() > kMostRoundsInADerby)
+        Report(file, "Derby", derby.Id, std::to_string(rounds.size()),
+               "it has " + std::to_string(rounds.size()) + " rounds; the round start sounds serve at most " +
+                   std::to_string(kMostRoundsInADerby));
     std::set<std::string> roundIds;
     for (std::size_t i = 0; i < rounds.size(); ++i) {
         const auto& round = *rounds[i];
         if (!roundIds.insert(round.Id).second)
             Report(file, "Derby", derby.Id, round.Id, "two of its rounds have the same Id");
+        // The progress panel lists and compares the rounds by number.
+        if (!IsDecimalInteger(round.Id))
+            Report(file, "Round", derby.Id + "/" + round.Id, round.Id,
+                   "its Id is not a round number (1, 2, 3 ...)");
         if (std::find(std::begin(kRaceLayoutRacerCounts), std::end(kRaceLayoutRacerCounts),
                       round.RacerCount) == std::end(kRaceLayoutRacerCounts))
             Report(file, "Round", derby.Id + "/" + round.Id, std::to_string(round.RacerCount),
@@ -409,6 +460,29 @@ void ContentCheck::CheckDerbies() {
     for (auto mode : Values<DerbyMode>())
         if (repo->GetDerbyConfigDataListWithDerbyMode(mode).empty())
             Report(file, "Derby mode", Name(mode), Name(mode), "no derby of the mode is configured");
+    for (const auto& theme : c.DerbyThemeConfigDataList) {
+        const auto& colours = theme->ThemeColorData;
+        const std::string id = Name(theme->EnvironmentType);
+        // The colour setter keeps the view's own alpha, so a code with one would not show as written.
+        for (const auto& [field, code] : std::initializer_list<std::pair<const char*, const std::string&>>{
+                 {"BaseColorCode", colours.BaseColorCode},
+                 {"TileBackgroundDarkColorCode", colours.TileBackgroundDarkColorCode},
+                 {"TileBackgroundLightColorCode", colours.TileBackgroundLightColorCode},
+                 {"OverlayColorCode", colours.OverlayColorCode},
+                 {"LiveStandingBackgroundColorCode", colours.LiveStandingBackgroundColorCode},
+                 {"LiveStandingArrowColorCode", colours.LiveStandingArrowColorCode},
+                 {"PrimaryTextColorCode", colours.PrimaryTextColorCode}})
+            if (!IsSixDigitColour(code))
+                Report(file, "Theme", id, code, std::string("its ") + field + " is not a #RRGGBB colour");
+        if (IsSixDigitColour(colours.LiveStandingBackgroundColorCode)) {
+            const double contrast = ContrastWithWhite(colours.LiveStandingBackgroundColorCode);
+            if (contrast < kLeastStandingContrast)
+                Report(file, "Theme", id, colours.LiveStandingBackgroundColorCode,
+                       fmt::format("its LiveStandingBackgroundColorCode carries white text at {:.2f}:1, "
+                                   "less than {}:1",
+                                   contrast, kLeastStandingContrast));
+        }
+    }
     if (!c.TrophyRewardConfig || c.TrophyRewardConfig->empty())
         Report(file, "Collection", "DerbyConfig", "TrophyRewardConfig", "no standing earns trophies");
 
@@ -482,9 +556,31 @@ void ContentCheck::CheckComputerRacers() {
                 if (!_config.BoosterConfig()->GetBoosterConfigData(type))
                     Report(file, "Racer", racer->Id, Name(type), "an allowed booster is not configured");
     }
-    for (const auto& plan : ai->GetAIBoosterUseConfigDataList())
+    const auto* derbies = _config.DerbyConfig();
+    for (const auto& plan : ai->GetAIBoosterUseConfigDataList()) {
         if (!ai->GetAINormalModeConfigData(plan->Id))
             Report(file, "Booster plan", plan->Id, plan->Id, "no computer racer has its Id");
+        for (const auto& byMode : plan->AIDerbyBasedBoosterUseConfigDataList) {
+            if (!byMode)
+                continue;
+            for (const auto& round : byMode->AIRoundBasedBoosterUseConfigDataList)
+                for (const auto& derby : derbies->GetDerbyConfigDataListWithDerbyMode(byMode->DerbyMode)) {
+                    const auto& rounds = derby->RoundConfigDataList;
+                    if (round && std::none_of(rounds.begin(), rounds.end(),
+                                              [&](const auto& r) { return r->Id == round->Id; }))
+                        Report(file, "Booster plan", plan->Id, Name(byMode->DerbyMode) + "/" + round->Id,
+                               "it plans round \"" + round->Id + "\", which derby \"" + derby->Id +
+                                   "\" does not have");
+                }
+        }
+    }
+    const std::string namesFile = kSerializable + "OpponentNameConfig";
+    if (const auto names = _config.OpponentNameConfig()->GetOpponentHorseNameConfigData())
+        for (const auto& name : names->NameList)
+            if (CharacterCount(name) > kLongestRacerName)
+                Report(namesFile, "Opponent name", name, name,
+                       "the line-up cuts names longer than " + std::to_string(kLongestRacerName) +
+                           " characters");
 }
 
 // ---- Boosters -------------------------------------------------------------------------------------------
@@ -580,12 +676,50 @@ void ContentCheck::CheckStore() {
                        "it names a " + Name(item->StoreProductType) + " item, not a " + Name(type) + " item");
         }
     };
+    // A deal card draws gold, energy and horses; any other reward would leave it with only a price.
+    auto dealShows = [&](const std::string& id, const std::vector<std::string>& list) {
+        for (const auto& productId : list) {
+            const auto deal = store->GetStoreDailyDealConfigData(productId);
+            const auto type = deal && deal->RewardData ? deal->RewardData->Type : RewardType::Currency;
+            if (type != RewardType::Currency && type != RewardType::Energy && type != RewardType::Horse)
+                Report(file, "Daily deal group", id, productId,
+                       "its reward (" + Name(type) + ") is one a deal card cannot show");
+        }
+    };
+    // A bundle holding a Diamond booster shows its pack picture, any other its title picture.
+    auto bundleShows = [&](const std::string& kind, const std::string& id,
+                           const std::vector<std::string>& list) {
+        for (const auto& productId : list) {
+            const auto bundle = std::dynamic_pointer_cast<const StoreBundleItemConfigData>(
+                store->GetStoreItemConfigData(productId));
+            if (!bundle)
+                continue;
+            const bool diamond =
+                std::any_of(bundle->RewardDataList.begin(), bundle->RewardDataList.end(), [&](const auto& r) {
+                    const auto* b = dynamic_cast<const BoosterItemRewardData*>(r.get());
+                    const auto config =
+                        b ? _config.BoosterConfig()->GetBoosterConfigData(b->BoosterType) : nullptr;
+                    return config && config->RankConfigData &&
+                           config->RankConfigData->Rank == StarRank::Diamond;
+                });
+            const auto& pictures =
+                diamond ? Config::BoosterBundlePackAssetMap : Config::BoosterDailyDealBundleTitleAssetMap;
+            if (std::none_of(pictures.begin(), pictures.end(),
+                             [&](const auto& p) { return p.first == productId; }))
+                Report(
+                    file, kind, id, productId,
+                    diamond
+                        ? "it holds a Diamond booster, so its card shows a pack picture, and it has none"
+                        : "it holds no Diamond booster, so its card shows a title picture, and it has none");
+        }
+    };
     std::set<int> dailyIndexes, bundleIndexes;
     for (const auto& group : c.StoreDailyDealGroupConfigDataList) {
         const std::string id = std::to_string(group->Index);
         if (!dailyIndexes.insert(group->Index).second)
             Report(file, "Daily deal group", id, id, "another group has the same Index");
         names("Daily deal group", id, group->StoreItemConfigIdList, StoreProductType::DailyDeal);
+        dealShows(id, group->StoreItemConfigIdList);
         if (group->ActiveDuration <= 0)
             Report(file, "Daily deal group", id, std::to_string(group->ActiveDuration),
                    "it is never on sale");
@@ -607,6 +741,7 @@ void ContentCheck::CheckStore() {
         if (!bundleIndexes.insert(group->Index).second)
             Report(file, "Bundle group", id, id, "another group has the same Index");
         names("Bundle group", id, group->StoreItemConfigIdList, StoreProductType::Bundle);
+        bundleShows("Bundle group", id, group->StoreItemConfigIdList);
         if (group->ActiveDuration <= 0)
             Report(file, "Bundle group", id, std::to_string(group->ActiveDuration), "it is never on sale");
     }
@@ -619,9 +754,12 @@ void ContentCheck::CheckStore() {
             Report(file, "Bundle groups", "StoreBoosterDailyDealBundleGroupConfigDataList",
                    std::to_string(index), "the rotation needs a group of this Index");
     }
-    if (c.StoreBoosterBundleConfigData)
+    if (c.StoreBoosterBundleConfigData) {
         names("Booster bundle", "StoreBoosterBundleConfigData",
               c.StoreBoosterBundleConfigData->StoreBundleItemConfigIdList, StoreProductType::Bundle);
+        bundleShows("Booster bundle", "StoreBoosterBundleConfigData",
+                    c.StoreBoosterBundleConfigData->StoreBundleItemConfigIdList);
+    }
     if (const auto& offers = c.StoreBoosterOfferGroupConfigData) {
         names("Booster offer group", "StoreBoosterOfferGroupConfigData", offers->StoreItemConfigIdList,
               StoreProductType::BoosterOffer);
@@ -648,6 +786,45 @@ void ContentCheck::CheckTrophyRoad() {
             Report(file, "Trophy level", level->Id, std::to_string(level->RequiredTrophyCount),
                    "the level takes no trophies");
         CheckRewards(file, "Trophy level", level->Id, level->RewardDataList, false);
+    }
+
+    // The road and the progress widget show a level's first reward only, so a level unlocks at most one
+    // thing and shows it first. A booster unlocks where the road first grants it (the gift's is owned).
+    const auto gift = _config.BoosterConfig()->GetBoosterGiftData();
+    std::set<BoosterType> granted;
+    if (gift && gift->BoosterItemRewardData)
+        granted.insert(gift->BoosterItemRewardData->BoosterType);
+    for (const auto& level : road.TrophyLevelConfigDataList) {
+        std::vector<std::size_t> unlocks;
+        for (std::size_t i = 0; i < level->RewardDataList.size(); ++i) {
+            const auto* reward = level->RewardDataList[i].get();
+            if (!reward)
+                continue;
+            bool unlock = false;
+            switch (reward->Type) {
+                case RewardType::DerbyMode:
+                case RewardType::Feature:
+                case RewardType::HorsePurchase:
+                case RewardType::AvatarSet:
+                    unlock = true;
+                    break;
+                case RewardType::BoosterItem:
+                    if (const auto* b = dynamic_cast<const BoosterItemRewardData*>(reward))
+                        unlock = granted.insert(b->BoosterType).second;
+                    break;
+                default:
+                    break;
+            }
+            if (unlock)
+                unlocks.push_back(i);
+        }
+        if (unlocks.size() > 1)
+            Report(
+                file, "Trophy level", level->Id, Name(level->RewardDataList[unlocks[1]]->Type),
+                "it unlocks " + std::to_string(unlocks.size()) + " things but shows only its first reward");
+        else if (unlocks.size() == 1 && unlocks.front() != 0)
+            Report(file, "Trophy level", level->Id, Name(level->RewardDataList[unlocks.front()]->Type),
+                   "its unlock is not its first reward, which is the only one the road shows");
     }
 }
 
@@ -778,6 +955,10 @@ void ContentCheck::CheckTutorialConfig() {
                 Report(file, "Tutorial step", id, "UIData", "the step has no presentation");
                 continue;
             }
+            if (const auto* info = ui->InfoData.get();
+                info && info->IsActive && info->InfoType == TutorialInfoType::Booster && !info->Info.empty())
+                Report(file, "Tutorial step", id, info->Info,
+                       "the booster-info place shows its own content, never a step's text");
             if (const auto* info = dynamic_cast<const TutorialDefaultInfoData*>(ui->InfoData.get());
                 info && info->IsActive &&
                 std::find(positions.begin(), positions.end(), info->PositionId) == positions.end())
@@ -959,6 +1140,17 @@ void ContentCheck::CheckPackagedDefaults() {
     if (!horseRepo->GetActiveHorseData())
         Report(kUser + "Horse", "Stable", "ActiveHorseId", activeId,
                "the stable loads without an active horse");
+    // A horse whose right to buy the trophy road grants is not for sale before it.
+    for (const auto& level : _config.TrophyConfig()->GetTrophyConfigData()->TrophyLevelConfigDataList)
+        for (const auto& reward : level->RewardDataList)
+            if (const auto* right = dynamic_cast<const HorsePurchaseRewardData*>(reward.get())) {
+                const auto horse = horseRepo->GetHorseData(right->HorseId);
+                if (!horse || horse->AllowPurchase || horse->IsOwned)
+                    Report(
+                        kUser + "Horse", "Stable", right->HorseId, level->Id,
+                        "the trophy road grants the right to buy it, so it starts listed, not for sale and "
+                        "not owned");
+            }
 
     const auto* boosterRepo = _defaults->Booster();
     if (!boosterRepo->GetActiveBoosterItemData())

@@ -77,6 +77,32 @@ TEST_F(HorseCollectionTest, AnEmptyStableGetsEveryAuthoredHorseWithTheStartingHo
     EXPECT_FALSE(world.Saved("Horse"));
 }
 
+// The packaged stable lists the horses the trophy road sells the right to buy, not for sale, with neither
+// conditions nor a name: they start with those of a new horse. A stable a player saved keeps its own.
+TEST_F(HorseCollectionTest, AHorseListedAheadWithoutConditionsStartsAsANewHorseAndASavedOneKeepsItsOwn) {
+    world.WriteSaved("Horse",
+                     {{"Version", "2"},
+                      {"ActiveHorseId", "id_horse_horsie"},
+                      {"HorseDataList", Json::array({Horse("id_horse_horsie", true, true, "Speedy"),
+                                                     {{"Id", "id_horse_beauty"},
+                                                      {"Name", ""},
+                                                      {"AllowPurchase", false},
+                                                      {"IsOwned", false},
+                                                      {"HorseConditionDataList", Json::array()}}})}});
+    auto repository = Load();
+    const auto beauty = repository->GetHorseData("id_horse_beauty");
+    ASSERT_TRUE(beauty);
+    EXPECT_FALSE(beauty->AllowPurchase);
+    EXPECT_EQ(beauty->Name, "Beauty");
+    ASSERT_EQ(beauty->HorseConditionDataList.size(), 1u);
+    EXPECT_EQ(*beauty->HorseConditionDataList[0],
+              HorseConditionData(HorseConditionType::Carrot, 60, {10, 120}));
+    const auto horsie = repository->GetHorseData("id_horse_horsie");
+    EXPECT_EQ(horsie->Name, "Speedy");
+    ASSERT_EQ(horsie->HorseConditionDataList.size(), 1u);
+    EXPECT_EQ(horsie->HorseConditionDataList[0]->Value, 33);
+}
+
 TEST_F(HorseCollectionTest, VersionOneOrNoneLeavesOnlyOwnedHorsesPurchasableAndAnyOtherVersionIsKept) {
     struct Case {
         const char* name;

@@ -1,15 +1,13 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 PACKAGES := cmake ninja-build pkg-config g++ ccache libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
             libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev libimgui-dev libcli11-dev \
-            uuid-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev
+            uuid-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-format
 FUZZ_PACKAGES := clang libclang-rt-dev
 
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 FUZZ_SECONDS ?= 60
-export CCACHE_BASEDIR := $(CURDIR)
-export CCACHE_NOHASHDIR := 1
 
-.PHONY: run test build build-asan deps fuzz-deps fuzz clean
+.PHONY: run test build build-game build-asan deps fuzz-deps fuzz format-check clean
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -32,6 +30,12 @@ deps:
 fuzz-deps: deps
 	$(call install_missing,$(FUZZ_PACKAGES))
 
+# The game alone (and the asset bake it needs), for `make run`.
+build-game: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target stridemix
+
+# Everything: the game, the tools, the tests and the benchmarks.
 build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
@@ -40,7 +44,7 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-run: build
+run: build-game
 	./build/release/stridemix $(ARGS)
 
 test: build build-asan
@@ -57,6 +61,13 @@ fuzz: fuzz-deps
 	  echo "== $$f ($(FUZZ_SECONDS) s)"; \
 	  $$f -max_total_time=$(FUZZ_SECONDS) -timeout=5 build/fuzz/corpus/$$n $$( [ -d $$seeds ] && echo $$seeds ); \
 	done
+
+# Every C++ file under version control against the committed .clang-format, with the Debian package's
+# clang-format; any difference fails and is listed.
+format-check: deps
+	@git ls-files -z '*.cpp' '*.h' '*.hpp' | xargs -0 -r -n 40 -P $(JOBS) clang-format --dry-run --Werror \
+	  && echo "format: every C++ file follows .clang-format" \
+	  || { echo "format: the files above differ from .clang-format (fix with clang-format -i FILE)"; exit 1; }
 
 clean:
 	rm -rf build

@@ -22,7 +22,7 @@ std::string TypeText(TutorialActionType type) {
     return "(Type: " + EnumCodec::NameOrNumber(type) + ")";
 }
 
-void LogAnswer(TutorialActionType type, const char* what, bool answer) {
+void LogActionAnswer(TutorialActionType type, const char* what, bool answer) {
     framework::ZLogger::Log("(TutorialActionData - TutorialActionType: " + EnumCodec::NameOrNumber(type) +
                                 ") - " + what + ": " + BoolText(answer),
                             kChannel, framework::LogLevel::Log);
@@ -39,13 +39,13 @@ int Target(const Json& j) {
 
 bool TutorialActionData::AllowStart() {
     const bool answer = OnAllowStart();
-    LogAnswer(Type, "AllowStart", answer);
+    LogActionAnswer(Type, "AllowStart", answer);
     return answer;
 }
 
 bool TutorialActionData::AllowComplete() {
     const bool answer = OnAllowComplete();
-    LogAnswer(Type, "AllowComplete", answer);
+    LogActionAnswer(Type, "AllowComplete", answer);
     return answer;
 }
 

@@ -7,7 +7,7 @@ using framework::Json;
 using framework::ZJson;
 
 namespace {
-void LogAnswer(int stepId, const char* what, bool answer) {
+void LogStepAnswer(int stepId, const char* what, bool answer) {
     framework::ZLogger::Log("(TutorialStepData - StepId: " + std::to_string(stepId) + ") - " + what + ": " +
                                 (answer ? "True" : "False"),
                             "TutorialLog", framework::LogLevel::Log);
@@ -22,7 +22,7 @@ bool TutorialStepData::AllowStart() {
     if (!ActionDataStart || !ActionDataStart->AllowStart())
         return false;
     const bool answer = State == TutorialStepState::Wait || State == TutorialStepState::Ready;
-    LogAnswer(Id, "AllowStart", answer);
+    LogStepAnswer(Id, "AllowStart", answer);
     return answer;
 }
 
@@ -30,7 +30,7 @@ bool TutorialStepData::AllowComplete() {
     if (!ActionDataComplete || !ActionDataComplete->AllowComplete())
         return false;
     const bool answer = State == TutorialStepState::InProgress;
-    LogAnswer(Id, "AllowComplete", answer);
+    LogStepAnswer(Id, "AllowComplete", answer);
     return answer;
 }
 

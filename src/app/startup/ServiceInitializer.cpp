@@ -1,9 +1,9 @@
 #include "app/startup/ServiceInitializer.h"
 
 #include "app/scenes/InitSceneInitializer.h"
-#include "services/ServiceContainer.h"
 #include "engine/core/Console.h"
 #include "framework/services/ZTimer.h"
+#include "services/ServiceContainer.h"
 
 #include <string>
 

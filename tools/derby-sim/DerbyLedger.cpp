@@ -288,8 +288,8 @@ void DerbyLedger::Open(NormalModeManager& manager) {
     _open = std::make_unique<Entry>();
     Entry& e = *_open;
     e.number = ++_derbyCount;
-    if (e.number == 1)
-        Snapshot();
+    // What the lobby changed since the last derby (slot spins, gifts) is the new derby's start.
+    Snapshot();
     e.tutorial = !TutorialHelper::IsPartComplete(TutorialPartId::Core);
     e.data = manager.NormalModeData();
     e.goldBefore = _gold;
@@ -628,5 +628,14 @@ void DerbyLedger::CheckAnalytics(const Closing& c) {
     } else {
         checkNear(common, "Total_Elapsed_Duration", total, 0.01);
     }
-    check(common, "Standing", std::to_string(c.standing));
+    if (c.eliminated) {
+        // Sent as the player dropped out; the racers still in the race went on changing places.
+        const double sentStanding = Number(common, "Standing");
+        const auto field = c.data.RaceDataList().back()->RacerDataList.size();
+        if (!(sentStanding >= 1 && sentStanding <= static_cast<double>(field)))
+            Violation("Derby_Common_Stats Standing " + Value(common, "Standing") + ", not a place of the " +
+                      std::to_string(field) + " racers");
+    } else {
+        check(common, "Standing", std::to_string(c.standing));
+    }
 }

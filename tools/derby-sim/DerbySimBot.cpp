@@ -47,11 +47,14 @@ constexpr int kLeavePercent = 10;
 constexpr int kAwayPercent = 25;
 constexpr int kIdlePercent = 20;
 constexpr int kLastEliminationPercent = 8;
+constexpr int kLastChancePercent = 8;
 // Away long enough for the race to fast-forward, not so long that the game starts afresh.
 constexpr int kAwayMinSeconds = 4;
 constexpr int kAwayMaxSeconds = 25;
+// Below this share of its carrot limit the player feeds the horse before a derby.
+constexpr float kRestedShare = 0.7f;
 // How long a player with a tired horse and no slot energy waits in the lobby.
-constexpr float kTiredWait = 120.0f;
+constexpr float kTiredWait = 600.0f;
 
 TutorialManager* Tutorial() {
     auto* managers = AppManagerContainer::Instance();
@@ -279,12 +282,19 @@ bool DerbySimBot::RefillStamina(const std::shared_ptr<const DerbyConfigData>& de
     SlotManager& slot = *managers->Slot();
     EnergyManager& energy = *managers->Energy();
     const auto config = slot.SlotConfigData();
-    if (horses.AllowEnterGameWithHorseStatus(derby) || !config ||
-        config->SlotSpentEnergyRewardMultiplierConfigDataList.empty() || !slot.AllowPrepareSlot())
+    // A player feeds a tired horse before it races slowly, not only once it cannot race at all.
+    auto rested = [&] {
+        const auto horse = horses.ActiveHorseData();
+        const auto carrot = horse ? horse->GetConditionData(HorseConditionType::Carrot) : nullptr;
+        return horses.AllowEnterGameWithHorseStatus(derby) &&
+               (!carrot || static_cast<float>(carrot->Value) >= kRestedShare * carrot->ValueLimit.Max);
+    };
+    if (rested() || !config || config->SlotSpentEnergyRewardMultiplierConfigDataList.empty() ||
+        !slot.AllowPrepareSlot())
         return horses.AllowEnterGameWithHorseStatus(derby);
     // The smallest stake, spin after spin, as a player with little energy would.
     const int stake = config->SlotSpentEnergyRewardMultiplierConfigDataList.front()->SpentEnergyValue;
-    for (int spins = 0; spins < 50 && !horses.AllowEnterGameWithHorseStatus(derby); ++spins) {
+    for (int spins = 0; spins < 50 && !rested(); ++spins) {
         if (!energy.AllowPreapareSlotWithEnergy(EnergyType::Slot, stake))
             break;
         const auto horse = horses.ActiveHorseData();
@@ -301,6 +311,30 @@ bool DerbySimBot::RefillStamina(const std::shared_ptr<const DerbyConfigData>& de
         }
     }
     return horses.AllowEnterGameWithHorseStatus(derby);
+}
+
+std::shared_ptr<const DerbyConfigData> DerbySimBot::LastChanceDerby() const {
+    auto* managers = AppManagerContainer::Instance();
+    if (!managers || !managers->Derby())
+        return nullptr;
+    for (const auto& derby : managers->Derby()->DerbyConfigDataList()) {
+        const auto* normal = dynamic_cast<const NormalModeDerbyConfigData*>(derby.get());
+        if (!normal || normal->RoundConfigDataList.empty() || !normal->RoundConfigDataList.front())
+            continue;
+        const auto* last =
+            dynamic_cast<const SprintRoundConfigData*>(normal->RoundConfigDataList.back().get());
+        if (!last || last->LastChanceDuration <= 0)
+            continue;
+        auto round = std::make_shared<SprintRoundConfigData>(*last);
+        round->RacerCount = normal->RoundConfigDataList.front()->RacerCount;
+        auto made = std::make_shared<NormalModeDerbyConfigData>(
+            normal->Id, normal->DerbyMode, normal->EnvironmentType, normal->RacerStartConfigDataList,
+            normal->RequiredOverallHorseRating, normal->AllowedHorseClassList,
+            std::vector<RoundConfigDataPtr>{round}, normal->BoardId);
+        made->InjectBoardConfigData(normal->BoardConfigData);
+        return made;
+    }
+    return nullptr;
 }
 
 std::shared_ptr<const DerbyConfigData> DerbySimBot::LastEliminationDerby() const {
@@ -470,6 +504,7 @@ DerbySimBot::Choice DerbySimBot::Choose(const std::vector<DerbyConfigDataPtr>& o
     const float awayAfter = _random.Range(1.0f, 60.0f);
     plan.awaySeconds = static_cast<float>(_random.Range(kAwayMinSeconds, kAwayMaxSeconds + 1));
     const bool lastElimination = _random.Range(0, 100) < kLastEliminationPercent;
+    const bool lastChance = _random.Range(0, 100) < kLastChancePercent;
     choice.multiplierSteps = _random.Range(0, 3);
     plan.idle = _mix.idle && idle;
     plan.leaveAfter = _mix.leave && leave ? leaveAfter : -1;
@@ -478,6 +513,11 @@ DerbySimBot::Choice DerbySimBot::Choose(const std::vector<DerbyConfigDataPtr>& o
         if (auto made = LastEliminationDerby()) {
             choice.derby = made;
             plan.idle = true;  // out of the quota, so the last round eliminates
+        }
+    if (_mix.lastChance && lastChance && !(_mix.lastElimination && lastElimination))
+        if (auto made = LastChanceDerby()) {
+            choice.derby = made;
+            plan.idle = true;  // behind the first three, so the last chance counts down for the player
         }
     return choice;
 }

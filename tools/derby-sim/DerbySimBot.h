@@ -63,6 +63,9 @@ private:
     // A derby made for the run: the first round of an authored derby whose first round eliminates, as its
     // only round; none when no derby starts so.
     std::shared_ptr<const DerbyConfigData> LastEliminationDerby() const;
+    // A derby made for the run: the last round of an authored derby whose last round has a last-chance
+    // time limit, raced by as many racers as that derby's first round; none when no derby ends so.
+    std::shared_ptr<const DerbyConfigData> LastChanceDerby() const;
 
     HeadlessDerbyPresenter& _presenter;
     DerbyLedger& _ledger;

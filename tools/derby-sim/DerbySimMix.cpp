@@ -11,6 +11,7 @@ std::vector<std::pair<const char*, bool DerbySimMix::*>> Fields() {
             {"multiplier", &DerbySimMix::multiplier},
             {"idle", &DerbySimMix::idle},
             {"last-elimination", &DerbySimMix::lastElimination},
+            {"last-chance", &DerbySimMix::lastChance},
             {"refill", &DerbySimMix::refill},
             {"lobby-tutorial", &DerbySimMix::lobbyTutorial}};
 }

@@ -14,6 +14,8 @@ struct DerbySimMix {
     bool idle = false;
     // Enter a derby made for the run whose only (so last) round eliminates, and idle in it.
     bool lastElimination = false;
+    // Enter a derby made for the run whose only round is a last-chance round raced by a full field.
+    bool lastChance = false;
     // Spin the horse page's slot for carrots when the horse is too tired for the derby.
     bool refill = false;
     // Play the lobby's tutorial parts as a player would, up to the derby and multiplier introductions.

@@ -54,7 +54,7 @@ constexpr int kAwayMaxSeconds = 25;
 // Below this share of its carrot limit the player feeds the horse before a derby.
 constexpr float kRestedShare = 0.7f;
 // How long a player with a tired horse and no slot energy waits in the lobby.
-constexpr float kTiredWait = 600.0f;
+constexpr float kTiredWait = 60.0f;
 
 TutorialManager* Tutorial() {
     auto* managers = AppManagerContainer::Instance();

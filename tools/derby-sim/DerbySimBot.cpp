@@ -53,8 +53,10 @@ constexpr int kAwayMinSeconds = 4;
 constexpr int kAwayMaxSeconds = 25;
 // Below this share of its carrot limit the player feeds the horse before a derby.
 constexpr float kRestedShare = 0.7f;
-// How long a player with a tired horse and no slot energy waits in the lobby.
-constexpr float kTiredWait = 60.0f;
+// How long a player with a tired horse and no slot energy leaves the game in the lobby, in pauses of
+// the second length.
+constexpr float kTiredWait = 4 * 3600.0f;
+constexpr float kTiredPause = 600.0f;
 
 TutorialManager* Tutorial() {
     auto* managers = AppManagerContainer::Instance();
@@ -454,10 +456,12 @@ void DerbySimBot::PlayLobby() {
         derbies.IncreaseDerbyMultiplier(_choice->multiplierSteps);
     if (_mix.refill && managers->Horse() && !RefillStamina(derby)) {
         // Still too tired for the stake: back to x1, then whatever the spins could give; without slot
-        // energy the player waits for it a while, then races tired as the game lets it.
+        // energy the player leaves the game in the lobby for a while (the wall clock moves on, the
+        // energy fills), then races tired as the game lets it.
         derbies.UpdateDerbyMultiplier(DerbyMultiplier::X1);
         if (!RefillStamina(derby) && _tiredWait < kTiredWait) {
-            _tiredWait += _inLobby;
+            _tiredWait += kTiredPause;
+            engine::Clock::Advance(std::chrono::seconds(static_cast<int>(kTiredPause)));
             _inLobby = 0;
             return;
         }

@@ -455,16 +455,17 @@ void DerbySimBot::PlayLobby() {
         managers->Profile()->GetFeatureState(FeatureType::Multiplier) == FeatureState::Active)
         derbies.IncreaseDerbyMultiplier(_choice->multiplierSteps);
     if (_mix.refill && managers->Horse() && !RefillStamina(derby)) {
-        // Still too tired for the stake: back to x1, then whatever the spins could give; without slot
-        // energy the player leaves the game in the lobby for a while (the wall clock moves on, the
-        // energy fills), then races tired as the game lets it.
-        derbies.UpdateDerbyMultiplier(DerbyMultiplier::X1);
-        if (!RefillStamina(derby) && _tiredWait < kTiredWait) {
+        // Too tired for the stake: without slot energy the player leaves the game in the lobby for a
+        // while (the wall clock moves on, the energy fills) and spins again; after long enough it races
+        // at x1 with whatever the spins gave, as tired as the game lets it.
+        if (_tiredWait < kTiredWait) {
             _tiredWait += kTiredPause;
             engine::Clock::Advance(std::chrono::seconds(static_cast<int>(kTiredPause)));
             _inLobby = 0;
             return;
         }
+        derbies.UpdateDerbyMultiplier(DerbyMultiplier::X1);
+        RefillStamina(derby);
     }
     _tiredWait = 0;
     if (!boosters.AllowPlayWithActiveBoosterItem())

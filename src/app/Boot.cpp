@@ -5,12 +5,8 @@
 #include <memory>
 
 #include "app/debug/DebugOptionsPanel.h"
-#include "app/shell/AppConfig.h"
 #include "app/shell/AppController.h"
-#include "app/shell/AppDataStore.h"
 #include "app/shell/InitScene.h"
-#include "app/shell/ProductSettings.h"
-#include "app/shell/SceneName.h"
 #include "app/startup/StartupFailure.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
@@ -19,6 +15,10 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/render/Display.h"
+#include "services/config/AppConfig.h"
+#include "services/config/AppDataStore.h"
+#include "services/config/ProductSettings.h"
+#include "services/scenes/SceneName.h"
 
 namespace app {
 

@@ -10,11 +10,14 @@ DataLayer* g_instance = nullptr;
 
 DataLayer::DataLayer() {
     g_instance = this;
+    RepositoryContainer::SetDataLayerPresent(true);
 }
 
 DataLayer::~DataLayer() {
-    if (g_instance == this)
+    if (g_instance == this) {
         g_instance = nullptr;
+        RepositoryContainer::SetDataLayerPresent(false);
+    }
 }
 
 DataLayer* DataLayer::Instance() {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/platform/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;

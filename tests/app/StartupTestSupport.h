@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "app/scenes/InitSceneInitializer.h"
-#include "app/shell/AppConfig.h"
 #include "app/shell/InitScene.h"
-#include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "app/startup/StartupFailure.h"
 #include "app/startup/StartupPopups.h"
@@ -27,62 +25,18 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Simulation.h"
-#include "engine/platform/TempDir.h"
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
 #include "managers/store/StoreManager.h"
+#include "services/config/AppConfig.h"
+#include "services/scenes/SceneName.h"
+#include "support/engine/FakeBackend.h"
+#include "support/engine/TempDir.h"
+#include "support/framework/LogLines.h"
 
 namespace app_testing {
 
-// An app back end whose dependency check answers when the test says so (or at once).
-class FakeBackend : public engine::IAnalyticsBackend {
-public:
-    // With answerAtOnce the check answers before it returns, with the next status in `answers`
-    // (the last one repeats); otherwise the answer waits for Answer().
-    bool answerAtOnce = true;
-    std::vector<engine::DependencyStatus> answers{engine::DependencyStatus::Available};
-    int checks = 0;
-    struct Event {
-        std::string name;
-        std::vector<engine::AnalyticsParameter> parameters;
-    };
-    std::vector<Event> events;
-
-    void CheckAndFixDependencies(std::function<void(engine::DependencyStatus)> done) override {
-        ++checks;
-        if (answerAtOnce)
-            done(Next());
-        else
-            _pending = std::move(done);
-    }
-    void Answer() {
-        if (auto done = std::move(_pending))
-            done(Next());
-    }
-    void SetAnalyticsCollectionEnabled(bool) override {}
-    void SetUserProperty(const std::string&, const std::string&) override {}
-    void SetUserId(const std::string&) override {}
-    void GetAnalyticsInstanceId(std::function<void(std::string)> done) override { done("instance-id"); }
-    void LogEvent(const std::string& name,
-                  const std::vector<engine::AnalyticsParameter>& parameters) override {
-        events.push_back({name, parameters});
-    }
-    std::vector<std::string> EventNames() const {
-        std::vector<std::string> names;
-        for (auto& e : events)
-            names.push_back(e.name);
-        return names;
-    }
-
-private:
-    engine::DependencyStatus Next() {
-        engine::DependencyStatus s = answers.front();
-        if (answers.size() > 1)
-            answers.erase(answers.begin());
-        return s;
-    }
-    std::function<void(engine::DependencyStatus)> _pending;
-};
+using testing_support::FakeBackend;
 
 // The loading progress of a whole start-up, in order.
 inline std::vector<int> AllProgress() {
@@ -189,13 +143,7 @@ protected:
 
     // The kept lines of the initializer's channel that contain the fragment, without their prefix.
     static std::vector<std::string> InitializerLines(const std::string& fragment) {
-        std::vector<std::string> out;
-        for (const auto& line : framework::ZLogger::KeptLines()) {
-            auto at = line.find(fragment);
-            if (at != std::string::npos)
-                out.push_back(line.substr(at + fragment.size()));
-        }
-        return out;
+        return testing_support::KeptTextsAfter(fragment);
     }
     std::vector<std::string> PhaseLines() const {
         std::vector<std::string> out;

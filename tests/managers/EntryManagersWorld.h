@@ -13,10 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "ManagerTestShared.h"
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/save/RepositoryContainer.h"
-#include "data/save/SaveTestSupport.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "data/tutorial/TutorialPartData.h"
 #include "engine/core/Application.h"
@@ -29,6 +27,9 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/core/ManagerServices.h"
 #include "managers/popup/PopupManager.h"
+#include "support/data/SaveTestSupport.h"
+#include "support/framework/LogLines.h"
+#include "support/managers/ManagerTestShared.h"
 
 namespace entrytest {
 
@@ -125,7 +126,7 @@ public:
     }
 
     // The texts of the "ManagerLog" lines after the first `mark` kept lines.
-    static std::size_t Mark() { return framework::ZLogger::KeptLines().size(); }
+    static std::size_t Mark() { return testing_support::KeptMark(); }
     static std::vector<std::string> ManagerLinesSince(std::size_t mark) {
         return managers_testing::ManagerLinesSince(mark);
     }

@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "ManagerTestShared.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -20,6 +19,8 @@
 #include "framework/services/ZTimerService.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/core/ManagerServices.h"
+#include "support/framework/LogLines.h"
+#include "support/managers/ManagerTestShared.h"
 
 namespace managers_testing {
 
@@ -102,12 +103,7 @@ protected:
     void Frames(int n, double dt = kFrame) { engine::Application::Step(n, dt); }
 
     // The kept channel lines that contain the fragment.
-    static int LogLinesWith(const std::string& fragment) {
-        int n = 0;
-        for (const auto& line : framework::ZLogger::KeptLines())
-            n += line.find(fragment) != std::string::npos;
-        return n;
-    }
+    static int LogLinesWith(const std::string& fragment) { return testing_support::KeptLinesWith(fragment); }
     std::vector<std::string> SentNames() const {
         std::vector<std::string> out;
         for (const auto& e : sent)

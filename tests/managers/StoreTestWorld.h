@@ -42,7 +42,7 @@ public:
                                framework::Json::parse(Fixture("Horse_Beauty.json"))}});
     }
     static std::string Fixture(const std::string& name) {
-        std::ifstream in(std::string(STRIDEMIX_TEST_FIXTURES) + "/managers/fixtures/store/" + name);
+        std::ifstream in(std::string(STRIDEMIX_TEST_FIXTURES) + "/managers/store/fixtures/" + name);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 

@@ -267,10 +267,10 @@ Jobs CommonIconJobs() {
             });
         });
     jobs.push_back([] {
-        return BoosterBundle("JockeysChoice", Hex("#2C9BFF"), {"Firecrackers", "Duck", "Bomb"});
+        return BoosterBundle("JockeysChoice", Hex("#2C9BFF"), {"Firecrackers", "Duck", "Paintball"});
     });
     jobs.push_back([] {
-        return BoosterBundle("FrontRunner", Hex("#35D43B"), {"Storm", "TNT", "ColorHaze"});
+        return BoosterBundle("FrontRunner", Hex("#35D43B"), {"ColorHaze", "Bomb", "DiceKing"});
     });
     jobs.push_back([] {
         return BoosterBundle("SpecialOne", Hex("#FF8A1C"), {"Paintball", "FantasyFour", "Arsenal"});
@@ -279,7 +279,7 @@ Jobs CommonIconJobs() {
         return BoosterBundle("WinningBrew", Hex("#FF3B6A"), {"BuffaloRush", "DiceKing", "Kraken"});
     });
     jobs.push_back([] {
-        return BoosterBundle("KingOfDerby", Hex("#9B5CF6"), {"Kraken", "DiceKing", "Storm"});
+        return BoosterBundle("KingOfDerby", Hex("#9B5CF6"), {"Kraken", "DiceKing", "Paintball"});
     });
     return jobs;
 }

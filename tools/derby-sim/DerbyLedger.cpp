@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <variant>
 
-#include "app/services/ServiceContainer.h"
 #include "data/config/reward/RewardData.h"
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/save/UserRepositoryName.h"
@@ -22,6 +21,7 @@
 #include "managers/derby/DerbyManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "services/ServiceContainer.h"
 
 namespace {
 

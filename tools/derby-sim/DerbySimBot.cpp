@@ -3,9 +3,6 @@
 #include <cstdio>
 
 #include "DerbyLedger.h"
-
-#include "app/scenes/SceneController.h"
-#include "app/shell/SceneName.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/FeatureType.h"
 #include "data/config/booster/BoosterConfigDataRepository.h"
@@ -33,6 +30,8 @@
 #include "managers/tutorial/ITutorialStepProcessor.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/SceneName.h"
 
 namespace {
 // A player looks at the board a moment before swiping again, and lingers on the results.

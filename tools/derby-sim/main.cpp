@@ -29,7 +29,6 @@
 #include "DerbyLedger.h"
 #include "DerbySimBot.h"
 #include "app/Boot.h"
-#include "app/services/ServiceContainer.h"
 #include "app/startup/StartupFailure.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -45,6 +44,7 @@
 #include "game/mode/manager/GameManagerContainer.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "services/ServiceContainer.h"
 
 namespace {
 

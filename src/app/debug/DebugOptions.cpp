@@ -1,9 +1,6 @@
 #include "app/debug/DebugOptions.h"
 
-#include "app/scenes/SceneController.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
-#include "app/shell/SceneName.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/asset/BoardTileScriptableConfigDataRepository.h"
 #include "data/config/asset/RacerScriptableConfigDataRepository.h"
@@ -17,6 +14,9 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/debug/BoosterTrophyDebugActions.h"
 #include "managers/debug/ManagerDebugActions.h"
+#include "services/ServiceContainer.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/SceneName.h"
 
 namespace app {
 

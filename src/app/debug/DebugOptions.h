@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/services/HapticPreset.h"
 #include "data/config/BoosterType.h"
 #include "data/config/economy/EconomyEnums.h"
 #include "data/config/horse/HorseEnums.h"
+#include "services/haptics/HapticPreset.h"
 
 class NormalModeManager;
 

@@ -1,9 +1,6 @@
 #include "app/game/GameModeEnvironment.h"
 
 #include "app/game/GameplayTutorialEvents.h"
-#include "app/services/AudioService.h"
-#include "app/services/HapticService.h"
-#include "app/services/ServiceContainer.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/asset/BoardTileScriptableConfigDataRepository.h"
@@ -18,6 +15,9 @@
 #include "managers/timer/TimerManager.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
+#include "services/ServiceContainer.h"
+#include "services/audio/AudioService.h"
+#include "services/haptics/HapticService.h"
 
 namespace app {
 namespace {

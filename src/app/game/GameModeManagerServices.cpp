@@ -1,8 +1,5 @@
 #include "app/game/GameModeManagerServices.h"
 
-#include "app/services/AudioService.h"
-#include "app/services/ServiceContainer.h"
-#include "app/shell/SceneName.h"
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/booster/BoosterConfigDataRepository.h"
 #include "data/save/booster/BoosterItemData.h"
@@ -23,6 +20,9 @@
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/game/GameSceneCameraController.h"
+#include "services/ServiceContainer.h"
+#include "services/audio/AudioService.h"
+#include "services/scenes/SceneName.h"
 
 namespace app {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "app/notifications/IMobileNotificationsAdapter.h"
 #include "app/notifications/LocalNotificationSources.h"
 #include "app/notifications/ZLocalNotification.h"
-#include "app/services/IMobileNotificationsAdapter.h"
 #include "engine/platform/LocalNotifications.h"
 
 namespace app {

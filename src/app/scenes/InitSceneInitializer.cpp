@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "app/scenes/SceneUi.h"
 #include "app/startup/InitializerManager.h"
 #include "app/startup/StartupPopups.h"
 #include "engine/core/Console.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
+#include "services/scenes/SceneUi.h"
 
 namespace app {
 

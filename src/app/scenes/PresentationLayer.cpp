@@ -1,10 +1,10 @@
 #include "app/scenes/PresentationLayer.h"
 
 #include <fmt/format.h>
-#include "app/assets/ResourceServiceExtensions.h"
-#include "app/scenes/TransitionUI.h"
-#include "app/services/ServiceContainer.h"
-#include "app/shell/SceneName.h"
+#include "services/ServiceContainer.h"
+#include "services/assets/ResourceServiceExtensions.h"
+#include "services/scenes/SceneName.h"
+#include "services/scenes/TransitionUI.h"
 
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/scenes/ISceneInitializer.h"
-#include "app/scenes/SceneController.h"
 #include "app/shell/LayerEvent.h"
 #include "framework/core/ZLayer.h"
 #include "managers/core/ManagerServices.h"
+#include "services/scenes/SceneController.h"
 
 namespace app {
 

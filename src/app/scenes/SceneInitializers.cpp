@@ -1,13 +1,8 @@
-#include "app/assets/MVCFactory.h"
-#include "app/assets/MainKey.h"
 #include "app/game/GameModeHost.h"
 #include "app/scenes/PresentationLayer.h"
 #include "app/scenes/SceneInitializerContainer.h"
-#include "app/scenes/TransitionUI.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneName.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -20,6 +15,11 @@
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/game/GameSceneCameraController.h"
+#include "services/ServiceContainer.h"
+#include "services/assets/MVCFactory.h"
+#include "services/assets/MainKey.h"
+#include "services/scenes/SceneName.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace app {
 

@@ -1,10 +1,6 @@
 // The object templates of the lobby and game screens.
-#include "app/assets/MainKey.h"
-#include "app/assets/ResourceServiceExtensions.h"
 #include "app/scenes/GameScreen.h"
 #include "app/scenes/LobbyScreen.h"
-#include "app/scenes/SceneUi.h"
-#include "app/services/ServiceContainer.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -13,6 +9,10 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
+#include "services/ServiceContainer.h"
+#include "services/assets/MainKey.h"
+#include "services/assets/ResourceServiceExtensions.h"
+#include "services/scenes/SceneUi.h"
 
 namespace app {
 

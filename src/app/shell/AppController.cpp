@@ -2,11 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "app/scenes/SceneController.h"
-#include "app/services/ServiceContainer.h"
-#include "app/shell/AppDataStore.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "data/config/Config.h"
 #include "data/save/RepositoryContainer.h"
@@ -20,6 +16,10 @@
 #include "managers/lobby/LobbySceneDataStore.h"
 #include "managers/store/StoreManager.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "services/ServiceContainer.h"
+#include "services/config/AppDataStore.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/SceneName.h"
 
 namespace app {
 namespace {

@@ -15,12 +15,13 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/AppConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Signal.h"
 #include "framework/core/ZAppController.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZExtensions.h"
+#include "services/config/AppConfig.h"
+#include "services/config/AppDataStore.h"
 
 namespace app {
 
@@ -38,8 +39,8 @@ public:
 
     static AppController* Instance() { return s_instance; }
     // The application version and the installation id, taken when the controller wakes; they belong
-    // to the process and outlive a reset.
-    static inline std::string AppVersion;
+    // to the process and outlive a reset. The version is kept where the services read it.
+    static inline std::string& AppVersion = AppDataStore::AppVersion;
     static inline std::string MasterId;
     // Starts the debug options panel when the configuration asks for it (its owner sets this).
     static void SetDebugPanelStarter(std::function<void()> starter);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/shell/AppController.h"
-#include "app/shell/SceneName.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "services/scenes/SceneName.h"
 
 namespace app {
 

@@ -1,8 +1,6 @@
 #include "app/shell/ApplicationLayer.h"
 
 #include "app/scenes/PresentationLayer.h"
-#include "app/scenes/SceneController.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/LayerContainer.h"
 #include "engine/core/Console.h"
 #include "framework/services/ZAudioService.h"
@@ -12,6 +10,8 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/core/ManagerServices.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "services/ServiceContainer.h"
+#include "services/scenes/SceneController.h"
 
 namespace app {
 namespace {

@@ -1,9 +1,9 @@
 #include "app/shell/InfrastructureLayer.h"
 
 #include "app/scenes/InitSceneInitializer.h"
-#include "app/services/ServiceContainer.h"
 #include "app/startup/StartupPopups.h"
 #include "engine/core/Console.h"
+#include "services/ServiceContainer.h"
 
 namespace app {
 

@@ -1,16 +1,12 @@
 #include "app/shell/InitScene.h"
 
+#include "app/notifications/MobileNotificationsService.h"
 #include "app/scenes/GameScreen.h"
 #include "app/scenes/LobbyScreen.h"
-#include "app/scenes/SceneController.h"
 #include "app/scenes/SceneInitializerContainer.h"
-#include "app/scenes/TransitionUI.h"
-#include "app/services/GameAudioSetup.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/AppResetController.h"
 #include "app/shell/LayerContainer.h"
-#include "app/shell/SceneName.h"
 #include "app/startup/InitializerManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -18,6 +14,11 @@
 #include "framework/log/LoggerFactory.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManagerContainer.h"
+#include "services/ServiceContainer.h"
+#include "services/audio/GameAudioSetup.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/SceneName.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace app {
 namespace {
@@ -69,6 +70,7 @@ void InitScene::Build(const InitSceneSettings& settings) {
     ServiceContainerSettings services;
     services.appConfig = config;
     services.productSettings = settings.productSettings;
+    services.mobileNotifications = &MobileNotificationsService::Create;
     services.timer = servicesObject->AddComponent<TimerService>();
     services.resource = servicesObject->AddComponent<ResourceService>();
     services.audio = servicesObject->AddComponent<AudioService>();

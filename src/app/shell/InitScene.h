@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/AppConfig.h"
-#include "app/shell/ProductSettings.h"
+#include "services/config/AppConfig.h"
+#include "services/config/ProductSettings.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/startup/MobileNotificationsInitializer.h"
 
-#include "app/services/ServiceContainer.h"
+#include "services/ServiceContainer.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/startup/PermissionsInitializer.h"
 
-#include "app/services/IOSTrackingPermission.h"
+#include "app/startup/IOSTrackingPermission.h"
 #include "engine/core/Console.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/PlatformServices.h"

@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "app/scenes/InitSceneInitializer.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/startup/AppVersionComparer.h"
 #include "engine/core/Console.h"
 #include "engine/platform/IsoTime.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/RemoteConfig.h"
+#include "services/ServiceContainer.h"
 
 namespace app {
 namespace {

@@ -3,8 +3,8 @@
 // on failure it puts up the no-internet popup, whose retry starts the service again (the step keeps
 // listening, so the next answer is handled the same way). A step whose service may fail without harm
 // goes on either way.
-#include "app/services/ServiceEvent.h"
 #include "app/startup/Initializer.h"
+#include "services/ServiceEvent.h"
 
 namespace app {
 

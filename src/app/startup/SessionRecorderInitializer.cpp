@@ -1,6 +1,6 @@
 #include "app/startup/SessionRecorderInitializer.h"
 
-#include "app/services/ServiceContainer.h"
+#include "services/ServiceContainer.h"
 
 namespace app {
 namespace {

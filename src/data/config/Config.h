@@ -96,4 +96,13 @@ struct Config {
          {"iap_booster_dailydeal_bundle_3", "Image_Store_Bundle_SaddleUp"},
          {"iap_booster_dailydeal_bundle_4", "Image_Store_Bundle_FastTrack"},
          {"iap_booster_dailydeal_bundle_5", "Image_Store_Bundle_WinnersPack"}};
+
+    // Store product id to the pack picture of a booster bundle, which its card shows when the bundle holds
+    // a Diamond booster; the five booster bundles of the store, first to fifth.
+    static inline const std::vector<std::pair<std::string, std::string>> BoosterBundlePackAssetMap = {
+        {"iap_booster_bundle_1", "Image_Store_Bundle_Booster_JockeysChoice"},
+        {"iap_booster_bundle_2", "Image_Store_Bundle_Booster_FrontRunner"},
+        {"iap_booster_bundle_3", "Image_Store_Bundle_Booster_SpecialOne"},
+        {"iap_booster_bundle_4", "Image_Store_Bundle_Booster_WinningBrew"},
+        {"iap_booster_bundle_5", "Image_Store_Bundle_Booster_KingOfDerby"}};
 };

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 
-#include "data/DataLayer.h"
 #include "data/save/UserRepositoryName.h"
 #include "data/save/booster/BoosterDataRepository.h"
 #include "data/save/economy/CurrencyDataRepository.h"
@@ -114,7 +113,11 @@ void RepositoryContainer::SaveEach() {
 }
 
 bool RepositoryContainer::AllowSaveRepositories() {
-    return DataLayer::Instance() != nullptr && !Instance()._repositoryInfoList.empty();
+    return s_dataLayerPresent && !Instance()._repositoryInfoList.empty();
+}
+
+void RepositoryContainer::SetDataLayerPresent(bool present) {
+    s_dataLayerPresent = present;
 }
 
 void RepositoryContainer::Clear() {

@@ -45,6 +45,9 @@ public:
     // Whether the game may save all collections now: the data layer exists and the repositories have
     // been created. Asked before SaveRepositories on focus loss and at the end of the player's race.
     static bool AllowSaveRepositories();
+    // The data layer says when it exists (it is built above the containers it loads, so it tells them
+    // rather than being asked).
+    static void SetDataLayerPresent(bool present);
     // Deletes every file and folder under the player's data folder (except the open preferences store's
     // own files) and every preferences entry. Nothing in the game calls it.
     static void Clear();
@@ -75,6 +78,7 @@ public:
     RepositoryContainer& operator=(const RepositoryContainer&) = delete;
 
 private:
+    static inline bool s_dataLayerPresent = false;
     RepositoryContainer();
     ~RepositoryContainer();
 

@@ -5,8 +5,6 @@
 #include "app/StartupTestSupport.h"
 #include "app/debug/DebugOptionsPanel.h"
 #include "app/scenes/PresentationLayer.h"
-#include "app/scenes/SceneController.h"
-#include "app/scenes/TransitionUI.h"
 #include "app/shell/LayerContainer.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
@@ -15,6 +13,8 @@
 #include "game/mode/manager/GameManagerContainer.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "presentation/game/GameSceneCameraController.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace app_testing {
 namespace {

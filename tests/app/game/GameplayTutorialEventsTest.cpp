@@ -4,7 +4,7 @@
 
 #include "app/game/GameplayTutorialEvents.h"
 #include "engine/platform/Preferences.h"
-#include "managers/TutorialTestWorld.h"
+#include "support/managers/TutorialTestWorld.h"
 
 namespace {
 

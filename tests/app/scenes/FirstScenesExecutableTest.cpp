@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 using ::testing::ElementsAre;

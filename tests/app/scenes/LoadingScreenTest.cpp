@@ -5,6 +5,7 @@
 #include "app/scenes/InitSceneInitializer.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "support/framework/LogLines.h"
 
 namespace app_testing {
 namespace {
@@ -40,10 +41,7 @@ TEST_F(LoadingScreen, TheBarStartsAtZeroShowsEachValueInTurnAndEndsFullWhileItsT
     app::InitSceneInitializer* init = app::InitSceneInitializer::Instance();
     EXPECT_EQ(init->LoadingValue(), init->LoadingScreen()->ProgressUI()->Slider()->maxValue());
     EXPECT_EQ(init->LoadingScreen()->ProgressUI()->LoadingInfo()->text(), text);
-    std::vector<std::string> lines;
-    for (const std::string& line : framework::ZLogger::KeptLines())
-        if (auto at = line.find("TEST: "); at != std::string::npos)
-            lines.push_back(line.substr(at + 6));
+    const std::vector<std::string> lines = testing_support::KeptTextsAfter("TEST: ");
     ASSERT_EQ(lines.size(), AllProgress().size());
     EXPECT_EQ(lines.front(), "5");
     EXPECT_EQ(lines.back(), "100");

@@ -3,13 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/StartupTestSupport.h"
-#include "app/assets/ResourceService.h"
 #include "app/scenes/PresentationLayer.h"
-#include "app/scenes/SceneController.h"
 #include "app/scenes/SceneInitializerContainer.h"
-#include "app/scenes/TransitionHint.h"
-#include "app/scenes/TransitionUI.h"
-#include "app/services/ServiceContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
 #include "data/save/RepositoryContainer.h"
@@ -18,6 +13,11 @@
 #include "framework/core/ZMono.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/derby/DerbyManager.h"
+#include "services/ServiceContainer.h"
+#include "services/assets/ResourceService.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/TransitionHint.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace app_testing {
 namespace {

@@ -2,7 +2,6 @@
 // and a second start after a reset.
 #include <gtest/gtest.h>
 
-#include "ConfigTestSupport.h"
 #include "data/config/ConfigRepositoryName.h"
 #include "data/config/asset/AvatarScriptableConfigDataRepository.h"
 #include "data/config/asset/BoardScriptableConfigDataRepository.h"
@@ -13,6 +12,7 @@
 #include "data/config/economy/TrophyConfigDataRepository.h"
 #include "data/config/store/StoreConfigDataRepository.h"
 #include "framework/data/Base64.h"
+#include "support/data/ConfigTestSupport.h"
 
 using framework::Json;
 using framework::ZRepositoryState;

@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <limits>
 
-#include "../config/ConfigTestSupport.h"
-#include "data/config/ContentCheck.h"
 #include "data/config/booster/BoosterConfigDataRepository.h"
 #include "data/config/derby/DerbyConfigDataRepository.h"
 #include "data/config/economy/CurrencyConfigDataRepository.h"
 #include "data/config/store/StoreConfigDataRepository.h"
 #include "data/config/tutorial/TutorialConfigDataRepository.h"
+#include "data/content/ContentCheck.h"
 #include "data/save/RepositoryContainer.h"
+#include "support/data/ConfigTestSupport.h"
 
 namespace fs = std::filesystem;
 using framework::Json;

@@ -3,7 +3,6 @@
 // products of the boosters, the horses and avatar sets rewards name) resolve.
 #include <gtest/gtest.h>
 
-#include "SaveTestSupport.h"
 #include "data/config/asset/HorseScriptableConfigDataRepository.h"
 #include "data/config/booster/BoosterConfigDataRepository.h"
 #include "data/config/derby/DerbyConfigDataRepository.h"
@@ -16,6 +15,7 @@
 #include "data/save/horse/HorseDataRepository.h"
 #include "data/save/json/SaveRepositoryHelper.h"
 #include "data/save/store/StoreDataRepository.h"
+#include "support/data/SaveTestSupport.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "SaveTestSupport.h"
 #include "data/DataLayer.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/profile/ProfileDataRepository.h"
+#include "support/data/SaveTestSupport.h"
 
 using framework::Json;
 using framework::ZRepositoryState;

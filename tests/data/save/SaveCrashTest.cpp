@@ -2,6 +2,8 @@
 // collection over and over, each time with a new generation number in each of them, and is killed at
 // a random point; after each kill the store holds one generation in every collection (the old or the
 // new one, never a mix), and the game's own restart reads every collection without setting any aside.
+// The draws of how long to wait come from STRIDEMIX_TEST_SEED when it is set (the seed used is printed),
+// so a failing run can be replayed; where the kill lands still depends on how fast the child saves.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -12,7 +14,6 @@
 #include <optional>
 #include <random>
 
-#include "SaveTestSupport.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/booster/BoosterDataRepository.h"
 #include "data/save/economy/CurrencyDataRepository.h"
@@ -22,6 +23,8 @@
 #include "data/save/store/StoreDataRepository.h"
 #include "data/save/trophy/TrophyDataRepository.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
+#include "support/data/SaveTestSupport.h"
+#include "support/engine/TestSeed.h"
 
 using framework::Json;
 
@@ -120,8 +123,8 @@ void StartGame() {
 TEST(SaveCrashTest, AKilledSaveLeavesEveryCollectionOldOrEveryCollectionNew) {
     savetest::SaveWorld world;
     const std::string storePath = world.Root() + "/player/prefs.sqlite3";
-    const unsigned seed = std::random_device{}();
-    SCOPED_TRACE("seed " + std::to_string(seed));
+    const unsigned seed = testing_support::TestSeed();
+    SCOPED_TRACE("seed " + std::to_string(seed) + " (" + testing_support::kTestSeedVariable + ")");
     std::mt19937 random(seed);
 
     // Generation 0 everywhere to start from.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/platform/Paths.h"
-#include "engine/platform/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;

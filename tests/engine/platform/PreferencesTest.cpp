@@ -11,7 +11,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/platform/Preferences.h"
-#include "engine/platform/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 namespace fs = std::filesystem;

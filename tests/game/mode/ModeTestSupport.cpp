@@ -75,27 +75,4 @@ RewardDataPtr Gold(int value) {
     return std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, value));
 }
 
-LogChannels::LogChannels(std::initializer_list<std::string_view> enabled) {
-    framework::ZLogger::ResetForTests();
-    framework::ZLogger logger;
-    for (auto config : framework::LoggerFactory::ShippedConfigs()) {
-        for (auto name : enabled)
-            if (config.Name == name)
-                config.State = framework::ZLogState::Enable;
-        logger.RegisterLogConfig(config);
-    }
-}
-
-LogChannels::~LogChannels() {
-    framework::ZLogger::ResetForTests();
-}
-
-int LogChannels::Count(std::string_view fragment) const {
-    int count = 0;
-    for (const auto& line : framework::ZLogger::KeptLines())
-        if (line.find(fragment) != std::string::npos)
-            ++count;
-    return count;
-}
-
 }  // namespace modetest

@@ -12,6 +12,7 @@
 #include "data/config/booster/BoosterConfigData.h"
 #include "data/config/derby/RoundConfigData.h"
 #include "data/config/reward/RewardData.h"
+#include "support/framework/LogLines.h"
 
 namespace modetest {
 
@@ -30,13 +31,6 @@ RewardDataPtr BoosterCharge(int value);
 RewardDataPtr Gold(int value);
 
 // The shipped channels, the named ones switched on, while it lives.
-class LogChannels {
-public:
-    explicit LogChannels(std::initializer_list<std::string_view> enabled);
-    ~LogChannels();
-    LogChannels(const LogChannels&) = delete;
-    LogChannels& operator=(const LogChannels&) = delete;
-    int Count(std::string_view fragment) const;
-};
+using testing_support::LogChannels;
 
 }  // namespace modetest

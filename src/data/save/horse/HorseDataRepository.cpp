@@ -119,6 +119,11 @@ void HorseDataRepository::OnInjectDataCollection(const CollectionPtr& collection
     for (const auto& record : records) {
         if (auto horse = Find(list, record->Id)) {
             horse->SetConfigData(record);
+            // The packaged stable lists some horses ahead of time (not yet for sale) without conditions.
+            if (horse->HorseConditionDataList.empty())
+                horse->HorseConditionDataList = InitialConditions(TypeName(), *record);
+            if (horse->Name.empty())
+                horse->Name = record->DefaultName;
             continue;
         }
         list.push_back(std::make_shared<HorseItemData>(record->Id, record->DefaultName, true,

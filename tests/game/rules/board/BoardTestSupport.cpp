@@ -170,32 +170,6 @@ bool BruteForceFirstMove(const BoardTileGrid& grid, BoardTileIndexData& from, Bo
     return false;
 }
 
-LogChannels::LogChannels(std::initializer_list<std::string_view> enabled,
-                         std::initializer_list<std::string_view> disabled) {
-    framework::ZLogger::ResetForTests();
-    framework::ZLogger logger;
-    for (auto config : framework::LoggerFactory::ShippedConfigs()) {
-        for (auto name : enabled)
-            if (config.Name == name)
-                config.State = framework::ZLogState::Enable;
-        for (auto name : disabled)
-            if (config.Name == name)
-                config.State = framework::ZLogState::Disable;
-        logger.RegisterLogConfig(config);
-    }
-}
-
-LogChannels::~LogChannels() {
-    framework::ZLogger::ResetForTests();
-}
-
-bool LogChannels::Kept(std::string_view fragment) const {
-    for (const auto& line : framework::ZLogger::KeptLines())
-        if (line.find(fragment) != std::string::npos)
-            return true;
-    return false;
-}
-
 int ScriptedRandom::Range(int lo, int hi) {
     if (hi <= lo)
         return lo;

@@ -12,6 +12,7 @@
 #include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileConfigDataSet.h"
 #include "game/rules/board/BoardTileGrid.h"
+#include "support/framework/LogLines.h"
 
 namespace boardtest {
 
@@ -31,16 +32,7 @@ bool BruteForceFirstMove(const BoardTileGrid& grid, BoardTileIndexData& from, Bo
 
 // The game's log channels as shipped while it lives, with the named ones switched on so a test can read
 // their lines among the logger's kept lines.
-class LogChannels {
-public:
-    explicit LogChannels(std::initializer_list<std::string_view> enabled = {},
-                         std::initializer_list<std::string_view> disabled = {});
-    ~LogChannels();
-    LogChannels(const LogChannels&) = delete;
-    LogChannels& operator=(const LogChannels&) = delete;
-    // True when a kept line contains `fragment`.
-    bool Kept(std::string_view fragment) const;
-};
+using testing_support::LogChannels;
 
 // Draws fixed in advance: each call must ask for the expected bounds, and gets the scripted value. Calls
 // with hi <= lo draw nothing, as the real source.

@@ -1,13 +1,21 @@
 // derby-sim: starts the real game headless on a fresh data folder at a fixed delta, lets a bot play the
 // tutorial's derby and then normal derbies through the real managers, rules and game mode, with the
 // headless stand-ins playing the board's and the screens' parts, and checks what every derby left behind:
-// each race's standings, the saved gold, the trophies and the derby's analytics events.
+// each race's standings, the saved gold, trophies, statistics and stamina, and the derby's analytics
+// events with their parameters.
 //
-//   derby-sim [--derbies N] [--seed S] [--fixed-dt DT] [--verbose]
+//   derby-sim [--derbies N] [--seed S] [--mix LIST] [--fixed-dt DT] [--keep DIR] [--wall-time] [--verbose]
 //
-// The derby count includes the tutorial's. Prints each derby's final standings, the gold and trophies
-// before and after, the analytics event names in order and the wall time it took, then one line
-// "derbies=N finished=N violations=V"; exits non-zero when V > 0 or when the run could not go on.
+// The derby count includes the tutorial's. --mix lets the bot draw, per derby and from the seed, what a
+// player also does: leave the derby, switch away from the game and back, play with a multiplier, let the
+// time run out, take a derby whose last round eliminates, refill the horse's stamina, and play the lobby's
+// tutorial parts. Every random source and clock of the run follows the seed and the fixed step, so one
+// seed prints one output, line for line (the wall time only with --wall-time).
+//
+// Prints each derby's final standings, the gold and trophies before and after and the analytics event
+// names in order, then the situations the run reached and one line
+// "derbies=N finished=F eliminated=E left=L violations=V"; exits non-zero when V > 0 or when the run could
+// not go on.
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -24,6 +32,7 @@
 #include "app/shell/CommandLine.h"
 #include "app/startup/StartupFailure.h"
 #include "engine/core/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -31,6 +40,8 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
 #include "framework/core/EventBusService.h"
+#include "framework/core/ZExtensions.h"
+#include "framework/core/ZFreshSeeds.h"
 #include "game/mode/manager/GameManagerContainer.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "managers/tutorial/TutorialHelper.h"
@@ -42,28 +53,52 @@ struct Options {
     int derbies = 3;
     std::uint64_t seed = 1;
     double fixedDt = 0.05;
+    std::string mix = "none";
+    std::string keep;
+    bool wallTime = false;
     bool verbose = false;
 };
 
-// A fresh folder for the player's files, gone when the run ends.
-class FreshDataFolder {
+// The folder for the player's files: a fresh one gone when the run ends, or the one given to keep, which
+// must be new or empty so that the run starts as a first launch.
+class DataFolder {
 public:
-    FreshDataFolder() {
+    explicit DataFolder(const std::string& keep) {
+        if (!keep.empty()) {
+            std::error_code error;
+            std::filesystem::create_directories(keep, error);
+            if (!error && std::filesystem::is_directory(keep) && std::filesystem::is_empty(keep))
+                _path = std::filesystem::absolute(keep).string();
+            else
+                _problem = keep + " is not an empty folder";
+            return;
+        }
         std::string pattern = (std::filesystem::temp_directory_path() / "derby-sim-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data()))
+        if (char* made = mkdtemp(pattern.data())) {
             _path = made;
+            _remove = true;
+        } else {
+            _problem = "no temporary folder";
+        }
     }
-    ~FreshDataFolder() {
-        if (!_path.empty()) {
+    ~DataFolder() {
+        if (_remove && !_path.empty()) {
             std::error_code ignored;
             std::filesystem::remove_all(_path, ignored);
         }
     }
     const std::string& Path() const { return _path; }
+    const std::string& Problem() const { return _problem; }
 
 private:
     std::string _path;
+    std::string _problem;
+    bool _remove = false;
 };
+
+// The run's wall clock starts at a fixed moment and moves with the fixed step (and with the time the bot
+// spends away from the game), so timers, energy and sessions repeat with the seed.
+constexpr std::int64_t kRunStartUnixSeconds = 1798761600;  // 2027-01-01 00:00:00 UTC
 
 NormalModeManager* HostedManager() {
     GameManagerContainer* container = GameManagerContainer::Instance();
@@ -83,18 +118,34 @@ int main(int argc, char** argv) {
         ->transform(CommandLine::Integer<std::uint64_t>());
     cli.add_option("--fixed-dt", o.fixedDt, "Seconds of game time per frame (default 0.05)")
         ->check(CommandLine::Number(0.005, 0.1));
+    cli.add_option("--mix", o.mix,
+                   "What the bot may do besides playing, drawn per derby from the seed: all, none, or a "
+                   "comma list of " +
+                       DerbySimMix::Names() + " (default none)");
+    cli.add_option("--keep", o.keep, "Keep the player's data folder here (a new or empty folder)")
+        ->check(CommandLine::NotEmpty());
+    cli.add_flag("--wall-time", o.wallTime, "Print the wall time of each derby (differs run to run)");
     cli.add_flag("--verbose", o.verbose, "Print the bot's choices and the game's console");
     if (auto status = CommandLine::Parse(cli, argc, argv, "derby-sim"))
         return *status;
+
+    DerbySimMix mix;
+    if (std::string problem; !DerbySimMix::Parse(o.mix, mix, problem)) {
+        std::fprintf(stderr, "derby-sim: --mix: %s\n", problem.c_str());
+        return 2;
+    }
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Console::SetLevel(o.verbose ? engine::ConsoleLevel::Log : engine::ConsoleLevel::Error);
     engine::Random::InitState(o.seed);
+    framework::ZExtensions::SeedRng(o.seed * 131 + 7);
+    framework::detail::ZFollowFreshSeeds(o.seed * 2654435761u + 11);
+    engine::Clock::SetFixed(engine::SysMicros(std::chrono::seconds(kRunStartUnixSeconds)));
     engine::Time::SetFixedDelta(o.fixedDt);
 
-    FreshDataFolder folder;
-    std::string error;
+    DataFolder folder(o.keep);
+    std::string error = folder.Problem();
     if (folder.Path().empty() || !engine::Paths::SetPersistentDataPath(folder.Path(), &error)) {
         std::fprintf(stderr, "derby-sim: no data folder: %s\n", error.c_str());
         return 1;
@@ -130,7 +181,7 @@ int main(int argc, char** argv) {
         };
         std::unique_ptr<HeadlessDerbyPresenter> presenter;
         std::unique_ptr<DerbySimBot> bot;
-        DerbyLedger ledger(o.verbose);
+        DerbyLedger ledger(o.verbose, o.wallTime);
 
         const float dt = static_cast<float>(o.fixedDt);
         // Every derby gets this much game time; a derby that takes longer is stuck.
@@ -138,7 +189,9 @@ int main(int argc, char** argv) {
         double sinceProgress = 0;
         int seen = 0;
         std::string stopped;
+        const auto step = std::chrono::microseconds(static_cast<std::int64_t>(std::llround(o.fixedDt * 1e6)));
         while (!engine::Application::IsQuitting()) {
+            engine::Clock::Advance(step);
             engine::Application::RunFrame(dt);
             // Each frame is shown as the game shows it: a renderer never shown queues every frame's
             // drawing and runs it all at once (whole seconds) whenever something makes it catch up.
@@ -149,7 +202,7 @@ int main(int argc, char** argv) {
                 presenter = std::make_unique<HeadlessDerbyPresenter>(HostedManager, bus(), boardRandom, [] {
                     return TutorialHelper::IsPartComplete(TutorialPartId::Core);
                 });
-                bot = std::make_unique<DerbySimBot>(*presenter, o.seed, o.verbose);
+                bot = std::make_unique<DerbySimBot>(*presenter, ledger, mix, o.seed, o.verbose);
             }
             ledger.Watch();
             if (presenter) {
@@ -177,9 +230,11 @@ int main(int argc, char** argv) {
         ledger.Finish();
         if (!stopped.empty())
             std::printf("stopped: %s\n", stopped.c_str());
-        std::printf("derbies=%d finished=%d violations=%d\n", ledger.DerbyCount(), ledger.FinishedCount(),
+        ledger.PrintSituations();
+        std::printf("derbies=%d finished=%d eliminated=%d left=%d violations=%d\n", ledger.DerbyCount(),
+                    ledger.FinishedCount(), ledger.EliminatedCount(), ledger.LeftCount(),
                     ledger.ViolationCount());
-        if (ledger.ViolationCount() > 0 || !stopped.empty() || ledger.FinishedCount() < o.derbies)
+        if (ledger.ViolationCount() > 0 || !stopped.empty() || ledger.EndedCount() < o.derbies)
             status = 1;
         bot.reset();
         presenter.reset();

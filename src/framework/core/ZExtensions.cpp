@@ -1,5 +1,7 @@
 #include "framework/core/ZExtensions.h"
 
+#include "framework/core/ZFreshSeeds.h"
+
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -54,7 +56,24 @@ void ZSelectCountTooBig() {
                  "DefaultLog", LogLevel::Warning);
 }
 
+namespace {
+std::optional<engine::RandomSource>& FollowedSeeds() {
+    static std::optional<engine::RandomSource> seeds;
+    return seeds;
+}
+}  // namespace
+
+void ZFollowFreshSeeds(std::uint64_t seed) {
+    FollowedSeeds().emplace(seed);
+}
+
+bool ZFreshSeedsFollow() {
+    return FollowedSeeds().has_value();
+}
+
 std::uint64_t ZFreshSeed() {
+    if (auto& followed = FollowedSeeds())
+        return (static_cast<std::uint64_t>(followed->NextU32()) << 32) | followed->NextU32();
     static std::uint64_t calls = 0;
     std::random_device device;
     std::uint64_t seed = (static_cast<std::uint64_t>(device()) << 32) ^ device();

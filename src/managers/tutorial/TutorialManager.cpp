@@ -296,11 +296,45 @@ void TutorialManager::InvokePartAndStepAction(const TutorialActionDataPtr& data)
         InvokeStepAction(stepData);
 }
 
+namespace {
+// Reports of a state the game has reached and stays in: the derby has ended. One that arrives before the
+// step waiting for it is kept until that step comes (the player's horse may finish while the board still
+// settles from the step before).
+bool IsLastingAction(const TutorialActionData& data) {
+    return data.Type == TutorialActionType::DerbyComplete;
+}
+
+// The current step's processor and state, to tell whether an action moved the part on.
+std::pair<const ITutorialStepProcessor*, int> StepMark(const ITutorialPartProcessor& part) {
+    const ITutorialStepProcessor* step = part.GetCurrentStepProcessor();
+    const int state = step && step->StepData() ? static_cast<int>(step->StepData()->State) : -1;
+    return {step, state};
+}
+}  // namespace
+
 void TutorialManager::InvokeStepAction(const TutorialActionDataPtr& data) {
     if (!data || !_currentPartProcessor || !_currentPartProcessor->IsInProgress())
         return;
     Log("InvokeAction: " + TypeName(data));
+    const auto before = StepMark(*_currentPartProcessor);
     _currentPartProcessor->InvokeStepAction(data);
+    if (IsLastingAction(*data) && _currentPartProcessor && StepMark(*_currentPartProcessor) == before)
+        _heldStepAction = data->Copy();
+    TakeHeldStepAction();
+}
+
+void TutorialManager::TakeHeldStepAction() {
+    if (!_heldStepAction || !_currentPartProcessor || !_currentPartProcessor->IsInProgress())
+        return;
+    ITutorialStepProcessor* step = _currentPartProcessor->GetCurrentStepProcessor();
+    if (!step || !step->StepData() || !step->StepData()->IsState(TutorialStepState::InProgress) ||
+        !step->StepData()->ActionDataComplete ||
+        step->StepData()->ActionDataComplete->Type != _heldStepAction->Type)
+        return;
+    const TutorialActionDataPtr held = std::move(_heldStepAction);
+    _heldStepAction.reset();
+    Log("InvokeAction (held): " + TypeName(held));
+    _currentPartProcessor->InvokeStepAction(held);
 }
 
 void TutorialManager::SkipWaitDurationTutorialStep() {
@@ -316,6 +350,7 @@ void TutorialManager::SkipWaitDurationTutorialStep() {
 }
 
 void TutorialManager::CompletePart(TutorialPartId partId) {
+    _heldStepAction.reset();  // it belonged to the finished part's derby
     RemovePartProcessorEvents();
     framework::ZExtensions::Raise(TutorialPartCompletedEvent, this, TutorialPartCompleteEventArgs{partId});
     _currentPartProcessor = nullptr;

@@ -66,7 +66,9 @@ public:
     // Offers a Default action to the current part, skipping the guards, when part `id`'s start action is
     // of kind Default.
     void InvokePartAction(TutorialPartId id);
-    // An action offered to the current part's steps; ignored unless that part runs.
+    // An action offered to the current part's steps; ignored unless that part runs. A report of a lasting
+    // state (the derby's end) that the current step does not take is held and given to the step that
+    // waits for it once that step is under way.
     void InvokeStepAction(const TutorialActionDataPtr& data);
     // How a view or manager reports what happened: to the current part while some part is not complete,
     // then, as a record of its own, to the steps while the current part is ready or running.
@@ -100,6 +102,8 @@ private:
     // The configured order followed by the parts it leaves out.
     std::vector<TutorialPartId> PartOrder() const;
     void RefreshUI();
+    // Offers a held report to the current step once that step waits for its kind.
+    void TakeHeldStepAction();
 
     void OnTutorialPartStart(ITutorialPartProcessor* sender, const TutorialPartStartEventArgs& e);
     void OnTutorialPartComplete(ITutorialPartProcessor* sender, const TutorialPartCompleteEventArgs& e);
@@ -112,4 +116,6 @@ private:
     PartProcessorMap _partProcessorList;
     ITutorialPartProcessor* _currentPartProcessor = nullptr;
     TutorialStepDataPtr _currentStepData;
+    // A lasting report that no step took yet; see InvokeStepAction.
+    TutorialActionDataPtr _heldStepAction;
 };

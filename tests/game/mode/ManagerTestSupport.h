@@ -127,6 +127,8 @@ struct FakeServices final : INormalModeManagerServices {
     void SendDerbyRoundStats(const DerbyRoundStatsAnalytics& d) override {
         analytics.push_back("Derby_Round_Stats");
         roundIds.push_back(d.RoundId);
+        blastLengths = d.BlastLengthCounts;
+        roundBoosterIds.push_back(d.BoosterId);
     }
     void SendRoundPowerUpStats(const RoundPowerUpStatsAnalytics& d) override {
         analytics.push_back("Round_PowerUp_Stats");
@@ -155,6 +157,8 @@ struct FakeServices final : INormalModeManagerServices {
     int multiplierX2 = 0, derbyNumber = 0, commonStanding = 0;
     std::vector<std::string> roundIds;
     RoundPowerUpStatsAnalytics powerUp;
+    std::vector<std::string> roundBoosterIds;
+    std::vector<std::pair<int, int>> blastLengths;
     int Count(const std::string& entry) const {
         return static_cast<int>(std::count(log.begin(), log.end(), entry));
     }
@@ -183,13 +187,13 @@ protected:
     }
 
     // Builds, begins and registers a new derby's manager, as the game scene's container does.
-    void Derby(std::vector<RoundConfigDataPtr> rounds) {
+    void Derby(std::vector<RoundConfigDataPtr> rounds, std::vector<RacerStartConfigDataPtr> starts = {}) {
         auto board = std::make_shared<BoardScriptableConfigDataObject>();
         board->Id = "board_generated";
         board->DimensionsData = {7, 7};
         board->BoardWillBeCreatedInGame = true;
         services.derby = std::make_shared<NormalModeDerbyConfigData>(
-            "derby", DerbyMode::GrandPrix, EnvironmentType::Day, std::vector<RacerStartConfigDataPtr>{}, 0,
+            "derby", DerbyMode::GrandPrix, EnvironmentType::Day, std::move(starts), 0,
             std::vector<HorseClass>{}, rounds, "board_generated");
         services.derby->InjectBoardConfigData(board);
         EndManager();

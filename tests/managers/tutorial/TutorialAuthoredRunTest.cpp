@@ -114,6 +114,42 @@ TEST_F(TutorialAuthoredRunTest, ReportedActionsAloneCarryTheTutorialThroughAllSi
     EXPECT_GT(savePointStarts, 6);
 }
 
+TEST_F(TutorialAuthoredRunTest, TheDerbysEndReportedWhileTheBoardStillSettlesIsTakenWhenItsStepComes) {
+    TutorialManager& tutorial = world.Tutorial();
+    tutorial.StartPart();  // the first launch
+    ITutorialPartProcessor* core = tutorial.CurrentPartProcessor();
+    ASSERT_EQ(core->GetPartId(), TutorialPartId::Core);
+    // Up to the booster's step: the booster is used and the board has not settled yet.
+    auto stepWaitsFor = [&](TutorialActionType type) {
+        const ITutorialStepProcessor* step = core->GetCurrentStepProcessor();
+        return step && step->StepData()->IsState(TutorialStepState::InProgress) &&
+               step->StepData()->ActionDataComplete->Type == type;
+    };
+    auto atBoostersStep = [&] {
+        return stepWaitsFor(TutorialActionType::BoardFillCompleted) &&
+               core->GetCurrentStepProcessor()->StepData()->ActionDataStart->Type ==
+                   TutorialActionType::ButtonClick;
+    };
+    for (int moves = 0; !atBoostersStep(); ++moves) {
+        ASSERT_LT(moves, 100) << "the booster's step never came";
+        const TutorialStepDataPtr& data = core->GetCurrentStepProcessor()->StepData();
+        Deliver(data->IsState(TutorialStepState::InProgress) ? data->ActionDataComplete
+                                                             : data->ActionDataStart);
+    }
+    const std::string before = TutorialWorld::Steps(TutorialPartId::Core);
+
+    // The player's horse finishes now: the game mode reports the derby's end to a step that waits for the
+    // board; the step stays where it is.
+    world.Report(std::make_shared<TutorialActionDataDerbyComplete>(0, 1));
+    EXPECT_EQ(TutorialWorld::Steps(TutorialPartId::Core), before);
+
+    // The board settles: its step completes, and the next step, which waits for the derby's end, takes the
+    // report it missed; the tutorial waits for the results screen, not for a derby that already ended.
+    world.Report(std::make_shared<TutorialActionDataBoardFillCompleted>(0, 1));
+    EXPECT_TRUE(stepWaitsFor(TutorialActionType::GameEndShow)) << TutorialWorld::Steps(TutorialPartId::Core);
+    EXPECT_EQ(TutorialWorld::Steps(TutorialPartId::Core).substr(0, 12), std::string(11, 'C') + "I");
+}
+
 TEST_F(TutorialAuthoredRunTest, TheStoreTutorialStartedOnTheStorePageRunsItsFirstThreeStepsInOneCall) {
     // Core and the free reward are done; the horse purchase is next.
     for (auto id : {TutorialPartId::Core, TutorialPartId::StoreFreeReward})

@@ -60,8 +60,9 @@ void NormalModeManager::OnBuild() {
         return;
     }
     const auto opponents = _services.CurrentDerbyAIConfigDataList();
-    _normalModeData = _factory.CreateNormalModeData(
-        derbyConfig, opponents, _services.ActiveBoosterConfigData(), _services.GetStat(StatType::RaceCount));
+    _normalModeData =
+        _factory.CreateNormalModeData(derbyConfig, opponents, PlayerBoosterConfigData(*derbyConfig),
+                                      _services.GetStat(StatType::RaceCount));
     if (!_normalModeData)
         return;  // the factory has logged why
     _analyticId = _random.NewGuid();
@@ -92,6 +93,20 @@ void NormalModeManager::OnBuild() {
     _playerProcessorModule->Build();
     _raceModule->Build();
     _aiProcessorModule->Build();
+}
+
+std::shared_ptr<const BoosterConfigData> NormalModeManager::PlayerBoosterConfigData(
+    const DerbyConfigData& derby) const {
+    // A derby that sets the player's start gives the booster kind the player races with; otherwise the
+    // player races with the active booster item.
+    for (const auto& start : derby.RacerStartConfigDataList)
+        if (start && start->RacerType == RacerType::Player) {
+            if (start->BoosterData)
+                if (auto config = _services.GetBoosterConfigData(start->BoosterData->BoosterType))
+                    return config;
+            break;
+        }
+    return _services.ActiveBoosterConfigData();
 }
 
 void NormalModeManager::CreateRoundBasedModules() {
@@ -248,6 +263,8 @@ void NormalModeManager::InitiateRacerIntroduction() {
 }
 
 void NormalModeManager::InitiateFirstRound() {
+    if (_hasLeft)
+        return;
     _roundModule->InitiateFirstRoundCycle();
 }
 
@@ -269,7 +286,7 @@ void NormalModeManager::RaceFinished() {
 // [SECTION] Frame step and fast-forward ---------------------------------------------------------------------
 
 void NormalModeManager::Update(float elapsedTime) {
-    if (!_isAllModulesReady)
+    if (!_isAllModulesReady || _hasLeft)
         return;
     if (_raceModule->AllowProcessRacerMovements())
         _raceModule->ProcessRacerMovements(elapsedTime);
@@ -284,7 +301,7 @@ void NormalModeManager::Update(float elapsedTime) {
 }
 
 void NormalModeManager::OnGameFastForwardRequested(float fastForwardTime) {
-    if (!_isAllModulesReady)
+    if (!_isAllModulesReady || _hasLeft)
         return;
     if (_aiProcessorModule->AllowFastForward())
         _aiProcessorModule->FastForward(fastForwardTime);
@@ -337,28 +354,38 @@ void NormalModeManager::OnAIMatchConcluded(const AIMatchConcludedEventArgs& args
 }
 
 void NormalModeManager::OnTileBlastTrailReachedHorse() {
+    if (_hasLeft)
+        return;
     if (auto travel = _roundModule->TileBlastTrailReachedHorse())
         _raceModule->ProcessGameplayAction(travel);
 }
 
 void NormalModeManager::OnBoardShiftCompleted() {
+    if (_hasLeft)
+        return;
     _playerProcessorModule->OnBoardShiftCompleted(_roundModule->GetRemainingPlayLimitInfo(),
                                                   _roundModule->IsPlayLimitReached(PlayLimitType::Move),
                                                   _aiProcessorModule->HasAllAIsReachedMoveLimit());
 }
 
 void NormalModeManager::OnSwitchDeniedCompleted() {
+    if (_hasLeft)
+        return;
     _playerProcessorModule->OnSwitchDeniedCompleted(_roundModule->GetRemainingPlayLimitInfo(),
                                                     _aiProcessorModule->HasAllAIsReachedMoveLimit());
 }
 
 void NormalModeManager::OnBoosterCancelled() {
+    if (_hasLeft)
+        return;
     _playerProcessorModule->OnBoosterCancelled();
 }
 
 // [SECTION] Finishes and rounds -----------------------------------------------------------------------------
 
 void NormalModeManager::OnRacerFinishedRace(const RacerFinishedRaceEventArgs& args) {
+    if (_hasLeft)
+        return;
     const auto& round = _normalModeData->CurrentRoundData();
     if (!round || round->StateData->State == RoundState::None || round->StateData->State == RoundState::End)
         return;
@@ -403,6 +430,8 @@ void NormalModeManager::OnRoundFinished() {
 }
 
 void NormalModeManager::OnRoundCycleTerminated() {
+    if (_hasLeft)
+        return;
     if (_normalModeData->IsCurrentRoundLast()) {
         // Out in a last round that eliminates: the derby ends as an elimination, without results.
         if (_roundModule->IsFocusedRacerEliminated())
@@ -415,6 +444,8 @@ void NormalModeManager::OnRoundCycleTerminated() {
 }
 
 void NormalModeManager::OnFocusedRacerEliminated() {
+    if (_hasLeft)
+        return;
     const auto& round = _normalModeData->CurrentRoundData();
     if (round && round->IsSendDerbyFinishedAnalyticEvent)
         return;  // already counted for this round
@@ -425,6 +456,8 @@ void NormalModeManager::OnFocusedRacerEliminated() {
 }
 
 void NormalModeManager::OnCheckeredFlagOpened() {
+    if (_hasLeft)
+        return;
     if (!_roundModule->AllowInitiateNextRoundCycle()) {
         _roundModule->TerminateRoundCycle();
         return;
@@ -457,18 +490,25 @@ void NormalModeManager::EndRoundBasedModules() {
 }
 
 void NormalModeManager::OnCheckeredFlagClosedMiddle() {
+    if (_hasLeft)
+        return;
     if (auto* processor = _roundModule->CurrentRoundProcessor())
         processor->Init();
     _raceModule->ChangeState(RaceState::Begin);
 }
 
 void NormalModeManager::OnCheckeredFlagClosed() {
+    if (_hasLeft)
+        return;
     _roundModule->InitiateRoundCycle();
 }
 
 // [SECTION] Leaving -----------------------------------------------------------------------------------------
 
 void NormalModeManager::LeaveGame() {
+    if (_hasLeft)
+        return;
+    _hasLeft = true;
     const auto& round = _normalModeData->CurrentRoundData();
     // A derby already counted (finished or eliminated) is not lost a second time.
     if (!_outcomeRecorded)
@@ -478,7 +518,16 @@ void NormalModeManager::LeaveGame() {
     _services.StopRaceAudio();
     if (_environment.AllowSaveRepositories())
         _environment.SaveRepositories();
+    // The scene change takes a moment; the derby the player has left must not run on in it, or a finish
+    // there would pay out a reward and count a win on top of the loss.
+    StopPlaying();
     _services.EndCurrentDerby();
+}
+
+void NormalModeManager::StopPlaying() {
+    _isAllModulesReady = false;
+    _services.RemoveUpdateFunction(UPDATE_FUNCTION_ID);
+    OnUnRegister();
 }
 
 void NormalModeManager::ReturnToLobby() {
@@ -570,8 +619,7 @@ void NormalModeManager::SendDerbyRoundEvents() {
         focused->BoosterData && focused->BoosterData->ConfigData ? focused->BoosterData->ConfigData->Id : "";
     stats.BoosterCount = match->UsedBoosterCount;
     stats.MatchMoveCount = match->MatchMoveCount;
-    for (const auto& [size, count] : match->BlastTileInfoDict)
-        stats.BlastLengthCounts.emplace_back(size, count);
+    stats.BlastLengthCounts = match->BlastTileInfoInOrder();
     _services.SendDerbyRoundStats(stats);
 
     auto used = [&](BoardTileType t) {

@@ -43,6 +43,8 @@ public:
     GameplayAIProcessorModule* AIProcessorModule() const { return _aiProcessorModule.get(); }
     const NormalModeDataPtr& NormalModeData() const { return _normalModeData; }
     bool IsAllModulesReady() const { return _isAllModulesReady; }
+    // The player has left this derby: nothing of it changes the player's data any more.
+    bool HasLeft() const { return _hasLeft; }
     GameState CurrentGameState() const;
 
     // ---- Called by the game scene's screens
@@ -86,6 +88,7 @@ protected:
     void OnEnd() override;
 
 private:
+    std::shared_ptr<const BoosterConfigData> PlayerBoosterConfigData(const DerbyConfigData& derby) const;
     void CreateRoundBasedModules();
     void EndRoundBasedModules();
     void AddRoundEvents();
@@ -108,6 +111,8 @@ private:
     void RaceFinished();
     void InitiateGameEndState();
     void TerminateGameplay();
+    // Stops the frame step and every subscription of a derby the player has left.
+    void StopPlaying();
 
     GameplayRacerDataPtr FocusedRacer() const;
     std::string MatchTypeName() const;
@@ -136,6 +141,7 @@ private:
     bool _registered = false;
     // A loss or a result already counted for this derby; leaving then counts no second loss.
     bool _outcomeRecorded = false;
+    bool _hasLeft = false;
     // Delayed calls are skipped once the manager is gone.
     std::shared_ptr<const bool> _lifetime = std::make_shared<const bool>(true);
 

@@ -141,7 +141,7 @@ void GameplayMatchModule::ProcessGameplayAction(BoardTileData* boardTileData) {
 void GameplayMatchModule::CountGroups(const std::vector<MatchGroupData>& groups) {
     auto& record = *Data->MatchData;
     for (const auto& group : groups)
-        ++record.BlastTileInfoDict[static_cast<int>(group.BlastTileDataList.size())];
+        record.CountBlastGroup(static_cast<int>(group.BlastTileDataList.size()));
     for (const auto& group : groups)
         for (const auto& blasted : group.BlastTileDataList)
             _booster->IncreaseBoosterProgress(blasted.BoardTileData.TileColorType(), 1);

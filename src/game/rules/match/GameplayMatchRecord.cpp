@@ -1,5 +1,7 @@
 #include "game/rules/match/GameplayMatchRecord.h"
 
+#include <algorithm>
+
 GameplayMatchRecord::GameplayMatchRecord(std::shared_ptr<::BoardData> boardData,
                                          std::shared_ptr<const ::MatchConfigData> config,
                                          MatchState initialState)
@@ -27,4 +29,22 @@ int* GameplayMatchRecord::FindCombo(BoardTileType first, BoardTileType second) {
         if (key == TilePair{second, first})
             return &count;
     return nullptr;
+}
+
+void GameplayMatchRecord::CountBlastGroup(int size) {
+    if (BlastTileInfoDict.find(size) == BlastTileInfoDict.end())
+        BlastTileSizeOrder.push_back(size);
+    ++BlastTileInfoDict[size];
+}
+
+std::vector<std::pair<int, int>> GameplayMatchRecord::BlastTileInfoInOrder() const {
+    std::vector<std::pair<int, int>> ordered;
+    for (int size : BlastTileSizeOrder)
+        if (auto it = BlastTileInfoDict.find(size); it != BlastTileInfoDict.end())
+            ordered.emplace_back(size, it->second);
+    // Sizes counted straight into the map, without the order, come after, smallest first.
+    for (const auto& [size, count] : BlastTileInfoDict)
+        if (std::find(BlastTileSizeOrder.begin(), BlastTileSizeOrder.end(), size) == BlastTileSizeOrder.end())
+            ordered.emplace_back(size, count);
+    return ordered;
 }

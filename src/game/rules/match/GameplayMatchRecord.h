@@ -29,10 +29,17 @@ public:
     void IncreaseUsedBoosterCount() override { ++UsedBoosterCount; }
     // The combination entry of the pair, in whichever order it was made; none for other kinds.
     int* FindCombo(BoardTileType first, BoardTileType second);
+    // One more blasted group of this many tiles; a size seen for the first time joins the order.
+    void CountBlastGroup(int size);
+    // Each group size with its count, in the order the sizes first occurred in the round (the round's
+    // statistics report them so).
+    std::vector<std::pair<int, int>> BlastTileInfoInOrder() const;
 
     std::shared_ptr<::BoardData> BoardData;
     std::shared_ptr<const ::MatchConfigData> MatchConfigData;
     std::map<int, int> BlastTileInfoDict;
+    // The sizes of BlastTileInfoDict in the order they first occurred.
+    std::vector<int> BlastTileSizeOrder;
     int MatchMoveCount = 0;
     int UsedBoosterCount = 0;
     std::map<BoardTileType, int> UsedSpecialTileCountDict;

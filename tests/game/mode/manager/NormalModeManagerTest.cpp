@@ -268,6 +268,80 @@ TEST_F(NormalModeManagerTest, LeavingCountsOneLossSendsQuitOnceAndEndsTheDerby) 
     EXPECT_EQ(services.Count("reward+anim") + services.Count("booster-refund"), 0);
 }
 
+TEST_F(NormalModeManagerTest, AfterLeavingNothingOfTheDerbyChangesThePlayersDataAgain) {
+    // A short race the player would win within a second or two of leaving.
+    Derby({modetest::Round("round_1", 3, 12, {}, {modetest::Gold(300)})});
+    StartDerby();
+    ASSERT_FALSE(Player()->DidFinish);
+    manager->LeaveGame();
+    const auto log = services.log;
+    const auto analytics = services.analytics;
+    const int saves = env.saves;
+
+    // The scene change takes a moment: the frames, the board's trails, a fast-forward, another leave and
+    // the flag's calls all come too late.
+    RunFor(5);
+    services.fastForward.Raise(30.0f);
+    manager->OnTileBlastTrailReachedHorse();
+    manager->LeaveGame();
+    manager->OnCheckeredFlagOpened();
+    manager->OnCheckeredFlagClosedMiddle();
+    manager->OnCheckeredFlagClosed();
+    // Even a finish the race module still announces is not the player's any more.
+    manager->RaceModule()->ProcessGameplayAction(
+        GameplayMatchCalculator::CreateRacerBlastTravelData(env.racer, 100, 0.25f));
+    manager->RaceModule()->ProcessRacerMovements(1.0f);
+
+    EXPECT_TRUE(manager->HasLeft());
+    EXPECT_EQ(services.updates.count(NormalModeManager::UPDATE_FUNCTION_ID), 0u) << "no frame step";
+    EXPECT_EQ(services.GetStat(StatType::LoseCount), 1);
+    EXPECT_EQ(services.GetStat(StatType::WinCount), 0);
+    EXPECT_EQ(services.log, log) << "no reward, refund, trophies, camera or second scene change";
+    EXPECT_EQ(services.analytics, analytics);
+    EXPECT_EQ(services.finishTypes, std::vector<DerbyFinishType>{DerbyFinishType::Quit});
+    EXPECT_EQ(env.saves, saves);
+    EXPECT_NE(manager->CurrentGameState(), GameState::End);
+}
+
+TEST_F(NormalModeManagerTest, ThePlayersStartSettingGivesTheBoosterKindItSetsOtherwiseTheActiveItem) {
+    struct Case {
+        const char* what;
+        std::vector<RacerStartConfigDataPtr> starts;
+        BoosterType expected;
+    };
+    auto start = [](RacerType type, std::shared_ptr<const BoosterData> booster) {
+        return std::make_shared<RacerStartConfigData>(type, 60.0f, 1, 0.0f, 0.0f, std::move(booster), -1);
+    };
+    auto storm = std::make_shared<BoosterData>();
+    storm->BoosterType = BoosterType::Storm;
+    storm->CurrentProgress = 3;
+    const std::vector<Case> cases = {
+        {"no start settings", {}, BoosterType::TNT},
+        {"a player start with a booster", {start(RacerType::Player, storm)}, BoosterType::Storm},
+        {"a player start without a booster", {start(RacerType::Player, nullptr)}, BoosterType::TNT},
+        {"only a computer racer's start", {start(RacerType::AI, storm)}, BoosterType::TNT},
+    };
+    for (const auto& c : cases) {
+        Derby({modetest::Round("round_1", 3, 60)}, c.starts);
+        ASSERT_TRUE(Player()->BoosterData && Player()->BoosterData->ConfigData) << c.what;
+        EXPECT_EQ(Player()->BoosterData->ConfigData->BoosterType, c.expected) << c.what;
+    }
+    // The charge comes with the kind.
+    Derby({modetest::Round("round_1", 3, 60)}, {start(RacerType::Player, storm)});
+    EXPECT_EQ(Player()->BoosterData->CurrentProgress, 3);
+}
+
+TEST_F(NormalModeManagerTest, TheRoundStatsListTheBlastLengthsInTheOrderTheyFirstOccurred) {
+    Derby({modetest::Round("round_1", 3, 60)});
+    StartDerby();
+    auto& match = *manager->NormalModeData()->CurrentMatchData();
+    for (int size : {5, 3, 5, 4, 3, 5})
+        match.CountBlastGroup(size);
+    ASSERT_TRUE(RunUntil([&] { return Player()->DidFinish; }));
+    EXPECT_EQ(services.blastLengths, (std::vector<std::pair<int, int>>{{5, 3}, {3, 2}, {4, 1}}));
+    EXPECT_EQ(match.BlastTileInfoDict, (std::map<int, int>{{3, 2}, {4, 1}, {5, 3}}));
+}
+
 TEST_F(NormalModeManagerTest, FastForwardMovesTheFieldOnlyOnceTheRoundRuns) {
     Derby({modetest::Round("round_1", 3, 10000)});
     manager->InitiateMatchmakingState();

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 namespace engine {
@@ -31,7 +30,8 @@ struct State {
     std::condition_variable finished;  // a job finished
     std::map<std::string, std::shared_ptr<Job>> jobs;
     std::deque<std::pair<std::string, std::shared_ptr<Job>>> queue;
-    std::vector<std::thread> workers;
+    // SDL's own threads, so the per-thread state SDL keeps (its error text) goes with each of them.
+    std::vector<SDL_Thread*> workers;
     int running = 0;
     bool stopping = false;
 
@@ -41,8 +41,8 @@ struct State {
             stopping = true;
         }
         work.notify_all();
-        for (auto& w : workers)
-            w.join();
+        for (SDL_Thread* w : workers)
+            SDL_WaitThread(w, nullptr);
         for (auto& [path, job] : jobs)
             if (job->surface)
                 SDL_FreeSurface(job->surface);
@@ -127,7 +127,20 @@ void ImageDecodeQueue::Prefetch(const std::vector<std::string>& paths) {
             s.queue.emplace_back(path, job);
         }
         while (!s.queue.empty() && static_cast<int>(s.workers.size()) < kWorkers)
-            s.workers.emplace_back(Work);
+            if (SDL_Thread* t = SDL_CreateThread(
+                    [](void*) {
+                        Work();
+                        return 0;
+                    },
+                    "image-decode", nullptr))
+                s.workers.push_back(t);
+            else
+                break;
+        // Without a worker nothing would ever decode: the images then load on the main thread as before.
+        if (s.workers.empty()) {
+            s.queue.clear();
+            s.jobs.clear();
+        }
     }
     s.work.notify_all();
 }

@@ -130,8 +130,9 @@ bool PreferencesStore::Init(std::string* error) {
         }
     }
     // The table must be ours: a database without it (or with another shape) is not our store.
-    Stmt check(_db, "SELECT key, kind, value FROM prefs LIMIT 1;");
-    if (!check) {
+    // (The probe is finalized at once: a statement still open would keep the close below from closing.)
+    const bool ours = static_cast<bool>(Stmt(_db, "SELECT key, kind, value FROM prefs LIMIT 1;"));
+    if (!ours) {
         *error = sqlite3_errmsg(_db);
         CloseLeavingTheLog(_db);
         _db = nullptr;
@@ -151,7 +152,7 @@ bool PreferencesStore::Init(std::string* error) {
     std::string damage = QuickCheck();
     if (!damage.empty()) {
         *error = "notadb:the file is damaged: " + damage;
-        sqlite3_close(_db);
+        CloseLeavingTheLog(_db);
         _db = nullptr;
         return false;
     }

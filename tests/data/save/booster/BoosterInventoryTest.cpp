@@ -115,7 +115,9 @@ TEST_F(BoosterInventoryTest, ANegativeSavedCountIsClampedToZeroWithAWarningAndSa
     EXPECT_TRUE(repository->GetBoosterItemData(BoosterType::Bomb)->IsUnlocked);
     EXPECT_EQ(repository->GetBoosterItemData(BoosterType::Kraken)->Count, 2) << "the others stay";
     EXPECT_TRUE(world.Console().Contains(engine::ConsoleLevel::Warning, "count -7 of the booster Bomb"));
-    for (const auto& item : (*world.Saved("Booster"))["BoosterItemDataList"])
+    const auto saved = world.Saved("Booster");
+    ASSERT_TRUE(saved);
+    for (const auto& item : (*saved)["BoosterItemDataList"])
         EXPECT_GE(item["Count"].get<int>(), 0) << item.dump();
 }
 

@@ -52,6 +52,7 @@
 #include "data/save/trophy/TrophyDataRepository.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/assets/AssetManifest.h"
+#include "engine/ui/Font.h"
 
 // [SECTION] Helpers: folders, enum names, layout switches, names and colours --------------------------------
 namespace {
@@ -148,11 +149,15 @@ double ContrastWithWhite(const std::string& code) {
     return 1.05 / (luminance + 0.05);
 }
 
-// Characters, not bytes: a multi-byte letter counts once.
-std::size_t CharacterCount(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+// Whether the line-up shows the name whole: characters count, not bytes (a text that is not UTF-8 counts
+// by its bytes).
+bool FitsLineUp(const std::string& name) {
+    std::vector<char32_t> characters;
+    return (engine::DecodeUtf8(name, characters) ? characters.size() : name.size()) <= kLongestRacerName;
 }
+
+const std::string kNameCut =
+    "the line-up cuts names longer than " + std::to_string(kLongestRacerName) + " characters";
 
 }  // namespace
 
@@ -325,9 +330,8 @@ void ContentCheck::CheckAuthored() {
             Report(horseFile, "Horse", horse->Id, horse->Id, "another horse has the same Id");
         if (horse->IsDefault)
             ++defaults;
-        if (CharacterCount(horse->DefaultName) > kLongestRacerName)
-            Report(horseFile, "Horse", horse->Id, horse->DefaultName,
-                   "the line-up cuts names longer than " + std::to_string(kLongestRacerName) + " characters");
+        if (!FitsLineUp(horse->DefaultName))
+            Report(horseFile, "Horse", horse->Id, horse->DefaultName, kNameCut);
         Sprite(horseFile, "Horse", horse->Id, "its HorseSpriteSmall", horse->HorseSpriteSmall);
         Sprite(horseFile, "Horse", horse->Id, "its HorseSpriteLarge", horse->HorseSpriteLarge);
         for (auto mode : Values<DerbyMode>()) {
@@ -593,10 +597,8 @@ void ContentCheck::CheckComputerRacers() {
     const std::string namesFile = kSerializable + "OpponentNameConfig";
     if (const auto names = _config.OpponentNameConfig()->GetOpponentHorseNameConfigData())
         for (const auto& name : names->NameList)
-            if (CharacterCount(name) > kLongestRacerName)
-                Report(namesFile, "Opponent name", name, name,
-                       "the line-up cuts names longer than " + std::to_string(kLongestRacerName) +
-                           " characters");
+            if (!FitsLineUp(name))
+                Report(namesFile, "Opponent name", name, name, kNameCut);
 }
 
 // [SECTION] Boosters ----------------------------------------------------------------------------------------

@@ -17,7 +17,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <initializer_list>
 #include <map>
@@ -52,6 +51,7 @@
 #include "data/save/trophy/TrophyDataRepository.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/assets/AssetManifest.h"
+#include "engine/render/Color.h"
 #include "engine/ui/Font.h"
 
 // [SECTION] Helpers: folders, enum names, layout switches, names and colours --------------------------------
@@ -133,19 +133,19 @@ bool IsDecimalInteger(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool IsSixDigitColour(const std::string& code) {
-    return code.size() == 7 && code[0] == '#' && std::all_of(code.begin() + 1, code.end(), [](char c) {
-               return std::isxdigit(static_cast<unsigned char>(c));
-           });
+// A "#RRGGBB" colour, parsed; none for anything else (an alpha included).
+std::optional<engine::Color> SixDigitColour(const std::string& code) {
+    engine::Color colour;
+    if (code.size() != 7 || !engine::Color::TryParseHex(code, colour))
+        return std::nullopt;
+    return colour;
 }
 
-// The contrast of white text on a "#RRGGBB" background.
-double ContrastWithWhite(const std::string& code) {
-    auto channel = [&](int at) {
-        const double c = std::stoi(code.substr(static_cast<std::size_t>(at), 2), nullptr, 16) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    const double luminance = 0.2126 * channel(1) + 0.7152 * channel(3) + 0.0722 * channel(5);
+// The contrast of white text on a background.
+double ContrastWithWhite(const engine::Color& background) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const double luminance =
+        0.2126 * channel(background.r) + 0.7152 * channel(background.g) + 0.0722 * channel(background.b);
     return 1.05 / (luminance + 0.05);
 }
 
@@ -492,10 +492,10 @@ void ContentCheck::CheckDerbies() {
                  {"LiveStandingBackgroundColorCode", colours.LiveStandingBackgroundColorCode},
                  {"LiveStandingArrowColorCode", colours.LiveStandingArrowColorCode},
                  {"PrimaryTextColorCode", colours.PrimaryTextColorCode}})
-            if (!IsSixDigitColour(code))
+            if (!SixDigitColour(code))
                 Report(file, "Theme", id, code, std::string("its ") + field + " is not a #RRGGBB colour");
-        if (IsSixDigitColour(colours.LiveStandingBackgroundColorCode)) {
-            const double contrast = ContrastWithWhite(colours.LiveStandingBackgroundColorCode);
+        if (const auto standing = SixDigitColour(colours.LiveStandingBackgroundColorCode)) {
+            const double contrast = ContrastWithWhite(*standing);
             if (contrast < kLeastStandingContrast)
                 Report(file, "Theme", id, colours.LiveStandingBackgroundColorCode,
                        fmt::format("its LiveStandingBackgroundColorCode carries white text at {:.2f}:1, "

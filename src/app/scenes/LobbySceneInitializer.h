@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "app/scenes/ISceneInitializer.h"
-#include "app/scenes/LobbyScreen.h"
 #include "framework/core/ZBehaviour.h"
+#include "presentation/lobby/LobbyController.h"
 
 namespace app {
 
@@ -14,7 +14,7 @@ public:
     bool IsInitialized() const override { return _isInitialized; }
     void Initialize() override;
     void DeInitialize() override;
-    LobbyController* Controller() const { return _lobbyController.get(); }
+    ::LobbyController* Controller() const { return _lobbyController.get(); }
 
 protected:
     void Awake() override;
@@ -27,7 +27,7 @@ protected:
 
 private:
     static inline LobbySceneInitializer* s_instance = nullptr;
-    std::unique_ptr<LobbyController> _lobbyController;
+    std::unique_ptr<::LobbyController> _lobbyController;
     bool _isInitialized = false;
 };
 

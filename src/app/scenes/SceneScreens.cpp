@@ -1,6 +1,5 @@
-// The object templates of the lobby and game screens.
+// The object template of the game screen.
 #include "app/scenes/GameScreen.h"
-#include "app/scenes/LobbyScreen.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -50,16 +49,6 @@ void RegisterOnce(const std::string& group, const std::string& name,
 }
 
 }  // namespace
-
-void LobbyView::RegisterTemplate() {
-    RegisterOnce(MainKey::Lobby, TemplateName, [] {
-        engine::GameObject* root =
-            BuildScreen(TemplateName, MainKey::Lobby, "Image_Background_Lobby", "Lobby",
-                        "Derbies and horses are on their way", Color::FromBytes(110, 170, 90));
-        root->AddComponent<LobbyView>();
-        return root;
-    });
-}
 
 void GameView::RegisterTemplate() {
     RegisterOnce(MainKey::Game, TemplateName, [] {

@@ -2,7 +2,6 @@
 
 #include "app/notifications/MobileNotificationsService.h"
 #include "app/scenes/GameScreen.h"
-#include "app/scenes/LobbyScreen.h"
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/AppResetController.h"
@@ -14,6 +13,7 @@
 #include "framework/log/LoggerFactory.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManagerContainer.h"
+#include "presentation/lobby/LobbyController.h"
 #include "services/ServiceContainer.h"
 #include "services/audio/GameAudioSetup.h"
 #include "services/scenes/SceneController.h"
@@ -60,7 +60,7 @@ void InitScene::Build(const InitSceneSettings& settings) {
     Persistent<LayerContainer>(kLayerContainer);
     Persistent<SceneController>(kSceneController);
     // The screens' templates join their groups before the groups are looked up.
-    LobbyView::RegisterTemplate();
+    ::LobbyView::RegisterTemplate();
     GameView::RegisterTemplate();
 
     // The scene services sit on the container's object and are given to it before it wakes.

@@ -1,0 +1,554 @@
+// The lobby's object templates, drawn from the baked interface art.
+//
+//   [SECTION] Layout numbers
+//   [SECTION] Building blocks
+//   [SECTION] Heads-up display items
+//   [SECTION] Heads-up display and menu bar
+//   [SECTION] Pages, settings, background
+//   [SECTION] The lobby screen
+#include "presentation/lobby/LobbyTemplates.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "framework/data/EnumCodec.h"
+#include "framework/ui/BorderedTextUIComponent.h"
+#include "framework/ui/ExtendedScrollRect.h"
+#include "framework/ui/HorizontalAutoScrollSnap.h"
+#include "framework/ui/ZButton.h"
+#include "presentation/lobby/BackgroundContainerView.h"
+#include "presentation/lobby/LobbyConfig.h"
+#include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/LobbyView.h"
+#include "presentation/lobby/hud/LobbyHUDContainerView.h"
+#include "presentation/lobby/pages/LobbyPageTitles.h"
+#include "services/assets/MainKey.h"
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vec2;
+
+// [SECTION] Layout numbers -------------------------------------------------------------------------------
+
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+
+// The heads-up display band along the top and its counters, centred in the band.
+constexpr float kHudHeight = 190;
+constexpr float kHudItemHeight = 120;
+constexpr Vec2 kProfileSize{150, 150};
+constexpr float kProfileX = -445;
+constexpr Vec2 kGoldSize{300, kHudItemHeight};
+constexpr float kGoldX = -195;
+constexpr Vec2 kEnergySize{320, kHudItemHeight};
+constexpr float kEnergyX = 135;
+constexpr Vec2 kTrophySize{210, kHudItemHeight};
+constexpr float kTrophyX = 415;
+constexpr float kCounterIconSize = 104;
+constexpr float kCounterTextSize = 50;
+
+// The menu bar along the bottom: five items side by side.
+constexpr float kMenuBarHeight = 250;
+constexpr float kMenuItemWidth = kCanvasWidth / 5;
+constexpr float kMenuItemHeight = 236;
+constexpr float kMenuIconSize = 132;
+constexpr float kMenuCaptionSize = 36;
+constexpr float kSelectedItemScale = 1.05f;
+constexpr float kSelectedPopDuration = 0.22f;
+
+// A page's titled panel, between the heads-up display and the menu bar.
+constexpr float kPageTop = kCanvasHeight / 2 - kHudHeight - 10;
+constexpr float kPageBottom = -kCanvasHeight / 2 + kMenuBarHeight + 20;
+constexpr Vec2 kRibbonSize{720, 132};
+constexpr float kPanelWidth = 980;
+constexpr float kPageIconSize = 360;
+constexpr float kPageTitleSize = 64;
+
+const Color kCounterText = Color::White();
+const Color kCounterBorder = Color::FromBytes(34, 18, 70);
+const Color kGoldText = Color::FromBytes(255, 210, 63);
+const Color kDim = Color(0.03f, 0.02f, 0.10f, 0.62f);
+
+// [SECTION] Building blocks ------------------------------------------------------------------------------
+
+RectTransform* Node(const char* name, engine::Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size,
+                    Vec2 pivot = {0.5f, 0.5f}) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+RectTransform* Centered(const char* name, engine::Transform* parent, Vec2 pos, Vec2 size) {
+    return Node(name, parent, {0.5f, 0.5f}, pos, size);
+}
+
+RectTransform* Stretch(const char* name, engine::Transform* parent, Vec2 inset = {0, 0}) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin(inset);
+    rt->SetOffsetMax({-inset.x, -inset.y});
+    return rt;
+}
+
+// A sprite of a group on the rectangle; sliced sprites keep their corners at size.
+engine::Image* Picture(RectTransform* rt, const std::string& sprite, const std::string& group,
+                       bool sliced = false) {
+    auto* image = rt->gameObject().AddComponent<engine::Image>();
+    image->SetSprite(LobbyServices::Sprite(sprite, group));
+    image->type = sliced ? engine::ImageType::Sliced : engine::ImageType::Simple;
+    image->preserveAspect = !sliced;
+    image->raycastTarget = false;
+    return image;
+}
+
+engine::Image* UiPicture(RectTransform* rt, const std::string& sprite, bool sliced = false) {
+    return Picture(rt, sprite, app::MainKey::LocalCommon, sliced);
+}
+
+engine::Text* AddText(RectTransform* rt, float size, Color color, engine::TextAnchor anchor) {
+    auto* text = rt->gameObject().AddComponent<engine::Text>();
+    text->SetFont(engine::Font::DefaultBold());
+    text->SetFontSize(size);
+    text->SetColor(color);
+    text->alignment = anchor;
+    text->enableWordWrapping = false;
+    text->raycastTarget = false;
+    return text;
+}
+
+// The game's lettering: a dark border text a little down and right of the face.
+framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face, Color border,
+                                              engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
+    auto* bordered = rt->gameObject().AddComponent<framework::BorderedTextUIComponent>();
+    const float shadow = size / 14;
+    RectTransform* borderRt = Stretch("Border", rt);
+    borderRt->SetOffsetMin({shadow, -shadow});
+    borderRt->SetOffsetMax({shadow, -shadow});
+    engine::Text* back = AddText(borderRt, size, border, anchor);
+    engine::Text* front = AddText(Stretch("Face", rt), size, face, anchor);
+    bordered->SetTexts(back, front);
+    return bordered;
+}
+
+std::shared_ptr<const engine::AnimatorController> ButtonPress() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto press =
+            std::make_shared<engine::AnimationClip>(std::string(framework::ZButton::ANIMATION_CLICK));
+        press->Scale("", 0, 0.08f, {0.92f, 0.92f, 1}).Scale("", 0.08f, 0.12f, {1, 1, 1});
+        auto c = std::make_shared<engine::AnimatorController>("LobbyButton");
+        int base = c->AddLayer("Base");
+        c->AddState(base, "Idle", nullptr);
+        c->AddState(base, std::string(framework::ZButton::ANIMATION_CLICK), press);
+        return c;
+    }();
+    return controller;
+}
+
+// A pressable button over the rectangle: the game's delayed-click button with its press animation. The
+// hit area is the rectangle itself.
+framework::ZButton* MakeButton(RectTransform* rt) {
+    auto* hit = rt->gameObject().GetComponent<engine::Image>();
+    if (!hit) {
+        hit = rt->gameObject().AddComponent<engine::Image>();
+        hit->SetColor(Color(1, 1, 1, 0));
+    }
+    hit->raycastTarget = true;
+    auto* button = rt->gameObject().AddComponent<engine::Button>();
+    rt->gameObject().AddComponent<engine::Animator>()->SetController(ButtonPress());
+    auto* kit = rt->gameObject().AddComponent<framework::ZButton>();
+    kit->SetButton(button);
+    return kit;
+}
+
+// A layer of its own: a screen canvas scaled from the 1080 x 1920 reference, hit-tested.
+engine::Canvas* LayerCanvas(engine::GameObject& object) {
+    object.UseTransform<RectTransform>();
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(engine::Camera::main());
+    object.AddComponent<engine::CanvasScaler>();
+    object.AddComponent<engine::GraphicRaycaster>();
+    return canvas;
+}
+
+// A dark pill that holds a counter's number, with the counter's icon standing over its left end.
+RectTransform* CounterPill(RectTransform* item) {
+    RectTransform* pill = Stretch("Pill", item, {0, 10});
+    pill->SetOffsetMin({kCounterIconSize * 0.42f, 10});
+    UiPicture(pill, "Image_Panel_Dark", true);
+    return pill;
+}
+
+// [SECTION] Heads-up display items -----------------------------------------------------------------------
+
+struct CounterParts {
+    RectTransform* root = nullptr;
+    RectTransform* content = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Image* shine = nullptr;
+    framework::BorderedTextUIComponent* value = nullptr;
+    framework::ZButton* button = nullptr;
+};
+
+// Gold and trophies: the pill, the icon with its shine and the number, all in the shaking content.
+CounterParts BuildCounter(const char* name, engine::Transform* parent, Vec2 position, Vec2 size,
+                          const std::string& iconSprite, const std::string& iconGroup, Color textColor) {
+    CounterParts parts;
+    parts.root = Centered(name, parent, position, size);
+    parts.button = MakeButton(parts.root);
+    parts.content = Stretch("Content", parts.root);
+    CounterPill(parts.content);
+    RectTransform* iconRt = Node("Icon", parts.content, {0, 0.5f}, {kCounterIconSize / 2 - 6, 0},
+                                 {kCounterIconSize, kCounterIconSize});
+    parts.icon = Picture(iconRt, iconSprite, iconGroup);
+    RectTransform* shineRt = Stretch("Shine", iconRt);
+    parts.shine = Picture(shineRt, iconSprite, iconGroup);
+    parts.shine->SetColor(Color(1, 1, 1, 0));
+    shineRt->gameObject().SetActive(false);
+    RectTransform* valueRt = Stretch("Value", parts.content);
+    valueRt->SetOffsetMin({kCounterIconSize + 4, 0});
+    valueRt->SetOffsetMax({-22, 0});
+    parts.value =
+        Lettering(valueRt, kCounterTextSize, textColor, kCounterBorder, engine::TextAnchor::MiddleRight);
+    return parts;
+}
+
+}  // namespace
+
+ProfileHUDItemView* LobbyTemplates::BuildProfileItem(engine::Transform* parent, Vec2 position) {
+    RectTransform* root = Centered("ProfileHUDItem", parent, position, kProfileSize);
+    framework::ZButton* button = MakeButton(root);
+    RectTransform* avatarRt = Stretch("Avatar", root, {16, 16});
+    engine::Image* avatar = Picture(avatarRt, "Image_Avatar_1", app::MainKey::RemoteCommon);
+    engine::Image* frame =
+        Picture(Stretch("Frame", root), "Image_Avatar_Frame_Bronze", app::MainKey::RemoteCommon);
+    auto* view = root->gameObject().AddComponent<ProfileHUDItemView>();
+    view->SetWidgets({avatar, frame, button});
+    return view;
+}
+
+CurrencyHUDItemView* LobbyTemplates::BuildCurrencyItem(engine::Transform* parent, Vec2 position) {
+    CounterParts parts = BuildCounter("CurrencyHUDItem", parent, position, kGoldSize,
+                                      "Image_HUDItem_Currency_Gold", app::MainKey::RemoteCommon, kGoldText);
+    auto* view = parts.root->gameObject().AddComponent<CurrencyHUDItemView>();
+    view->SetWidgets({parts.icon, parts.shine, parts.value, parts.button, parts.content});
+    return view;
+}
+
+TrophyHUDItemView* LobbyTemplates::BuildTrophyItem(engine::Transform* parent, Vec2 position) {
+    CounterParts parts = BuildCounter("TrophyHUDItem", parent, position, kTrophySize, "Image_Trophy_Small",
+                                      app::MainKey::RemoteCommon, kCounterText);
+    auto* view = parts.root->gameObject().AddComponent<TrophyHUDItemView>();
+    view->SetWidgets({parts.icon, parts.shine, parts.value, parts.button, parts.content});
+    return view;
+}
+
+EnergyHUDItemView* LobbyTemplates::BuildEnergyItem(engine::Transform* parent, Vec2 position) {
+    RectTransform* root = Centered("EnergyHUDItem", parent, position, kEnergySize);
+    framework::ZButton* button = MakeButton(root);
+    RectTransform* pill = CounterPill(root);
+    pill->SetOffsetMax({-30, -10});
+
+    // The bar fills the pill's inside; the number stands on it.
+    RectTransform* barRt = Stretch("Bar", pill, {0, 0});
+    barRt->SetOffsetMin({kCounterIconSize * 0.62f, 18});
+    barRt->SetOffsetMax({-42, -18});
+    UiPicture(barRt, "Image_Bar_Background", true);
+    RectTransform* fillArea = Stretch("FillArea", barRt, {6, 6});
+    RectTransform* fillRt = Stretch("Fill", fillArea);
+    UiPicture(fillRt, "Image_Bar_Fill_Green", true);
+    auto* slider = barRt->gameObject().AddComponent<engine::Slider>();
+    slider->fillRect = fillRt;
+    slider->SetInteractable(false);
+    slider->SetMinValue(0);
+
+    RectTransform* iconRt =
+        Node("Icon", root, {0, 0.5f}, {kCounterIconSize / 2 - 6, 0}, {kCounterIconSize, kCounterIconSize});
+    engine::Image* icon = Picture(iconRt, "Image_HUDItem_Energy", app::MainKey::RemoteCommon);
+
+    RectTransform* valueRt = Stretch("Value", barRt);
+    framework::BorderedTextUIComponent* value = Lettering(valueRt, 40, kCounterText, kCounterBorder);
+
+    RectTransform* plusRt = Node("Plus", root, {1, 0.5f}, {-34, 0}, {72, 72});
+    UiPicture(plusRt, "Image_Button_Plus");
+
+    auto* view = root->gameObject().AddComponent<EnergyHUDItemView>();
+    view->SetWidgets({icon, value, button, slider, &plusRt->gameObject()});
+    return view;
+}
+
+namespace {
+
+// [SECTION] Heads-up display and menu bar ----------------------------------------------------------------
+
+LobbyHUDView* BuildHUD(engine::Transform* parent) {
+    RectTransform* hud = Node("LobbyHUD", parent, {0.5f, 1}, {0, 0}, {kCanvasWidth, kHudHeight}, {0.5f, 1});
+    RectTransform* viewport = Stretch("Viewport", hud);
+    viewport->gameObject().AddComponent<engine::RectMask2D>();
+    RectTransform* content = Node("Content", viewport, {0, 0.5f}, {0, 0},
+                                  {kCanvasWidth * LobbyConfig::PageCount, kHudHeight}, {0, 0.5f});
+    LobbyHUDView::Widgets widgets;
+    for (int i = 0; i < LobbyConfig::PageCount; ++i) {
+        const LobbyMenu page = *LobbyConfig::MenuAt(i);
+        RectTransform* layout =
+            Node("PageLayout", content, {0, 0.5f}, {kCanvasWidth * (static_cast<float>(i) + 0.5f), 0},
+                 {kCanvasWidth, kHudHeight});
+        engine::Transform* profileParent = layout;
+        if (page == LobbyMenu::Horse) {
+            // The horse page's two looks: the avatar, or the Back button of the horse selection list.
+            RectTransform* defaultLook = Stretch("DefaultLook", layout);
+            RectTransform* selectionLook = Stretch("SelectionLook", layout);
+            RectTransform* back = Centered("Back", selectionLook, {kProfileX, 0}, {140, 140});
+            UiPicture(back, "Image_Button_Back");
+            widgets.BackButton = MakeButton(back);
+            selectionLook->gameObject().SetActive(false);
+            widgets.HorseDefaultLook = &defaultLook->gameObject();
+            widgets.HorseSelectionLook = &selectionLook->gameObject();
+            profileParent = defaultLook;
+        }
+        widgets.ProfileItems.push_back(LobbyTemplates::BuildProfileItem(profileParent, {kProfileX, 0}));
+        widgets.CurrencyItems.push_back(LobbyTemplates::BuildCurrencyItem(layout, {kGoldX, 0}));
+        widgets.SlotEnergyItems.push_back(LobbyTemplates::BuildEnergyItem(layout, {kEnergyX, 0}));
+        widgets.TrophyItems.push_back(LobbyTemplates::BuildTrophyItem(layout, {kTrophyX, 0}));
+    }
+    auto* scroll = viewport->gameObject().AddComponent<framework::ExtendedScrollRect>();
+    scroll->content = content;
+    scroll->vertical = false;
+    widgets.Scroll = viewport->gameObject().AddComponent<framework::HorizontalAutoScrollSnap>();
+    auto* view = hud->gameObject().AddComponent<LobbyHUDView>();
+    view->SetWidgets(widgets);
+    return view;
+}
+
+std::shared_ptr<const engine::AnimatorController> MenuItemLooks() {
+    static std::shared_ptr<engine::AnimatorController> controller = [] {
+        auto idle = std::make_shared<engine::AnimationClip>("Idle");
+        idle->Scale("", 0, 0.01f, {1, 1, 1});
+        auto selected = std::make_shared<engine::AnimationClip>("Selected");
+        selected->Scale("", 0, kSelectedPopDuration, {kSelectedItemScale, kSelectedItemScale, 1},
+                        engine::Ease::OutBack);
+        auto c = std::make_shared<engine::AnimatorController>("LobbyMenuBarItem");
+        int base = c->AddLayer("Base");
+        c->AddState(base, "Idle", idle);
+        c->AddState(base, "Selected", selected);
+        return c;
+    }();
+    return controller;
+}
+
+MenuBarItemView* BuildMenuItem(engine::Transform* parent, int slot) {
+    const float x = (static_cast<float>(slot) - 2) * kMenuItemWidth;
+    RectTransform* root =
+        Node("MenuBarItem", parent, {0.5f, 0}, {x, 6}, {kMenuItemWidth, kMenuItemHeight}, {0.5f, 0});
+    auto* animator = root->gameObject().AddComponent<engine::Animator>();
+    animator->SetController(MenuItemLooks());
+    RectTransform* buttonRt = Stretch("Button", root);
+    framework::ZButton* button = MakeButton(buttonRt);
+
+    RectTransform* selected = Stretch("Selected", buttonRt, {8, 4});
+    Picture(selected, "Image_MenuBar_Selected", app::MainKey::Lobby, true);
+    RectTransform* normal = Stretch("Normal", buttonRt);
+    RectTransform* locked = Stretch("Locked", buttonRt);
+    UiPicture(Node("Lock", locked, {1, 1}, {-44, -44}, {64, 64}), "Image_Badge_Lock");
+
+    RectTransform* iconRt =
+        Node("Icon", buttonRt, {0.5f, 1}, {0, -14}, {kMenuIconSize, kMenuIconSize}, {0.5f, 1});
+    engine::Image* icon = Picture(iconRt, "Image_MenuBar_Icon_Home", app::MainKey::Lobby);
+    RectTransform* captionRt =
+        Node("Caption", buttonRt, {0.5f, 0}, {0, 18}, {kMenuItemWidth - 6, 52}, {0.5f, 0});
+    framework::BorderedTextUIComponent* caption =
+        Lettering(captionRt, kMenuCaptionSize, kCounterText, kCounterBorder);
+
+    auto* view = root->gameObject().AddComponent<MenuBarItemView>();
+    MenuBarItemView::Widgets widgets;
+    widgets.Icons = {icon};
+    widgets.Button = button;
+    widgets.Caption = caption;
+    widgets.NormalContainer = &normal->gameObject();
+    widgets.SelectedContainer = &selected->gameObject();
+    widgets.LockedContainer = &locked->gameObject();
+    widgets.Animator = animator;
+    view->SetWidgets(widgets);
+    return view;
+}
+
+MenuBarView* BuildMenuBar(engine::Transform* parent) {
+    RectTransform* bar =
+        Node("MenuBar", parent, {0.5f, 0}, {0, 0}, {kCanvasWidth, kMenuBarHeight}, {0.5f, 0});
+    RectTransform* back = Stretch("Background", bar);
+    back->SetOffsetMin({-24, -40});
+    back->SetOffsetMax({24, -24});
+    Picture(back, "Image_MenuBar_Background", app::MainKey::Lobby, true);
+    MenuBarView::Widgets widgets;
+    MenuBarItemView** slots[] = {&widgets.Store, &widgets.Horse, &widgets.Home, &widgets.Booster,
+                                 &widgets.Settings};
+    for (int i = 0; i < 5; ++i)
+        *slots[i] = BuildMenuItem(bar, i);
+    auto* view = bar->gameObject().AddComponent<MenuBarView>();
+    view->SetWidgets(widgets);
+    return view;
+}
+
+// [SECTION] Pages, settings, background ------------------------------------------------------------------
+
+// The ribbon with the title and the panel under it, between the heads-up display and the menu bar.
+RectTransform* TitledPanel(engine::Transform* parent, LobbyMenu page,
+                           framework::BorderedTextUIComponent** title) {
+    const float panelTop = kPageTop - kRibbonSize.y / 2;
+    const float panelHeight = panelTop - kPageBottom;
+    RectTransform* panel =
+        Centered("Panel", parent, {0, kPageBottom + panelHeight / 2}, {kPanelWidth, panelHeight});
+    UiPicture(panel, "Image_Panel_Popup", true);
+    RectTransform* icon = Centered("Icon", panel, {0, 40}, {kPageIconSize, kPageIconSize});
+    Picture(icon, "Image_MenuBar_Icon_" + std::string(framework::EnumCodec::Name(page)), app::MainKey::Lobby)
+        ->SetColor(Color(1, 1, 1, 0.92f));
+    RectTransform* ribbon = Centered("Ribbon", parent, {0, kPageTop - kRibbonSize.y / 2}, kRibbonSize);
+    UiPicture(ribbon, "Image_Panel_Header", true);
+    RectTransform* titleRt = Stretch("Title", ribbon, {20, 6});
+    *title = Lettering(titleRt, kPageTitleSize, Color::White(), kCounterBorder);
+    return panel;
+}
+
+LobbyPageView* BuildPage(engine::Transform* content, int index) {
+    const LobbyMenu page = *LobbyConfig::MenuAt(index);
+    RectTransform* root =
+        Node("Page", content, {0, 0.5f}, {kCanvasWidth * (static_cast<float>(index) + 0.5f), 0},
+             {kCanvasWidth, kCanvasHeight});
+    root->gameObject().SetName(std::string(framework::EnumCodec::Name(page)) + "MenuView");
+    framework::BorderedTextUIComponent* title = nullptr;
+    TitledPanel(root, page, &title);
+    title->SetText(LobbyPageTitles::TitleOf(page));
+    auto* view = root->gameObject().AddComponent<LobbyPageView>();
+    view->SetWidgets({title});
+    return view;
+}
+
+}  // namespace
+
+MenuContainerView* LobbyTemplates::BuildMenuContainer(engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create("MenuContainer", parent);
+    engine::Canvas* canvas = LayerCanvas(*object);
+    auto* rt = dynamic_cast<RectTransform*>(&object->transform());
+    RectTransform* viewport = Stretch("Viewport", rt);
+    viewport->gameObject().AddComponent<engine::RectMask2D>();
+    RectTransform* content = Node("Content", viewport, {0, 0.5f}, {0, 0},
+                                  {kCanvasWidth * LobbyConfig::PageCount, kCanvasHeight}, {0, 0.5f});
+    MenuContainerView::Widgets widgets;
+    widgets.Canvases.ScaleCanvas = canvas;
+    LobbyPageView* pages[LobbyConfig::PageCount] = {};
+    for (int i = 0; i < LobbyConfig::PageCount; ++i)
+        pages[i] = BuildPage(content, i);
+    widgets.Store = pages[*LobbyConfig::IndexOf(LobbyMenu::Store)];
+    widgets.Horse = pages[*LobbyConfig::IndexOf(LobbyMenu::Horse)];
+    widgets.Home = pages[*LobbyConfig::IndexOf(LobbyMenu::Home)];
+    widgets.Booster = pages[*LobbyConfig::IndexOf(LobbyMenu::Booster)];
+    auto* scroll = viewport->gameObject().AddComponent<framework::ExtendedScrollRect>();
+    scroll->content = content;
+    scroll->vertical = false;
+    widgets.Scroll = viewport->gameObject().AddComponent<framework::HorizontalAutoScrollSnap>();
+    auto* view = object->AddComponent<MenuContainerView>();
+    view->SetWidgets(widgets);
+    return view;
+}
+
+LobbyHUDContainerView* LobbyTemplates::BuildHUDContainer(engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create("LobbyHUDContainer", parent);
+    engine::Canvas* canvas = LayerCanvas(*object);
+    auto* rt = dynamic_cast<RectTransform*>(&object->transform());
+    LobbyHUDContainerView::Widgets widgets;
+    widgets.Canvases.ScaleCanvas = canvas;
+    widgets.HUD = BuildHUD(rt);
+    widgets.MenuBar = BuildMenuBar(rt);
+    auto* view = object->AddComponent<LobbyHUDContainerView>();
+    view->SetWidgets(widgets);
+    return view;
+}
+
+LobbySettingsLayerView* LobbyTemplates::BuildSettingsLayer(engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create("SettingsContainer", parent);
+    engine::Canvas* canvas = LayerCanvas(*object);
+    auto* rt = dynamic_cast<RectTransform*>(&object->transform());
+    RectTransform* page = Stretch("SettingsView", rt);
+    // The dim takes the taps meant for the page behind; the heads-up display and the menu bar stay clear.
+    RectTransform* dim = Stretch("Dim", page);
+    dim->SetOffsetMin({0, kMenuBarHeight});
+    dim->SetOffsetMax({0, -kHudHeight});
+    auto* dimImage = dim->gameObject().AddComponent<engine::Image>();
+    dimImage->SetColor(kDim);
+    dimImage->raycastTarget = true;
+    framework::BorderedTextUIComponent* title = nullptr;
+    RectTransform* panel = TitledPanel(page, LobbyMenu::Settings, &title);
+    title->SetText(LobbyPageTitles::TitleOf(LobbyMenu::Settings));
+    RectTransform* close = Node("Close", panel, {1, 1}, {-20, 40}, {130, 130}, {1, 1});
+    UiPicture(close, "Image_Button_Close");
+    framework::ZButton* closeButton = MakeButton(close);
+    auto* view = object->AddComponent<LobbySettingsLayerView>();
+    LobbySettingsLayerView::Widgets widgets;
+    widgets.Canvases.ScaleCanvas = canvas;
+    widgets.Page = &page->gameObject();
+    widgets.CloseButton = closeButton;
+    view->SetWidgets(widgets);
+    return view;
+}
+
+BackgroundContainerView* LobbyTemplates::BuildBackground(engine::Transform* parent) {
+    engine::GameObject* object = engine::GameObject::Create("BackgroundContainer", parent);
+    engine::Canvas* canvas = LayerCanvas(*object);
+    auto* rt = dynamic_cast<RectTransform*>(&object->transform());
+    RectTransform* imageRt = Stretch("Background", rt);
+    auto* image = imageRt->gameObject().AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    image->SetColor(Color::FromBytes(255, 255, 255));
+    auto* view = object->AddComponent<BackgroundContainerView>();
+    BackgroundContainerView::Widgets widgets;
+    widgets.Canvases.ScaleCanvas = canvas;
+    widgets.Background = image;
+    view->SetWidgets(widgets);
+    return view;
+}
+
+// [SECTION] The lobby screen -----------------------------------------------------------------------------
+
+LobbyView* LobbyTemplates::BuildLobbyView() {
+    engine::GameObject* root = engine::GameObject::Create(LobbyView::TemplateName);
+    engine::Transform* tr = &root->transform();
+    LobbyView::Widgets widgets;
+    widgets.Background = BuildBackground(tr);
+    widgets.MenuContainer = BuildMenuContainer(tr);
+    widgets.HUDContainer = BuildHUDContainer(tr);
+    widgets.Settings = BuildSettingsLayer(tr);
+    engine::GameObject* popups = engine::GameObject::Create("PopupContainer", tr);
+    engine::Canvas* popupCanvas = LayerCanvas(*popups);
+    popupCanvas->SetSortingLayerName("UI-Popup");
+    widgets.PopupLayer = dynamic_cast<RectTransform*>(&popups->transform());
+    auto* view = root->AddComponent<LobbyView>();
+    view->SetWidgets(widgets);
+    return view;
+}
+
+void LobbyView::RegisterTemplate() {
+    if (!engine::ObjectTemplates::Find(app::MainKey::Lobby, TemplateName))
+        engine::ObjectTemplates::Register(app::MainKey::Lobby, TemplateName,
+                                          [] { return &LobbyTemplates::BuildLobbyView()->gameObject(); });
+}

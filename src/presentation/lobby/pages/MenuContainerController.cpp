@@ -1,0 +1,92 @@
+#include "presentation/lobby/pages/MenuContainerController.h"
+
+#include "framework/ui/HorizontalAutoScrollSnap.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbyManager.h"
+#include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
+#include "presentation/lobby/LobbyMvc.h"
+#include "presentation/lobby/LobbyServices.h"
+
+namespace {
+
+std::unique_ptr<LobbyPageController> MakePage(LobbyMenu menu, LobbyPageView* view) {
+    return LobbyMvc::Initialize<LobbyPageController, LobbyPageModel>(
+        std::make_shared<LobbyPageModelData>(menu, HorseMenuState::Main), view);
+}
+
+}  // namespace
+
+void MenuContainerController::OnInit() {
+    MenuContainerView* view = View();
+    if (!view)
+        return;
+    _home = MakePage(LobbyMenu::Home, view->HomeMenuView());
+    _horse = MakePage(LobbyMenu::Horse, view->HorseMenuView());
+    _store = MakePage(LobbyMenu::Store, view->StoreMenuView());
+    _booster = MakePage(LobbyMenu::Booster, view->BoosterMenuView());
+}
+
+void MenuContainerController::OnDeInit() {
+    for (auto* page : {&_home, &_horse, &_store, &_booster}) {
+        if (*page)
+            (*page)->DeInit();
+        page->reset();
+    }
+}
+
+void MenuContainerController::OnShow() {
+    for (auto* page : {_home.get(), _horse.get(), _store.get(), _booster.get()})
+        if (page)
+            page->Show();
+}
+
+void MenuContainerController::OnHide() {
+    for (auto* page : {_home.get(), _horse.get(), _store.get(), _booster.get()})
+        if (page)
+            page->Hide();
+}
+
+void MenuContainerController::OnAddEvents() {
+    // The horse page's own requests join here once that page exists.
+    if (MenuContainerView* view = View(); view && view->Scroll())
+        _snapCompleted =
+            view->Scroll()->SnapCompletedEvent().Subscribe(this, &MenuContainerController::OnSnapCompleted);
+}
+
+void MenuContainerController::OnRemoveEvents() {
+    _snapCompleted = {};
+}
+
+void MenuContainerController::ChangeLobbyState(LobbyMenu menu) {
+    if (_horse && _horse->MenuState() != HorseMenuState::Main) {
+        framework::ZExtensions::Raise(HorseSelectionMenuCloseRequestedEvent, static_cast<const void*>(this),
+                                      framework::ZEventArgs{});
+        ShowHorseMainMenu();
+    }
+    if (View())
+        View()->ChangeLobbyState(menu);
+}
+
+void MenuContainerController::ShowHorseMainMenu() {
+    if (_horse)
+        _horse->RefreshMenuState(HorseMenuState::Main);
+}
+
+void MenuContainerController::ShowHorseSelectionMenu() {
+    if (_horse)
+        _horse->RefreshMenuState(HorseMenuState::Selection);
+}
+
+void MenuContainerController::OnSnapCompleted(engine::Component*, int) {
+    LobbyManager* lobby = LobbyServices::Lobby();
+    AppManagerContainer* managers = LobbyServices::Managers();
+    TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr;
+    if (!lobby || !tutorial)
+        return;
+    const LobbyMenu menu = lobby->LobbyMenu();
+    if (TutorialHelper::IsActive())
+        tutorial->InvokePartAction(std::make_shared<TutorialActionDataMenuShow>(menu, 0, 1));
+    if (TutorialHelper::IsTutorialActive())
+        tutorial->InvokeStepAction(std::make_shared<TutorialActionDataMenuShow>(menu, 0, 1));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The page host: makes the four lobby pages, glides its scroll to the lobby's page, forces the horse page
+// back to its main state on every page change, relays the horse page's requests and tells the tutorial
+// which page was shown once a glide ends.
+#include <memory>
+
+#include "framework/core/ZEventSubscription.h"
+#include "framework/mvc/ZController.h"
+#include "presentation/lobby/LobbyPlainEvent.h"
+#include "presentation/lobby/pages/LobbyPageController.h"
+#include "presentation/lobby/pages/MenuContainerView.h"
+
+class MenuContainerController
+    : public framework::ZController<MenuContainerModel, MenuContainerModelData, MenuContainerView> {
+public:
+    LobbyPlainEvent HorseSelectionMenuCloseRequestedEvent;
+    LobbyPlainEvent HorseSelectionMenuRequestedEvent;
+    LobbyPlainEvent SlotSpinAnimationCompleteEvent;
+
+    void ChangeLobbyState(LobbyMenu menu);
+    void ShowHorseMainMenu();
+    void ShowHorseSelectionMenu();
+
+    LobbyPageController* HomeMenuController() const { return _home.get(); }
+    LobbyPageController* HorseMenuController() const { return _horse.get(); }
+    LobbyPageController* StoreMenuController() const { return _store.get(); }
+    LobbyPageController* BoosterMenuController() const { return _booster.get(); }
+
+protected:
+    void OnInit() override;
+    void OnDeInit() override;
+    void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+private:
+    void OnSnapCompleted(engine::Component* sender, int screenIndex);
+
+    std::unique_ptr<LobbyPageController> _home, _horse, _store, _booster;
+    framework::ZEventSubscription _snapCompleted;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The page host's view: the four lobby pages side by side in one paged horizontal scroll, from left to
+// right Store, Horse, Home and Booster, on the lobby's menu sorting layer. The scroll moves only when
+// asked to glide to a page.
+#include "data/tutorial/LobbyMenu.h"
+#include "engine/core/Object.h"
+#include "framework/mvc/ZView.h"
+#include "presentation/lobby/LobbyLayerCanvases.h"
+#include "presentation/lobby/pages/LobbyPageView.h"
+#include "presentation/lobby/pages/MenuContainerModel.h"
+
+namespace framework {
+class HorizontalAutoScrollSnap;
+}  // namespace framework
+
+class MenuContainerView : public framework::ZView<MenuContainerModel, MenuContainerModelData> {
+public:
+    static constexpr const char* SortingLayer = "UI-Menu";
+
+    struct Widgets {
+        LobbyLayerCanvases Canvases;
+        LobbyPageView* Home = nullptr;
+        LobbyPageView* Horse = nullptr;
+        LobbyPageView* Store = nullptr;
+        LobbyPageView* Booster = nullptr;
+        framework::HorizontalAutoScrollSnap* Scroll = nullptr;
+    };
+    void SetWidgets(const Widgets& widgets);
+
+    LobbyPageView* HomeMenuView() const { return _home.get(); }
+    LobbyPageView* HorseMenuView() const { return _horse.get(); }
+    LobbyPageView* StoreMenuView() const { return _store.get(); }
+    LobbyPageView* BoosterMenuView() const { return _booster.get(); }
+    framework::HorizontalAutoScrollSnap* Scroll() const { return _scroll.get(); }
+
+    // Glides to the page; a page without a place in the scroll is logged and the scroll stays.
+    void ChangeLobbyState(LobbyMenu menu);
+
+protected:
+    void OnShow() override;
+    void OnHide() override {}
+    void OnAddEvents() override {}
+    void OnRemoveEvents() override {}
+    bool WantsUpdate() const override { return false; }
+
+private:
+    LobbyLayerCanvases _canvases;
+    engine::Ref<LobbyPageView> _home, _horse, _store, _booster;
+    engine::Ref<framework::HorizontalAutoScrollSnap> _scroll;
+};

@@ -64,6 +64,9 @@ constexpr Vec2 kTrophySize{210, kHudItemHeight};
 constexpr float kTrophyX = 415;
 constexpr float kCounterIconSize = 104;
 constexpr float kCounterTextSize = 50;
+// Left, top and bottom, right inset of the energy bar inside its pill.
+constexpr engine::Vec3 kEnergyBarInset{46, 18, 20};
+constexpr float kEnergyTextSize = 38;
 
 // The menu bar along the bottom: five items side by side.
 constexpr float kMenuBarHeight = 250;
@@ -85,6 +88,7 @@ constexpr float kPageTitleSize = 64;
 const Color kCounterText = Color::White();
 const Color kCounterBorder = Color::FromBytes(34, 18, 70);
 const Color kGoldText = Color::FromBytes(255, 210, 63);
+const Color kPageGlow = Color::FromBytes(255, 196, 90, 150);
 const Color kDim = Color(0.03f, 0.02f, 0.10f, 0.62f);
 
 // [SECTION] Building blocks ------------------------------------------------------------------------------
@@ -271,11 +275,11 @@ EnergyHUDItemView* LobbyTemplates::BuildEnergyItem(engine::Transform* parent, Ve
     pill->SetOffsetMax({-30, -10});
 
     // The bar fills the pill's inside; the number stands on it.
-    RectTransform* barRt = Stretch("Bar", pill, {0, 0});
-    barRt->SetOffsetMin({kCounterIconSize * 0.62f, 18});
-    barRt->SetOffsetMax({-42, -18});
+    RectTransform* barRt = Stretch("Bar", pill);
+    barRt->SetOffsetMin({kEnergyBarInset.x, kEnergyBarInset.y});
+    barRt->SetOffsetMax({-kEnergyBarInset.z, -kEnergyBarInset.y});
     UiPicture(barRt, "Image_Bar_Background", true);
-    RectTransform* fillArea = Stretch("FillArea", barRt, {6, 6});
+    RectTransform* fillArea = Stretch("FillArea", barRt, {5, 5});
     RectTransform* fillRt = Stretch("Fill", fillArea);
     UiPicture(fillRt, "Image_Bar_Fill_Green", true);
     auto* slider = barRt->gameObject().AddComponent<engine::Slider>();
@@ -288,7 +292,8 @@ EnergyHUDItemView* LobbyTemplates::BuildEnergyItem(engine::Transform* parent, Ve
     engine::Image* icon = Picture(iconRt, "Image_HUDItem_Energy", app::MainKey::RemoteCommon);
 
     RectTransform* valueRt = Stretch("Value", barRt);
-    framework::BorderedTextUIComponent* value = Lettering(valueRt, 40, kCounterText, kCounterBorder);
+    framework::BorderedTextUIComponent* value =
+        Lettering(valueRt, kEnergyTextSize, kCounterText, kCounterBorder);
 
     RectTransform* plusRt = Node("Plus", root, {1, 0.5f}, {-34, 0}, {72, 72});
     UiPicture(plusRt, "Image_Button_Plus");
@@ -420,6 +425,8 @@ RectTransform* TitledPanel(engine::Transform* parent, LobbyMenu page,
     RectTransform* panel =
         Centered("Panel", parent, {0, kPageBottom + panelHeight / 2}, {kPanelWidth, panelHeight});
     UiPicture(panel, "Image_Panel_Popup", true);
+    RectTransform* glow = Centered("Glow", panel, {0, 40}, {kPageIconSize * 1.7f, kPageIconSize * 1.7f});
+    UiPicture(glow, "Image_Circle_Soft")->SetColor(kPageGlow);
     RectTransform* icon = Centered("Icon", panel, {0, 40}, {kPageIconSize, kPageIconSize});
     Picture(icon, "Image_MenuBar_Icon_" + std::string(framework::EnumCodec::Name(page)), app::MainKey::Lobby)
         ->SetColor(Color(1, 1, 1, 0.92f));

@@ -129,3 +129,41 @@ TEST_F(MenuBarTapTest, TapsDuringAPartCompleteTheStepsWaitingForThoseButtons) {
 
 }  // namespace
 }  // namespace lobbytest
+
+namespace lobbytest {
+namespace {
+
+nlohmann::json MenuShow(const char* page) {
+    return {{"Type", "MenuShow"}, {"MenuId", page}, {"ActionCount", 0}, {"ActionCountTarget", 1}};
+}
+
+// A part that starts when the Horse page has been shown, and whose first step waits for it again.
+class PageShownReportTest : public ::testing::Test {
+protected:
+    LobbyWorld lobby{
+        "02 - Lobby",
+        {{"Core",
+          false,
+          MenuShow("Horse"),
+          {{tutorialtest::Default(), MenuShow("Booster")}, {MenuShow("Booster"), MenuShow("Home")}}}}};
+};
+
+TEST_F(PageShownReportTest, TheTutorialHearsOfAPageOnlyOnceTheGlideToItHasLanded) {
+    lobby.Open(LobbyMenu::Horse);
+    lobby.Frames(3);
+    // Still gliding from Home: nothing told yet.
+    EXPECT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::Core), "RW");
+    lobby.Settle();
+    EXPECT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::Core), "IW");
+    lobby.Tap(lobby.Item(LobbyMenu::Booster).View()->Button());
+    EXPECT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::Core), "IW");
+    lobby.Settle();
+    EXPECT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::Core), "CI");
+    // Settings has no page to land on: nothing is reported for it.
+    lobby.Tap(lobby.Item(LobbyMenu::Settings).View()->Button());
+    lobby.Settle();
+    EXPECT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::Core), "CI");
+}
+
+}  // namespace
+}  // namespace lobbytest

@@ -487,6 +487,9 @@ LobbyHUDContainerView* LobbyTemplates::BuildHUDContainer(engine::Transform* pare
     widgets.Canvases.ScaleCanvas = canvas;
     widgets.HUD = BuildHUD(rt);
     widgets.MenuBar = BuildMenuBar(rt);
+    // Shown by the container, and only in the lobby scene.
+    widgets.HUD->gameObject().SetActive(false);
+    widgets.MenuBar->gameObject().SetActive(false);
     auto* view = object->AddComponent<LobbyHUDContainerView>();
     view->SetWidgets(widgets);
     return view;
@@ -505,7 +508,8 @@ LobbySettingsLayerView* LobbyTemplates::BuildSettingsLayer(engine::Transform* pa
     dimImage->SetColor(kDim);
     dimImage->raycastTarget = true;
     framework::BorderedTextUIComponent* title = nullptr;
-    RectTransform* panel = TitledPanel(page, LobbyMenu::Settings, &title);
+    RectTransform* card = Stretch("Card", page);
+    RectTransform* panel = TitledPanel(card, LobbyMenu::Settings, &title);
     title->SetText(LobbyPageTitles::TitleOf(LobbyMenu::Settings));
     RectTransform* close = Node("Close", panel, {1, 1}, {-20, 40}, {130, 130}, {1, 1});
     UiPicture(close, "Image_Button_Close");
@@ -514,6 +518,7 @@ LobbySettingsLayerView* LobbyTemplates::BuildSettingsLayer(engine::Transform* pa
     LobbySettingsLayerView::Widgets widgets;
     widgets.Canvases.ScaleCanvas = canvas;
     widgets.Page = &page->gameObject();
+    widgets.Panel = panel->parent();
     widgets.CloseButton = closeButton;
     view->SetWidgets(widgets);
     return view;

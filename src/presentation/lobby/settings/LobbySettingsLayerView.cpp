@@ -1,5 +1,6 @@
 #include "presentation/lobby/settings/LobbySettingsLayerView.h"
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "framework/ui/ZButton.h"
 #include "managers/lobby/LobbyManager.h"
@@ -19,9 +20,18 @@ void LobbySettingsLayerView::OnHide() {
 void LobbySettingsLayerView::ShowPage() {
     if (_page)
         _page->SetActive(true);
+    if (engine::Transform* panel = _panel.get()) {
+        engine::Tweens::Kill(panel);
+        panel->SetLocalScale({PopFromScale, PopFromScale, 1});
+        engine::Tweens::Scale(*panel, 1.0f, PopDuration).SetEase(engine::Ease::OutBack);
+    }
 }
 
 void LobbySettingsLayerView::HidePage() {
+    if (engine::Transform* panel = _panel.get()) {
+        engine::Tweens::Kill(panel);
+        panel->SetLocalScale({1, 1, 1});
+    }
     if (_page)
         _page->SetActive(false);
 }

@@ -12,15 +12,20 @@
 class LobbySettingsLayerView : public framework::ZView<LobbySettingsLayerModel, LobbySettingsLayerModelData> {
 public:
     static constexpr const char* SortingLayer = "UI-Settings";
+    static constexpr float PopFromScale = 0.9f;
+    static constexpr float PopDuration = 0.22f;
 
     struct Widgets {
         LobbyLayerCanvases Canvases;
         engine::GameObject* Page = nullptr;
+        // The part that pops in when the page opens.
+        engine::Transform* Panel = nullptr;
         framework::ZButton* CloseButton = nullptr;
     };
     void SetWidgets(const Widgets& widgets) {
         _canvases = widgets.Canvases;
         _page = widgets.Page;
+        _panel = widgets.Panel;
         _closeButton = widgets.CloseButton;
     }
 
@@ -41,5 +46,6 @@ private:
 
     LobbyLayerCanvases _canvases;
     engine::Ref<engine::GameObject> _page;
+    engine::Ref<engine::Transform> _panel;
     engine::Ref<framework::ZButton> _closeButton;
 };

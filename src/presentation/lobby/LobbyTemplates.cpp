@@ -85,6 +85,9 @@ constexpr float kPanelWidth = 980;
 constexpr float kPageIconSize = 360;
 constexpr float kPageTitleSize = 64;
 
+constexpr LobbyMenu kMenuBarOrder[] = {LobbyMenu::Store, LobbyMenu::Horse, LobbyMenu::Home,
+                                       LobbyMenu::Booster, LobbyMenu::Settings};
+
 const Color kCounterText = Color::White();
 const Color kCounterBorder = Color::FromBytes(34, 18, 70);
 const Color kGoldText = Color::FromBytes(255, 210, 63);
@@ -319,6 +322,7 @@ LobbyHUDView* BuildHUD(engine::Transform* parent) {
         RectTransform* layout =
             Node("PageLayout", content, {0, 0.5f}, {kCanvasWidth * (static_cast<float>(i) + 0.5f), 0},
                  {kCanvasWidth, kHudHeight});
+        layout->gameObject().SetName("PageLayout_" + std::string(framework::EnumCodec::Name(page)));
         engine::Transform* profileParent = layout;
         if (page == LobbyMenu::Horse) {
             // The horse page's two looks: the avatar, or the Back button of the horse selection list.
@@ -366,6 +370,7 @@ MenuBarItemView* BuildMenuItem(engine::Transform* parent, int slot) {
     const float x = (static_cast<float>(slot) - 2) * kMenuItemWidth;
     RectTransform* root =
         Node("MenuBarItem", parent, {0.5f, 0}, {x, 6}, {kMenuItemWidth, kMenuItemHeight}, {0.5f, 0});
+    root->gameObject().SetName("MenuBarItem_" + std::string(framework::EnumCodec::Name(kMenuBarOrder[slot])));
     auto* animator = root->gameObject().AddComponent<engine::Animator>();
     animator->SetController(MenuItemLooks());
     RectTransform* buttonRt = Stretch("Button", root);

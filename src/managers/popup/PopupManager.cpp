@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "framework/log/ZLogger.h"
 #include "managers/core/AppManagerContainer.h"
@@ -196,7 +195,6 @@ bool PopupManager::Show(const PopupConfigDataPtr& config) {
     popup->HidePopupEvent().Remove(this, &PopupManager::OnPopupHide);
     popup->HidePopupEvent().Add(this, &PopupManager::OnPopupHide);
     popup->Show();
-    engine::EventLog::Add("popup-show", {{"name", config->Name}});
     framework::ZExtensions::Raise(ShowPopupEvent, this, PopupShowEventArgs{popup});
     std::erase(_popupQueueList, config);
     Log(".Show: PopupName: " + config->Name);
@@ -216,7 +214,6 @@ void PopupManager::OnPopupHide(framework::IZPopup* sender, const framework::ZEve
         _popupHistoryList.push_back(config);
     std::erase_if(_popupListOpened, [&](const PopupEntry& e) { return e.popup == sender; });
     _currentPopup = {};
-    engine::EventLog::Add("popup-hide", {{"name", sender->Name()}});
     framework::ZExtensions::Raise(HidePopupEvent, this, PopupHideEventArgs{sender});
 
     if (TutorialManager* tutorial = Tutorial(); tutorial && TutorialHelper::IsTutorialActive())

@@ -1,7 +1,5 @@
 #include "engine/input/InputScriptPlayer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/debug/SceneDump.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
-#include "engine/render/Screen.h"
 
 namespace engine {
 namespace {
@@ -37,10 +35,6 @@ std::string Seconds(double s) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", s);
     return buf;
-}
-
-Uint32 WindowId() {
-    return Display::window() ? SDL_GetWindowID(Display::window()) : 0;
 }
 
 }  // namespace
@@ -75,76 +69,6 @@ void InputScriptPlayer::Fail(int status, const std::string& why) {
     _failure = "input script line " + std::to_string(s.line) + " (" + s.source + "): " + why;
 }
 
-// Canvas pixels to the window's: the renderer's viewport is the letterboxed canvas, in canvas units,
-// and its scale is window pixels per canvas pixel. SDL maps the event back on its way in.
-void InputScriptPlayer::PointerAt(float x, float y) {
-    SDL_Renderer* r = Display::renderer();
-    SDL_Rect viewport{0, 0, kCanvasWidth, kCanvasHeight};
-    float sx = 1, sy = 1;
-    if (r) {
-        SDL_RenderGetViewport(r, &viewport);
-        SDL_RenderGetScale(r, &sx, &sy);
-    }
-    int wx = static_cast<int>(std::lround((static_cast<float>(viewport.x) + x) * sx));
-    int wy = static_cast<int>(std::lround((static_cast<float>(viewport.y) + Screen::ToRendererY(y)) * sy));
-    if (wx == _lastX && wy == _lastY)
-        return;
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = WindowId();
-    e.motion.state = _pressed ? SDL_BUTTON_LMASK : 0;
-    e.motion.x = wx;
-    e.motion.y = wy;
-    e.motion.xrel = _lastX < 0 ? 0 : wx - _lastX;
-    e.motion.yrel = _lastY < 0 ? 0 : wy - _lastY;
-    SDL_PushEvent(&e);
-    _lastX = wx;
-    _lastY = wy;
-}
-
-void InputScriptPlayer::Button(float x, float y, bool down) {
-    PointerAt(x, y);
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = WindowId();
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.clicks = 1;
-    e.button.x = _lastX;
-    e.button.y = _lastY;
-    SDL_PushEvent(&e);
-    _pressed = down;
-}
-
-void InputScriptPlayer::Key(bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.windowID = WindowId();
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = SDL_GetKeyFromName(_script.steps[_index].arg.c_str());
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
-    SDL_PushEvent(&e);
-}
-
-// SDL carries typed text in pieces of at most 31 bytes; a piece never splits a character.
-void InputScriptPlayer::Typed(const std::string& text) {
-    constexpr std::size_t kPiece = sizeof(SDL_TextInputEvent::text) - 1;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t n = std::min(kPiece, text.size() - at);
-        while (n > 0 && at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80)
-            --n;
-        if (n == 0)
-            n = std::min(kPiece, text.size() - at);
-        SDL_Event e{};
-        e.type = SDL_TEXTINPUT;
-        e.text.windowID = WindowId();
-        text.copy(e.text.text, n, at);
-        SDL_PushEvent(&e);
-        at += n;
-    }
-}
-
 void InputScriptPlayer::OnInput() {
     if (_finished || failed())
         return;
@@ -158,37 +82,43 @@ void InputScriptPlayer::OnInput() {
         const double elapsed = now - _startedAt;
         switch (s.kind) {
             case InputStepKind::Tap:
-                Button(s.x1, s.y1, _phase == 0);
-                if (_phase++ == 1)
+                if (_phase++ == 0) {
+                    InputInjector::WindowPointerDown({s.x1, s.y1});
+                } else {
+                    InputInjector::WindowPointerUp({s.x1, s.y1});
                     Next();
+                }
                 return;
             case InputStepKind::Press:
+                InputInjector::WindowPointerDown({s.x1, s.y1});
+                Next();
+                return;
             case InputStepKind::Release:
-                Button(s.x1, s.y1, s.kind == InputStepKind::Press);
+                InputInjector::WindowPointerUp({s.x1, s.y1});
                 Next();
                 return;
             case InputStepKind::Drag:
                 if (_phase == 0) {
-                    Button(s.x1, s.y1, true);
+                    InputInjector::WindowPointerDown({s.x1, s.y1});
                     _phase = 1;
                 } else if (_phase == 1) {
                     double f = s.seconds > 0 ? std::min(1.0, elapsed / s.seconds) : 1.0;
-                    PointerAt(s.x1 + static_cast<float>(f) * (s.x2 - s.x1),
-                              s.y1 + static_cast<float>(f) * (s.y2 - s.y1));
+                    InputInjector::WindowPointerMove({s.x1 + static_cast<float>(f) * (s.x2 - s.x1),
+                                                      s.y1 + static_cast<float>(f) * (s.y2 - s.y1)});
                     if (f >= 1.0)
                         _phase = 2;
                 } else {
-                    Button(s.x2, s.y2, false);
+                    InputInjector::WindowPointerUp({s.x2, s.y2});
                     Next();
                 }
                 return;
             case InputStepKind::Key:
-                Key(_phase == 0);
+                InputInjector::WindowKey(s.arg, _phase == 0);
                 if (_phase++ == 1)
                     Next();
                 return;
             case InputStepKind::Text:
-                Typed(s.arg);
+                InputInjector::WindowText(s.arg);
                 Next();
                 continue;
             case InputStepKind::Wait:

@@ -1,7 +1,8 @@
 #pragma once
-// Plays an input script into the running game. Each step becomes the SDL events a mouse and keyboard
-// would send to the window (canvas points mapped to window pixels through the letterboxing), pushed
-// before the frame's event poll, so the interface's real hit tests and event routing see them.
+// Plays an input script into the running game. Each step goes through the input injector's window path:
+// the SDL events a mouse and keyboard would send to the window (canvas points mapped to window pixels
+// through the letterboxing), pushed before the frame's event poll, so the interface's real hit tests
+// and event routing see them.
 // Pointer and key steps take their frames (a tap is a press, then a release on the next frame); waits
 // and text go on with the next step in the same frame; screenshots and dumps are taken once the frame
 // is drawn. A wait-until that runs out fails the run with status 3, a file that cannot be written
@@ -36,10 +37,6 @@ private:
     void OnDrawn();
     void Next();
     void Fail(int status, const std::string& why);
-    void PointerAt(float x, float y);
-    void Button(float x, float y, bool down);
-    void Key(bool down);
-    void Typed(const std::string& text);
 
     InputScript _script;
     std::string _folder;
@@ -47,8 +44,6 @@ private:
     int _phase = 0;  // progress within the current step
     bool _started = false;
     double _startedAt = 0;
-    bool _pressed = false;
-    int _lastX = -1, _lastY = -1;
     bool _finished = false;
     int _status = 0;
     std::string _failure;

@@ -24,20 +24,21 @@ using testing_support::TempDir;
 
 struct Outcome {
     int status = -1;
-    std::string err;
+    std::string out, err;
 };
 
 class TestAidsExecutable : public ::testing::Test {
 protected:
     // The game headless on this test's data folder, 1/50 s a frame.
     Outcome Start(const std::string& args) {
-        const std::string err = dir / "stderr.txt";
+        const std::string out = dir / "stdout.txt", err = dir / "stderr.txt";
         std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STRIDEMIX_EXE) +
-                          "' --headless --fixed-dt 0.02 --data-dir '" + (dir / "data") + "' " + args +
-                          " >/dev/null 2>'" + err + "'";
+                          "' --headless --fixed-dt 0.02 --data-dir '" + (dir / "data") + "' " + args + " >'" +
+                          out + "' 2>'" + err + "'";
         int raw = std::system(cmd.c_str());
         Outcome r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = TempDir::Read(out);
         r.err = TempDir::Read(err);
         return r;
     }
@@ -126,6 +127,8 @@ TEST_F(TestAidsExecutable, AMalformedScriptOrAStrayTestAidFlagIsAUsageError) {
         {"--input-script '" + (dir / "missing.txt") + "'", "cannot read the input script"},
         {"--dump-at 5", "--dump-at needs --dump-scene FILE"},
         {"--script-out '" + (dir / "out") + "'", "--script-out needs --input-script FILE"},
+        {"--dump-scene x.json --dump-at 0", "--dump-at"},
+        {"--event-log ''", "--event-log"},
     };
     for (const Case& c : cases) {
         Outcome r = Start(c.args + " --frames 5");
@@ -133,6 +136,11 @@ TEST_F(TestAidsExecutable, AMalformedScriptOrAStrayTestAidFlagIsAUsageError) {
         EXPECT_THAT(r.err, HasSubstr(c.said)) << c.args;
     }
     EXPECT_FALSE(fs::exists(dir.path() / "data/prefs.sqlite3")) << "nothing starts";
+
+    Outcome help = Start("--help");
+    EXPECT_EQ(help.status, 0);
+    for (const char* flag : {"--dump-scene", "--dump-at", "--event-log", "--input-script", "--script-out"})
+        EXPECT_THAT(help.out, HasSubstr(flag));
 }
 
 // A player past the first derby's tutorial: the start goes to the lobby, whose music starts.

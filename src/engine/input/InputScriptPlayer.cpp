@@ -118,9 +118,11 @@ void InputScriptPlayer::OnInput() {
                     Next();
                 return;
             case InputStepKind::Text:
+                // A frame of its own: a press in the same frame would end the field's focus before
+                // the field reads what was typed.
                 InputInjector::WindowText(s.arg);
                 Next();
-                continue;
+                return;
             case InputStepKind::Wait:
                 if (elapsed + 1e-9 < s.seconds)
                     return;

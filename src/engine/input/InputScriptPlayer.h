@@ -3,8 +3,8 @@
 // the SDL events a mouse and keyboard would send to the window (canvas points mapped to window pixels
 // through the letterboxing), pushed before the frame's event poll, so the interface's real hit tests
 // and event routing see them.
-// Pointer and key steps take their frames (a tap is a press, then a release on the next frame); waits
-// and text go on with the next step in the same frame; screenshots and dumps are taken once the frame
+// Pointer, key and text steps take their frames (a tap is a press, then a release on the next frame);
+// a wait that is over goes on with the next step in the same frame; screenshots and dumps are taken once the frame
 // is drawn. A wait-until that runs out fails the run with status 3, a file that cannot be written
 // with status 1.
 #include <cstdint>

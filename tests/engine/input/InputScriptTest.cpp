@@ -206,6 +206,22 @@ TEST_F(InputScriptPlay, TypedTextReachesTheFocusedInputField) {
     EXPECT_EQ(submitted, "Ünïcödé horse named Lucky Star");
 }
 
+TEST_F(InputScriptPlay, TextTypedJustBeforeATapElsewhereStillReachesTheField) {
+    RectTransform* rt = Box("Name", &canvas->transform(), 540, 1200, 600, 100);
+    RectTransform* textRt = RectTransform::Create("Text", rt);
+    textRt->SetAnchors({0, 0}, {1, 1});
+    textRt->SetSizeDelta({0, 0});
+    auto* field = rt->gameObject().AddComponent<InputField>();
+    field->textComponent = textRt->gameObject().AddComponent<Text>();
+    Play(
+        "tap 540 1200\n"
+        "text \"Star\"\n"
+        "tap 100 100\n");
+    Run();
+    EXPECT_EQ(field->text(), "Star");
+    EXPECT_FALSE(field->isFocused()) << "the tap elsewhere ended the editing";
+}
+
 TEST_F(InputScriptPlay, WaitUntilFindsAnObjectByNameOrPathOnceItIsActive) {
     RectTransform* panel = Box("Panel", &canvas->transform(), 100, 100, 10, 10);
     RectTransform* ok = Box("Ok", panel, 0, 0, 10, 10);

@@ -4,9 +4,9 @@
 // through the letterboxing), pushed before the frame's event poll, so the interface's real hit tests
 // and event routing see them.
 // Pointer, key and text steps take their frames (a tap is a press, then a release on the next frame);
-// a wait that is over goes on with the next step in the same frame; screenshots and dumps are taken once the frame
-// is drawn. A wait-until that runs out fails the run with status 3, a file that cannot be written
-// with status 1.
+// a wait that is over goes on with the next step in the same frame; screenshots and dumps are taken
+// once the frame is drawn. A wait-until that runs out fails the run with status 3, a file that cannot
+// be written with status 1.
 #include <cstdint>
 #include <string>
 

@@ -186,10 +186,11 @@ BakedSprite ThunderTile(const std::string& color) {
     });
 }
 
-// Board cells: near-white squares the game tints with the derby's theme colours.
+// Board cells: near-white squares the game tints with the derby's theme colours. 160 pixels, so a cell
+// is 1.6 world units across and seven of them with their gaps fill the board's line at scale 1.
 BakedSprite Cell(bool dark) {
-    Canvas c(128, 128);
-    Pen p{c, {0, 0}, 1.28f};
+    Canvas c(160, 160);
+    Pen p{c, {0, 0}, 1.6f};
     V2 pc = p.P(50, 50);
     float L = p.s;
     Box bb = c.bounds();
@@ -200,7 +201,7 @@ BakedSprite Cell(bool dark) {
             return sdf::Box(q, pc, {49 * L, 49 * L}, 12 * L);
         },
         Shade(base, -0.12f));
-    Linear body{{0, 0}, {0, 128}, {{0, Shade(base, 0.1f)}, {1, Shade(base, -0.05f)}}};
+    Linear body{{0, 0}, {0, 160}, {{0, Shade(base, 0.1f)}, {1, Shade(base, -0.05f)}}};
     c.Fill(
         bb,
         [&](V2 q) {

@@ -11,6 +11,7 @@
 //   TTile          the tile view             TTrail         a tile's trail to the horse
 //   TMatch         the match flash           TBlast         a tile's plain blast burst
 //   TBoosterBlast  a tile's burst under a booster
+// The game scene names its container once over its own five views, as GamePoolContainer.
 #include <array>
 #include <utility>
 #include <vector>

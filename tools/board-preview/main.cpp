@@ -165,8 +165,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "board-preview: %s\n", error.c_str());
                 status = 1;
             } else {
-                std::printf("board-preview: wrote %s (%dx%d, %s theme)\n", out.c_str(), columns, rows,
-                            environment.c_str());
+                std::printf(
+                    "board-preview: wrote %s (%dx%d, %s theme; cells of %.2f x %.2f units at scale %.4f)\n",
+                    out.c_str(), columns, rows, environment.c_str(), cell.x, cell.y, scale.x);
             }
             for (auto& s : squares)
                 s->DeInit();

@@ -12,6 +12,8 @@
 #include "data/tutorial/TutorialStepData.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
+#include "managers/tutorial/ITutorialPartProcessor.h"
+#include "managers/tutorial/ITutorialStepProcessor.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 
@@ -108,6 +110,26 @@ protected:
           {{tutorialtest::Default(), tutorialtest::Click("Btn_Menu_Bar_Booster")},
            {tutorialtest::Click("Btn_Menu_Bar_Booster"), tutorialtest::Click("Btn_Menu_Bar_Home")}}}}};
 };
+
+TEST_F(MenuBarTapTest, AStepRunningBeforeTheBarIsShownStillLiftsItsItem) {
+    // As when the lobby opens on a part's first step: the step started before the lobby was built.
+    TutorialManager& tutorial = *lobby.Managers().Tutorial();
+    tutorial.StartPart();
+    ITutorialStepProcessor* step = tutorial.CurrentPartProcessor()->GetCurrentStepProcessor();
+    ASSERT_TRUE(step && step->IsInProgress());
+    step->StepData()->ConfigData =
+        Step(TutorialPartId::IntroduceDerby, {TutorialHighlightObjectType::BoosterSelectionPopupBoosterItem,
+                                              TutorialHighlightObjectType::HomeMenuBarItemView})
+            .StepData->ConfigData;
+    lobby.Open();
+    lobby.Frames(2);
+    EXPECT_TRUE(lobby.Item(LobbyMenu::Home).View()->IsRaised());
+    EXPECT_FALSE(lobby.Item(LobbyMenu::Store).View()->IsRaised());
+    // The step ends with its tap, and the item goes back under.
+    lobby.Tap(lobby.Item(LobbyMenu::Booster).View()->Button());
+    EXPECT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::Core), "CI");
+    EXPECT_FALSE(lobby.Item(LobbyMenu::Home).View()->IsRaised());
+}
 
 TEST_F(MenuBarTapTest, TapsDuringAPartCompleteTheStepsWaitingForThoseButtons) {
     lobby.Open();

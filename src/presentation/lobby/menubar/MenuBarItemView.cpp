@@ -19,6 +19,8 @@
 #include "managers/analytics/AnalyticsManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManager.h"
+#include "managers/tutorial/ITutorialPartProcessor.h"
+#include "managers/tutorial/ITutorialStepProcessor.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/lobby/LobbyServices.h"
@@ -146,24 +148,32 @@ void MenuBarItemView::OnShow() {
         _button->AddOnClickListener([this] { OnClick(); });
     if (TutorialManager* tutorial = Tutorial()) {
         _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
-            [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
-                const auto type = _model ? HighlightTypeOf(_model->LobbyMenu()) : std::nullopt;
-                if (!type)
-                    return;
-                const auto& config = e.StepData ? e.StepData->ConfigData : nullptr;
-                const auto& highlight = config && config->UIData ? config->UIData->HighlightData : nullptr;
-                const bool highlighted =
-                    highlight && std::find(highlight->ObjectTypeList.begin(), highlight->ObjectTypeList.end(),
-                                           *type) != highlight->ObjectTypeList.end();
-                if (highlighted)
-                    Raise();
-                else
-                    Lower();
-            },
+            [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) { FollowStep(e.StepData); },
             Lifetime());
         _stepCompleted = tutorial->TutorialStepCompleteEvent.Subscribe(
             [this](ITutorialPartProcessor*, const TutorialStepCompleteEventArgs&) { Lower(); }, Lifetime());
+        // A step that started before the bar was shown (the lobby opened on it) points at it all the same.
+        ITutorialPartProcessor* part = tutorial->CurrentPartProcessor();
+        ITutorialStepProcessor* step =
+            part && part->IsInProgress() ? part->GetCurrentStepProcessor() : nullptr;
+        if (step && step->IsInProgress())
+            FollowStep(step->StepData());
     }
+}
+
+void MenuBarItemView::FollowStep(const TutorialStepDataPtr& stepData) {
+    const auto type = _model ? HighlightTypeOf(_model->LobbyMenu()) : std::nullopt;
+    if (!type)
+        return;
+    const auto& config = stepData ? stepData->ConfigData : nullptr;
+    const auto& highlight = config && config->UIData ? config->UIData->HighlightData : nullptr;
+    const bool highlighted =
+        highlight && std::find(highlight->ObjectTypeList.begin(), highlight->ObjectTypeList.end(), *type) !=
+                         highlight->ObjectTypeList.end();
+    if (highlighted)
+        Raise();
+    else
+        Lower();
 }
 
 void MenuBarItemView::OnHide() {

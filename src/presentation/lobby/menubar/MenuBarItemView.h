@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/config/tutorial/TutorialUIData.h"
+#include "data/tutorial/TutorialStepData.h"
 #include "engine/core/Object.h"
 #include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZView.h"
@@ -63,6 +64,8 @@ protected:
 
 private:
     void OnClick();
+    // Raised while the step highlights this item's type, lowered otherwise.
+    void FollowStep(const TutorialStepDataPtr& stepData);
     void Raise();
     void Lower();
 

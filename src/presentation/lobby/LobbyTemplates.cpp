@@ -73,8 +73,10 @@ constexpr float kMenuBarHeight = 250;
 constexpr float kMenuItemWidth = kCanvasWidth / 5;
 constexpr float kMenuItemHeight = 236;
 constexpr float kMenuIconSize = 132;
-constexpr float kMenuCaptionSize = 36;
-constexpr float kSelectedItemScale = 1.05f;
+constexpr float kMenuCaptionSize = 34;
+// How far the bar's backdrop stands below its top edge.
+constexpr float kMenuBarBackdropTop = 24;
+constexpr float kSelectedItemScale = 1.08f;
 constexpr float kSelectedPopDuration = 0.22f;
 
 // A page's titled panel, between the heads-up display and the menu bar.
@@ -355,8 +357,10 @@ std::shared_ptr<const engine::AnimatorController> MenuItemLooks() {
         auto idle = std::make_shared<engine::AnimationClip>("Idle");
         idle->Scale("", 0, 0.01f, {1, 1, 1});
         auto selected = std::make_shared<engine::AnimationClip>("Selected");
-        selected->Scale("", 0, kSelectedPopDuration, {kSelectedItemScale, kSelectedItemScale, 1},
-                        engine::Ease::OutBack);
+        selected
+            ->Scale("", 0, kSelectedPopDuration / 2, {kSelectedItemScale, kSelectedItemScale, 1},
+                    engine::Ease::OutQuad)
+            .Scale("", kSelectedPopDuration / 2, kSelectedPopDuration / 2, {1, 1, 1}, engine::Ease::OutBack);
         auto c = std::make_shared<engine::AnimatorController>("LobbyMenuBarItem");
         int base = c->AddLayer("Base");
         c->AddState(base, "Idle", idle);
@@ -408,7 +412,7 @@ MenuBarView* BuildMenuBar(engine::Transform* parent) {
         Node("MenuBar", parent, {0.5f, 0}, {0, 0}, {kCanvasWidth, kMenuBarHeight}, {0.5f, 0});
     RectTransform* back = Stretch("Background", bar);
     back->SetOffsetMin({-24, -40});
-    back->SetOffsetMax({24, -24});
+    back->SetOffsetMax({24, -kMenuBarBackdropTop});
     Picture(back, "Image_MenuBar_Background", app::MainKey::Lobby, true);
     MenuBarView::Widgets widgets;
     MenuBarItemView** slots[] = {&widgets.Store, &widgets.Horse, &widgets.Home, &widgets.Booster,
@@ -507,7 +511,7 @@ LobbySettingsLayerView* LobbyTemplates::BuildSettingsLayer(engine::Transform* pa
     RectTransform* page = Stretch("SettingsView", rt);
     // The dim takes the taps meant for the page behind; the heads-up display and the menu bar stay clear.
     RectTransform* dim = Stretch("Dim", page);
-    dim->SetOffsetMin({0, kMenuBarHeight});
+    dim->SetOffsetMin({0, kMenuBarHeight - kMenuBarBackdropTop});
     dim->SetOffsetMax({0, -kHudHeight});
     auto* dimImage = dim->gameObject().AddComponent<engine::Image>();
     dimImage->SetColor(kDim);

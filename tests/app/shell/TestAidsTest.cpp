@@ -173,10 +173,14 @@ TEST_F(TestAidsExecutable, TheEventLogOfAStartUpListsItsScenesAndSoundsInOrderAn
 
     const json lobby = json::parse(TempDir::Read(dir / "script/lobby.json"));
     EXPECT_EQ(lobby["scene"], "02 - Lobby");
-    const json* title = Object(lobby, "LobbyView/TitleCard/Title");
+    // The lobby opens on its Home page, over the lobby's backdrop.
+    const json* title =
+        Object(lobby, "LobbyView/MenuContainer/Viewport/Content/HomeMenuView/Ribbon/Title/Face");
     ASSERT_TRUE(title) << lobby.dump(1);
-    EXPECT_EQ((*title)["text"], "Lobby");
-    EXPECT_EQ((*Object(lobby, "LobbyView/Background"))["sprite"], "Image_Background_Lobby");
+    EXPECT_EQ((*title)["text"], "Derbies");
+    const json* backdrop = Object(lobby, "LobbyView/BackgroundContainer/Background");
+    ASSERT_TRUE(backdrop) << lobby.dump(1);
+    EXPECT_EQ((*backdrop)["sprite"], "Image_Background_Lobby");
     // Without --dump-at the dump is taken at exit: the frame the script ended the run on.
     EXPECT_EQ(json::parse(TempDir::Read(dump))["frame"], lobby["frame"]);
 }

@@ -23,6 +23,7 @@
 #include "app/shell/CommandLine.h"
 #include "engine/assets/AssetGroup.h"
 #include "engine/assets/AssetStore.h"
+#include "presentation/common/KitSprites.h"
 
 using namespace bake;
 namespace fs = std::filesystem;
@@ -197,6 +198,19 @@ std::map<std::string, std::vector<std::string>> RequiredSprites() {
     for (auto& h : kHorseNames)
         for (auto p : {"Body", "Head", "Tail", "LegFront", "LegBack", "Jockey"})
             game.push_back("Horse_" + h + "_" + p);
+    auto& local = r["Local_Common"];
+    for (const char* s :
+         {presentation::KitSprites::Panel, presentation::KitSprites::Popup, presentation::KitSprites::Inset,
+          presentation::KitSprites::Ribbon, presentation::KitSprites::HeaderPlate,
+          presentation::KitSprites::Counter, presentation::KitSprites::BarTrack})
+        local.push_back(s);
+    for (const char* s : presentation::KitSprites::kIcons)
+        local.push_back(s);
+    for (auto role : presentation::KitSprites::kRoles)
+        for (auto state : presentation::KitSprites::kStates)
+            local.push_back(presentation::KitSprites::Button(role, state));
+    for (const auto& bar : presentation::KitSprites::kBarColours)
+        local.push_back(presentation::KitSprites::BarFill(bar.first));
     r["Init"] = {"Image_Background_Init", "Image_Background_Reset"};
     return r;
 }
@@ -258,6 +272,7 @@ int main(int argc, char** argv) {
         {"horseinfo", HorseInfoJobs},
         {"avatars", AvatarJobs},
         {"ui", UiKitJobs},
+        {"kit", KitJobs},
         {"init", InitJobs},
         {"lobby", LobbyJobs},
         {"horses", HorsePortraitJobs},
@@ -304,6 +319,7 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Local_Common", "Local_Common");
         w.AddAtlas("Atlas_Local_Ui", RunJobs(UiKitJobs(), threads), {"Ui"});
+        w.AddAtlas("Atlas_Local_Kit", RunJobs(KitJobs(), threads), {"Ui"});
         const std::string fonts = "/usr/share/fonts/truetype/dejavu";
         w.AddFont("DejaVuSans", fonts + "/DejaVuSans.ttf");
         w.AddFont("DejaVuSans-Bold", fonts + "/DejaVuSans-Bold.ttf");

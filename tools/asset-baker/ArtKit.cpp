@@ -351,7 +351,7 @@ BakedSprite BarFill(const std::string& colourName, const char* hex) {
                               {{0, Alpha(Hex("#FFFFFF"), 0.85f)}, {1, Alpha(Hex("#FFFFFF"), 0.35f)}}});
             },
             0, 0),
-        20, 20, 20, 20);
+        20, 16, 20, 16);
 }
 
 BakedSprite KitIcon(const std::string& name, int px, const std::function<void(const Pen&)>& draw) {

@@ -13,16 +13,16 @@
 
 #include "Art.h"
 #include "Kit.h"
-#include "presentation/common/KitSprites.h"
+#include "services/assets/KitSprites.h"
 
 namespace bake {
 
 // [SECTION] Helpers -----------------------------------------------------------------------------------------
 namespace {
 
-using presentation::KitButtonRole;
-using presentation::KitButtonState;
-using presentation::KitSprites;
+using app::KitButtonRole;
+using app::KitButtonState;
+using app::KitSprites;
 
 // The deep blue-violet of the kit's dark lines.
 const Color kInk = Hex("#1B1242");
@@ -220,6 +220,24 @@ BakedSprite HeaderPlate() {
                 70, 64, 70, 64);
 }
 
+BakedSprite Backdrop() {
+    // The blue-violet night: darker at the foot, a soft glow high in the middle and a fainter one low
+    // on the left, so a stretched screen of it never reads as one flat colour.
+    Canvas c(270, 480);
+    c.Fill(
+        c.bounds(), [](V2) { return -10.0f; },
+        Linear{{0, 0}, {0, 480}, {{0, Hex("#4331B0")}, {0.55f, Hex("#2A1E86")}, {1, Hex("#130C44")}}});
+    c.Fill(
+        c.bounds(), [](V2) { return -10.0f; },
+        Radial{{135, 150},
+               230,
+               {{0, Hex("#8E7CFF", 0.45f)}, {0.6f, Hex("#6A58E8", 0.12f)}, {1, Hex("#6A58E8", 0)}}});
+    c.Fill(
+        c.bounds(), [](V2) { return -10.0f; },
+        Radial{{40, 420}, 160, {{0, Hex("#3FA9FF", 0.18f)}, {1, Hex("#3FA9FF", 0)}}});
+    return {KitSprites::Backdrop, std::move(c)};
+}
+
 // [SECTION] Buttons -----------------------------------------------------------------------------------------
 
 // The pill: a dark outline, a darker bottom edge (the lip) and the glossy face above it. Pressed, the
@@ -368,6 +386,7 @@ Jobs KitJobs() {
     jobs.push_back(Inset);
     jobs.push_back(Ribbon);
     jobs.push_back(HeaderPlate);
+    jobs.push_back(Backdrop);
     for (KitButtonRole role : KitSprites::kRoles)
         for (KitButtonState state : KitSprites::kStates)
             jobs.push_back([role, state] { return ButtonSprite(role, state); });

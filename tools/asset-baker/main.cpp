@@ -23,7 +23,7 @@
 #include "app/shell/CommandLine.h"
 #include "engine/assets/AssetGroup.h"
 #include "engine/assets/AssetStore.h"
-#include "presentation/common/KitSprites.h"
+#include "services/assets/KitSprites.h"
 
 using namespace bake;
 namespace fs = std::filesystem;
@@ -199,18 +199,17 @@ std::map<std::string, std::vector<std::string>> RequiredSprites() {
         for (auto p : {"Body", "Head", "Tail", "LegFront", "LegBack", "Jockey"})
             game.push_back("Horse_" + h + "_" + p);
     auto& local = r["Local_Common"];
-    for (const char* s :
-         {presentation::KitSprites::Panel, presentation::KitSprites::Popup, presentation::KitSprites::Inset,
-          presentation::KitSprites::Ribbon, presentation::KitSprites::HeaderPlate,
-          presentation::KitSprites::Counter, presentation::KitSprites::BarTrack})
+    for (const char* s : {app::KitSprites::Panel, app::KitSprites::Popup, app::KitSprites::Inset,
+                          app::KitSprites::Ribbon, app::KitSprites::HeaderPlate, app::KitSprites::Counter,
+                          app::KitSprites::BarTrack, app::KitSprites::Backdrop})
         local.push_back(s);
-    for (const char* s : presentation::KitSprites::kIcons)
+    for (const char* s : app::KitSprites::kIcons)
         local.push_back(s);
-    for (auto role : presentation::KitSprites::kRoles)
-        for (auto state : presentation::KitSprites::kStates)
-            local.push_back(presentation::KitSprites::Button(role, state));
-    for (const auto& bar : presentation::KitSprites::kBarColours)
-        local.push_back(presentation::KitSprites::BarFill(bar.first));
+    for (auto role : app::KitSprites::kRoles)
+        for (auto state : app::KitSprites::kStates)
+            local.push_back(app::KitSprites::Button(role, state));
+    for (const auto& bar : app::KitSprites::kBarColours)
+        local.push_back(app::KitSprites::BarFill(bar.first));
     r["Init"] = {"Image_Background_Init", "Image_Background_Reset"};
     return r;
 }

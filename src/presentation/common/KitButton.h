@@ -13,13 +13,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "presentation/common/KitSprites.h"
+#include "services/assets/KitSprites.h"
 
 namespace framework {
 class BorderedTextUIComponent;
 }
 
 namespace presentation {
+
+using app::KitButtonRole;
+using app::KitButtonState;
+using app::KitSprites;
 
 class KitButton : public engine::Component {
 public:

@@ -26,7 +26,7 @@
 #include "engine/ui/Text.h"
 #include "presentation/common/KitBar.h"
 #include "presentation/common/KitButton.h"
-#include "presentation/common/KitSprites.h"
+#include "services/assets/KitSprites.h"
 
 namespace framework {
 class BorderedTextUIComponent;

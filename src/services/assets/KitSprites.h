@@ -1,6 +1,7 @@
 #pragma once
 // The names and measures of the interface kit's sprites, in the group "Local_Common". The asset baker
-// draws exactly these and the kit's builders (KitFactory) ask for exactly these, so both read them here.
+// draws exactly these and the kit's builders (presentation/common/KitFactory, the curtain) ask for
+// exactly these, so all of them read them here.
 //
 // Buttons come in five roles, each in three states: green for go and play, blue for neutral choices,
 // orange for buying, red for leaving and closing, grey for a plain secondary choice. The pressed face is
@@ -9,7 +10,7 @@
 #include <string>
 #include <utility>
 
-namespace presentation {
+namespace app {
 
 enum class KitButtonRole { Go, Neutral, Buy, Leave, Grey };
 enum class KitButtonState { Normal, Pressed, Disabled };
@@ -25,6 +26,8 @@ struct KitSprites {
     static constexpr const char* HeaderPlate = "Image_Kit_HeaderPlate";  // gold plate on a panel's top
     static constexpr const char* Counter = "Image_Kit_Counter";          // the pill behind a number
     static constexpr const char* BarTrack = "Image_Kit_Bar_Track";
+    // A full-screen backdrop of the night sky, drawn small and stretched (it is all soft gradients).
+    static constexpr const char* Backdrop = "Image_Kit_Backdrop";
 
     // Icons, kIconSize pixels square.
     static constexpr int kIconSize = 128;
@@ -104,4 +107,4 @@ struct KitSprites {
     static constexpr float kBarInset = 8;
 };
 
-}  // namespace presentation
+}  // namespace app

@@ -8,6 +8,7 @@
 //   [SECTION] The lobby screen
 #include "presentation/lobby/LobbyTemplates.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,12 +33,14 @@
 #include "framework/ui/ExtendedScrollRect.h"
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "framework/ui/ZButton.h"
+#include "presentation/common/KitFactory.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyConfig.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/LobbyView.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
 #include "presentation/lobby/pages/LobbyPageTitles.h"
+#include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
 
 namespace {
@@ -82,10 +85,9 @@ constexpr float kSelectedPopDuration = 0.22f;
 // A page's titled panel, between the heads-up display and the menu bar.
 constexpr float kPageTop = kCanvasHeight / 2 - kHudHeight - 10;
 constexpr float kPageBottom = -kCanvasHeight / 2 + kMenuBarHeight + 20;
-constexpr Vec2 kRibbonSize{720, 132};
+constexpr Vec2 kRibbonSize{760, 176};
 constexpr float kPanelWidth = 980;
 constexpr float kPageIconSize = 360;
-constexpr float kPageTitleSize = 64;
 
 constexpr LobbyMenu kMenuBarOrder[] = {LobbyMenu::Store, LobbyMenu::Horse, LobbyMenu::Home,
                                        LobbyMenu::Booster, LobbyMenu::Settings};
@@ -135,29 +137,25 @@ engine::Image* UiPicture(RectTransform* rt, const std::string& sprite, bool slic
     return Picture(rt, sprite, app::MainKey::LocalCommon, sliced);
 }
 
-engine::Text* AddText(RectTransform* rt, float size, Color color, engine::TextAnchor anchor) {
-    auto* text = rt->gameObject().AddComponent<engine::Text>();
-    text->SetFont(engine::Font::DefaultBold());
-    text->SetFontSize(size);
-    text->SetColor(color);
-    text->alignment = anchor;
-    text->enableWordWrapping = false;
-    text->raycastTarget = false;
-    return text;
-}
-
-// The game's lettering: a dark border text a little down and right of the face.
+// The kit's lettering: a bold face over its dark outline and a soft shadow, shrinking to fit its box.
 framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face, Color border,
                                               engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    auto* bordered = rt->gameObject().AddComponent<framework::BorderedTextUIComponent>();
-    const float shadow = size / 14;
-    RectTransform* borderRt = Stretch("Border", rt);
-    borderRt->SetOffsetMin({shadow, -shadow});
-    borderRt->SetOffsetMax({shadow, -shadow});
-    engine::Text* back = AddText(borderRt, size, border, anchor);
-    engine::Text* front = AddText(Stretch("Face", rt), size, face, anchor);
-    bordered->SetTexts(back, front);
+    presentation::KitLettering look;
+    look.size = size;
+    look.face = face;
+    look.faceBottom = face;
+    look.outline = border;
+    look.outlineWidth = std::max(3.0f, size / 12);
+    look.shadowOffset = {0, -std::max(3.0f, size / 12)};
+    framework::BorderedTextUIComponent* bordered = presentation::KitFactory::Title(rt, "", look);
+    bordered->TextBorder()->alignment = anchor;
+    bordered->TextFace()->alignment = anchor;
     return bordered;
+}
+
+const presentation::KitFactory& Kit() {
+    static const presentation::KitFactory kit = presentation::KitFactory::FromResources();
+    return kit;
 }
 
 std::shared_ptr<const engine::AnimatorController> ButtonPress() {
@@ -205,7 +203,7 @@ engine::Canvas* LayerCanvas(engine::GameObject& object) {
 RectTransform* CounterPill(RectTransform* item) {
     RectTransform* pill = Stretch("Pill", item, {0, 10});
     pill->SetOffsetMin({kCounterIconSize * 0.42f, 10});
-    UiPicture(pill, "Image_Panel_Dark", true);
+    Kit().Panel(pill, presentation::KitPanel::Counter);
     return pill;
 }
 
@@ -283,10 +281,10 @@ EnergyHUDItemView* LobbyTemplates::BuildEnergyItem(engine::Transform* parent, Ve
     RectTransform* barRt = Stretch("Bar", pill);
     barRt->SetOffsetMin({kEnergyBarInset.x, kEnergyBarInset.y});
     barRt->SetOffsetMax({-kEnergyBarInset.z, -kEnergyBarInset.y});
-    UiPicture(barRt, "Image_Bar_Background", true);
+    Kit().Panel(barRt, presentation::KitPanel::BarTrack);
     RectTransform* fillArea = Stretch("FillArea", barRt, {5, 5});
     RectTransform* fillRt = Stretch("Fill", fillArea);
-    UiPicture(fillRt, "Image_Bar_Fill_Green", true);
+    UiPicture(fillRt, app::KitSprites::BarFill("Green"), true);
     auto* slider = barRt->gameObject().AddComponent<engine::Slider>();
     slider->fillRect = fillRt;
     slider->SetInteractable(false);
@@ -433,16 +431,13 @@ RectTransform* TitledPanel(engine::Transform* parent, LobbyMenu page,
     const float panelHeight = panelTop - kPageBottom;
     RectTransform* panel =
         Centered("Panel", parent, {0, kPageBottom + panelHeight / 2}, {kPanelWidth, panelHeight});
-    UiPicture(panel, "Image_Panel_Popup", true);
+    Kit().Panel(panel, presentation::KitPanel::Popup);
     RectTransform* glow = Centered("Glow", panel, {0, 40}, {kPageIconSize * 1.7f, kPageIconSize * 1.7f});
     UiPicture(glow, "Image_Circle_Soft")->SetColor(kPageGlow);
     RectTransform* icon = Centered("Icon", panel, {0, 40}, {kPageIconSize, kPageIconSize});
     Picture(icon, "Image_MenuBar_Icon_" + std::string(framework::EnumCodec::Name(page)), app::MainKey::Lobby)
         ->SetColor(Color(1, 1, 1, 0.92f));
-    RectTransform* ribbon = Centered("Ribbon", parent, {0, kPageTop - kRibbonSize.y / 2}, kRibbonSize);
-    UiPicture(ribbon, "Image_Panel_Header", true);
-    RectTransform* titleRt = Stretch("Title", ribbon, {20, 6});
-    *title = Lettering(titleRt, kPageTitleSize, Color::White(), kCounterBorder);
+    *title = Kit().RibbonTitle(parent, "Ribbon", {0, kPageTop - kRibbonSize.y / 2}, kRibbonSize.x, "");
     return panel;
 }
 

@@ -515,7 +515,8 @@ LobbySettingsLayerView* LobbyTemplates::BuildSettingsLayer(engine::Transform* pa
     RectTransform* card = Stretch("Card", page);
     RectTransform* panel = TitledPanel(card, LobbyMenu::Settings, &title);
     title->SetText(LobbyPageTitles::TitleOf(LobbyMenu::Settings));
-    RectTransform* close = Node("Close", panel, {1, 1}, {-20, 40}, {130, 130}, {1, 1});
+    // Clear of the ribbon's tail, over the panel's corner.
+    RectTransform* close = Node("Close", panel, {1, 1}, {30, 40}, {130, 130}, {1, 1});
     UiPicture(close, "Image_Button_Close");
     framework::ZButton* closeButton = MakeButton(close);
     auto* view = object->AddComponent<LobbySettingsLayerView>();

@@ -408,6 +408,35 @@ TEST_F(BoardControllerTest, TheTutorialBoardStandsAndAnyOtherBoardWaitsForItsFir
     EXPECT_TRUE(pool->ActivePooledObjects().empty());
 }
 
+TEST_F(BoardControllerTest, TheStormHidesItsTilesAndTheDiceKingShakesThemOtherBoostersLeaveTheBoard) {
+    coreTutorialComplete = false;
+    Build({"R G B"});
+    auto raise = [&](BoosterType booster, int column) {
+        GameplayBoosterAffectedDataList affected{std::make_shared<GameplayBoosterAffectedData>(
+            BoosterAffectedDataType::Normal,
+            BoardTileDataList{*boardData->CurrentTileDataArray.At(column, 0)})};
+        bus.Raise(BoosterBlastGameplayActionEvent(
+            std::make_shared<GameplayBoosterBlastAffectData>(affected, std::nullopt, booster)));
+    };
+    raise(BoosterType::Storm, 0);
+    raise(BoosterType::Bomb, 1);
+    raise(BoosterType::DiceKing, 2);
+    EXPECT_EQ(View(0, 0)->TileRenderer()->alpha(), 0.0f);
+    EXPECT_EQ(View(1, 0)->TileRenderer()->alpha(), 1.0f);
+    // The dice king's shake starts once its dice have rolled, 1.5375 s in, and ends with the booster.
+    Run(1.5);
+    EXPECT_NEAR(View(2, 0)->transform().localScale().x, 1.0f, 1e-6);
+    bool shook = false;
+    while (Now() < 2.5) {
+        Step();
+        shook = shook || std::abs(View(2, 0)->transform().localScale().x - 1) > 0.02f;
+    }
+    EXPECT_TRUE(shook);
+    Run(0.1);
+    EXPECT_NEAR(View(2, 0)->transform().localScale().x, 1.0f, 1e-4);
+    EXPECT_NEAR(View(1, 0)->transform().localScale().x, 1.0f, 1e-6);
+}
+
 TEST_F(BoardControllerTest, ATileStoppedHalfwayThroughASwapIsDrawnAtItsBaseOrderWhenItComesBack) {
     coreTutorialComplete = false;
     Build({"R G"}, false);

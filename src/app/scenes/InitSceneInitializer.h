@@ -9,6 +9,7 @@
 #include "app/scenes/ISceneInitializer.h"
 #include "app/startup/InitializerInfo.h"
 #include "framework/core/ZBehaviour.h"
+#include "presentation/common/popups/StartupPopups.h"
 
 namespace engine {
 class Canvas;
@@ -19,8 +20,6 @@ class Text;
 namespace app {
 
 class InitializerManager;
-class NoInternetPopup;
-class ForceUpdatePopup;
 
 // The loading bar: 0 when shown, then each progress value the chain reports, and its maximum once the
 // chain is ready. The text field under it keeps what it was made with.

@@ -1,5 +1,4 @@
 // The object templates of the lobby and game screens.
-#include "app/scenes/GameScreen.h"
 #include "app/scenes/LobbyScreen.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
@@ -59,28 +58,6 @@ void LobbyView::RegisterTemplate() {
         root->AddComponent<LobbyView>();
         return root;
     });
-}
-
-void GameView::RegisterTemplate() {
-    RegisterOnce(MainKey::Game, TemplateName, [] {
-        engine::GameObject* root =
-            BuildScreen(TemplateName, MainKey::Game, "Image_Background_Game", "Derby",
-                        "The race track is being built", Color::FromBytes(60, 120, 60));
-        root->AddComponent<GameView>();
-        return root;
-    });
-}
-
-void GameController::OnShow() {
-    TutorialManager* tutorial =
-        AppManagerContainer::Instance() ? AppManagerContainer::Instance()->Tutorial() : nullptr;
-    if (tutorial)
-        tutorial->InvokePartAndStepAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
-    // The core tutorial's derby is made already in play: no matchmaking for it.
-    if (TutorialHelper::IsPartComplete(TutorialPartId::Core))
-        if (GameManagerContainer* container = GameManagerContainer::Instance();
-            container && container->NormalMode())
-            container->NormalMode()->InitiateMatchmakingState();
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "app/shell/InitScene.h"
 
 #include "app/notifications/MobileNotificationsService.h"
-#include "app/scenes/GameScreen.h"
 #include "app/scenes/LobbyScreen.h"
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/shell/AppController.h"
@@ -14,6 +13,7 @@
 #include "framework/log/LoggerFactory.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManagerContainer.h"
+#include "presentation/game/scene/GameSceneTemplates.h"
 #include "services/ServiceContainer.h"
 #include "services/audio/GameAudioSetup.h"
 #include "services/scenes/SceneController.h"
@@ -61,7 +61,7 @@ void InitScene::Build(const InitSceneSettings& settings) {
     Persistent<SceneController>(kSceneController);
     // The screens' templates join their groups before the groups are looked up.
     LobbyView::RegisterTemplate();
-    GameView::RegisterTemplate();
+    GameSceneTemplates::Register();
 
     // The scene services sit on the container's object and are given to it before it wakes.
     engine::GameObject* servicesObject = engine::GameObject::Create(kServiceContainer);

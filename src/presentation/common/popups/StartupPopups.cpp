@@ -1,0 +1,183 @@
+#include "presentation/common/popups/StartupPopups.h"
+
+#include "data/config/Config.h"
+#include "engine/core/Application.h"
+#include "engine/core/Console.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Paths.h"
+#include "engine/render/AssetSprites.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "framework/ui/BorderedTextUIComponent.h"
+#include "services/ServiceContainer.h"
+#include "services/assets/MainKey.h"
+#include "services/assets/ResourceServiceExtensions.h"
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vec2;
+
+// [SECTION] Layout: canvas pixels on the 1080x1920 reference canvas.
+constexpr Vec2 kPanelSize{900, 820};
+constexpr Vec2 kHeaderSize{760, 150};
+constexpr float kHeaderY = 380;
+constexpr Vec2 kIconSize{230, 230};
+constexpr float kIconY = 150;
+constexpr Vec2 kMessageSize{800, 170};
+constexpr float kMessageY = -80;
+constexpr Vec2 kButtonSize{460, 170};
+constexpr float kButtonY = -290;
+const Color kDim = Color::FromBytes(8, 6, 24, 180);
+const Color kPanelFallback = Color::FromBytes(74, 50, 150);
+const Color kTextBorder = Color::FromBytes(40, 18, 70);
+
+engine::SpritePtr Art(const std::string& name, const std::string& group) {
+    app::ServiceContainer* services = app::ServiceContainer::Instance();
+    if (!services || !services->Resource())
+        return nullptr;
+    return app::ResourceServiceExtensions::GetSprite(*services->Resource(), name, group);
+}
+
+RectTransform* Node(const char* name, engine::Transform* parent, Vec2 pos, Vec2 size) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::Image* Picture(RectTransform* rt, const std::string& name, const std::string& group, Color fallback,
+                       bool sliced) {
+    auto* image = rt->gameObject().AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    if (auto sprite = engine::AssetSprites::Get(Art(name, group))) {
+        image->SetSprite(std::move(sprite));
+        image->SetColor(Color::White());
+        image->type = sliced ? engine::ImageType::Sliced : engine::ImageType::Simple;
+        image->preserveAspect = !sliced;
+    } else {
+        image->SetColor(fallback);
+    }
+    return image;
+}
+
+engine::Text* Words(RectTransform* rt, const char* text, float size, Color c) {
+    auto* t = rt->gameObject().AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(c);
+    t->SetFont(engine::Font::DefaultBold());
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->raycastTarget = false;
+    return t;
+}
+
+void Lettering(RectTransform* rt, const char* text, float size, Color face) {
+    auto* bordered = rt->gameObject().AddComponent<framework::BorderedTextUIComponent>();
+    RectTransform* backRt = RectTransform::Create("Border", rt);
+    backRt->SetAnchors({0, 0}, {1, 1});
+    backRt->SetOffsetMin({4, -5});
+    backRt->SetOffsetMax({4, -5});
+    engine::Text* back = Words(backRt, "", size, kTextBorder);
+    RectTransform* faceRt = RectTransform::Create("Face", rt);
+    faceRt->SetAnchors({0, 0}, {1, 1});
+    faceRt->SetOffsetMin({0, 0});
+    faceRt->SetOffsetMax({0, 0});
+    engine::Text* front = Words(faceRt, "", size, face);
+    bordered->SetTexts(back, front);
+    bordered->SetText(text);
+}
+
+// A dimmed screen with a panel: header plate with the title, an icon, the message and one button.
+engine::Button* BuildPanel(engine::GameObject& root, const char* title, const char* icon, const char* message,
+                           const char* button) {
+    const std::string& ui = app::MainKey::LocalCommon;
+    auto* rt = root.UseTransform<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    auto* dim = root.AddComponent<engine::Image>();
+    dim->SetColor(kDim);  // also keeps taps off the loading screen below
+    RectTransform* panel = Node("Panel", rt, {0, 0}, kPanelSize);
+    Picture(panel, "Image_Panel_Popup", ui, kPanelFallback, true);
+    RectTransform* header = Node("Header", panel, {0, kHeaderY}, kHeaderSize);
+    Picture(header, "Image_Panel_Header", ui, Color::FromBytes(255, 150, 30), true);
+    Lettering(Node("Title", header, {0, 8}, {kHeaderSize.x - 60, kHeaderSize.y - 30}), title, 66,
+              Color::White());
+    Picture(Node("Icon", panel, {0, kIconY}, kIconSize), icon, app::MainKey::Init,
+            Color::FromBytes(0, 0, 0, 0), false);
+    RectTransform* text = Node("Message", panel, {0, kMessageY}, kMessageSize);
+    Words(text, message, 44, Color::White());
+    RectTransform* buttonRt = Node("Button", panel, {0, kButtonY}, kButtonSize);
+    engine::Image* face = Picture(buttonRt, "Image_Button_Green", ui, Color::FromBytes(61, 220, 74), true);
+    face->raycastTarget = true;
+    auto* b = buttonRt->gameObject().AddComponent<engine::Button>();
+    Lettering(Node("Label", buttonRt, {0, 8}, {kButtonSize.x - 40, kButtonSize.y - 40}), button, 64,
+              Color::White());
+    return b;
+}
+
+template <class TPopup>
+TPopup* MakePopup(const char* name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    go->SetActive(false);
+    auto* popup = go->AddComponent<TPopup>();
+    popup->SetName(name);
+    return popup;
+}
+
+}  // namespace
+
+NoInternetPopup* NoInternetPopup::Create(engine::Transform* parent) {
+    auto* popup = MakePopup<NoInternetPopup>("NoInternetPopup", parent);
+    popup->_btnRetry = BuildPanel(popup->gameObject(), kTitle, "Image_Popup_NoInternet", kMessage, kButton);
+    popup->SetCanvasSettings("UI-Popup", 0);
+    return popup;
+}
+
+void NoInternetPopup::OnAddEvents() {
+    if (_btnRetry && !_listener)
+        _listener = _btnRetry->onClick.AddListener([this] { OnBtnRetryClick(); });
+}
+
+void NoInternetPopup::OnRemoveEvents() {
+    if (_btnRetry && _listener)
+        _btnRetry->onClick.RemoveListener(_listener);
+    _listener = 0;
+}
+
+void NoInternetPopup::OnBtnRetryClick() {
+    // Hidden first: a retry that fails at once puts the popup up again, and that showing must stay.
+    std::function<void()> retry = Data() ? Data()->OnRetryClick : nullptr;
+    Hide();
+    engine::Console::Log("NoInternetPopup: retry");
+    if (retry)
+        retry();
+}
+
+ForceUpdatePopup* ForceUpdatePopup::Create(engine::Transform* parent) {
+    auto* popup = MakePopup<ForceUpdatePopup>("ForceUpdatePopup", parent);
+    popup->_btnOk = BuildPanel(popup->gameObject(), kTitle, "Image_Popup_Update", kMessage, kButton);
+    popup->SetCanvasSettings("UI-Popup", 1);
+    return popup;
+}
+
+void ForceUpdatePopup::OnAddEvents() {
+    if (_btnOk && !_listener)
+        _listener = _btnOk->onClick.AddListener([this] { OnBtnOkClick(); });
+}
+
+void ForceUpdatePopup::OnRemoveEvents() {
+    if (_btnOk && _listener)
+        _btnOk->onClick.RemoveListener(_listener);
+    _listener = 0;
+}
+
+void ForceUpdatePopup::OnBtnOkClick() {
+    engine::AppInfo::OpenURL(Config::AppUrlStore);
+    engine::Application::Quit();
+}

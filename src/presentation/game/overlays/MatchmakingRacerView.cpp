@@ -176,6 +176,8 @@ void MatchmakingRacerView::ShowBooster() {
                                       : booster                ? booster->ConfigData.get()
                                                                : nullptr;
     _boosterFound = config != nullptr;
+    // A card that arrives later gets its badge when its arrival animation ends.
+    SetActive(_parts.booster, _boosterFound && _model->IsActive());
     if (!config) {
         engine::Console::Error("MatchmakingRacerView: the racer's booster is not known");
         return;
@@ -197,7 +199,6 @@ void MatchmakingRacerView::ShowContainers() {
         _parts.horse->SetColor(active ? engine::Color::White() : engine::Color::FromBytes(24, 18, 52, 210));
     SetActive(_parts.activeContainer, active);
     SetActive(_parts.waitingContainer, !active);
-    SetActive(_parts.booster, active && _boosterFound);
 }
 
 void MatchmakingRacerView::PlayShowAnimation() {

@@ -68,6 +68,9 @@ constexpr Vec2 kSettingsButtonSize{150, 150};
 constexpr Vec2 kPraiseSize{760, 190};
 constexpr float kPraiseY = 120;
 constexpr Vec2 kHandSize{150, 150};
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+constexpr float kWorldUnitsPerPixel = 0.01f;
 
 const Color kCardFallback = Color::FromBytes(46, 36, 96);
 const Color kTextBorder = Color::FromBytes(28, 16, 48);
@@ -307,15 +310,6 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* overlays = Stretch("Overlays", root);
     parts.nonScaleCanvases.push_back(InnerCanvas(overlays->gameObject(), "GameplayOverlay", 0));
 
-    RectTransform* handRt = Stretch("HandView", overlays);
-    handRt->gameObject().SetActive(false);
-    RectTransform* handContent = Node("Content", handRt, {0, 0}, kHandSize);
-    engine::Image* hand = Picture(Node("Hand", handContent, {40, -50}, kHandSize), "Image_Icon_Hand", common,
-                                  Color::White(), true);
-    auto* handView = handRt->gameObject().AddComponent<GameplayHandView>();
-    handView->SetParts(hand, &handContent->gameObject(), nullptr);
-    parts.hand = handView;
-
     RectTransform* tryAgain = Stretch("GameplayTryAgainOverlayView", overlays);
     tryAgain->gameObject().SetActive(false);
     Picture(Stretch("Dim", tryAgain), "Image_White", common, kDim)->SetColor(kDim);
@@ -392,6 +386,27 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     return view;
 }
 
+// The guide hand moves over the board's tiles, which stand in the world: its layer is a world canvas,
+// 100 canvas pixels to a world unit.
+GameplayHandView* BuildHand(engine::Transform* parent) {
+    engine::GameObject* handRoot = engine::GameObject::Create("HandView", parent);
+    auto* rt = handRoot->UseTransform<RectTransform>();
+    rt->SetSizeDelta({kCanvasWidth, kCanvasHeight});
+    rt->SetLocalScale({kWorldUnitsPerPixel, kWorldUnitsPerPixel, 1});
+    auto* canvas = handRoot->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    canvas->SetWorldCamera(engine::Camera::main());
+    canvas->SetSortingLayerName("GameplayOverlay");
+    canvas->SetSortingOrder(150);
+    handRoot->SetActive(false);
+    RectTransform* content = Node("Content", rt, {0, 0}, kHandSize);
+    engine::Image* hand = Picture(Node("Hand", content, {40, -50}, kHandSize), "Image_Icon_Hand",
+                                  app::MainKey::LocalCommon, Color::White(), true);
+    auto* view = handRoot->AddComponent<GameplayHandView>();
+    view->SetParts(hand, &content->gameObject(), nullptr);
+    return view;
+}
+
 // [SECTION] Root ---------------------------------------------------------------------------------------
 
 engine::GameObject* BuildGameView() {
@@ -403,6 +418,9 @@ engine::GameObject* BuildGameView() {
     engine::GameObject* container = engine::GameObject::Create("GameContainer", &root->transform());
     engine::Canvas* scale = RootCanvas(*container, "UI-Background", 0);
     GameplayView* gameplay = BuildGameplay(&container->transform());
+    GameplayView::Parts gameplayParts = gameplay->Views();
+    gameplayParts.hand = BuildHand(&root->transform());
+    gameplay->SetParts(gameplayParts);
     auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
     containerView->SetParts(scale, {}, gameplay, gameEnd);

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "engine/assets/ObjectTemplate.h"
-#include "game/mode/ManagerTestSupport.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/scene/GameController.h"
 #include "presentation/game/scene/GameSceneContext.h"
 #include "presentation/game/scene/GameSceneTemplates.h"
 #include "services/assets/MainKey.h"
+#include "support/game/mode/ManagerTestSupport.h"
 
 namespace gamescenetest {
 

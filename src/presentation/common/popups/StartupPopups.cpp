@@ -1,6 +1,7 @@
 #include "presentation/common/popups/StartupPopups.h"
 
 #include "data/config/Config.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
@@ -34,12 +35,37 @@ constexpr float kButtonY = -290;
 const Color kDim = Color::FromBytes(8, 6, 24, 180);
 const Color kPanelFallback = Color::FromBytes(74, 50, 150);
 const Color kTextBorder = Color::FromBytes(40, 18, 70);
+const Color kMessageColor = Color::FromBytes(92, 52, 36);
+
+// The start-up may fail before the resource service is up: the popups then read their pictures straight
+// from the groups shipped with the game.
+engine::SpritePtr ShippedSprite(const std::string& name, const std::string& group) {
+    engine::AssetStore* store = engine::AssetStore::Main();
+    if (!store || !store->HasGroup(group) || store->IsRemote(group))
+        return nullptr;
+    for (const engine::AssetLocation& location :
+         store->LoadResourceLocations(group, engine::AssetKind::Sprite))
+        if (location.name == name)
+            if (auto loaded = store->LoadAssets({location}); loaded && !loaded->empty())
+                return std::dynamic_pointer_cast<const engine::SpriteAsset>(loaded->front());
+    for (const engine::AssetLocation& location :
+         store->LoadResourceLocations(group, engine::AssetKind::SpriteAtlas)) {
+        auto loaded = store->LoadAssets({location});
+        if (!loaded || loaded->empty())
+            continue;
+        if (auto atlas = std::dynamic_pointer_cast<const engine::SpriteAtlasAsset>(loaded->front()))
+            if (auto sprite = atlas->GetSprite(name))
+                return sprite;
+    }
+    return nullptr;
+}
 
 engine::SpritePtr Art(const std::string& name, const std::string& group) {
     app::ServiceContainer* services = app::ServiceContainer::Instance();
-    if (!services || !services->Resource())
-        return nullptr;
-    return app::ResourceServiceExtensions::GetSprite(*services->Resource(), name, group);
+    if (services && services->Resource())
+        if (auto sprite = app::ResourceServiceExtensions::GetSprite(*services->Resource(), name, group))
+            return sprite;
+    return ShippedSprite(name, group);
 }
 
 RectTransform* Node(const char* name, engine::Transform* parent, Vec2 pos, Vec2 size) {
@@ -111,7 +137,7 @@ engine::Button* BuildPanel(engine::GameObject& root, const char* title, const ch
     Picture(Node("Icon", panel, {0, kIconY}, kIconSize), icon, app::MainKey::Init,
             Color::FromBytes(0, 0, 0, 0), false);
     RectTransform* text = Node("Message", panel, {0, kMessageY}, kMessageSize);
-    Words(text, message, 44, Color::White());
+    Words(text, message, 46, kMessageColor)->enableWordWrapping = false;
     RectTransform* buttonRt = Node("Button", panel, {0, kButtonY}, kButtonSize);
     engine::Image* face = Picture(buttonRt, "Image_Button_Green", ui, Color::FromBytes(61, 220, 74), true);
     face->raycastTarget = true;

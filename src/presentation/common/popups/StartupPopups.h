@@ -50,7 +50,7 @@ private:
 class ForceUpdatePopup : public framework::ZPopup<ForceUpdatePopupData> {
 public:
     static constexpr const char* kTitle = "UPDATE REQUIRED";
-    static constexpr const char* kMessage = "A new version of Stridemix is out.\nUpdate to keep racing!";
+    static constexpr const char* kMessage = "A new version is out.\nUpdate to keep racing!";
     static constexpr const char* kButton = "UPDATE";
 
     static ForceUpdatePopup* Create(engine::Transform* parent);

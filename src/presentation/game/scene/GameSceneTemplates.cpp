@@ -47,8 +47,10 @@ using engine::Vec2;
 
 // [SECTION] Layout -------------------------------------------------------------------------------------
 
-constexpr Vec2 kCardSize{980, 206};
-constexpr float kCardSpacing = 22;
+constexpr Vec2 kCardSize{980, 200};
+constexpr float kCardSpacing = 18;
+// Below the settings button at the top left.
+constexpr float kCardColumnY = -90;
 constexpr Vec2 kHorseSize{250, 190};
 constexpr float kHorseX = -340;
 constexpr Vec2 kNameSize{420, 84};
@@ -288,7 +290,7 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     lineUp->gameObject().SetActive(false);
     engine::Image* lineUpBack = Picture(Stretch("Background", lineUp), "Image_Matchmaking_Bg_Day", game,
                                         Color::FromBytes(40, 70, 140));
-    RectTransform* cards = Node("RacerContainer", lineUp, {0, -40}, {kCardSize.x, 1700});
+    RectTransform* cards = Node("RacerContainer", lineUp, {0, kCardColumnY}, {kCardSize.x, 1560});
     auto* column = cards->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = kCardSpacing;
     column->childAlignment = engine::TextAnchor::MiddleCenter;
@@ -348,7 +350,7 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     syncing->gameObject().SetActive(false);
     Picture(Stretch("Dim", syncing), "Image_White", common, kDim)->SetColor(kDim);
     RectTransform* syncingPanel = Node("Panel", syncing, {0, 0}, {760, 300});
-    Picture(syncingPanel, "Image_Panel_Popup", common, kCardFallback);
+    Picture(syncingPanel, "Image_Panel_Dark", common, kCardFallback);
     Lettering(Node("Text", syncingPanel, {0, 0}, {700, 140}), 84, Color::White(), kTextBorder)
         ->SetText("SYNCING...");
     parts.syncingOverlay = syncing->gameObject().AddComponent<GameplaySyncingOverlayView>();

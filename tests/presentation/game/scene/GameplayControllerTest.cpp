@@ -108,8 +108,9 @@ TEST_F(GameplayDriver, ANormalDerbyShowsTheLineUpAloneThenThePlayScreensAndIntro
                 if (arrivals[i] < 0 && cards[i]->Model()->IsActive())
                     arrivals[i] = now;
             // Nothing of the race shows while the line-up is up.
-            if (beginAt < 0)
+            if (beginAt < 0) {
                 EXPECT_TRUE(shown.empty()) << "at " << now;
+            }
             return introductionAt >= 0;
         },
         20));

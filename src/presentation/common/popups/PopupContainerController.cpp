@@ -57,7 +57,8 @@ void PopupContainerView::OnAddEvents() {
 }
 
 void PopupContainerView::OnRemoveEvents() {
-    if (_subscribed) {
+    // Only from the manager still in place: a reset may have made new managers before this scene goes.
+    if (_subscribed && GameSceneContext::Current().Popup() == _subscribed) {
         _subscribed->ShowPopupEvent.Remove(this, &PopupContainerView::OnShowPopup);
         _subscribed->HidePopupEvent.Remove(this, &PopupContainerView::OnHidePopup);
     }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/anim/Tweens.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetSprites.h"
@@ -22,6 +23,10 @@
 #include "services/scenes/AnimViewController.h"
 
 namespace {
+
+// A running horse's bob: this high, this long each way.
+constexpr float kRunBob = 10;
+constexpr float kRunStride = 0.18f;
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object)
@@ -106,6 +111,8 @@ void MatchmakingRacerView::OnShow() {
 }
 
 void MatchmakingRacerView::OnHide() {
+    if (_parts.horse)
+        engine::Tweens::Kill(&_parts.horse->transform());
     if (_parts.condition && _parts.condition->Visible())
         _parts.condition->Hide();
 }
@@ -208,6 +215,26 @@ void MatchmakingRacerView::PlayShowAnimation() {
 
 void MatchmakingRacerView::PlayHorseAnimation(std::string_view animation) {
     _horseAnimation = std::string(animation);
+    engine::Image* horse = _parts.horse;
+    if (!horse)
+        return;
+    // The picture stands in for the horse's skeleton: a running horse bobs, a standing one rests.
+    engine::Transform& t = horse->transform();
+    engine::Tweens::Kill(&t);
+    if (!_horseRestSet) {
+        _horseRest = t.localPosition();
+        _horseRestSet = true;
+    }
+    t.SetLocalPosition(_horseRest);
+    if (animation == GameplayAnimationConfig::RACER_SKELETON_ANIMATION_RUN)
+        engine::Tweens::LocalMoveY(t, _horseRest.y + kRunBob, kRunStride)
+            .SetEase(engine::Ease::OutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void MatchmakingRacerView::OnDestroy() {
+    if (_parts.horse)
+        engine::Tweens::Kill(&_parts.horse->transform());
 }
 
 void MatchmakingRacerView::OnShowAnimationFinished(app::AnimViewController*, const framework::ZEventArgs&) {

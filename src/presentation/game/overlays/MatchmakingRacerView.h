@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/config/asset/HorseScriptableConfigData.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/game/overlays/MatchmakingRacerModel.h"
@@ -75,6 +76,7 @@ protected:
     void OnHide() override;
     void OnAddEvents() override;
     void OnRemoveEvents() override;
+    void OnDestroy() override;
     bool WantsUpdate() const override { return false; }
 
 private:
@@ -91,4 +93,6 @@ private:
     std::shared_ptr<const HorseScriptableConfigData> _horseAppearance;
     std::string _horseAnimation;
     bool _boosterFound = false;
+    engine::Vec3 _horseRest{};
+    bool _horseRestSet = false;
 };

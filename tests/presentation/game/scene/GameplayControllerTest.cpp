@@ -13,6 +13,7 @@
 #include "game/mode/manager/NormalModeManager.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/match/GameplayBusEvents.h"
+#include "managers/popup/PopupManager.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/support/GameSceneTestSupport.h"
 
@@ -240,6 +241,33 @@ TEST_F(GameplayDriver, TheSpectatorCameraBringsTheFrameAndEverySwitchBackToThePl
     frame->Show();
     controller->SwitchBaseCamera(true);
     EXPECT_FALSE(frame->Visible());
+}
+
+TEST_F(GameplayDriver, TheSettingsButtonGivesFeedbackAndAsksForTheGameSettingsPopup) {
+    PopupManager popups;
+    popups.Build();
+    context.popups = &popups;
+    DerbyOf(3);
+    ShowRoot();
+    context.sounds.clear();
+    GameplayScreen()->Views().settingsButton->Invoke();
+    EXPECT_EQ(context.haptics, std::vector<app::HapticPreset>{app::HapticPreset::SoftImpact});
+    EXPECT_EQ(context.sounds, std::vector<std::string>{"play CommonButton_SFXAudioData"});
+    // The scene's pool holds no such popup yet: the manager refuses the request and nothing opens.
+    EXPECT_FALSE(popups.IsPopupOpen());
+    root->DeInit();
+    root.reset();
+    context.popups = nullptr;
+}
+
+TEST_F(GameplayDriver, TheRootOffersTheTutorialOnlyThePartsThatAreOpen) {
+    DerbyOf(3);
+    context.tutorialActive = true;
+    context.tutorialPartCurrent = false;
+    ShowRoot();
+    EXPECT_EQ(context.tutorialOffers, std::vector<std::string>{"part derby-start"});
+    EXPECT_FALSE(root->IsHUDVisible());
+    EXPECT_FALSE(root->SettingsContainer()->IsSettingsActive());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "app/Boot.h"
 #include "app/shell/CommandLine.h"
+#include "app/shell/TestAids.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/ConsoleLogFile.h"
@@ -42,6 +43,7 @@ struct Options {
     std::vector<std::string> simulate;
     bool debugPanel = false;
     bool frameStats = false;
+    app::TestAidOptions aids;
 };
 
 bool ParseWindow(const std::string& text, int& w, int& h) {
@@ -98,6 +100,21 @@ int main(int argc, char** argv) {
     cli.add_flag("--frame-stats", o.frameStats,
                  "At exit print the frame times (p50, p99, worst) and when the first frame and each scene "
                  "came, in real milliseconds since the start");
+    cli.add_option("--dump-scene", o.aids.dumpScene,
+                   "Write every active object as JSON to FILE (at exit, or see --dump-at)")
+        ->check(CommandLine::NotEmpty());
+    cli.add_option("--dump-at", o.aids.dumpAt, "Take the scene dump at frame N")
+        ->transform(CommandLine::Integer<long>(1));
+    cli.add_option("--event-log", o.aids.eventLog,
+                   "Write sounds, mixer volumes, haptics, scene changes and popups as JSON lines to FILE")
+        ->check(CommandLine::NotEmpty());
+    cli.add_option("--input-script", o.aids.inputScript,
+                   "Play taps, drags, keys, text and waits from FILE into the window; its end ends the run "
+                   "(unless --frames or --seconds); a wait that times out exits with status 3")
+        ->check(CommandLine::NotEmpty());
+    cli.add_option("--script-out", o.aids.scriptOut,
+                   "Folder for the script's screenshots and dumps (default: the script's folder)")
+        ->check(CommandLine::NotEmpty());
     cli.add_option("--simulate", o.simulate,
                    "Make a platform stand-in fail or hang (repeatable): offline, "
                    "no-remote-config, backend-fail, download-stall, ...");
@@ -110,6 +127,9 @@ int main(int argc, char** argv) {
                                   "--window: '" + o.window + "' is not WxH (at least 90x160)");
     if (o.screenshotAt && o.screenshot.empty())
         return CommandLine::Usage(cli, "stridemix", "--screenshot-at needs --screenshot FILE");
+    app::TestAids aids;
+    if (std::string why; !aids.Prepare(o.aids, &why))
+        return CommandLine::Usage(cli, "stridemix", why);
     // Without --data-dir the per-user folder comes from the environment; an empty HOME must not make it
     // a folder under the root.
     std::string dataDir = o.dataDir.empty() ? engine::Paths::DefaultPersistentDataPath() : o.dataDir;
@@ -155,6 +175,12 @@ int main(int argc, char** argv) {
     if (!engine::Display::Open(display, &error))
         return Fail(error);
 
+    if (!aids.OpenEventLog(&error)) {
+        engine::Display::Close();
+        return Fail(error);
+    }
+    aids.StartScript();
+
     app::BootOptions boot;
     boot.debugPanel = o.debugPanel;
     if (!app::Boot(&error, boot)) {
@@ -199,6 +225,7 @@ int main(int argc, char** argv) {
         ++frame;
         bool last_frame = (o.frames && frame >= *o.frames) ||
                           (o.seconds && engine::Time::unscaledTime() + 1e-9 >= *o.seconds);
+        last_frame = aids.AfterFrame(frame, o.frames || o.seconds) || last_frame;
         if (!o.screenshot.empty() && !shotTaken &&
             ((o.screenshotAt && frame == *o.screenshotAt) || (!o.screenshotAt && last_frame)))
             takeShot();
@@ -220,6 +247,7 @@ int main(int argc, char** argv) {
     }
     if (!o.screenshot.empty() && !shotTaken)
         takeShot();
+    status = aids.Finish(status);
     engine::SceneManager::activeSceneChanged().Disconnect(sceneWatch);
     if (o.frameStats) {
         std::printf("frame-stats: %s\n", frameTimes.Summary().c_str());

@@ -186,10 +186,11 @@ BakedSprite ThunderTile(const std::string& color) {
     });
 }
 
-// Board cells: near-white squares the game tints with the derby's theme colours.
+// Board cells: near-white squares the game tints with the derby's theme colours. 160 pixels, so a cell
+// is 1.6 world units across and seven of them with their gaps fill the board's line at scale 1.
 BakedSprite Cell(bool dark) {
-    Canvas c(128, 128);
-    Pen p{c, {0, 0}, 1.28f};
+    Canvas c(160, 160);
+    Pen p{c, {0, 0}, 1.6f};
     V2 pc = p.P(50, 50);
     float L = p.s;
     Box bb = c.bounds();
@@ -200,7 +201,7 @@ BakedSprite Cell(bool dark) {
             return sdf::Box(q, pc, {49 * L, 49 * L}, 12 * L);
         },
         Shade(base, -0.12f));
-    Linear body{{0, 0}, {0, 128}, {{0, Shade(base, 0.1f)}, {1, Shade(base, -0.05f)}}};
+    Linear body{{0, 0}, {0, 160}, {{0, Shade(base, 0.1f)}, {1, Shade(base, -0.05f)}}};
     c.Fill(
         bb,
         [&](V2 q) {
@@ -259,6 +260,36 @@ BakedSprite BoardFrame() {
     return s;
 }
 
+// The board's backing behind the cells: a dark see-through panel with a two-tone rim (a dark outer line,
+// a light inner one), so the gaps between the cells read as the board and any theme's shades sit on it.
+// It fills its square to the edge and is drawn at the board frame's size, whose padding is the rim.
+BakedSprite BoardBackground() {
+    const float px = 640;
+    Canvas c(static_cast<int>(px), static_cast<int>(px));
+    V2 pc{px / 2, px / 2};
+    const float half = px / 2 - 1;
+    c.Fill(
+        c.bounds(),
+        [&](V2 q) {
+            return sdf::Box(q, pc, {half, half}, 26);
+        },
+        Hex("#05030F", 0.8f));
+    Linear body{{0, pc.y - half}, {0, pc.y + half}, {{0, Hex("#1E1640", 0.7f)}, {1, Hex("#0B0820", 0.78f)}}};
+    c.Fill(
+        c.bounds(),
+        [&](V2 q) {
+            return sdf::Box(q, pc, {half - 4, half - 4}, 22);
+        },
+        body);
+    c.Stroke(
+        c.bounds(),
+        [&](V2 q) {
+            return sdf::Box(q, pc, {half - 5.5f, half - 5.5f}, 21);
+        },
+        2.0f, Hex("#FFFFFF", 0.3f));
+    return {"Image_Board_Background", std::move(c)};
+}
+
 }  // namespace
 
 Jobs BoardTileJobs() {
@@ -275,6 +306,7 @@ Jobs BoardTileJobs() {
     jobs.push_back([] { return Cell(false); });
     jobs.push_back(Selection);
     jobs.push_back(BoardFrame);
+    jobs.push_back(BoardBackground);
     return jobs;
 }
 

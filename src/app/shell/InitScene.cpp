@@ -13,6 +13,7 @@
 #include "framework/log/LoggerFactory.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManagerContainer.h"
+#include "presentation/board/background/BoardTileBackgroundView.h"
 #include "presentation/game/scene/GameSceneTemplates.h"
 #include "services/ServiceContainer.h"
 #include "services/audio/GameAudioSetup.h"
@@ -62,6 +63,7 @@ void InitScene::Build(const InitSceneSettings& settings) {
     // The screens' templates join their groups before the groups are looked up.
     LobbyView::RegisterTemplate();
     GameSceneTemplates::Register();
+    BoardTileBackgroundView::RegisterTemplate();
 
     // The scene services sit on the container's object and are given to it before it wakes.
     engine::GameObject* servicesObject = engine::GameObject::Create(kServiceContainer);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioRecorder.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -121,6 +122,7 @@ void AudioSource::Update() {
         AudioDevice::Halt(_channel, _serial);
         _channel = -1;
         _playing = false;
+        EventLog::Add("sound-end", {{"clip", clip ? clip->name() : std::string()}});
         return;
     }
     float gain = volume * (outputAudioMixerGroup ? outputAudioMixerGroup->EffectiveGain() : 1.0f);
@@ -132,8 +134,12 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::OnDestroy() {
-    if (_playing)
+    if (_playing) {
         AudioDevice::Halt(_channel, _serial);
+        // Gone with its object (a scene change): the sound stops all the same.
+        EventLog::Add("sound-stop",
+                      {{"clip", clip ? clip->name() : std::string()}, {"reason", std::string("destroyed")}});
+    }
     _playing = false;
 }
 

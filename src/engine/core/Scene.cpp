@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Console.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ bool SceneManager::LoadSceneImmediate(const std::string& name) {
     w.SetActiveScene(s.handle);
     Builder builder = it->second;  // a builder may register scenes itself
     builder();
+    EventLog::Add("scene", {{"from", previous}, {"to", name}});
     s.changed.Emit(previous, name);
     s.loaded.Emit(name);
     return true;

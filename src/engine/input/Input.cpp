@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <variant>
 
 #include "engine/core/Application.h"
@@ -37,6 +39,9 @@ struct State {
     std::vector<PointerEvent> pointerEvents;
     std::vector<TextEvent> textEvents;
     std::vector<Queued> injected;
+    // The window pointer of the SDL injection: where it was last sent, and whether it is down.
+    int windowX = -1, windowY = -1;
+    bool windowPressed = false;
 };
 State& S() {
     static State s;
@@ -328,6 +333,105 @@ void InputInjector::KeyPress(KeyCode k) {
 void InputInjector::Text(const std::string& utf8) {
     Input::Install();
     S().injected.emplace_back(TextChange{utf8});
+}
+
+namespace {
+Uint32 WindowId() {
+    return Display::window() ? SDL_GetWindowID(Display::window()) : 0;
+}
+
+// Canvas pixels to the window's: the renderer's viewport is the letterboxed canvas, in canvas units,
+// and its scale is window pixels per canvas pixel. Sends the move unless the pointer is there already.
+void SendWindowMove(Vec2 screen) {
+    SDL_Renderer* r = Display::renderer();
+    if (!r)
+        return;
+    SDL_Rect viewport{0, 0, kCanvasWidth, kCanvasHeight};
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(r, &viewport);
+    SDL_RenderGetScale(r, &sx, &sy);
+    State& s = S();
+    int x = static_cast<int>(std::lround((static_cast<float>(viewport.x) + screen.x) * sx));
+    int y =
+        static_cast<int>(std::lround((static_cast<float>(viewport.y) + Screen::ToRendererY(screen.y)) * sy));
+    if (x == s.windowX && y == s.windowY)
+        return;
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = WindowId();
+    e.motion.state = s.windowPressed ? SDL_BUTTON_LMASK : 0;
+    e.motion.x = x;
+    e.motion.y = y;
+    e.motion.xrel = s.windowX < 0 ? 0 : x - s.windowX;
+    e.motion.yrel = s.windowY < 0 ? 0 : y - s.windowY;
+    SDL_PushEvent(&e);
+    s.windowX = x;
+    s.windowY = y;
+}
+
+void SendWindowButton(Vec2 screen, bool down) {
+    if (!Display::renderer())
+        return;
+    SendWindowMove(screen);
+    State& s = S();
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = WindowId();
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = s.windowX;
+    e.button.y = s.windowY;
+    SDL_PushEvent(&e);
+    s.windowPressed = down;
+}
+}  // namespace
+
+void InputInjector::WindowPointerMove(Vec2 screen) {
+    SendWindowMove(screen);
+}
+void InputInjector::WindowPointerDown(Vec2 screen) {
+    SendWindowButton(screen, true);
+}
+void InputInjector::WindowPointerUp(Vec2 screen) {
+    SendWindowButton(screen, false);
+}
+
+bool InputInjector::WindowKey(const std::string& sdlKeyName, bool down) {
+    SDL_Keycode key = SDL_GetKeyFromName(sdlKeyName.c_str());
+    if (key == SDLK_UNKNOWN)
+        return false;
+    if (!Display::renderer())
+        return true;
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = WindowId();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+    return true;
+}
+
+// SDL carries typed text in pieces of at most 31 bytes; a piece never splits a character.
+void InputInjector::WindowText(const std::string& utf8) {
+    if (!Display::renderer())
+        return;
+    constexpr std::size_t kPiece = sizeof(SDL_TextInputEvent::text) - 1;
+    std::size_t at = 0;
+    while (at < utf8.size()) {
+        std::size_t n = std::min(kPiece, utf8.size() - at);
+        while (n > 0 && at + n < utf8.size() && (static_cast<unsigned char>(utf8[at + n]) & 0xC0) == 0x80)
+            --n;
+        if (n == 0)
+            n = std::min(kPiece, utf8.size() - at);
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = WindowId();
+        utf8.copy(e.text.text, n, at);
+        SDL_PushEvent(&e);
+        at += n;
+    }
 }
 
 }  // namespace engine

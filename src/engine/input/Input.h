@@ -96,6 +96,17 @@ struct InputInjector {
     // Down and up in the same frame.
     static void KeyPress(KeyCode key);
     static void Text(const std::string& utf8);
+
+    // The same as SDL events from the window, so they take the whole way a real mouse and keyboard
+    // take: a canvas point becomes the window pixel it is shown at (letterboxing included) and SDL maps
+    // it back on the way in. They are seen at the window's next event poll. Without an open display
+    // they are dropped.
+    static void WindowPointerMove(Vec2 screen);
+    static void WindowPointerDown(Vec2 screen);
+    static void WindowPointerUp(Vec2 screen);
+    // SDL's key names ("Escape", "Return", "A", "F1"); false for a name SDL does not know.
+    static bool WindowKey(const std::string& sdlKeyName, bool down);
+    static void WindowText(const std::string& utf8);
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Console.h"
+#include "engine/core/EventLog.h"
 #include "engine/platform/Simulation.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ void RecordingHaptics::PlayPreset(HapticsPreset preset) {
     if (!Playable() || preset == HapticsPreset::None)
         return;
     _events.push_back({Event::Kind::Preset, preset, {}, {}});
+    EventLog::Add("haptic", {{"preset", std::string(HapticsPresetName(preset))}});
     Console::Debug(std::string("[Haptics] Preset ") + HapticsPresetName(preset));
 }
 
@@ -110,6 +112,7 @@ void RecordingHaptics::PlayClip(const HapticClip& clip) {
         return;
     }
     _events.push_back({Event::Kind::Clip, HapticsPreset::None, clip.name, clip.times});
+    EventLog::Add("haptic", {{"clip", clip.name}, {"points", static_cast<long long>(clip.times.size())}});
     Console::Debug("[Haptics] Clip " + clip.name + " (" + std::to_string(clip.times.size()) + " points)");
 }
 
@@ -117,6 +120,7 @@ void RecordingHaptics::PlayMaximumAmplitudePattern(const std::vector<float>& tim
     if (!_enabled || !SystemSupportsHaptics())
         return;
     _events.push_back({Event::Kind::Pattern, HapticsPreset::None, {}, timePoints});
+    EventLog::Add("haptic", {{"pattern", static_cast<long long>(timePoints.size())}});
     Console::Debug("[Haptics] Pattern of " + std::to_string(timePoints.size()) + " points");
 }
 
@@ -124,6 +128,7 @@ void RecordingHaptics::Stop() {
     if (!_initialized)
         return;
     _events.push_back({Event::Kind::Stop, HapticsPreset::None, {}, {}});
+    EventLog::Add("haptic-stop");
 }
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "engine/core/Component.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
@@ -63,6 +64,8 @@ public:
         if (!_canvas)
             _canvas = RequiredCanvas();
         gameObject().SetActive(true);
+        // Every popup, managed or not, shows and hides through here: the event log hears it once.
+        engine::EventLog::Add("popup-show", {{"name", LogName()}});
         OnShow();
         if (_showPopupEvent.HasSubscribers())
             _showPopupEvent.Raise(this, ZEventArgs{});
@@ -74,6 +77,7 @@ public:
         OnHide();
         _visible = false;
         gameObject().SetActive(false);
+        engine::EventLog::Add("popup-hide", {{"name", LogName()}});
         if (_hidePopupEvent.HasSubscribers())
             _hidePopupEvent.Raise(this, ZEventArgs{});
         _data.reset();
@@ -100,6 +104,8 @@ protected:
     virtual void OnRemoveEvents() = 0;
 
 private:
+    // A popup that was given no name goes by its object's.
+    std::string LogName() const { return _name.empty() ? gameObject().name() : _name; }
     void AddEvents() {
         if (ZPopupAnimEventHandler* relay = _animEventHandler.get()) {
             // Dropped first, so a popup shown twice still hears the relay once.

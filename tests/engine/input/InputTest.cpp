@@ -92,5 +92,34 @@ TEST_F(InputTest, WindowEventsArriveInCanvasPixelsFromTheBottom) {
     Display::Close();
 }
 
+TEST_F(InputTest, WindowInjectionTakesTheMousePathThroughTheLetterboxing) {
+    DisplayOptions o;
+    o.headless = true;
+    o.windowWidth = 1000;  // the canvas shows 562.5x1000 in the middle, 218.75 pixels in from the left
+    o.windowHeight = 1000;
+    std::string error;
+    ASSERT_TRUE(Display::Open(o, &error)) << error;
+    InputInjector::WindowPointerDown({540, 960});
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_NEAR(Input::mousePosition().x, 540, 2);
+    EXPECT_NEAR(Input::mousePosition().y, 960, 2);
+    InputInjector::WindowPointerMove({100, 1800});
+    Frame();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_NEAR(Input::mousePosition().x, 100, 2);
+    EXPECT_NEAR(Input::mousePosition().y, 1800, 2);
+    InputInjector::WindowPointerUp({100, 1800});
+    EXPECT_TRUE(InputInjector::WindowKey("Escape", true));
+    EXPECT_FALSE(InputInjector::WindowKey("NoSuchKey", true));
+    InputInjector::WindowText("héllo");
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::pointerEvents().size(), 1u) << "no move for a release where the pointer is";
+    EXPECT_TRUE(Input::backPressed());
+    EXPECT_EQ(Input::inputString(), "héllo");
+    Display::Close();
+}
+
 }  // namespace
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -113,6 +114,27 @@ TEST_F(ZPopupTest, ShowAndHideRunHooksAndNotificationsInOrder) {
                                      "OnHide", "HidePopupEvent (inactive) with data"}));
     EXPECT_FALSE(popup->Visible());
     EXPECT_EQ(popup->Data(), nullptr);
+}
+
+TEST_F(ZPopupTest, EveryShowAndHideReachesTheEventLogUnderThePopupsName) {
+    std::vector<std::string> lines;
+    engine::EventLog::CaptureTo(&lines);
+    PlayLevelPopup* named = BuildPopup();
+    named->SetName("PlayLevel");
+    PlayLevelPopup* unnamed = BuildPopup();
+    Frames(1);
+    named->Show();
+    unnamed->Show();
+    named->Show();  // a second show runs again, and is heard again
+    Frames(1);
+    named->Hide();
+    unnamed->Hide();
+    engine::EventLog::CaptureTo(nullptr);
+    EXPECT_EQ(lines, (Calls{R"({"time":0.1,"frame":1,"event":"popup-show","name":"PlayLevel"})",
+                            R"({"time":0.1,"frame":1,"event":"popup-show","name":"PlayLevelPopup"})",
+                            R"({"time":0.1,"frame":1,"event":"popup-show","name":"PlayLevel"})",
+                            R"({"time":0.2,"frame":2,"event":"popup-hide","name":"PlayLevel"})",
+                            R"({"time":0.2,"frame":2,"event":"popup-hide","name":"PlayLevelPopup"})"}));
 }
 
 TEST_F(ZPopupTest, KeepsOnlyARecordOfItsOwnKind) {

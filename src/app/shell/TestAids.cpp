@@ -1,0 +1,87 @@
+#include "app/shell/TestAids.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/EventLog.h"
+#include "engine/debug/SceneDump.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputScriptPlayer.h"
+
+namespace app {
+
+TestAids::TestAids() = default;
+TestAids::~TestAids() {
+    _player.reset();
+    engine::EventLog::Close();
+}
+
+bool TestAids::Prepare(const TestAidOptions& options, std::string* usage) {
+    _o = options;
+    if (_o.dumpAt && _o.dumpScene.empty()) {
+        *usage = "--dump-at needs --dump-scene FILE";
+        return false;
+    }
+    if (!_o.scriptOut.empty() && _o.inputScript.empty()) {
+        *usage = "--script-out needs --input-script FILE";
+        return false;
+    }
+    if (_o.inputScript.empty())
+        return true;
+    std::string why;
+    auto script = engine::InputScript::Load(_o.inputScript, &why);
+    if (!script) {
+        *usage = "--input-script: " + why;
+        return false;
+    }
+    _script = std::make_unique<engine::InputScript>(std::move(*script));
+    if (_o.scriptOut.empty()) {
+        std::filesystem::path folder = std::filesystem::path(_o.inputScript).parent_path();
+        _o.scriptOut = folder.empty() ? "." : folder.string();
+    }
+    return true;
+}
+
+bool TestAids::OpenEventLog(std::string* error) {
+    return _o.eventLog.empty() || engine::EventLog::Open(_o.eventLog, error);
+}
+
+void TestAids::StartScript() {
+    if (_script)
+        _player = std::make_unique<engine::InputScriptPlayer>(std::move(*_script), _o.scriptOut);
+    _script.reset();
+}
+
+bool TestAids::AfterFrame(long frame, bool runHasLimit) {
+    if (!_o.dumpScene.empty() && !_dumped && _o.dumpAt && frame == *_o.dumpAt) {
+        _dumped = true;
+        std::string why;
+        if (!engine::SceneDump::Write(_o.dumpScene, &why)) {
+            std::fprintf(stderr, "stridemix: %s\n", why.c_str());
+            _status = 1;
+        }
+    }
+    if (!_player)
+        return false;
+    return _player->failed() || (_player->finished() && !runHasLimit);
+}
+
+int TestAids::Finish(int status) {
+    if (!_o.dumpScene.empty() && !_dumped) {
+        _dumped = true;
+        std::string why;
+        if (!engine::SceneDump::Write(_o.dumpScene, &why)) {
+            std::fprintf(stderr, "stridemix: %s\n", why.c_str());
+            _status = 1;
+        }
+    }
+    if (_player && _player->failed()) {
+        std::fprintf(stderr, "stridemix: %s\n", _player->failure().c_str());
+        return _player->status();
+    }
+    if (_player && !_player->finished() && status == 0)
+        std::fprintf(stderr, "stridemix: the run ended before the input script did\n");
+    return status != 0 ? status : _status;
+}
+
+}  // namespace app

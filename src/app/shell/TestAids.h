@@ -1,0 +1,51 @@
+#pragma once
+// The executable's windows into a running game, for tests and CI: a scene dump (at a frame or at
+// exit), the event log, and an input script played into the window. main() gives the options; this
+// checks them, opens what they name at the right moments and says when a script has ended the run.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class InputScriptPlayer;
+struct InputScript;
+}  // namespace engine
+
+namespace app {
+
+struct TestAidOptions {
+    std::string dumpScene;       // --dump-scene FILE
+    std::optional<long> dumpAt;  // --dump-at N (else at exit)
+    std::string eventLog;        // --event-log FILE
+    std::string inputScript;     // --input-script FILE
+    std::string scriptOut;       // --script-out DIR (else the script's folder)
+};
+
+class TestAids {
+public:
+    TestAids();
+    ~TestAids();
+
+    // Before anything starts: checks the options and reads the script. False with the reason, a
+    // usage error (a malformed script names its line).
+    bool Prepare(const TestAidOptions& options, std::string* usage);
+    // Before the game boots, so its first scene change is in the log.
+    bool OpenEventLog(std::string* error);
+    // Once the window is open: the script starts with the next frame.
+    void StartScript();
+    // After each frame: the scene dump at its frame. True when the script has ended or failed and the
+    // run should stop here (only while no frame or time limit was given, or on a failure).
+    bool AfterFrame(long frame, bool runHasLimit);
+    // At exit: the scene dump if not taken, the script's failure reported. The exit status to use
+    // instead of `status` (3 for a step that timed out).
+    int Finish(int status);
+
+private:
+    TestAidOptions _o;
+    std::unique_ptr<engine::InputScript> _script;
+    std::unique_ptr<engine::InputScriptPlayer> _player;
+    bool _dumped = false;
+    int _status = 0;
+};
+
+}  // namespace app

@@ -270,5 +270,23 @@ TEST_F(GameplayDriver, TheRootOffersTheTutorialOnlyThePartsThatAreOpen) {
     EXPECT_FALSE(root->SettingsContainer()->IsSettingsActive());
 }
 
+TEST_F(GameplayDriver, TheResultsRequestHandsTheScreenOverAndBringsTheHeadsUpDisplayIn) {
+    DerbyOf(3);
+    ShowRoot();
+    context.sounds.clear();
+    int requests = 0;
+    root->GameContainer()->GameEndRequestedEvent.Add(
+        [&](GameContainerController*, const framework::ZEventArgs&) { ++requests; });
+    framework::ZExtensions::Raise(Gameplay()->GameEndRequestedEvent, Gameplay(), framework::ZEventArgs{});
+    EXPECT_EQ(requests, 1);
+    EXPECT_FALSE(GameplayScreen()->Visible());
+    EXPECT_TRUE(root->IsHUDVisible());
+    // The gameplay screen hides first (its line-up lets the crowd go), then the race's loops stop.
+    EXPECT_EQ(context.sounds,
+              (std::vector<std::string>{
+                  "stop Game_Race_MatchmakingCrowdEffect_SfxAudioData", "stop Game_HorseSteps_SfxAudioData",
+                  "stop Game_Race_Background_Noise_SfxAudioData", "reset EnvironmentSFX"}));
+}
+
 }  // namespace
 }  // namespace gamescenetest

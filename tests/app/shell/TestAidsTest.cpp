@@ -103,7 +103,8 @@ TEST_F(TestAidsExecutable, AScriptTapsTheStartUpPopupsButtonThroughTheWindowAndI
     EXPECT_GE(rect[0].get<double>() + rect[2].get<double>(), 540);
     EXPECT_LE(rect[1].get<double>(), 670);
     EXPECT_GE(rect[1].get<double>() + rect[3].get<double>(), 670);
-    EXPECT_EQ((*Object(before, "InitSceneInitializer/NoInternetPopup/Panel/Button/Label/Face"))["text"], "RETRY");
+    EXPECT_EQ((*Object(before, "InitSceneInitializer/NoInternetPopup/Panel/Button/Caption/Face"))["text"],
+              "RETRY");
     EXPECT_TRUE(fs::exists(dir.path() / "script/after.png"));
 }
 

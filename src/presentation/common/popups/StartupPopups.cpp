@@ -12,7 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BorderedTextUIComponent.h"
+#include "presentation/common/KitFactory.h"
 #include "services/ServiceContainer.h"
+#include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
 
@@ -24,8 +26,8 @@ using engine::Vec2;
 
 // [SECTION] Layout: canvas pixels on the 1080x1920 reference canvas.
 constexpr Vec2 kPanelSize{900, 820};
-constexpr Vec2 kHeaderSize{760, 150};
-constexpr float kHeaderY = 380;
+constexpr Vec2 kHeaderSize{800, 150};
+constexpr float kHeaderY = 400;
 constexpr Vec2 kIconSize{230, 230};
 constexpr float kIconY = 150;
 constexpr Vec2 kMessageSize{800, 170};
@@ -33,8 +35,6 @@ constexpr float kMessageY = -80;
 constexpr Vec2 kButtonSize{460, 170};
 constexpr float kButtonY = -290;
 const Color kDim = Color::FromBytes(8, 6, 24, 180);
-const Color kPanelFallback = Color::FromBytes(74, 50, 150);
-const Color kTextBorder = Color::FromBytes(40, 18, 70);
 const Color kMessageColor = Color::FromBytes(92, 52, 36);
 
 // The start-up may fail before the resource service is up: the popups then read their pictures straight
@@ -68,14 +68,6 @@ engine::SpritePtr Art(const std::string& name, const std::string& group) {
     return ShippedSprite(name, group);
 }
 
-RectTransform* Node(const char* name, engine::Transform* parent, Vec2 pos, Vec2 size) {
-    RectTransform* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
-
 engine::Image* Picture(RectTransform* rt, const std::string& name, const std::string& group, Color fallback,
                        bool sliced) {
     auto* image = rt->gameObject().AddComponent<engine::Image>();
@@ -91,60 +83,34 @@ engine::Image* Picture(RectTransform* rt, const std::string& name, const std::st
     return image;
 }
 
-engine::Text* Words(RectTransform* rt, const char* text, float size, Color c) {
-    auto* t = rt->gameObject().AddComponent<engine::Text>();
-    t->SetText(text);
-    t->SetFontSize(size);
-    t->SetColor(c);
-    t->SetFont(engine::Font::DefaultBold());
-    t->alignment = engine::TextAnchor::MiddleCenter;
-    t->raycastTarget = false;
-    return t;
+// The kit, reading its sprites wherever the start-up has them.
+presentation::KitFactory Kit() {
+    return presentation::KitFactory([](const std::string& name) {
+        return engine::AssetSprites::Get(Art(name, presentation::KitSprites::Group));
+    });
 }
 
-void Lettering(RectTransform* rt, const char* text, float size, Color face) {
-    auto* bordered = rt->gameObject().AddComponent<framework::BorderedTextUIComponent>();
-    RectTransform* backRt = RectTransform::Create("Border", rt);
-    backRt->SetAnchors({0, 0}, {1, 1});
-    backRt->SetOffsetMin({4, -5});
-    backRt->SetOffsetMax({4, -5});
-    engine::Text* back = Words(backRt, "", size, kTextBorder);
-    RectTransform* faceRt = RectTransform::Create("Face", rt);
-    faceRt->SetAnchors({0, 0}, {1, 1});
-    faceRt->SetOffsetMin({0, 0});
-    faceRt->SetOffsetMax({0, 0});
-    engine::Text* front = Words(faceRt, "", size, face);
-    bordered->SetTexts(back, front);
-    bordered->SetText(text);
-}
-
-// A dimmed screen with a panel: header plate with the title, an icon, the message and one button.
+// A dimmed screen with the kit's popup: ribbon title, an icon, the message and one go button.
 engine::Button* BuildPanel(engine::GameObject& root, const char* title, const char* icon, const char* message,
                            const char* button) {
-    const std::string& ui = app::MainKey::LocalCommon;
+    presentation::KitFactory kit = Kit();
     auto* rt = root.UseTransform<RectTransform>();
     rt->SetAnchors({0, 0}, {1, 1});
     rt->SetOffsetMin({0, 0});
     rt->SetOffsetMax({0, 0});
     auto* dim = root.AddComponent<engine::Image>();
     dim->SetColor(kDim);  // also keeps taps off the loading screen below
-    RectTransform* panel = Node("Panel", rt, {0, 0}, kPanelSize);
-    Picture(panel, "Image_Panel_Popup", ui, kPanelFallback, true);
-    RectTransform* header = Node("Header", panel, {0, kHeaderY}, kHeaderSize);
-    Picture(header, "Image_Panel_Header", ui, Color::FromBytes(255, 150, 30), true);
-    Lettering(Node("Title", header, {0, 8}, {kHeaderSize.x - 60, kHeaderSize.y - 30}), title, 66,
-              Color::White());
-    Picture(Node("Icon", panel, {0, kIconY}, kIconSize), icon, app::MainKey::Init,
+    RectTransform* panel = presentation::KitFactory::Node("Panel", rt, {0, 0}, kPanelSize);
+    kit.Panel(panel, presentation::KitPanel::Popup);
+    kit.RibbonTitle(panel, "Title", {0, kHeaderY}, kHeaderSize.x, title);
+    Picture(presentation::KitFactory::Node("Icon", panel, {0, kIconY}, kIconSize), icon, app::MainKey::Init,
             Color::FromBytes(0, 0, 0, 0), false);
-    RectTransform* text = Node("Message", panel, {0, kMessageY}, kMessageSize);
-    Words(text, message, 46, kMessageColor)->enableWordWrapping = false;
-    RectTransform* buttonRt = Node("Button", panel, {0, kButtonY}, kButtonSize);
-    engine::Image* face = Picture(buttonRt, "Image_Button_Green", ui, Color::FromBytes(61, 220, 74), true);
-    face->raycastTarget = true;
-    auto* b = buttonRt->gameObject().AddComponent<engine::Button>();
-    Lettering(Node("Label", buttonRt, {0, 8}, {kButtonSize.x - 40, kButtonSize.y - 40}), button, 64,
-              Color::White());
-    return b;
+    presentation::KitFactory::Body(
+        presentation::KitFactory::Node("Message", panel, {0, kMessageY}, kMessageSize), message, 46,
+        kMessageColor);
+    presentation::KitButton* b =
+        kit.Button(panel, "Button", {0, kButtonY}, kButtonSize, presentation::KitButtonRole::Go, button);
+    return b->button();
 }
 
 template <class TPopup>

@@ -24,6 +24,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ScalableBorderedTextUIComponent.h"
+#include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
@@ -277,6 +278,7 @@ engine::GameObject* BuildRacerCard() {
 // [SECTION] Gameplay screen ----------------------------------------------------------------------------
 
 GameplayView* BuildGameplay(engine::Transform* parent) {
+    const presentation::KitFactory kit = presentation::KitFactory::FromResources();
     const std::string& game = app::MainKey::Game;
     const std::string& common = app::MainKey::LocalCommon;
     RectTransform* root = Stretch("Gameplay", parent);
@@ -316,7 +318,10 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     tryAgain->gameObject().SetActive(false);
     Picture(Stretch("Dim", tryAgain), "Image_White", common, kDim)->SetColor(kDim);
     RectTransform* tryAgainTitle = Node("Title", tryAgain, {0, 120}, {900, 200});
-    Lettering(tryAgainTitle, 110, Color::FromBytes(255, 96, 96), kTextBorder)->SetText("TRY AGAIN");
+    presentation::KitLettering tryAgainLook{120};
+    tryAgainLook.face = Color::FromBytes(255, 120, 110);
+    tryAgainLook.faceBottom = Color::FromBytes(229, 37, 51);
+    presentation::KitFactory::Title(tryAgainTitle, "TRY AGAIN", tryAgainLook);
     auto* tryAgainAnimator = tryAgain->gameObject().AddComponent<app::TimelineAnimator>();
     AddPopState(*tryAgainAnimator, GameplayTryAgainOverlayView::ShowState, tryAgainTitle->transform(), 0.4f,
                 {});

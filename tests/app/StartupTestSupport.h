@@ -15,7 +15,6 @@
 #include "app/shell/InitScene.h"
 #include "app/startup/InitializerManager.h"
 #include "app/startup/StartupFailure.h"
-#include "app/startup/StartupPopups.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -28,6 +27,7 @@
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
 #include "managers/store/StoreManager.h"
+#include "presentation/common/popups/StartupPopups.h"
 #include "services/config/AppConfig.h"
 #include "services/scenes/SceneName.h"
 #include "support/engine/FakeBackend.h"
@@ -126,11 +126,11 @@ protected:
         return RunUntil([&] { return chainsReady > before; }, maxFrames);
     }
 
-    app::NoInternetPopup* NoInternet() const {
+    ::NoInternetPopup* NoInternet() const {
         auto* init = app::InitSceneInitializer::Instance();
         return init ? init->NoInternet() : nullptr;
     }
-    app::ForceUpdatePopup* ForceUpdate() const {
+    ::ForceUpdatePopup* ForceUpdate() const {
         auto* init = app::InitSceneInitializer::Instance();
         return init ? init->ForceUpdate() : nullptr;
     }

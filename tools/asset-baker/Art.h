@@ -36,6 +36,7 @@ Jobs KitJobs();  // the kit screens are built from (presentation/common/KitSprit
 Jobs InitJobs();
 Jobs LobbyJobs();
 Jobs GameHudJobs();
+Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame
 // Horses.
 Jobs HorsePortraitJobs();  // "Image_Horse_{Name}_Small/_Large", "Image_Horse_Head_{Name}"
 Jobs HorsePartJobs();      // skeleton parts per skin, group "Game"

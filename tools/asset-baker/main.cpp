@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
         {"horseparts", HorsePartJobs},
         {"race", RaceJobs},
         {"hud", GameHudJobs},
+        {"gamescene", GameSceneJobs},
         {"store", StoreButtonsAndLogos},
         {"bg-init", [] { return BackgroundJobs("Init"); }},
         {"bg-lobby", [] { return BackgroundJobs("Lobby"); }},
@@ -374,6 +375,7 @@ int main(int argc, char** argv) {
         singles(w, "Game");
         w.AddAtlas("Atlas_Game_Board", RunJobs(BoardTileJobs(), threads), {"Board"});
         w.AddAtlas("Atlas_Game_Hud", RunJobs(GameHudJobs(), threads), {"Ui"});
+        w.AddAtlas("Atlas_Game_Scene", RunJobs(GameSceneJobs(), threads), {"Ui"});
         w.AddAtlas("Atlas_Game_Race", RunJobs(RaceJobs(), threads), {"Race"});
         w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
         using V = engine::MaterialAsset::Vector;

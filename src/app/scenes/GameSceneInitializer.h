@@ -4,9 +4,11 @@
 // scene, the screen is rebuilt behind the curtain without leaving the scene.
 #include <memory>
 
-#include "app/scenes/GameScreen.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
+
 #include "app/scenes/ISceneInitializer.h"
 #include "framework/core/ZBehaviour.h"
+#include "presentation/game/scene/GameController.h"
 
 class DerbyManager;
 
@@ -21,7 +23,7 @@ public:
     bool IsInitialized() const override { return _isInitialized; }
     void Initialize() override;
     void DeInitialize() override;
-    GameController* Controller() const { return _gameController.get(); }
+    ::GameController* Controller() const { return _gameController.get(); }
 
     // The player asked for the next derby while in the game scene.
     void StartDerbyRequested();
@@ -35,7 +37,7 @@ protected:
     void OnShow() override;
     void OnRefresh() override {}
     void OnHide() override;
-    bool WantsUpdate() const override { return false; }
+    void Update() override;
 
 private:
     void InitializeGameMVC();
@@ -46,11 +48,15 @@ private:
     void LaunchGameMode();
     void EndGameMode();
     void CreateRaceCameras();
+    void CreateStandIns();
     void SubscribeStartDerby();
     void UnsubscribeStartDerby();
 
     static inline GameSceneInitializer* s_instance = nullptr;
-    std::unique_ptr<GameController> _gameController;
+    std::unique_ptr<::GameController> _gameController;
+    // Play the parts of the screens not drawn yet, unless a tool brings its own.
+    std::unique_ptr<HeadlessDerbyPresenter> _standIns;
+    const void* _standInBus = nullptr;
     std::unique_ptr<GameModeHost> _gameModeHost;
     framework::ZEventToken _fastForwardToken;
     framework::ZEventToken _startDerbyToken;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "app/startup/InitializerManager.h"
-#include "app/startup/StartupPopups.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -15,6 +14,7 @@
 #include "framework/log/ZLogger.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/popups/StartupPopups.h"
 #include "services/assets/MainKey.h"
 #include "services/scenes/SceneUi.h"
 #include "services/scenes/TransitionUI.h"
@@ -238,7 +238,9 @@ void InitSceneInitializer::ShowNoInternetPopup(std::function<void()> callback) {
     if (!_noInternetPopup)
         return;
     engine::Console::Log("InitSceneInitializer: ShowNoInternetPopup");
-    _noInternetPopup->SetData(std::make_shared<NoInternetPopupData>(std::move(callback)));
+    auto data = std::make_shared<NoInternetPopupData>();
+    data->OnRetryClick = std::move(callback);
+    _noInternetPopup->SetData(data);
     _noInternetPopup->Show();
 }
 

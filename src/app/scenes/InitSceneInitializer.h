@@ -11,6 +11,7 @@
 #include "app/startup/InitializerInfo.h"
 #include "engine/core/Object.h"
 #include "framework/core/ZBehaviour.h"
+#include "presentation/common/popups/StartupPopups.h"
 #include "services/assets/EarlyArt.h"
 
 namespace engine {
@@ -25,8 +26,6 @@ namespace app {
 
 class InitializerManager;
 class TransitionUI;
-class NoInternetPopup;
-class ForceUpdatePopup;
 
 // The loading bar: 0 when shown, then each progress value the chain reports, and its maximum once the
 // chain is ready. The text field under it keeps what it was made with.

@@ -5,7 +5,10 @@
 #include "app/shell/LayerContainer.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/rules/board/BoardData.h"
 #include "managers/analytics/AnalyticEventName.h"
 #include "managers/analytics/AnalyticsManager.h"
@@ -15,6 +18,7 @@
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/game/GameSceneCameraController.h"
+#include "presentation/game/scene/GameSceneContext.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MVCFactory.h"
 #include "services/assets/MainKey.h"
@@ -135,6 +139,7 @@ GameSceneInitializer::GameSceneInitializer() = default;
 
 GameSceneInitializer::~GameSceneInitializer() {
     UnsubscribeStartDerby();
+    GameSceneContext::Application().SetFastForwardRequestedEvent(nullptr);
     if (auto* controller = AppController::Instance(); controller && _fastForwardToken)
         controller->GameFastForwardRequestedEvent.Remove(_fastForwardToken);
     // The scene's objects go in no fixed order: a container that outlives this initializer must not
@@ -155,11 +160,14 @@ void GameSceneInitializer::InitGameMode() {
                         _gameModeHost->Services().RaiseFastForward(e.FastForwardTime);
                 });
     }
+    GameSceneContext::Application().SetFastForwardRequestedEvent(
+        &_gameModeHost->Services().GameFastForwardRequestedEvent());
     GameManagerContainer* container = GameManagerContainer::Instance();
     if (!container)
         container = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();
     if (!GameSceneCameraController::Instance())
         CreateRaceCameras();
+    CreateStandIns();
     _gameModeHost->Attach(*container);
     container->Init();
 }
@@ -176,6 +184,30 @@ void GameSceneInitializer::CreateRaceCameras() {
     engine::Camera* player = makeCamera("PlayerCamera");
     engine::Camera* spectator = makeCamera("SpectatorCamera");
     root->AddComponent<GameSceneCameraController>()->SetCameras(engine::Camera::main(), player, spectator);
+}
+
+// The board, the race, the progress panel, the result overlay and the results screen are played by the
+// headless stand-ins until their views are drawn, so that a derby always runs to its end. A tool that
+// brings its own stand-ins (the derby simulator) keeps them.
+void GameSceneInitializer::CreateStandIns() {
+    if (HeadlessDerbyPresenter::Active())
+        return;
+    ServiceContainer* services = ServiceContainer::Instance();
+    if (!services || !services->EventBus())
+        return;
+    _standInBus = services->EventBus();
+    _standIns = std::make_unique<HeadlessDerbyPresenter>(
+        [] {
+            GameManagerContainer* scene = GameManagerContainer::Instance();
+            return scene ? scene->NormalMode() : nullptr;
+        },
+        *services->EventBus(), engine::Random::Source(),
+        [] { return TutorialHelper::IsPartComplete(TutorialPartId::Core); });
+}
+
+void GameSceneInitializer::Update() {
+    if (_standIns)
+        _standIns->Update(engine::Time::deltaTime());
 }
 
 void GameSceneInitializer::LaunchGameMode() {
@@ -231,6 +263,12 @@ void GameSceneInitializer::Awake() {
 void GameSceneInitializer::OnDestroy() {
     if (s_instance == this)
         s_instance = nullptr;
+    if (_standIns) {
+        ServiceContainer* services = ServiceContainer::Instance();
+        if (!services || services->EventBus() != _standInBus)
+            _standIns->ForgetEventBus();
+        _standIns.reset();
+    }
 }
 
 void GameSceneInitializer::InitializeGameMVC() {
@@ -249,6 +287,9 @@ void GameSceneInitializer::InitializeGameMVC() {
     _gameController =
         factory->CreateController<GameController, GameModel, GameModelData, GameView>(std::move(model), view);
     ++_buildCount;
+    // The line-up and the gameplay screen now start the derby; the stand-ins play the rest.
+    if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active())
+        standIns->SetLineUpShownByViews(true);
 }
 
 void GameSceneInitializer::DeInitializeGameMVC() {

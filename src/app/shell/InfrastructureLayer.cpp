@@ -2,8 +2,8 @@
 
 #include "app/scenes/InitSceneInitializer.h"
 #include "app/startup/StartupFailure.h"
-#include "app/startup/StartupPopups.h"
 #include "engine/core/Console.h"
+#include "presentation/common/popups/StartupPopups.h"
 #include "services/ServiceContainer.h"
 
 namespace app {

@@ -1,7 +1,6 @@
 #include "app/shell/InitScene.h"
 
 #include "app/notifications/MobileNotificationsService.h"
-#include "app/scenes/GameScreen.h"
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/AppResetController.h"
@@ -16,6 +15,7 @@
 #include "presentation/board/background/BoardTileBackgroundView.h"
 #include "presentation/board/board/BoardView.h"
 #include "presentation/board/tiles/BoardTileView.h"
+#include "presentation/game/scene/GameSceneTemplates.h"
 #include "presentation/lobby/LobbyController.h"
 #include "services/ServiceContainer.h"
 #include "services/audio/GameAudioSetup.h"
@@ -64,7 +64,7 @@ void InitScene::Build(const InitSceneSettings& settings) {
     Persistent<SceneController>(kSceneController);
     // The screens' templates join their groups before the groups are looked up.
     ::LobbyView::RegisterTemplate();
-    GameView::RegisterTemplate();
+    GameSceneTemplates::Register();
     BoardTileBackgroundView::RegisterTemplate();
     BoardView::RegisterTemplate();
     presentation::BoardTileView::RegisterTemplate();

@@ -8,7 +8,10 @@
 #include "framework/core/ZExtensions.h"
 
 void GameSceneCameraController::Awake() {
-    if (s_instance && s_instance != this) {
+    // A controller whose object is on its way out (the scene being left) gives way to the new one.
+    const bool instanceLeaving =
+        s_instance && (s_instance->IsDestroyRequested() || s_instance->gameObject().IsDestroyRequested());
+    if (s_instance && s_instance != this && !instanceLeaving) {
         _duplicate = true;
         engine::GameObject::Destroy(&gameObject());
         return;
@@ -18,7 +21,8 @@ void GameSceneCameraController::Awake() {
 
 void GameSceneCameraController::OnEnable() {
     if (!_duplicate)
-        FitCameras();
+        FitToScreen(static_cast<float>(engine::Screen::width()),
+                    static_cast<float>(engine::Screen::height()));
 }
 
 void GameSceneCameraController::OnDestroy() {
@@ -31,12 +35,11 @@ void GameSceneCameraController::SetCameras(engine::Camera* mainCamera, engine::C
     _mainCamera = mainCamera;
     _playerCamera = playerCamera;
     _spectatorCamera = spectatorCamera;
-    FitCameras();
+    FitToScreen(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
 }
 
-void GameSceneCameraController::FitCameras() {
-    _scaledOrthographicSize = Config::FitOrthographicSize(static_cast<float>(engine::Screen::width()),
-                                                          static_cast<float>(engine::Screen::height()));
+void GameSceneCameraController::FitToScreen(float screenWidth, float screenHeight) {
+    _scaledOrthographicSize = Config::FitOrthographicSize(screenWidth, screenHeight);
     for (engine::Camera* camera : {_playerCamera, _spectatorCamera})
         if (camera)
             camera->SetOrthographicSize(_scaledOrthographicSize);

@@ -31,6 +31,8 @@ public:
     // raises the event on every call, also when nothing changed.
     void SwitchBaseCamera(bool activatePlayerCamera);
     void UpdatePlayerCameraPosition(engine::Vec3 position);
+    // Fits both cameras to a screen of that size in pixels (the game's own screen whenever it is enabled).
+    void FitToScreen(float screenWidth, float screenHeight);
     void UpdateSpectatorCameraPosition(engine::Vec3 position);
 
     engine::Camera* MainCamera() const { return _mainCamera; }
@@ -48,8 +50,6 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
-    void FitCameras();
-
     static inline GameSceneCameraController* s_instance = nullptr;
     engine::Camera* _mainCamera = nullptr;
     engine::Camera* _playerCamera = nullptr;

@@ -225,7 +225,7 @@ TEST_F(SceneChange, TheNextDerbyRebuildsTheGameScreenBehindTheCurtainWithoutACha
     steps.clear();
     app::GameSceneInitializer* game = Initializers()->GetGameSceneInitializer();
     for (int derby = 2; derby <= 3; ++derby) {
-        app::GameView* before = game->Controller()->View();
+        ::GameView* before = game->Controller()->View();
         // As the derby manager asks once the next derby is set up.
         DerbyManager* derbies = AppManagerContainer::Instance()->Derby();
         derbies->StartDerbyRequestedEvent.Raise(derbies, framework::ZEventArgs{});

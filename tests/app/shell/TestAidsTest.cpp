@@ -78,9 +78,9 @@ protected:
 TEST_F(TestAidsExecutable, AScriptTapsTheStartUpPopupsButtonThroughTheWindowAndItsEndEndsTheRun) {
     const std::string script = Script(
         "# the back end fails: the no-internet popup comes up; its Retry button is tapped\n"
-        "wait-until InitSceneInitializer/NoInternetPopup/Card/Button 10\n"
+        "wait-until InitSceneInitializer/NoInternetPopup/Panel/Button 10\n"
         "dump before\n"
-        "tap 540 770\n"
+        "tap 540 670\n"
         "wait 0.1\n"
         "screenshot after\n");
     const std::string log = dir / "events.jsonl";
@@ -94,16 +94,17 @@ TEST_F(TestAidsExecutable, AScriptTapsTheStartUpPopupsButtonThroughTheWindowAndI
 
     // The files land next to the script; the dump shows the button the script aimed at.
     const json before = json::parse(TempDir::Read(dir / "script/before.json"));
-    const json* button = Object(before, "InitSceneInitializer/NoInternetPopup/Card/Button");
+    const json* button = Object(before, "InitSceneInitializer/NoInternetPopup/Panel/Button");
     ASSERT_TRUE(button) << before.dump(1);
     EXPECT_EQ((*button)["input"], true);
     EXPECT_EQ((*button)["sortingLayer"], "UI-Popup");
     const json& rect = (*button)["rect"];
     EXPECT_LE(rect[0].get<double>(), 540);
     EXPECT_GE(rect[0].get<double>() + rect[2].get<double>(), 540);
-    EXPECT_LE(rect[1].get<double>(), 770);
-    EXPECT_GE(rect[1].get<double>() + rect[3].get<double>(), 770);
-    EXPECT_EQ((*Object(before, "InitSceneInitializer/NoInternetPopup/Card/Button/Label"))["text"], "Retry");
+    EXPECT_LE(rect[1].get<double>(), 670);
+    EXPECT_GE(rect[1].get<double>() + rect[3].get<double>(), 670);
+    EXPECT_EQ((*Object(before, "InitSceneInitializer/NoInternetPopup/Panel/Button/Caption/Face"))["text"],
+              "RETRY");
     EXPECT_TRUE(fs::exists(dir.path() / "script/after.png"));
 }
 

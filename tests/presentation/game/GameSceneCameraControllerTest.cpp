@@ -56,3 +56,36 @@ TEST_F(GameSceneCameraControllerTest, EverySwitchTurnsOneCameraOnAndIsAnnouncedE
 }
 
 }  // namespace
+
+namespace {
+
+// Narrower screens than 9:16 widen the size so the reference width stays in view; others keep 9.6.
+TEST_F(GameSceneCameraControllerTest, TheSizeFitsTheScreenNarrowerThanTheReference) {
+    GameSceneCameraController* controller = MakeController();
+    struct Case {
+        float width, height, size;
+    };
+    for (const Case& c : {Case{1080, 2400, 12.0f}, Case{1536, 2048, 9.6f}, Case{1080, 1920, 9.6f},
+                          Case{2048, 2048, 9.6f}, Case{1920, 1080, 9.6f}}) {
+        controller->FitToScreen(c.width, c.height);
+        EXPECT_NEAR(controller->PlayerCamera()->orthographicSize(), c.size, 1e-4f)
+            << c.width << "x" << c.height;
+        EXPECT_NEAR(controller->SpectatorCamera()->orthographicSize(), c.size, 1e-4f);
+        EXPECT_NEAR(controller->ScaledOrthographicSize(), c.size, 1e-4f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameSceneCameraControllerTest, AControllerMadeWhileTheOldOneIsLeavingTakesOver) {
+    GameSceneCameraController* old = MakeController();
+    engine::GameObject::Destroy(&old->gameObject());
+    GameSceneCameraController* fresh = MakeController();
+    EXPECT_EQ(GameSceneCameraController::Instance(), fresh);
+    engine::Application::Step(1, 0.02);
+    EXPECT_EQ(GameSceneCameraController::Instance(), fresh);
+}
+
+}  // namespace

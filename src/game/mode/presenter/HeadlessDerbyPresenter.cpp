@@ -12,6 +12,8 @@ HeadlessDerbyPresenter::HeadlessDerbyPresenter(ManagerSource managerSource,
       _random(random),
       _coreTutorialComplete(std::move(coreTutorialComplete)),
       _timings(timings) {
+    if (!s_active)
+        s_active = this;
     // Every message is first checked against the hosted derby: one published by a derby that has just
     // replaced the followed one must reach the new derby's views.
     _switchToken = _eventBus.Register<SwitchGameplayActionEvent>([this](const SwitchGameplayActionEvent& e) {
@@ -46,12 +48,16 @@ HeadlessDerbyPresenter::HeadlessDerbyPresenter(ManagerSource managerSource,
 }
 
 HeadlessDerbyPresenter::~HeadlessDerbyPresenter() {
-    _eventBus.Unregister<SwitchGameplayActionEvent>(_switchToken);
-    _eventBus.Unregister<AutoMatchGameplayActionEvent>(_autoMatchToken);
-    _eventBus.Unregister<BoosterBlastGameplayActionEvent>(_boosterBlastToken);
-    _eventBus.Unregister<BoosterColorChangeGameplayActionEvent>(_colorChangeToken);
-    _eventBus.Unregister<RegenerateBoardGameplayEvent>(_regenerateToken);
-    _eventBus.Unregister<RequestBeginGameplayEvent>(_beginGameplayToken);
+    if (s_active == this)
+        s_active = nullptr;
+    if (!_eventBusGone) {
+        _eventBus.Unregister<SwitchGameplayActionEvent>(_switchToken);
+        _eventBus.Unregister<AutoMatchGameplayActionEvent>(_autoMatchToken);
+        _eventBus.Unregister<BoosterBlastGameplayActionEvent>(_boosterBlastToken);
+        _eventBus.Unregister<BoosterColorChangeGameplayActionEvent>(_colorChangeToken);
+        _eventBus.Unregister<RegenerateBoardGameplayEvent>(_regenerateToken);
+        _eventBus.Unregister<RequestBeginGameplayEvent>(_beginGameplayToken);
+    }
     _timeline.Clear();
     _screens.reset();
     _board.reset();
@@ -72,7 +78,8 @@ bool HeadlessDerbyPresenter::Follow() {
         return false;
     ++_derbyCount;
     _board = std::make_unique<HeadlessBoardPresenter>(*manager, _timeline, _random, _timings);
-    _screens = std::make_unique<HeadlessGameScreens>(*manager, _timeline, _coreTutorialComplete, _timings);
+    _screens = std::make_unique<HeadlessGameScreens>(*manager, _timeline, _coreTutorialComplete, _timings,
+                                                     _lineUpByViews);
     _screens->Show();
     return true;
 }

@@ -27,6 +27,17 @@ public:
     HeadlessDerbyPresenter(const HeadlessDerbyPresenter&) = delete;
     HeadlessDerbyPresenter& operator=(const HeadlessDerbyPresenter&) = delete;
 
+    // The presenter that plays the screens' parts now (the first made of those alive); none when none lives.
+    static HeadlessDerbyPresenter* Active() { return s_active; }
+
+    // The game's own line-up and gameplay screen play the derby's start (matchmaking, the line-up, the
+    // racers' introduction): the stand-ins leave it to them. Takes effect with the next derby followed.
+    void SetLineUpShownByViews(bool byViews) { _lineUpByViews = byViews; }
+    bool LineUpShownByViews() const { return _lineUpByViews; }
+
+    // The bus went first (the whole world is being torn down): nothing is unregistered from it later.
+    void ForgetEventBus() { _eventBusGone = true; }
+
     // Catches up with the hosted derby, then advances the views' waits by one frame.
     void Update(float deltaTime);
 
@@ -54,6 +65,9 @@ private:
     std::unique_ptr<HeadlessBoardPresenter> _board;
     std::unique_ptr<HeadlessGameScreens> _screens;
     int _derbyCount = 0;
+    bool _lineUpByViews = false;
+    bool _eventBusGone = false;
+    static inline HeadlessDerbyPresenter* s_active = nullptr;
 
     framework::ZEventToken _switchToken, _autoMatchToken, _boosterBlastToken, _colorChangeToken,
         _regenerateToken, _beginGameplayToken;

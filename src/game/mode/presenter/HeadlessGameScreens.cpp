@@ -4,12 +4,13 @@
 
 HeadlessGameScreens::HeadlessGameScreens(NormalModeManager& manager, PresenterTimeline& timeline,
                                          std::function<bool()> coreTutorialComplete,
-                                         const HeadlessPresenterTimings& timings)
+                                         const HeadlessPresenterTimings& timings, bool lineUpByViews)
     : _manager(manager),
       _data(manager.NormalModeData()),
       _timeline(timeline),
       _coreTutorialComplete(std::move(coreTutorialComplete)),
-      _timings(timings) {
+      _timings(timings),
+      _lineUpByViews(lineUpByViews) {
     if (!_data)
         return;
     _roundChangedToken = _data->CurrentRoundChangedEvent.Add(
@@ -106,7 +107,7 @@ RaceState HeadlessGameScreens::CurrentRaceState() const {
 // ---- Matchmaking and the start of play
 
 void HeadlessGameScreens::Show() {
-    if (!_data)
+    if (!_data || _lineUpByViews)
         return;
     // The game screen asks for matchmaking as it shows, unless its host has already done so; the first
     // derby of the tutorial is set up in play and has none.
@@ -117,7 +118,7 @@ void HeadlessGameScreens::Show() {
 }
 
 void HeadlessGameScreens::StartLineUp() {
-    if (_lineUpStarted)
+    if (_lineUpStarted || _lineUpByViews)
         return;
     _lineUpStarted = true;
     // The line-up brings the opponents in one by one within its time, whatever their number, then holds.
@@ -128,6 +129,8 @@ void HeadlessGameScreens::StartLineUp() {
 }
 
 void HeadlessGameScreens::OnBeginGameplay() {
+    if (_lineUpByViews)
+        return;
     _timeline.After(kIntroductionDelay, [this] { _manager.InitiateRacerIntroduction(); });
 }
 

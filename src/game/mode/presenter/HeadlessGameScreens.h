@@ -28,8 +28,11 @@ public:
     enum class FlagState { Closed, Open, Closing };
 
     // `coreTutorialComplete` is read when the screens react, so it follows the tutorial as it goes.
+    // With `lineUpByViews` the game's own line-up and gameplay screen ask for matchmaking, start play and
+    // introduce the racers; these screens then play only what comes after.
     HeadlessGameScreens(NormalModeManager& manager, PresenterTimeline& timeline,
-                        std::function<bool()> coreTutorialComplete, const HeadlessPresenterTimings& timings);
+                        std::function<bool()> coreTutorialComplete, const HeadlessPresenterTimings& timings,
+                        bool lineUpByViews = false);
     ~HeadlessGameScreens();
     HeadlessGameScreens(const HeadlessGameScreens&) = delete;
     HeadlessGameScreens& operator=(const HeadlessGameScreens&) = delete;
@@ -76,6 +79,7 @@ private:
     bool _showingResults = false;
     bool _lineUpStarted = false;
     bool _homePressed = false;
+    bool _lineUpByViews = false;
 
     GameplayRoundDataPtr _round;
     GameplayMatchDataPtr _match;

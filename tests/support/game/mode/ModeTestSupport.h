@@ -1,11 +1,43 @@
-#include "ModeTestSupport.h"
+#pragma once
+// Records the game-mode tests build by hand: booster configurations of every kind, horses with ratings,
+// round configurations, and the log channels switched on so a test can read the lines.
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "data/config/BoosterType.h"
+#include "data/config/asset/HorseScriptableConfigData.h"
+#include "data/config/booster/BoosterConfigData.h"
+#include "data/config/derby/RoundConfigData.h"
+#include "data/config/reward/RewardData.h"
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
+#include "support/framework/LogLines.h"
 
 namespace modetest {
 
-std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int count) {
+// A configuration of the booster's own kind, charged by `count` red tiles.
+std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int count = 10);
+
+// A horse with the three ratings, a travel duration and a carrot cost of `consume` per derby mode.
+std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed = 50, int acceleration = 50,
+                                                 int overallRating = 50, int consume = 10);
+
+// A default round with the given limits and rewards.
+std::shared_ptr<RoundConfigData> Round(std::string id, int racerCount = 5, int raceDistance = 100,
+                                       std::vector<PlayLimitConfigDataPtr> limits = {},
+                                       std::vector<RewardDataPtr> rewards = {});
+RewardDataPtr BoosterCharge(int value);
+RewardDataPtr Gold(int value);
+
+// The shipped channels, the named ones switched on, while it lives.
+using testing_support::LogChannels;
+
+// ---- definitions
+
+inline std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int count) {
     auto rank = std::make_shared<BoosterRankConfigData>(StarRank::Bronze, 1);
     auto activation =
         std::make_shared<BoosterActivationRequirementsConfigData>(BoardTileColorType::Red, count);
@@ -43,8 +75,8 @@ std::shared_ptr<const BoosterConfigData> BoosterConfig(BoosterType type, int cou
     return nullptr;
 }
 
-std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed, int acceleration,
-                                                 int overallRating, int consume) {
+inline std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed, int acceleration,
+                                                        int overallRating, int consume) {
     auto horse = std::make_shared<HorseScriptableConfigData>();
     horse->Id = std::move(id);
     horse->DefaultName = "Default " + horse->Id;
@@ -58,20 +90,20 @@ std::shared_ptr<HorseScriptableConfigData> Horse(std::string id, int speed, int 
     return horse;
 }
 
-std::shared_ptr<RoundConfigData> Round(std::string id, int racerCount, int raceDistance,
-                                       std::vector<PlayLimitConfigDataPtr> limits,
-                                       std::vector<RewardDataPtr> rewards) {
+inline std::shared_ptr<RoundConfigData> Round(std::string id, int racerCount, int raceDistance,
+                                              std::vector<PlayLimitConfigDataPtr> limits,
+                                              std::vector<RewardDataPtr> rewards) {
     auto round = std::make_shared<RoundConfigData>(std::move(id), RoundType::Default, 3.0f, racerCount,
                                                    raceDistance, std::move(limits));
     round->RewardDataList = std::move(rewards);
     return round;
 }
 
-RewardDataPtr BoosterCharge(int value) {
+inline RewardDataPtr BoosterCharge(int value) {
     return std::make_shared<GameplayBoosterRewardData>(value);
 }
 
-RewardDataPtr Gold(int value) {
+inline RewardDataPtr Gold(int value) {
     return std::make_shared<CurrencyRewardData>(CurrencyData(CurrencyType::Gold, value));
 }
 

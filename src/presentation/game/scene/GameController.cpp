@@ -1,0 +1,83 @@
+#include "presentation/game/scene/GameController.h"
+
+#include "data/tutorial/TutorialActionData.h"
+#include "game/mode/manager/NormalModeManager.h"
+#include "presentation/common/widgets/ViewFactory.h"
+#include "presentation/game/scene/GameSceneContext.h"
+
+void GameController::OnInit() {
+    GameView* view = View();
+    if (!view || !_model)
+        return;
+    const GameView::Parts& views = view->Views();
+    _gameContainerController = ViewFactory::Controller<GameContainerController>(
+        std::make_shared<GameContainerModelData>(_model->NormalModeData()), views.gameContainer);
+    _hudContainerController = ViewFactory::Controller<GameplayPendingScreenController>(
+        std::make_shared<GameplayPendingScreenModelData>(), views.hudContainer);
+    _settingsContainerController = ViewFactory::Controller<SettingsContainerController>(
+        std::make_shared<SettingsContainerModelData>(), views.settingsContainer);
+    _popupContainerController = ViewFactory::Controller<PopupContainerController>(
+        std::make_shared<PopupContainerModelData>(), views.popupContainer);
+}
+
+void GameController::OnDeInit() {
+    if (_gameContainerController)
+        _gameContainerController->DeInit();
+    if (_hudContainerController)
+        _hudContainerController->DeInit();
+    if (_settingsContainerController)
+        _settingsContainerController->DeInit();
+    if (_popupContainerController)
+        _popupContainerController->DeInit();
+}
+
+void GameController::OnShow() {
+    if (_gameContainerController)
+        _gameContainerController->Show();
+    if (_settingsContainerController)
+        _settingsContainerController->Show();
+    if (_popupContainerController)
+        _popupContainerController->Show();
+    // The heads-up display waits for the end of the derby.
+    IGameSceneContext& context = GameSceneContext::Current();
+    if (context.IsTutorialActive())
+        context.InvokeTutorialPartAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
+    if (context.IsTutorialPartCurrent())
+        context.InvokeTutorialStepAction(std::make_shared<TutorialActionDataDerbyStart>(0, 1));
+    // The first-launch derby is made already in play: it has no matchmaking.
+    if (context.IsCoreTutorialComplete())
+        if (NormalModeManager* manager = context.NormalMode())
+            manager->InitiateMatchmakingState();
+}
+
+void GameController::OnHide() {
+    if (_gameContainerController)
+        _gameContainerController->Hide();
+    if (_hudContainerController)
+        _hudContainerController->Hide();
+    if (_settingsContainerController)
+        _settingsContainerController->Hide();
+    if (_popupContainerController)
+        _popupContainerController->Hide();
+}
+
+void GameController::OnAddEvents() {
+    OnRemoveEvents();
+    if (_gameContainerController)
+        _gameContainerController->GameEndRequestedEvent.Add(this, &GameController::OnGameEndRequested);
+}
+
+void GameController::OnRemoveEvents() {
+    if (_gameContainerController)
+        _gameContainerController->GameEndRequestedEvent.Remove(this, &GameController::OnGameEndRequested);
+}
+
+bool GameController::IsHUDVisible() const {
+    return _hudContainerController && _hudContainerController->View() &&
+           _hudContainerController->View()->Visible();
+}
+
+void GameController::OnGameEndRequested(GameContainerController*, const framework::ZEventArgs&) {
+    if (_hudContainerController)
+        _hudContainerController->Show();
+}

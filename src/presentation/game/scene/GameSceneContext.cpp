@@ -1,0 +1,142 @@
+#include "presentation/game/scene/GameSceneContext.h"
+
+#include "data/config/ScriptableConfigRepositoryContainer.h"
+#include "data/config/asset/HorseScriptableConfigDataRepository.h"
+#include "engine/platform/Preferences.h"
+#include "game/mode/manager/GameManagerContainer.h"
+#include "managers/booster/BoosterManager.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/core/EventBusManager.h"
+#include "managers/horse/HorseManager.h"
+#include "managers/popup/PopupManager.h"
+#include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
+#include "services/ServiceContainer.h"
+#include "services/audio/AudioService.h"
+#include "services/haptics/HapticService.h"
+
+namespace {
+
+AppManagerContainer* Managers() {
+    return AppManagerContainer::Instance();
+}
+
+app::AudioService* Audio() {
+    app::ServiceContainer* services = app::ServiceContainer::Instance();
+    return services ? services->Audio() : nullptr;
+}
+
+IGameSceneContext*& Override() {
+    static IGameSceneContext* context = nullptr;
+    return context;
+}
+
+}  // namespace
+
+NormalModeManager* ApplicationGameSceneContext::NormalMode() {
+    GameManagerContainer* container = GameManagerContainer::Instance();
+    return container ? container->NormalMode() : nullptr;
+}
+
+framework::IEventBusService* ApplicationGameSceneContext::EventBus() {
+    // The game mode and the board rules publish on the service container's bus; the managers' bus
+    // forwards to it.
+    app::ServiceContainer* services = app::ServiceContainer::Instance();
+    return services ? services->EventBus() : nullptr;
+}
+
+void ApplicationGameSceneContext::PlaySound(const std::string& clipName) {
+    if (app::AudioService* audio = Audio())
+        audio->PlayAudioClip(clipName, false);
+}
+
+void ApplicationGameSceneContext::StopSound(const std::string& clipName) {
+    if (app::AudioService* audio = Audio())
+        audio->StopAudioClip(clipName);
+}
+
+void ApplicationGameSceneContext::ResetAudioGroup(const std::string& settingsName) {
+    if (app::AudioService* audio = Audio())
+        audio->ResetVolumeAudioGroup(settingsName);
+}
+
+void ApplicationGameSceneContext::PlayHaptic(app::HapticPreset preset) {
+    app::ServiceContainer* services = app::ServiceContainer::Instance();
+    if (services && services->Haptic())
+        services->Haptic()->PlayHaptic(preset);
+}
+
+bool ApplicationGameSceneContext::IsTutorialActive() {
+    return TutorialHelper::IsActive();
+}
+
+bool ApplicationGameSceneContext::IsTutorialPartCurrent() {
+    return TutorialHelper::IsTutorialActive();
+}
+
+bool ApplicationGameSceneContext::IsCoreTutorialComplete() {
+    return TutorialHelper::IsPartComplete(TutorialPartId::Core);
+}
+
+void ApplicationGameSceneContext::InvokeTutorialPartAction(std::shared_ptr<TutorialActionData> action) {
+    if (AppManagerContainer* managers = Managers(); managers && managers->Tutorial())
+        managers->Tutorial()->InvokePartAction(action);
+}
+
+void ApplicationGameSceneContext::InvokeTutorialStepAction(std::shared_ptr<TutorialActionData> action) {
+    if (AppManagerContainer* managers = Managers(); managers && managers->Tutorial())
+        managers->Tutorial()->InvokeStepAction(action);
+}
+
+PopupManager* ApplicationGameSceneContext::Popup() {
+    AppManagerContainer* managers = Managers();
+    return managers ? managers->Popup() : nullptr;
+}
+
+int ApplicationGameSceneContext::GetPreferenceInt(const std::string& key, int defaultValue) {
+    return engine::Preferences::GetInt(key, defaultValue);
+}
+
+std::shared_ptr<const HorseScriptableConfigData> ApplicationGameSceneContext::GetHorseConfigData(
+    const std::string& id) {
+    HorseScriptableConfigDataRepository* horses =
+        ScriptableConfigRepositoryContainer::Instance().HorseScriptableConfig();
+    return horses ? horses->GetHorseConfigData(id) : nullptr;
+}
+
+std::shared_ptr<const HorseItemData> ApplicationGameSceneContext::FindHorseItem(const std::string& id) {
+    AppManagerContainer* managers = Managers();
+    if (!managers || !managers->Horse())
+        return nullptr;
+    for (const auto& horse : managers->Horse()->HorseDataList())
+        if (horse && horse->Id == id)
+            return horse;
+    return nullptr;
+}
+
+std::shared_ptr<const BoosterItemData> ApplicationGameSceneContext::FindBoosterItem(const std::string& id) {
+    AppManagerContainer* managers = Managers();
+    if (!managers || !managers->Booster())
+        return nullptr;
+    for (const auto& booster : managers->Booster()->BoosterItemDataList())
+        if (booster && booster->Id == id)
+            return booster;
+    return nullptr;
+}
+
+ApplicationGameSceneContext& GameSceneContext::Application() {
+    static ApplicationGameSceneContext application;
+    return application;
+}
+
+IGameSceneContext& GameSceneContext::Current() {
+    return Override() ? *Override() : Application();
+}
+
+GameSceneContext::Scope::Scope(IGameSceneContext& context) : _previous(Override()) {
+    Override() = &context;
+}
+
+GameSceneContext::Scope::~Scope() {
+    Override() = _previous;
+}

@@ -1,0 +1,485 @@
+// The game scene's templates, drawn from the baked interface art. Layout numbers are canvas pixels on
+// the 1080x1920 reference canvas.
+//
+// [SECTION] Layout
+// [SECTION] Drawing helpers
+// [SECTION] Line-up card
+// [SECTION] Gameplay screen
+// [SECTION] Root
+#include "presentation/game/scene/GameSceneTemplates.h"
+
+#include <array>
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/AssetSprites.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "framework/ui/BorderedTextUIComponent.h"
+#include "framework/ui/ScalableBorderedTextUIComponent.h"
+#include "presentation/common/KitFactory.h"
+#include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
+#include "presentation/game/overlays/GameplayHandView.h"
+#include "presentation/game/overlays/GameplayMatchmakingView.h"
+#include "presentation/game/overlays/GameplaySmallOverlays.h"
+#include "presentation/game/overlays/MatchmakingHorseInfoConditionItemUI.h"
+#include "presentation/game/overlays/MatchmakingRacerView.h"
+#include "presentation/game/scene/GameController.h"
+#include "services/ServiceContainer.h"
+#include "services/assets/MainKey.h"
+#include "services/assets/ResourceServiceExtensions.h"
+#include "services/scenes/AnimViewController.h"
+#include "services/scenes/TimelineAnimator.h"
+
+namespace {
+
+using engine::Color;
+using engine::RectTransform;
+using engine::Vec2;
+
+// [SECTION] Layout -------------------------------------------------------------------------------------
+
+constexpr Vec2 kCardSize{980, 200};
+constexpr float kCardSpacing = 18;
+// Below the settings button at the top left.
+constexpr float kCardColumnY = -90;
+constexpr Vec2 kHorseSize{250, 190};
+constexpr float kHorseX = -340;
+constexpr Vec2 kNameSize{420, 84};
+constexpr Vec2 kNamePos{-10, 42};
+constexpr float kNameFontSize = 54;
+constexpr Vec2 kBarsPos{-10, -46};
+constexpr Vec2 kBarSize{44, 30};
+constexpr float kBarStep = 52;
+constexpr int kBarCount = 7;
+constexpr Vec2 kRatingPos{265, 0};
+constexpr float kRatingSize = 120;
+constexpr Vec2 kBoosterPos{395, 0};
+constexpr float kBoosterSize = 150;
+constexpr float kWaitingFontSize = 60;
+constexpr float kCardShowDuration = 0.35f;
+constexpr Vec2 kSettingsButtonSize{150, 150};
+constexpr Vec2 kPraiseSize{760, 190};
+constexpr float kPraiseY = 120;
+constexpr Vec2 kHandSize{150, 150};
+constexpr float kCanvasWidth = 1080;
+constexpr float kCanvasHeight = 1920;
+constexpr float kWorldUnitsPerPixel = 0.01f;
+
+const Color kCardFallback = Color::FromBytes(46, 36, 96);
+const Color kTextBorder = Color::FromBytes(28, 16, 48);
+const Color kWaitingFace = Color::FromBytes(236, 228, 255);
+const Color kSilhouette = Color::FromBytes(24, 18, 52, 210);
+const Color kDim = Color::FromBytes(8, 6, 24, 170);
+
+// [SECTION] Drawing helpers ----------------------------------------------------------------------------
+
+engine::SpritePtr Art(const std::string& name, const std::string& group) {
+    app::ServiceContainer* services = app::ServiceContainer::Instance();
+    if (!services || !services->Resource())
+        return nullptr;
+    return app::ResourceServiceExtensions::GetSprite(*services->Resource(), name, group);
+}
+
+RectTransform* Node(const std::string& name, engine::Transform* parent, Vec2 pos, Vec2 size) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
+    RectTransform* rt = RectTransform::Create(name, parent);
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
+    return rt;
+}
+
+// The sprite, sliced when it has borders; the fallback colour only when the group lacks it.
+engine::Image* Picture(RectTransform* rt, const std::string& sprite, const std::string& group, Color fallback,
+                       bool preserveAspect = false) {
+    auto* image = rt->gameObject().AddComponent<engine::Image>();
+    image->raycastTarget = false;
+    if (auto drawn = engine::AssetSprites::Get(Art(sprite, group))) {
+        image->SetSprite(std::move(drawn));
+        image->SetColor(Color::White());
+        image->preserveAspect = preserveAspect;
+        if (const auto& drawnSprite = image->sprite()) {
+            const engine::Vec4 border = drawnSprite->border();
+            if (border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0)
+                image->type = engine::ImageType::Sliced;
+        }
+    } else {
+        image->SetColor(fallback);
+    }
+    return image;
+}
+
+engine::Text* Words(RectTransform* rt, const std::string& text, float size, Color color) {
+    auto* t = rt->gameObject().AddComponent<engine::Text>();
+    t->SetText(text);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    t->SetFont(engine::Font::DefaultBold());
+    t->alignment = engine::TextAnchor::MiddleCenter;
+    t->enableWordWrapping = false;
+    t->raycastTarget = false;
+    return t;
+}
+
+// The game's lettering: a dark border text a little down and right of the face.
+framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face, Color border) {
+    auto* bordered = rt->gameObject().AddComponent<framework::BorderedTextUIComponent>();
+    RectTransform* borderRt = Stretch("Border", rt);
+    borderRt->SetOffsetMin({4, -5});
+    borderRt->SetOffsetMax({4, -5});
+    engine::Text* back = Words(borderRt, "", size, border);
+    RectTransform* faceRt = Stretch("Face", rt);
+    engine::Text* front = Words(faceRt, "", size, face);
+    bordered->SetTexts(back, front);
+    return bordered;
+}
+
+engine::Canvas* InnerCanvas(engine::GameObject& object, const std::string& layer, int order) {
+    object.UseTransform<RectTransform>();
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName(layer);
+    canvas->SetSortingOrder(order);
+    object.AddComponent<engine::GraphicRaycaster>();
+    return canvas;
+}
+
+engine::Canvas* RootCanvas(engine::GameObject& object, const std::string& layer, int order) {
+    object.UseTransform<RectTransform>();
+    auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(engine::Camera::main());
+    canvas->SetSortingLayerName(layer);
+    canvas->SetSortingOrder(order);
+    object.AddComponent<engine::CanvasScaler>();
+    object.AddComponent<engine::GraphicRaycaster>();
+    return canvas;
+}
+
+// A pop of the object's scale: in, a little over, settled; the finished hook at the end.
+void AddPopState(app::TimelineAnimator& animator, const std::string& state, engine::Transform& target,
+                 float duration, std::function<void()> finished) {
+    app::TimelineAnimator::State s;
+    s.name = state;
+    s.duration = duration;
+    engine::Transform* t = &target;
+    s.pose = [t, duration](float time) {
+        const float x = duration > 0 ? time / duration : 1;
+        const float scale = x < 0.6f ? 0.8f + 0.3f * (x / 0.6f) : 1.1f - 0.1f * ((x - 0.6f) / 0.4f);
+        t->SetLocalScale({scale, scale, 1});
+    };
+    if (finished)
+        s.events.push_back({duration, std::move(finished)});
+    animator.AddState(std::move(s));
+}
+
+template <class TView>
+TView* Pending(const std::string& name, engine::Transform* parent) {
+    RectTransform* rt = Stretch(name, parent);
+    rt->gameObject().SetActive(false);
+    return rt->gameObject().AddComponent<TView>();
+}
+
+// [SECTION] Line-up card -------------------------------------------------------------------------------
+
+engine::GameObject* BuildRacerCard() {
+    const std::string& remote = app::MainKey::RemoteCommon;
+    engine::GameObject* root = engine::GameObject::Create(MatchmakingRacerView::TemplateName);
+    auto* rootRt = root->UseTransform<RectTransform>();
+    rootRt->SetSizeDelta(kCardSize);
+    MatchmakingRacerView::Parts parts;
+
+    RectTransform* content = Stretch("Content", rootRt);
+    Picture(Stretch("Frame", content), "Image_Matchmaking_Card", app::MainKey::Game, kCardFallback);
+
+    RectTransform* horse = Node("Horse", content, {kHorseX, 0}, kHorseSize);
+    parts.horse = Picture(horse, "Image_Horse_Rocket_Small", remote, kSilhouette, true);
+
+    // Arrived: name, condition bars, rating, booster.
+    RectTransform* active = Stretch("Active", content);
+    parts.activeContainer = &active->gameObject();
+    RectTransform* nameRt = Node("Name", active, kNamePos, kNameSize);
+    engine::Image* nameBack =
+        Picture(nameRt, "Image_Matchmaking_NamePlate", app::MainKey::Game, Color::FromBytes(10, 6, 30));
+    RectTransform* lettersRt = Stretch("Letters", nameRt);
+    auto* letters = Lettering(lettersRt, kNameFontSize, Color::White(), kTextBorder);
+    auto* name = nameRt->gameObject().AddComponent<framework::ScalableBorderedTextUIComponent>();
+    name->SetParts(letters, nameBack);
+    parts.name = name;
+
+    RectTransform* bars = Node("Condition", active, kBarsPos, {kBarStep * (kBarCount + 1), kBarSize.y + 10});
+    auto* condition = bars->gameObject().AddComponent<MatchmakingHorseInfoConditionItemUI>();
+    Picture(Node("Carrot", bars, {-kBarStep * kBarCount / 2.0f, 0}, {48, 48}),
+            "Image_HorseConditionIcon_Carrot", remote, Color::FromBytes(255, 140, 40), true);
+    std::vector<engine::Image*> barImages;
+    std::vector<engine::GameObject*> barObjects;
+    for (int i = 0; i < kBarCount; ++i) {
+        const float x = -kBarStep * kBarCount / 2.0f + kBarStep * static_cast<float>(i + 1);
+        Picture(Node("Slot" + std::to_string(i), bars, {x, 0}, kBarSize), "Image_Matchmaking_ConditionSlot",
+                app::MainKey::Game, Color::FromBytes(20, 14, 44, 200));
+        RectTransform* bar = Node("Bar" + std::to_string(i), bars, {x, 0}, kBarSize);
+        barImages.push_back(
+            Picture(bar, "Image_Matchmaking_ConditionBar", app::MainKey::Game, Color::White()));
+        barObjects.push_back(&bar->gameObject());
+    }
+    condition->SetBars(std::move(barImages), std::move(barObjects));
+    parts.condition = condition;
+
+    RectTransform* rating = Node("Rating", active, kRatingPos, {kRatingSize, kRatingSize});
+    Picture(rating, "Image_HorseRating_Small", remote, Color::FromBytes(255, 200, 40), true);
+    parts.rating = &rating->gameObject();
+    parts.ratingText = Lettering(Stretch("Value", rating), 46, Color::White(), kTextBorder);
+
+    RectTransform* booster = Node("Booster", active, kBoosterPos, {kBoosterSize, kBoosterSize});
+    parts.booster = &booster->gameObject();
+    parts.boosterBackground =
+        Picture(Node("Background", booster, {0, 0}, {kBoosterSize - 24, kBoosterSize - 24}),
+                "Image_Matchmaking_BoosterBadge", app::MainKey::Game, Color::White());
+    parts.boosterImage = Picture(Node("Icon", booster, {0, 0}, {kBoosterSize - 40, kBoosterSize - 40}),
+                                 "Image_BoosterItem_TNT", remote, Color::FromBytes(240, 90, 60), true);
+    parts.boosterFrame =
+        Picture(Node("Frame", booster, {0, 0}, {kBoosterSize, kBoosterSize}),
+                "Image_BoosterItem_Frame_Bronze", remote, Color::FromBytes(0, 0, 0, 0), true);
+
+    // On its way.
+    RectTransform* waiting = Stretch("Waiting", content);
+    parts.waitingContainer = &waiting->gameObject();
+    RectTransform* waitingText = Node("Text", waiting, {140, 0}, {620, 110});
+    parts.waiting = Lettering(waitingText, kWaitingFontSize, kWaitingFace, kTextBorder);
+
+    auto* anim = root->AddComponent<app::AnimViewController>();
+    auto* animator = root->AddComponent<app::TimelineAnimator>();
+    AddPopState(*animator, "Show", content->transform(), kCardShowDuration,
+                [anim] { anim->OnAnimationFinished(); });
+    parts.animView = anim;
+
+    auto* view = root->AddComponent<MatchmakingRacerView>();
+    view->SetParts(parts);
+    return root;
+}
+
+// [SECTION] Gameplay screen ----------------------------------------------------------------------------
+
+GameplayView* BuildGameplay(engine::Transform* parent) {
+    const presentation::KitFactory kit = presentation::KitFactory::FromResources();
+    const std::string& game = app::MainKey::Game;
+    const std::string& common = app::MainKey::LocalCommon;
+    RectTransform* root = Stretch("Gameplay", parent);
+    GameplayView::Parts parts;
+
+    // Behind every screen: the game scene's backdrop.
+    Picture(Stretch("Backdrop", root), "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
+
+    // The line-up.
+    RectTransform* lineUp = Stretch("MatchmakingView", root);
+    lineUp->gameObject().SetActive(false);
+    engine::Image* lineUpBack = Picture(Stretch("Background", lineUp), "Image_Matchmaking_Bg_Day", game,
+                                        Color::FromBytes(40, 70, 140));
+    RectTransform* cards = Node("RacerContainer", lineUp, {0, kCardColumnY}, {kCardSize.x, 1560});
+    auto* column = cards->gameObject().AddComponent<engine::VerticalLayoutGroup>();
+    column->spacing = kCardSpacing;
+    column->childAlignment = engine::TextAnchor::MiddleCenter;
+    column->childForceExpandWidth = false;
+    column->childForceExpandHeight = false;
+    auto* matchmaking = lineUp->gameObject().AddComponent<GameplayMatchmakingView>();
+    matchmaking->SetParts(lineUpBack, cards);
+    parts.matchmaking = matchmaking;
+
+    // The screens the stand-ins play for now keep their places.
+    parts.progressInfo = Pending<GameplayPendingScreenView>("ProgressInfoView", root);
+    parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
+    parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
+    parts.resultOverlay = Pending<GameplayPendingScreenView>("GameplayResultOverlayView", root);
+    parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);
+    parts.roundInfoOverlay = Pending<GameplayPendingScreenView>("GameplayRoundInfoOverlayView", root);
+
+    // The overlays above the race and the board.
+    RectTransform* overlays = Stretch("Overlays", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(overlays->gameObject(), "GameplayOverlay", 0));
+
+    RectTransform* tryAgain = Stretch("GameplayTryAgainOverlayView", overlays);
+    tryAgain->gameObject().SetActive(false);
+    Picture(Stretch("Dim", tryAgain), "Image_White", common, kDim)->SetColor(kDim);
+    RectTransform* tryAgainTitle = Node("Title", tryAgain, {0, 120}, {900, 200});
+    presentation::KitLettering tryAgainLook{120};
+    tryAgainLook.face = Color::FromBytes(255, 120, 110);
+    tryAgainLook.faceBottom = Color::FromBytes(229, 37, 51);
+    presentation::KitFactory::Title(tryAgainTitle, "TRY AGAIN", tryAgainLook);
+    auto* tryAgainAnimator = tryAgain->gameObject().AddComponent<app::TimelineAnimator>();
+    AddPopState(*tryAgainAnimator, GameplayTryAgainOverlayView::ShowState, tryAgainTitle->transform(), 0.4f,
+                {});
+    auto* tryAgainView = tryAgain->gameObject().AddComponent<GameplayTryAgainOverlayView>();
+    tryAgainView->SetAnimator(tryAgainAnimator);
+    parts.tryAgainOverlay = tryAgainView;
+
+    RectTransform* finished = Stretch("GameplayRaceFinishedOverlayView", overlays);
+    finished->gameObject().SetActive(false);
+    RectTransform* finishedTitle = Node("Title", finished, {0, 120}, {940, 200});
+    Picture(finishedTitle, "Image_Flag_Checkered", game, Color::FromBytes(0, 0, 0, 0), true);
+    Lettering(Node("Text", finishedTitle, {0, 0}, {940, 160}), 100, Color::FromBytes(255, 210, 63),
+              kTextBorder)
+        ->SetText("RACE FINISHED");
+    auto* finishedAnimator = finished->gameObject().AddComponent<app::TimelineAnimator>();
+    AddPopState(*finishedAnimator, GameplayRaceFinishedOverlayView::ShowState, finishedTitle->transform(),
+                0.4f, {});
+    auto* finishedView = finished->gameObject().AddComponent<GameplayRaceFinishedOverlayView>();
+    finishedView->SetAnimator(finishedAnimator);
+    parts.raceFinishedOverlay = finishedView;
+
+    RectTransform* sxtv = Stretch("GameplaySXTVOverlayView", overlays);
+    sxtv->gameObject().SetActive(false);
+    RectTransform* sxtvContent = Stretch("Content", sxtv);
+    Picture(sxtvContent, "Image_SXTV_Frame", game, Color::FromBytes(0, 0, 0, 0));
+    auto* sxtvView = sxtv->gameObject().AddComponent<GameplaySXTVOverlayView>();
+    sxtvView->SetContent(sxtvContent);
+    parts.sxtvOverlay = sxtvView;
+
+    RectTransform* syncing = Stretch("GameplaySyncingOverlayView", overlays);
+    syncing->gameObject().SetActive(false);
+    Picture(Stretch("Dim", syncing), "Image_White", common, kDim)->SetColor(kDim);
+    RectTransform* syncingPanel = Node("Panel", syncing, {0, 0}, {760, 300});
+    Picture(syncingPanel, "Image_Panel_Dark", common, kCardFallback);
+    Lettering(Node("Text", syncingPanel, {0, 0}, {700, 140}), 84, Color::White(), kTextBorder)
+        ->SetText("SYNCING...");
+    parts.syncingOverlay = syncing->gameObject().AddComponent<GameplaySyncingOverlayView>();
+
+    RectTransform* praise = Node("BlastTitleAnimationView", overlays, {0, kPraiseY}, kPraiseSize);
+    RectTransform* praiseContainer = Stretch("Container", praise);
+    std::array<engine::GameObject*, GameplayBlastTitleAnimationView::TitleCount> titles{};
+    const std::array<const char*, GameplayBlastTitleAnimationView::TitleCount> words{
+        "Amazing", "Incredible", "Fantastic", "Masterful", "Unbelievable"};
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        RectTransform* title = Stretch(words[i], praiseContainer);
+        Picture(title, std::string("Image_Praise_") + words[i], game, Color::FromBytes(0, 0, 0, 0), true);
+        titles[i] = &title->gameObject();
+    }
+    auto* praiseAnimator = praise->gameObject().AddComponent<app::TimelineAnimator>();
+    AddPopState(*praiseAnimator, "Show", praiseContainer->transform(), 0.5f, {});
+    auto* praiseView = praise->gameObject().AddComponent<GameplayBlastTitleAnimationView>();
+    praiseView->SetParts(&praiseContainer->gameObject(), titles, praiseAnimator);
+    parts.blastTitle = praiseView;
+
+    RectTransform* settings = RectTransform::Create("SettingsButton", overlays);
+    settings->SetAnchors({0, 1}, {0, 1});
+    settings->SetPivot({0, 1});
+    settings->SetSizeDelta(kSettingsButtonSize);
+    RectTransform* settingsFace =
+        Node("Face", settings, {kSettingsButtonSize.x / 2 + 24, -kSettingsButtonSize.y / 2 - 24},
+             kSettingsButtonSize);
+    Picture(settingsFace, "Image_Button_Settings", common, Color::FromBytes(60, 120, 220), true);
+    auto* button = settings->gameObject().AddComponent<engine::Button>();
+    settingsFace->gameObject().GetComponent<engine::Image>()->raycastTarget = true;
+    parts.settingsButton = button;
+
+    auto* view = root->gameObject().AddComponent<GameplayView>();
+    view->SetParts(parts);
+    return view;
+}
+
+// The guide hand moves over the board's tiles, which stand in the world: its layer is a world canvas,
+// 100 canvas pixels to a world unit.
+GameplayHandView* BuildHand(engine::Transform* parent) {
+    engine::GameObject* handRoot = engine::GameObject::Create("HandView", parent);
+    auto* rt = handRoot->UseTransform<RectTransform>();
+    rt->SetSizeDelta({kCanvasWidth, kCanvasHeight});
+    rt->SetLocalScale({kWorldUnitsPerPixel, kWorldUnitsPerPixel, 1});
+    auto* canvas = handRoot->AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::WorldSpace;
+    canvas->SetWorldCamera(engine::Camera::main());
+    canvas->SetSortingLayerName("GameplayOverlay");
+    canvas->SetSortingOrder(150);
+    handRoot->SetActive(false);
+    RectTransform* content = Node("Content", rt, {0, 0}, kHandSize);
+    engine::Image* hand = Picture(Node("Hand", content, {40, -50}, kHandSize), "Image_Icon_Hand",
+                                  app::MainKey::LocalCommon, Color::White(), true);
+    auto* view = handRoot->AddComponent<GameplayHandView>();
+    view->SetParts(hand, &content->gameObject(), nullptr);
+    return view;
+}
+
+// [SECTION] Root ---------------------------------------------------------------------------------------
+
+engine::GameObject* BuildGameView() {
+    const std::string& common = app::MainKey::LocalCommon;
+    engine::GameObject* root = engine::GameObject::Create(GameView::TemplateName);
+    root->UseTransform<RectTransform>();
+    GameView::Parts parts;
+
+    engine::GameObject* container = engine::GameObject::Create("GameContainer", &root->transform());
+    engine::Canvas* scale = RootCanvas(*container, "UI-Background", 0);
+    GameplayView* gameplay = BuildGameplay(&container->transform());
+    GameplayView::Parts gameplayParts = gameplay->Views();
+    gameplayParts.hand = BuildHand(&root->transform());
+    gameplay->SetParts(gameplayParts);
+    auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
+    auto* containerView = container->AddComponent<GameContainerView>();
+    containerView->SetParts(scale, {}, gameplay, gameEnd);
+    parts.gameContainer = containerView;
+
+    engine::GameObject* hud = engine::GameObject::Create("HUDContainer", &root->transform());
+    RootCanvas(*hud, "UI-HUD", 0);
+    hud->SetActive(false);
+    parts.hudContainer = hud->AddComponent<GameplayPendingScreenView>();
+
+    engine::GameObject* settings = engine::GameObject::Create("SettingsContainer", &root->transform());
+    engine::Canvas* settingsCanvas = RootCanvas(*settings, "UI-Settings", 0);
+    auto* settingsView = Pending<GameplayPendingScreenView>("SettingsView", &settings->transform());
+    auto* settingsContainer = settings->AddComponent<SettingsContainerView>();
+    settingsContainer->SetParts(settingsCanvas, {}, settingsView);
+    parts.settingsContainer = settingsContainer;
+
+    engine::GameObject* popups = engine::GameObject::Create("PopupContainer", &root->transform());
+    popups->UseTransform<RectTransform>();
+    engine::GameObject* overlay = engine::GameObject::Create("PopupOverlay", &popups->transform());
+    engine::Canvas* overlayCanvas = RootCanvas(*overlay, "UI-Popup", 0);
+    RectTransform* dim = Stretch("ImgOverlaySafeArea", &overlay->transform());
+    engine::Image* dimImage = Picture(dim, "Image_White", common, kDim);
+    dimImage->SetColor(kDim);
+    dimImage->raycastTarget = true;  // the screen below an open popup takes no taps
+    dim->gameObject().SetActive(false);
+    auto* overlayContainer = overlay->AddComponent<PopupOverlayContainer>();
+    overlayContainer->SetImage(dimImage);
+    RectTransform* pool = Stretch("Popups", &popups->transform());
+    RectTransform* active = Stretch("ActivePopups", &popups->transform());
+    auto* popupView = popups->AddComponent<PopupContainerView>();
+    PopupContainerView::Parts popupParts;
+    popupParts.overlayCanvas = overlayCanvas;
+    popupParts.overlayContainer = overlayContainer;
+    popupParts.overlaySafeArea = dimImage;
+    popupParts.popupContainer = pool;
+    popupParts.activePopupContainer = active;
+    popupView->SetParts(popupParts);
+    parts.popupContainer = popupView;
+
+    auto* view = root->AddComponent<GameView>();
+    view->SetParts(parts);
+    return root;
+}
+
+}  // namespace
+
+void GameSceneTemplates::Register() {
+    auto once = [](const std::string& name, engine::ObjectTemplate::Builder builder) {
+        if (!engine::ObjectTemplates::Find(app::MainKey::Game, name))
+            engine::ObjectTemplates::Register(app::MainKey::Game, name, std::move(builder));
+    };
+    once(MatchmakingRacerView::TemplateName, BuildRacerCard);
+    once(GameView::TemplateName, BuildGameView);
+}

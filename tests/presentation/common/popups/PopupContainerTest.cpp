@@ -1,0 +1,104 @@
+// The popup host: each shown popup above those open, 100 apart on "UI-Popup", the dimming overlay one
+// below the topmost, the places closing up when a popup closes and the overlay off with the last.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/ui/ZPopup.h"
+#include "managers/popup/PopupManager.h"
+#include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/support/GameSceneTestSupport.h"
+
+namespace gamescenetest {
+namespace {
+
+struct PlainPopupData : framework::ZPopupData {};
+
+class PlainPopup : public framework::ZPopup<PlainPopupData> {
+protected:
+    void OnShow() override {}
+    void OnRefresh() override {}
+    void OnHide() override {}
+    void OnAddEvents() override {}
+    void OnRemoveEvents() override {}
+};
+
+class PopupHost : public GameSceneWorld {
+protected:
+    void SetUp() override {
+        GameSceneWorld::SetUp();
+        popups.Build();
+        popups.Begin();
+        popups.Register();
+        context.popups = &popups;
+        DerbyOf(1);
+        ShowRootWithPool();
+    }
+    void TearDown() override {
+        popups.UnRegister();
+        popups.End();
+        GameSceneWorld::TearDown();
+    }
+    void ShowRootWithPool() {
+        auto found = engine::ObjectTemplates::Find(app::MainKey::Game, GameView::TemplateName);
+        view = found->Instantiate()->GetComponent<GameView>();
+        host = view->Views().popupContainer;
+        for (const char* name : {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup"}) {
+            engine::GameObject* object = engine::GameObject::Create(name, host->PopupPool());
+            object->SetActive(false);
+            byName[name] = object->AddComponent<PlainPopup>();
+        }
+        root = ViewFactory::Controller<GameController>(
+            std::make_shared<GameModelData>(manager->NormalModeData()), view);
+        root->Show();
+    }
+    void Open(const std::string& name) {
+        ASSERT_TRUE(popups.Show(PopupManager::CreatePopupConfigData(
+            name, framework::PopupType::Modal, std::make_shared<PlainPopupData>(), false)));
+    }
+    int Order(const std::string& name) { return byName[name]->Canvas()->sortingOrder(); }
+    int OverlayOrder() const { return host->OverlayCanvas()->sortingOrder(); }
+    bool OverlayShown() const { return host->OverlayContainer()->IsOverlayShown(); }
+    engine::Transform* Parent(const std::string& name) { return byName[name]->transform().parent(); }
+
+    PopupManager popups;
+    PopupContainerView* host = nullptr;
+    std::map<std::string, PlainPopup*> byName;
+};
+
+TEST_F(PopupHost, OpenPopupsStackAHundredApartWithTheOverlayJustUnderTheTopOne) {
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(host->OverlayCanvas()->sortingLayerName(), "UI-Popup");
+    Open("PlayLevelPopup");
+    EXPECT_EQ(Order("PlayLevelPopup"), 100);
+    EXPECT_EQ(OverlayOrder(), 99);
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(Parent("PlayLevelPopup"), host->ActivePopupContainer());
+    EXPECT_EQ(byName["PlayLevelPopup"]->Canvas()->sortingLayerName(), "UI-Popup");
+
+    Open("BoosterSelectionPopup");
+    EXPECT_EQ(Order("PlayLevelPopup"), 100);
+    EXPECT_EQ(Order("BoosterSelectionPopup"), 200);
+    EXPECT_EQ(OverlayOrder(), 199);
+    Open("BoosterGiftPopup");
+    EXPECT_EQ(Order("BoosterGiftPopup"), 300);
+    EXPECT_EQ(OverlayOrder(), 299);
+
+    // The top one closes: the overlay moves down under the new top and stays.
+    popups.Hide("BoosterGiftPopup");
+    EXPECT_EQ(OverlayOrder(), 199);
+    EXPECT_TRUE(OverlayShown());
+    EXPECT_EQ(Parent("BoosterGiftPopup"), host->PopupPool());
+    // The lower of two closes: the other takes its place.
+    popups.Hide("PlayLevelPopup");
+    EXPECT_EQ(Order("BoosterSelectionPopup"), 100);
+    EXPECT_EQ(OverlayOrder(), 99);
+    EXPECT_TRUE(OverlayShown());
+    // The last one closes: no overlay.
+    popups.Hide("BoosterSelectionPopup");
+    EXPECT_FALSE(OverlayShown());
+}
+
+}  // namespace
+}  // namespace gamescenetest

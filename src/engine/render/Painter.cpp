@@ -40,30 +40,45 @@ void FixQuadOrder(SDL_Vertex* v) {
     v[3] = first;
 }
 
-// Axis-aligned quads become pixel copies: their edges go to whole window pixels, the same way for
-// every quad, so quads that share an edge (the pieces of a sliced image, glyphs of a line) meet
-// without a gap or an overlap between them.
-struct PixelGrid {
-    float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
-    float SnapX(float x) const { return std::nearbyint((x + offsetX) * scaleX) / scaleX - offsetX; }
-    float SnapY(float y) const { return std::nearbyint((y + offsetY) * scaleY) / scaleY - offsetY; }
+// SDL turns a rectangle into window pixels by cutting its scaled position and its scaled size to
+// whole pixels each on its own, so two quads that share an edge on the canvas can land a pixel apart
+// (a hairline between the pieces of a sliced image) at any window size where a canvas pixel is not a
+// whole number of window pixels. So quads are handed to SDL in window pixels, with its scale at 1
+// while they are drawn, and each edge of an axis-aligned quad is rounded to a window pixel once, the
+// same way for every quad: quads that share an edge (the pieces of a sliced image, glyphs of a line)
+// meet without a gap or an overlap. The letterbox offset is left to SDL's viewport, a whole number of
+// window pixels added to everything alike.
+class WindowPixels {
+public:
+    explicit WindowPixels(SDL_Renderer* r) : _renderer(r) {
+        SDL_RenderGetScale(r, &_scaleX, &_scaleY);
+        if (_scaleX <= 0)
+            _scaleX = 1;
+        if (_scaleY <= 0)
+            _scaleY = 1;
+        SDL_RenderSetScale(r, 1, 1);
+    }
+    ~WindowPixels() { SDL_RenderSetScale(_renderer, _scaleX, _scaleY); }
+    WindowPixels(const WindowPixels&) = delete;
+    WindowPixels& operator=(const WindowPixels&) = delete;
+
+    void Apply(SDL_Vertex* v, std::size_t n) const {
+        for (std::size_t i = 0; i < n; ++i) {
+            v[i].position.x *= _scaleX;
+            v[i].position.y *= _scaleY;
+        }
+    }
+    float X(float x) const { return std::nearbyint(x * _scaleX); }
+    float Y(float y) const { return std::nearbyint(y * _scaleY); }
+
+private:
+    SDL_Renderer* _renderer;
+    float _scaleX = 1, _scaleY = 1;
 };
 
-PixelGrid Grid(SDL_Renderer* r) {
-    PixelGrid g;
-    SDL_RenderGetScale(r, &g.scaleX, &g.scaleY);
-    if (g.scaleX <= 0)
-        g.scaleX = 1;
-    if (g.scaleY <= 0)
-        g.scaleY = 1;
-    SDL_Rect vp;
-    SDL_RenderGetViewport(r, &vp);
-    g.offsetX = static_cast<float>(vp.x);
-    g.offsetY = static_cast<float>(vp.y);
-    return g;
-}
-
-void SnapIfAxisAligned(SDL_Vertex* v, const PixelGrid& g) {
+// Rounds an axis-aligned quad, already in window pixels, to whole pixels; any other quad is left as
+// it is. Scaling keeps equal coordinates equal, so the test is the same as on the canvas.
+void SnapIfAxisAligned(SDL_Vertex* v) {
     float x0 = v[0].position.x, y0 = v[0].position.y;
     float xOther = x0, yOther = y0;
     for (int i = 1; i < 4; ++i) {
@@ -80,15 +95,15 @@ void SnapIfAxisAligned(SDL_Vertex* v, const PixelGrid& g) {
         }
     }
     for (int i = 0; i < 4; ++i) {
-        v[i].position.x = g.SnapX(v[i].position.x);
-        v[i].position.y = g.SnapY(v[i].position.y);
+        v[i].position.x = std::nearbyint(v[i].position.x);
+        v[i].position.y = std::nearbyint(v[i].position.y);
     }
 }
 
 // An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up
 // (or mirrored) is drawn as a copy of a prepared piece when the cache has one.
-SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, const PixelGrid& g,
-                          SDL_FRect& dst) {
+// Positions are window pixels.
+SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, SDL_FRect& dst) {
     if (!texture)
         return nullptr;
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
@@ -132,8 +147,8 @@ SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v
     q.srcY = static_cast<int>(std::nearbyint(sy0));
     q.srcW = static_cast<int>(std::nearbyint(sx1)) - q.srcX;
     q.srcH = static_cast<int>(std::nearbyint(sy1)) - q.srcY;
-    q.width = static_cast<int>(std::nearbyint((x1 - x0) * g.scaleX));
-    q.height = static_cast<int>(std::nearbyint((y1 - y0) * g.scaleY));
+    q.width = static_cast<int>(std::nearbyint(x1 - x0));
+    q.height = static_cast<int>(std::nearbyint(y1 - y0));
     q.flipX = uLeft > uRight;
     q.flipY = vTop > vBottom;
     q.r = v[0].color.r;
@@ -231,13 +246,14 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
                 IsQuadPattern(&indices[i], base);
     }
     UseBlend(r, t, texture, Opaque(g_scratch.data(), g_scratch.size()));
+    WindowPixels pixels(r);
+    pixels.Apply(g_scratch.data(), g_scratch.size());
     if (!quads) {
         SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
                            indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
         return;
     }
     // Quad by quad, in order: prepared copies where there are some, the rest as geometry.
-    PixelGrid grid = Grid(r);
     g_pending.clear();
     g_pendingIndices.clear();
     auto flush = [&] {
@@ -250,10 +266,10 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
     };
     for (std::size_t i = 0; i < indices.size(); i += 6) {
         SDL_Vertex* q = &g_scratch[static_cast<std::size_t>(indices[i])];
-        SnapIfAxisAligned(q, grid);
+        SnapIfAxisAligned(q);
         FixQuadOrder(q);
         SDL_FRect dst;
-        if (SDL_Texture* prepared = FindPrepared(r, texture, q, grid, dst)) {
+        if (SDL_Texture* prepared = FindPrepared(r, texture, q, dst)) {
             // What was queued before goes first, so overlapping pieces keep their order.
             flush();
             SDL_RenderCopyF(r, prepared, nullptr, &dst);
@@ -276,11 +292,12 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
         return;
     SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
     UseBlend(r, t, texture, Opaque(v, 4));
-    PixelGrid grid = Grid(r);
-    SnapIfAxisAligned(v, grid);
+    WindowPixels pixels(r);
+    pixels.Apply(v, 4);
+    SnapIfAxisAligned(v);
     FixQuadOrder(v);
     SDL_FRect dst;
-    if (SDL_Texture* prepared = FindPrepared(r, texture, v, grid, dst)) {
+    if (SDL_Texture* prepared = FindPrepared(r, texture, v, dst)) {
         SDL_RenderCopyF(r, prepared, nullptr, &dst);
         return;
     }
@@ -295,7 +312,14 @@ void Painter::FillRect(const Rect& rect, Color color) {
     const Uint8 alpha = Color::ToByte(color.a);
     SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), alpha);
-    SDL_FRect f{rect.x, Screen::ToRendererY(rect.yMax()), rect.width, rect.height};
+    // Edges rounded to window pixels like a quad's, so a fill meets the quads drawn beside it.
+    WindowPixels pixels(r);
+    float x0 = pixels.X(rect.xMin()), x1 = pixels.X(rect.xMax());
+    float top = pixels.Y(Screen::ToRendererY(rect.yMax())),
+          bottom = pixels.Y(Screen::ToRendererY(rect.yMin()));
+    if (x1 <= x0 || bottom <= top)
+        return;
+    SDL_FRect f{x0, top, x1 - x0, bottom - top};
     SDL_RenderFillRectF(r, &f);
 }
 

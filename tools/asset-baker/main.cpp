@@ -263,6 +263,7 @@ int main(int argc, char** argv) {
         {"horses", HorsePortraitJobs},
         {"horseparts", HorsePartJobs},
         {"race", RaceJobs},
+        {"racepieces", RacePieceJobs},
         {"hud", GameHudJobs},
         {"store", StoreButtonsAndLogos},
         {"bg-init", [] { return BackgroundJobs("Init"); }},
@@ -358,7 +359,7 @@ int main(int argc, char** argv) {
         singles(w, "Game");
         w.AddAtlas("Atlas_Game_Board", RunJobs(BoardTileJobs(), threads), {"Board"});
         w.AddAtlas("Atlas_Game_Hud", RunJobs(GameHudJobs(), threads), {"Ui"});
-        w.AddAtlas("Atlas_Game_Race", RunJobs(RaceJobs(), threads), {"Race"});
+        w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});
         w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
         using V = engine::MaterialAsset::Vector;
         w.AddMaterial("BoardTileSelectionMaterial", "BoardTileSelection",

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/AssetSprites.h"
+#include "engine/render/Color.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/mode/session/GameplayConfig.h"
 #include "managers/presentation/PresentationConfig.h"
@@ -32,6 +33,8 @@ constexpr float kStarBandLow = 1.9f;
 constexpr float kStarBandHigh = 3.9f;
 constexpr float kSunMoonHeight = 2.9f;
 constexpr int kCloudsPerPiece = 2;
+// Clouds at night are lit by the moon only.
+constexpr engine::Color kNightCloud{0.42f, 0.47f, 0.66f, 0.75f};
 constexpr int kStarsPerPiece = 9;
 // Half a lane of track above the first lane and below the last.
 constexpr float kTrackMargin = 0.75f;
@@ -158,6 +161,8 @@ void GameplayRaceEnvironmentUI::Show(engine::Transform* parent, const SpriteLook
                 {uniform(-tile * 0.5f, tile * 0.5f), trackTop + uniform(kCloudBandLow, kCloudBandHigh), 0},
                 kCloudOrder);
             r->transform().SetLocalScale({1.1f, 1.1f, 1});
+            if (_kind == EnvironmentType::Night)
+                r->SetColor(kNightCloud);
         }
         if (landscape) {
             const float sx = tile / landscape->size().x;

@@ -64,6 +64,8 @@ void GameplayRacerDistanceInfoUI::RefreshContainer() {
         return;
     }
     MoveTo({edge, _data.InitialPositionY, 0});
+    if (_parts.onOpen)
+        _parts.onOpen(_data.DistanceInfoState);
     PlayOpenAnimation(_data.DistanceInfoState);
 }
 
@@ -75,6 +77,8 @@ void GameplayRacerDistanceInfoUI::RefreshTexts() {
     _distanceText = std::to_string(d);
     if (_parts.txtDistance)
         _parts.txtDistance->SetText(_distanceText);
+    for (engine::TextRenderer* border : _parts.txtDistanceBorder)
+        border->SetText(_distanceText);
 }
 
 void GameplayRacerDistanceInfoUI::RefreshImages() {
@@ -92,7 +96,7 @@ void GameplayRacerDistanceInfoUI::RefreshImages() {
 void GameplayRacerDistanceInfoUI::MoveTo(engine::Vec3 position) {
     _tempPosition = position;
     if (_parts.root)
-        _parts.root->transform().SetPosition(position);
+        _parts.root->transform().SetLocalPosition(position);
 }
 
 void GameplayRacerDistanceInfoUI::Play(const char* state) {

@@ -3,8 +3,10 @@
 // place the camera looks at, it opens at the right edge (ahead) or the left edge (behind), at the racer's
 // height, with the gap in whole distance units and a label whose colour tells how far. It moves only when
 // it opens; while open only its number and label change, and each only when its value changed.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/config/MinMaxComponent.h"
 #include "engine/core/Math.h"
@@ -50,7 +52,11 @@ public:
         engine::GameObject* root = nullptr;
         engine::GameObject* content = nullptr;
         engine::TextRenderer* txtDistance = nullptr;
+        // The copies behind the face that draw its dark border.
+        std::vector<engine::TextRenderer*> txtDistanceBorder;
         engine::SpriteRenderer* imgLabel = nullptr;
+        // Lays the drawn parts out for the edge the indicator opens at.
+        std::function<void(RacerDistanceInfoState)> onOpen;
     };
 
     explicit GameplayRacerDistanceInfoUI(GameplayRacerDistanceInfoUIData data)

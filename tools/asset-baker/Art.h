@@ -32,6 +32,7 @@ Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon
 Jobs AvatarJobs();
 // Interface kit ("Local_Common"), lobby and game screens.
 Jobs UiKitJobs();
+Jobs KitJobs();  // the kit screens are built from (presentation/common/KitSprites.h)
 Jobs InitJobs();
 Jobs LobbyJobs();
 Jobs GameHudJobs();

@@ -23,6 +23,7 @@
 #include "app/shell/CommandLine.h"
 #include "engine/assets/AssetGroup.h"
 #include "engine/assets/AssetStore.h"
+#include "services/assets/KitSprites.h"
 
 using namespace bake;
 namespace fs = std::filesystem;
@@ -197,6 +198,18 @@ std::map<std::string, std::vector<std::string>> RequiredSprites() {
     for (auto& h : kHorseNames)
         for (auto p : {"Body", "Head", "Tail", "LegFront", "LegBack", "Jockey"})
             game.push_back("Horse_" + h + "_" + p);
+    auto& local = r["Local_Common"];
+    for (const char* s : {app::KitSprites::Panel, app::KitSprites::Popup, app::KitSprites::Inset,
+                          app::KitSprites::Ribbon, app::KitSprites::HeaderPlate, app::KitSprites::Counter,
+                          app::KitSprites::BarTrack, app::KitSprites::Backdrop})
+        local.push_back(s);
+    for (const char* s : app::KitSprites::kIcons)
+        local.push_back(s);
+    for (auto role : app::KitSprites::kRoles)
+        for (auto state : app::KitSprites::kStates)
+            local.push_back(app::KitSprites::Button(role, state));
+    for (const auto& bar : app::KitSprites::kBarColours)
+        local.push_back(app::KitSprites::BarFill(bar.first));
     r["Init"] = {"Image_Background_Init", "Image_Background_Reset"};
     return r;
 }
@@ -258,6 +271,7 @@ int main(int argc, char** argv) {
         {"horseinfo", HorseInfoJobs},
         {"avatars", AvatarJobs},
         {"ui", UiKitJobs},
+        {"kit", KitJobs},
         {"init", InitJobs},
         {"lobby", LobbyJobs},
         {"horses", HorsePortraitJobs},
@@ -305,6 +319,7 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Local_Common", "Local_Common");
         w.AddAtlas("Atlas_Local_Ui", RunJobs(UiKitJobs(), threads), {"Ui"});
+        w.AddAtlas("Atlas_Local_Kit", RunJobs(KitJobs(), threads), {"Ui"});
         const std::string fonts = "/usr/share/fonts/truetype/dejavu";
         w.AddFont("DejaVuSans", fonts + "/DejaVuSans.ttf");
         w.AddFont("DejaVuSans-Bold", fonts + "/DejaVuSans-Bold.ttf");

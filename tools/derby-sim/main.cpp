@@ -39,6 +39,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Display.h"
+#include "engine/render/Painter.h"
 #include "framework/core/EventBusService.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZFreshSeeds.h"
@@ -165,6 +166,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "derby-sim: %s\n", error.c_str());
         return 1;
     }
+    // Nobody looks at the frames: the game's frames run in full (layout included) but draw nothing, so the
+    // time a derby takes is the game's own work.
+    engine::Painter::SetDrawing(false);
     if (!app::Boot(&error)) {
         engine::Display::Close();
         std::fprintf(stderr, "derby-sim: %s\n", error.empty() ? "start-up failed" : error.c_str());
@@ -193,8 +197,8 @@ int main(int argc, char** argv) {
         while (!engine::Application::IsQuitting()) {
             engine::Clock::Advance(step);
             engine::Application::RunFrame(dt);
-            // Each frame is shown as the game shows it: a renderer never shown queues every frame's
-            // drawing and runs it all at once (whole seconds) whenever something makes it catch up.
+            // Nothing is drawn (see above), but each frame still ends as the game's do, so a renderer
+            // never queues frames behind the simulation.
             engine::Display::Present();
             // The stand-in views join once the services that carry the board's messages are up.
             if (!presenter && app::ServiceContainer::Instance() &&

@@ -1,25 +1,35 @@
 // Draws the interface kit's test screen: headless into a PNG, or in a window to try it by hand. The
-// safe area of a phone with a notch is simulated unless told otherwise.
+// safe area of a phone with a notch is simulated unless told otherwise. With --kit-sheet it draws the
+// sheet of the baked kit instead (every panel, button role and state, counter, bar and icon), from the
+// asset groups baked next to the executable.
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 
 #include "app/shell/CommandLine.h"
+#include "engine/assets/AssetGroup.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/render/AssetSprites.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
 #include "framework/ui/UIKitGallery.h"
+#include "presentation/common/KitSheet.h"
 
 int main(int argc, char** argv) {
     CLI::App cli{"Draws the interface kit's test screen."};
     std::string out = "ui_kit.png";
+    std::string sheet;
     bool window = false;
     std::vector<float> notch{120, 80};
     cli.add_option("--out", out, "PNG to write (headless)")->check(app::CommandLine::NotEmpty());
+    cli.add_option("--kit-sheet", sheet, "Write the sheet of the baked interface kit to this PNG (headless)")
+        ->check(app::CommandLine::NotEmpty());
     cli.add_flag("--window", window, "Open a window instead and run until it is closed");
     cli.add_option("--notch", notch, "Pixels the safe area leaves out at the top and the bottom (0 0: none)")
         ->expected(2)
@@ -41,7 +51,34 @@ int main(int argc, char** argv) {
         return 1;
     }
     int status = 0;
-    if (!window) {
+    if (!sheet.empty()) {
+        // The kit's group, and the start-up group for the sky behind it.
+        engine::AssetStore store(engine::AssetStore::DefaultSettings());
+        std::vector<std::unique_ptr<engine::AssetGroup>> groups;
+        for (const char* key : {presentation::KitSprites::Group, "Init"}) {
+            auto group = std::make_unique<engine::AssetGroup>(store, key);
+            if (!group->Init(&error) || !group->Load()) {
+                std::fprintf(stderr, "ui-kit-demo: the group %s does not load: %s\n", key, error.c_str());
+                return 1;
+            }
+            groups.push_back(std::move(group));
+        }
+        presentation::KitFactory kit([&groups](const std::string& name) -> std::shared_ptr<engine::Sprite> {
+            for (auto& g : groups)
+                if (auto s = g->FindSprite(name))
+                    return engine::AssetSprites::Get(s);
+            std::fprintf(stderr, "ui-kit-demo: no sprite %s\n", name.c_str());
+            return nullptr;
+        });
+        if (!presentation::KitSheet::RenderToPng(kit, sheet, &error)) {
+            std::fprintf(stderr, "ui-kit-demo: %s\n", error.c_str());
+            status = 1;
+        } else {
+            std::printf("ui-kit-demo: wrote %s\n", sheet.c_str());
+        }
+        engine::Application::ResetWorld();
+        groups.clear();
+    } else if (!window) {
         if (!framework::UIKitGallery::RenderToPng(out, &error, safeArea)) {
             std::fprintf(stderr, "ui-kit-demo: %s\n", error.c_str());
             status = 1;

@@ -13,7 +13,11 @@
 #include "engine/ui/Text.h"
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
+#include "framework/ui/BorderedTextUIComponent.h"
+#include "presentation/common/KitFactory.h"
+#include "services/assets/MainKey.h"
 #include "services/scenes/SceneUi.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace app {
 
@@ -21,26 +25,40 @@ using engine::Color;
 
 // ---- progress bar --------------------------------------------------------------------------------------
 
-void InitProgressUI::Build() {
-    using namespace SceneUi;
+void InitProgressUI::Build(std::vector<LoadingArt>& art) {
+    using app::KitSprites;
+    using presentation::KitFactory;
+    // Built with stand-in colours; the loading screen gives each image its kit sprite once decoded.
+    const KitFactory standIns([](const std::string&) { return nullptr; });
     auto* root = dynamic_cast<engine::RectTransform*>(&transform());
-    engine::RectTransform* bar = Node("LoadingBar", root, {0, 0}, {760, 44});
-    Fill(bar, Color::FromBytes(10, 40, 24));
-    engine::RectTransform* area = engine::RectTransform::Create("Fill Area", bar);
-    area->SetAnchors({0, 0}, {1, 1});
-    area->SetOffsetMin({6, 6});
-    area->SetOffsetMax({-6, -6});
+    engine::RectTransform* plate = KitFactory::Node("Plate", root, {0, 0}, {880, 250});
+    art.push_back({standIns.Panel(plate, presentation::KitPanel::Panel), KitSprites::Panel});
+    _txtLoadingInfo =
+        KitFactory::Title(KitFactory::Node("LoadingInfo", plate, {0, 52}, {760, 80}), "Loading...",
+                          {44,
+                           Color::White(),
+                           Color::White(),
+                           Color::FromBytes(27, 18, 66),
+                           4,
+                           {0, -4},
+                           Color::FromBytes(10, 6, 30, 110)})
+            ->TextFace();
+    engine::RectTransform* bar = KitFactory::Node("LoadingBar", plate, {0, -38}, {760, 64});
+    art.push_back({standIns.Panel(bar, presentation::KitPanel::BarTrack), KitSprites::BarTrack});
+    engine::RectTransform* area = KitFactory::Stretch("Fill Area", bar, KitSprites::kBarInset);
     engine::RectTransform* fill = engine::RectTransform::Create("Fill", area);
     fill->SetSizeDelta({0, 0});  // the slider sets its anchors; the fill covers exactly what they mark
-    Fill(fill, Color::FromBytes(250, 200, 60));
+    engine::Image* fillImage = SceneUi::Fill(fill, Color::FromBytes(255, 200, 60));
+    fillImage->type = engine::ImageType::Sliced;
+    art.push_back({fillImage, KitSprites::BarFill("Gold")});
     _sliderLoadingBar = bar->gameObject().AddComponent<engine::Slider>();
     _sliderLoadingBar->fillRect = fill;
     _sliderLoadingBar->SetInteractable(false);
+    // Its sprites show the bar; a disabled tint would grey them.
+    _sliderLoadingBar->transition = engine::SelectableTransition::None;
     _sliderLoadingBar->SetMinValue(0);
     _sliderLoadingBar->SetMaxValue(100);
     _sliderLoadingBar->SetValueWithoutNotify(0);
-    _txtLoadingInfo = Label(Node("LoadingInfo", root, {0, 70}, {760, 60}), "Loading...", 40,
-                            Color::FromBytes(235, 245, 225), false);
 }
 
 float InitProgressUI::Value() const {
@@ -92,22 +110,65 @@ void InitProgressUI::OnInitializerManagerReady(InitializerManager*, const Initia
 
 void InitUI::Build() {
     using namespace SceneUi;
+    using presentation::KitFactory;
     _canvasArray.push_back(MakeCanvas(gameObject(), "UI-Menu", 0));
     gameObject().AddComponent<engine::GraphicRaycaster>();
     auto* root = dynamic_cast<engine::RectTransform*>(&transform());
-    engine::RectTransform* sky = Node("Sky", root, {0, 480}, {1080, 960});
-    Fill(sky, Color::FromBytes(92, 170, 230));
-    Fill(Node("Hill", root, {0, -40}, {1080, 120}), Color::FromBytes(70, 150, 70));
-    Label(Node("Title", root, {0, 520}, {1000, 220}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120),
-          true);
-    Label(Node("Subtitle", root, {0, 360}, {1000, 80}), "Match. Race. Win.", 56,
-          Color::FromBytes(255, 255, 255), false);
+    // The start-up sky, the logo over it and the bar on a kit plate on the turf. Until their images
+    // are decoded (a few frames) the screen shows the sky's colour and the name in the kit's lettering.
+    engine::Image* sky = Fill(Stretch("Sky", root), Color::FromBytes(58, 144, 234));
+    _art.push_back({sky, "Image_Background_Init"});
+    engine::RectTransform* logo = Node("Logo", root, {0, 520}, {980, 418});
+    engine::Image* logoImage = Fill(logo, Color::FromBytes(0, 0, 0, 0));
+    logoImage->preserveAspect = true;
+    _art.push_back({logoImage, "Image_Logo_Stridemix"});
+    _titleStandIn = &Node("Title", root, {0, 520}, {1000, 220})->gameObject();
+    KitFactory::Title(dynamic_cast<engine::RectTransform*>(&_titleStandIn->transform()), "STRIDEMIX",
+                      presentation::KitLettering::Gold(150));
+    KitFactory::Title(Node("Subtitle", root, {0, 250}, {900, 96}), "Match. Race. Win.");
     engine::RectTransform* progress = engine::RectTransform::Create("InitProgressUI", root);
     progress->SetAnchors({0.5f, 0}, {0.5f, 0});
-    progress->SetSizeDelta({760, 200});
-    progress->SetAnchoredPosition({0, 260});
+    progress->SetSizeDelta({880, 250});
+    progress->SetAnchoredPosition({0, 330});
     _initProgressUI = progress->gameObject().AddComponent<InitProgressUI>();
-    _initProgressUI->Build();
+    _initProgressUI->Build(_art);
+
+    std::vector<std::string> names;
+    for (const LoadingArt& a : _art)
+        names.push_back(a.sprite);
+    // The curtain has read the shipped groups already; its art and the loading screen's are the same
+    // few images, decoded once.
+    _curtain = TransitionUI::Instance();
+    if (!_curtain) {
+        _ownArt = std::make_unique<EarlyArt>();
+        std::string why;
+        if (!_ownArt->Open({MainKey::Init, MainKey::LocalCommon}, &why))
+            engine::Console::Warning("InitUI: the loading screen keeps its stand-ins for what is missing: " +
+                                     why);
+    }
+    if (EarlyArt* art = Art())
+        art->Prefetch(names);
+}
+
+EarlyArt* InitUI::Art() {
+    // The curtain's while it is there (a reset may take it first), else its own.
+    if (_ownArt)
+        return _ownArt.get();
+    return _curtain ? &_curtain->StartupArt() : nullptr;
+}
+
+void InitUI::Update() {
+    EarlyArt* art = Art();
+    if (_dressed || !art || !art->Ready())
+        return;
+    _dressed = true;
+    for (const LoadingArt& a : _art)
+        if (auto sprite = art->Sprite(a.sprite)) {
+            a.image->SetSprite(std::move(sprite));
+            a.image->SetColor(Color::White());
+            if (a.sprite == std::string("Image_Logo_Stridemix"))
+                _titleStandIn->SetActive(false);
+        }
 }
 
 void InitUI::OnShow() {

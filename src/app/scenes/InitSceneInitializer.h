@@ -4,14 +4,19 @@
 // as it wakes, so the bar is up and listening before the first step reports.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/scenes/ISceneInitializer.h"
 #include "app/startup/InitializerInfo.h"
+#include "engine/core/Object.h"
 #include "framework/core/ZBehaviour.h"
+#include "services/assets/EarlyArt.h"
 
 namespace engine {
 class Canvas;
+class GameObject;
+class Image;
 class Slider;
 class Text;
 }  // namespace engine
@@ -19,14 +24,22 @@ class Text;
 namespace app {
 
 class InitializerManager;
+class TransitionUI;
 class NoInternetPopup;
 class ForceUpdatePopup;
 
 // The loading bar: 0 when shown, then each progress value the chain reports, and its maximum once the
 // chain is ready. The text field under it keeps what it was made with.
+// An image of the loading screen and the kit sprite it shows once its pixels are decoded.
+struct LoadingArt {
+    engine::Image* image = nullptr;
+    std::string sprite;
+};
+
 class InitProgressUI : public framework::ZBehaviour<> {
 public:
-    void Build();
+    // Adds its images to art.
+    void Build(std::vector<LoadingArt>& art);
     float Value() const;
     engine::Slider* Slider() const { return _sliderLoadingBar; }
     engine::Text* LoadingInfo() const { return _txtLoadingInfo; }
@@ -49,22 +62,33 @@ private:
     InitializerManager* _manager = nullptr;
 };
 
-// The loading screen: its canvases and the progress bar.
+// The loading screen: its canvases, the start-up sky with the logo, and the progress bar on a kit plate.
+// Its images come from the shipped groups, read before the game's resource service is up and decoded
+// off the main thread; it shows stand-ins until they are ready.
 class InitUI : public framework::ZBehaviour<> {
 public:
     void Build();
     InitProgressUI* ProgressUI() const { return _initProgressUI; }
+    // Its kit sprites are shown (not the stand-ins).
+    bool IsDressed() const { return _dressed; }
 
 protected:
     void OnSetData(std::shared_ptr<framework::ZBehaviourData>) override {}
     void OnShow() override;
     void OnRefresh() override {}
     void OnHide() override;
-    bool WantsUpdate() const override { return false; }
+    void Update() override;
+    bool WantsUpdate() const override { return !_dressed; }
 
 private:
     InitProgressUI* _initProgressUI = nullptr;
     std::vector<engine::Canvas*> _canvasArray;
+    std::vector<LoadingArt> _art;
+    engine::GameObject* _titleStandIn = nullptr;
+    EarlyArt* Art();
+    engine::Ref<TransitionUI> _curtain;
+    std::unique_ptr<EarlyArt> _ownArt;
+    bool _dressed = false;
 };
 
 class InitSceneInitializer : public framework::ZBehaviour<>, public ISceneInitializer {

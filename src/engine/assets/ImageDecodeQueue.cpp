@@ -102,13 +102,15 @@ SDL_Surface* ImageDecodeQueue::Decode(const std::string& path, std::string* erro
     return argb;
 }
 
-void ImageDecodeQueue::Prefetch(const std::vector<std::string>& paths) {
+namespace {
+
+void Queue(const std::vector<std::string>& paths, bool letOthersGo) {
     State& s = S();
     // The image library sets itself up on first use; on this thread, before any worker reads it.
     IMG_Init(IMG_INIT_PNG);
     {
         std::lock_guard lock(s.mutex);
-        for (auto it = s.jobs.begin(); it != s.jobs.end();) {
+        for (auto it = s.jobs.begin(); letOthersGo && it != s.jobs.end();) {
             if (std::find(paths.begin(), paths.end(), it->first) != paths.end()) {
                 ++it;
                 continue;
@@ -143,6 +145,22 @@ void ImageDecodeQueue::Prefetch(const std::vector<std::string>& paths) {
         }
     }
     s.work.notify_all();
+}
+
+}  // namespace
+
+void ImageDecodeQueue::Prefetch(const std::vector<std::string>& paths) {
+    Queue(paths, true);
+}
+
+void ImageDecodeQueue::PrefetchMore(const std::vector<std::string>& paths) {
+    Queue(paths, false);
+}
+
+bool ImageDecodeQueue::IsDecoding(const std::string& path) {
+    std::lock_guard lock(S().mutex);
+    auto it = S().jobs.find(path);
+    return it != S().jobs.end() && !it->second->done;
 }
 
 SDL_Surface* ImageDecodeQueue::Take(const std::string& path, std::string* error) {

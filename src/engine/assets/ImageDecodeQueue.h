@@ -15,6 +15,12 @@ struct ImageDecodeQueue {
     // Starts decoding the files that are not decoded or on the way already. Files asked for before and
     // not in this list are let go: a new scene change has no use for the last one's images.
     static void Prefetch(const std::vector<std::string>& paths);
+    // Starts decoding these files as well, keeping everything asked for before (art that is wanted
+    // across scene changes, such as the curtain's, asks this way).
+    static void PrefetchMore(const std::vector<std::string>& paths);
+    // Whether a file asked for is still being decoded (Take would wait for it). False once decoded,
+    // and for a file not asked for or let go (Take gives null at once).
+    static bool IsDecoding(const std::string& path);
     // The pixels of a file asked for earlier, in 32-bit ARGB, waiting for its decode when it is still
     // running; the caller owns the surface. Null when the file was not asked for (the caller decodes
     // it itself), and null with the reason in `error` when it could not be read.

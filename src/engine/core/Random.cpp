@@ -40,13 +40,16 @@ double RandomSource::NextDouble() {
 int RandomSource::Range(int lo, int hi) {
     if (hi <= lo)
         return lo;
-    std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
-    // Rejection keeps every value equally likely.
-    std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
-    std::uint64_t r;
-    do {
-        r = NextU32();
-    } while (r >= limit);
+    // At most 2^32 - 1, so the arithmetic stays in 32 bits (a 64-bit division costs about twice as much).
+    const std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(hi) - lo);
+    // Rejection keeps every value equally likely: draws from 2^32 - (2^32 mod span) on are drawn again.
+    // That limit is above 2^32 - span, so a draw at or below 2^32 - span is kept without working it out.
+    std::uint32_t r = NextU32();
+    if (r > 0u - span) {
+        const std::uint64_t limit = (std::uint64_t{1} << 32) - ((std::uint64_t{1} << 32) % span);
+        while (r >= limit)
+            r = NextU32();
+    }
     return static_cast<int>(lo + static_cast<std::int64_t>(r % span));
 }
 

@@ -12,6 +12,7 @@
 namespace engine {
 
 namespace {
+bool g_drawing = true;
 std::optional<Rect> g_clip;
 std::vector<SDL_Vertex> g_scratch;
 std::vector<SDL_Vertex> g_pending;
@@ -163,6 +164,11 @@ void UseBlend(SDL_Renderer* r, SDL_Texture* t, Texture* texture, bool verticesOp
         SDL_SetRenderDrawBlendMode(r, mode);
 }
 
+// The renderer drawing goes to; none while drawing is off.
+SDL_Renderer* Target() {
+    return g_drawing ? Display::renderer() : nullptr;
+}
+
 bool IsQuadPattern(const int* idx, int base) {
     return idx[0] == base && idx[1] == base + 1 && idx[2] == base + 2 && idx[3] == base &&
            idx[4] == base + 2 && idx[5] == base + 3;
@@ -170,12 +176,20 @@ bool IsQuadPattern(const int* idx, int base) {
 }  // namespace
 
 bool Painter::active() {
-    return Display::renderer() != nullptr;
+    return Target() != nullptr;
+}
+
+void Painter::SetDrawing(bool on) {
+    g_drawing = on;
+}
+
+bool Painter::drawing() {
+    return g_drawing;
 }
 
 void Painter::SetClip(const std::optional<Rect>& clip) {
     g_clip = clip;
-    SDL_Renderer* r = Display::renderer();
+    SDL_Renderer* r = Target();
     if (!r)
         return;
     if (!clip) {
@@ -201,7 +215,7 @@ const std::optional<Rect>& Painter::clip() {
 
 void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertices,
                         const std::vector<int>& indices) {
-    SDL_Renderer* r = Display::renderer();
+    SDL_Renderer* r = Target();
     if (!r || vertices.empty())
         return;
     SDL_Texture* t = texture ? texture->Acquire() : nullptr;
@@ -254,7 +268,7 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
 }
 
 void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
-    SDL_Renderer* r = Display::renderer();
+    SDL_Renderer* r = Target();
     if (!r)
         return;
     SDL_Texture* t = texture ? texture->Acquire() : nullptr;
@@ -275,7 +289,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
-    SDL_Renderer* r = Display::renderer();
+    SDL_Renderer* r = Target();
     if (!r)
         return;
     const Uint8 alpha = Color::ToByte(color.a);
@@ -286,7 +300,7 @@ void Painter::FillRect(const Rect& rect, Color color) {
 }
 
 void Painter::Clear(Color color) {
-    SDL_Renderer* r = Display::renderer();
+    SDL_Renderer* r = Target();
     if (!r)
         return;
     SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),

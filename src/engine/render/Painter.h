@@ -19,7 +19,13 @@ struct PaintVertex {
 };
 
 struct Painter {
+    // True while there is a renderer to draw to and drawing is on.
     static bool active();
+    // With drawing off every call below does nothing and active() is false, so a tool that runs the game
+    // without looking at its frames (the derby simulator) spends no time drawing them. On unless turned
+    // off; the game and its screenshot runs keep it on.
+    static void SetDrawing(bool on);
+    static bool drawing();
     // Limits drawing to a screen rectangle; nullopt lifts the limit.
     static void SetClip(const std::optional<Rect>& clip);
     static const std::optional<Rect>& clip();

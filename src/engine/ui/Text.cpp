@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/ui/RectTransform.h"
@@ -87,6 +88,44 @@ void Text::PopulateMesh(UIMesh& mesh) {
         return;
     const TextColorGradient* grad =
         enableVertexGradient && colorGradientPreset ? colorGradientPreset.get() : nullptr;
+    if (outlineWidth > 0 || shadowColor.a > 0) {
+        // The letters again, moved and in one colour, under the face: the shadow first, then a ring
+        // of twelve copies that reads as a solid outline up to a few pixels wide.
+        static const std::vector<std::shared_ptr<Sprite>> kNoSprites;
+        TextLayoutResult copy = r;
+        auto stamp = [&](Vec2 offset, Color c) {
+            for (std::size_t i = 0; i < r.glyphs.size(); ++i) {
+                copy.glyphs[i].pen = {r.glyphs[i].pen.x + offset.x, r.glyphs[i].pen.y + offset.y};
+                copy.glyphs[i].color = {c.r, c.g, c.b, c.a * r.glyphs[i].color.a};
+            }
+            AppendTextQuads(copy, *_font, kNoSprites, nullptr, 1.0f, mesh);
+        };
+        constexpr int kRing = 12;
+        auto ring = [&](Vec2 centre, float width, Color c) {
+            if (width <= 0) {
+                stamp(centre, c);
+                return;
+            }
+            for (int k = 0; k < kRing; ++k) {
+                const float a = 6.2831853f * static_cast<float>(k) / kRing;
+                stamp({centre.x + width * std::cos(a), centre.y + width * std::sin(a)}, c);
+            }
+        };
+        if (shadowColor.a > 0) {
+            // The copies of the ring overlap, about five deep inside the letters: each takes the
+            // share of the alpha that adds up to the shadow's own there.
+            Color each = shadowColor;
+            if (outlineWidth > 0)
+                each.a = 1.0f - std::pow(1.0f - std::min(shadowColor.a, 0.99f), 0.2f);
+            ring(shadowOffset, outlineWidth, each);
+        }
+        if (outlineWidth > 0) {
+            ring({0, 0}, outlineWidth, outlineColor);
+            // A ring at half the width fills the gaps between the copies of a wide outline.
+            if (outlineWidth > 2.5f)
+                ring({0, 0}, outlineWidth * 0.5f, outlineColor);
+        }
+    }
     AppendTextQuads(r, *_font, spriteAsset, grad, 1.0f, mesh);
 }
 

@@ -36,6 +36,13 @@ public:
 
     bool enableVertexGradient = false;
     std::shared_ptr<TextColorGradient> colorGradientPreset;
+    // A dark line all round the letters (canvas units wide; 0: none), drawn behind them as copies of
+    // the glyphs in a ring of offsets, and a shadow of the outlined letters at an offset (alpha 0: none).
+    // Both take the text's alpha, so they fade with it. Neither changes the layout.
+    float outlineWidth = 0;
+    Color outlineColor = Color::FromBytes(0, 0, 0);
+    Vec2 shadowOffset{0, 0};
+    Color shadowColor = Color::FromBytes(0, 0, 0, 0);
     // The sprites "<sprite=N>" draws.
     std::vector<std::shared_ptr<Sprite>> spriteAsset;
 

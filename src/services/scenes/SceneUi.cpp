@@ -1,5 +1,7 @@
 #include "services/scenes/SceneUi.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +57,39 @@ engine::Text* Label(engine::RectTransform* rt, const std::string& text, float si
     if (bold)
         t->SetFont(engine::Font::DefaultBold());
     return t;
+}
+
+engine::Text* Lettering(engine::RectTransform* rt, const std::string& text, float size, engine::Color face,
+                        engine::Color bottom, engine::Color outline) {
+    constexpr float kMinSize = 28;
+    const float outlineWidth = size >= 100 ? 7.0f : size >= 56 ? 5.0f : 4.0f;
+    // Inside the rectangle by the outline and the shadow, so neither is cut off.
+    engine::RectTransform* inner = engine::RectTransform::Create("Lettering", rt);
+    inner->SetAnchors({0, 0}, {1, 1});
+    inner->SetOffsetMin({outlineWidth, outlineWidth + 6});
+    inner->SetOffsetMax({-outlineWidth, -outlineWidth});
+    engine::Text* t = Label(inner, text, size, face, true);
+    t->enableWordWrapping = false;
+    t->enableAutoSizing = true;
+    t->fontSizeMax = std::max(size, kMinSize);
+    t->fontSizeMin = kMinSize;
+    t->outlineWidth = outlineWidth;
+    t->outlineColor = outline;
+    t->shadowOffset = {0, -6};
+    t->shadowColor = engine::Color::FromBytes(10, 6, 30, 110);
+    if (!(face == bottom)) {
+        t->SetColor(engine::Color::White());
+        t->enableVertexGradient = true;
+        t->colorGradientPreset = std::make_shared<engine::TextColorGradient>(
+            engine::TextColorGradient{face, face, bottom, bottom});
+    }
+    return t;
+}
+
+engine::Image* Sliced(engine::RectTransform* rt, engine::Color standIn) {
+    engine::Image* image = Fill(rt, standIn);
+    image->type = engine::ImageType::Sliced;
+    return image;
 }
 
 engine::Canvas* MakeCanvas(engine::GameObject& root, const std::string& sortingLayer, int order) {

@@ -26,6 +26,12 @@ engine::Image* Fill(engine::RectTransform* rt, engine::Color color);
 engine::Image* Picture(engine::RectTransform* rt, const engine::SpritePtr& sprite, engine::Color fallback);
 engine::Text* Label(engine::RectTransform* rt, const std::string& text, float size, engine::Color color,
                     bool bold);
+// The kit's title lettering in one text: bold, a dark outline all round and a soft shadow under it,
+// shrinking to fit the rectangle down to 28 units; a vertical gradient when bottom differs from face.
+engine::Text* Lettering(engine::RectTransform* rt, const std::string& text, float size, engine::Color face,
+                        engine::Color bottom, engine::Color outline);
+// A nine-sliced kit frame: a stand-in colour until a sprite is put on it.
+engine::Image* Sliced(engine::RectTransform* rt, engine::Color standIn);
 // A screen-space canvas on the object at the sorting layer and order, with the reference scaler.
 engine::Canvas* MakeCanvas(engine::GameObject& root, const std::string& sortingLayer, int order);
 

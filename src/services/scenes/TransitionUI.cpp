@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/config/Config.h"
+#include "engine/assets/ImageDecodeQueue.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,6 +22,7 @@
 #include "framework/core/ZMono.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
 #include "services/ServiceContainer.h"
+#include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
 #include "services/scenes/SceneController.h"
@@ -40,12 +42,13 @@ constexpr float kAppearSeconds = 0.8f;
 constexpr float kLogoStartSeconds = 0.15f;
 constexpr float kLogoPopSeconds = 0.35f;
 constexpr float kDisappearSeconds = 0.5f;
+constexpr float kLogoOutSeconds = 0.15f;
 constexpr float kHintAppearSeconds = 0.3f;
 constexpr float kHintDisappearSeconds = 0.4f;
 constexpr int kSortingOrder = 30000;
 constexpr const char* kSortingLayer = "AppFront";
 constexpr const char* kLogoAppear = "LogoAppear";
-constexpr float kLaneY[] = {-160, -400, -640, -880};
+constexpr float kLaneY[] = {-330, -500, -670, -840};
 const char* const kRacerSprites[] = {"Image_Horse_Horsie_Small", "Image_Horse_Prince_Small",
                                      "Image_Horse_Beauty_Small", "Image_Horse_Silver_Small"};
 const Color kRacerColours[] = {Color::FromBytes(200, 70, 60), Color::FromBytes(70, 110, 210),
@@ -114,6 +117,11 @@ void TransitionUI::OnDestroy() {
 
 void TransitionUI::Build() {
     using namespace SceneUi;
+    // Built with stand-ins: the kit and the start-up art come with the groups, and are decoded off the
+    // main thread before they are shown (PrepareArt).
+    const Color white = Color::White(), ink = Color::FromBytes(27, 18, 66);
+    const Color gold = Color::FromBytes(255, 246, 170), goldBottom = Color::FromBytes(255, 176, 30),
+                brown = Color::FromBytes(92, 40, 8);
     engine::GameObject& root = gameObject();
     _nonScaleCanvas = MakeCanvas(root, kSortingLayer, kSortingOrder);
     _animator = root.AddComponent<TimelineAnimator>();
@@ -124,67 +132,74 @@ void TransitionUI::Build() {
     // The curtain keeps taps off whatever is being torn down or built under it.
     Fill(content, Color::FromBytes(0, 0, 0, 0))->raycastTarget = true;
 
-    // The racing look: sky, turf, lanes, racers and the logo.
+    // The racing look: the start-up sky and turf (as the loading screen has them), racers along the
+    // turf and the logo where the loading screen shows it.
     engine::RectTransform* racer = Stretch("RacerTransitionContainer", content);
     _goRacerTransitionContainer = &racer->gameObject();
     engine::RectTransform* scenery = Stretch("RacingScenery", racer);
     _goRacingScenery = &scenery->gameObject();
-    Fill(scenery, Color::FromBytes(92, 170, 230));
+    engine::Image* sky = Fill(scenery, Color::FromBytes(92, 170, 230));
     engine::RectTransform* turf = Node("Turf", scenery, {0, -560}, {1080, 1000});
     Fill(turf, Color::FromBytes(58, 140, 62));
-    for (int i = 0; i < 5; ++i)
-        Fill(Node("Rail" + std::to_string(i), scenery, {0, -40.0f - 240.0f * static_cast<float>(i)},
-                  {1080, 10}),
-             Color::FromBytes(245, 245, 235));
+    _art.push_back({sky, "Image_Background_Init", MainKey::Init, &turf->gameObject()});
     engine::RectTransform* racers = Stretch("RacerContainer", scenery);
     _goRacerContainer = &racers->gameObject();
     for (int i = 0; i < 4; ++i) {
         engine::RectTransform* lane = Node("Racer" + std::to_string(i), racers,
-                                           {-520.0f + 260.0f * static_cast<float>(i), kLaneY[i]}, {220, 200});
+                                           {-520.0f + 260.0f * static_cast<float>(i), kLaneY[i]}, {240, 220});
         auto* runner = lane->gameObject().AddComponent<TransitionRacerUI>();
         runner->speed = 760.0f + 90.0f * static_cast<float>((i * 7) % 4);
-        engine::RectTransform* body = Node("Body", lane, {0, 0}, {220, 200});
-        _racerImages.push_back(Fill(body, kRacerColours[i]));
+        engine::RectTransform* body = Node("Body", lane, {0, 0}, {240, 220});
+        engine::Image* image = Fill(body, kRacerColours[i]);
+        image->preserveAspect = true;
+        _racerImages.push_back(image);
+        _art.push_back({image, kRacerSprites[i % std::size(kRacerSprites)], MainKey::RemoteCommon, nullptr});
     }
-    engine::RectTransform* logo = Node("Logo", scenery, {0, 520}, {900, 500});
+    engine::RectTransform* logo = Node("Logo", scenery, {0, 520}, {980, 418});
     _animatorLogo = &logo->gameObject();
     _logoImage = Fill(logo, Color::FromBytes(0, 0, 0, 0));
-    _logoText = Label(Node("LogoText", logo, {0, 0}, {1040, 300}), "STRIDEMIX", 150,
-                      Color::FromBytes(255, 236, 120), true);
-    _logoText->enableWordWrapping = false;
+    _logoImage->preserveAspect = true;
+    engine::RectTransform* logoText = Node("LogoText", logo, {0, 0}, {1000, 220});
+    _logoText = Lettering(logoText, "STRIDEMIX", 150, gold, goldBottom, brown);
+    _art.push_back({_logoImage, "Image_Logo_Stridemix", MainKey::Init, &logoText->gameObject()});
 
-    // The hint look: a backdrop and one card per hint.
+    // The hint look: the night backdrop and one popup card per hint under a ribbon.
     engine::RectTransform* backdrop = Stretch("HintBackdrop", racer);
     _goHintBackdrop = &backdrop->gameObject();
-    Fill(backdrop, Color::FromBytes(36, 44, 96));
-    Label(Node("Loading", backdrop, {0, -760}, {900, 80}), "Loading...", 48, Color::FromBytes(200, 210, 255),
-          false);
+    _art.push_back(
+        {Fill(backdrop, Color::FromBytes(36, 44, 96)), KitSprites::Backdrop, MainKey::LocalCommon});
+    Lettering(Node("Loading", backdrop, {0, -760}, {900, 90}), "Loading...", 44, white, white, ink);
     engine::RectTransform* hints = Stretch("HintContent", racer);
     _goHintContent = &hints->gameObject();
     _hintAnimViewController = _goHintContent->AddComponent<TransitionUIHintAnimViewController>();
     std::vector<engine::GameObject*> cards;
     for (const TransitionHintCard& card : kTransitionHintCards) {
-        engine::RectTransform* c = Node(card.layerName, hints, {0, 80}, {900, 760});
+        engine::RectTransform* c = Node(card.layerName, hints, {0, 60}, {900, 760});
         c->gameObject().AddComponent<engine::CanvasGroup>();
-        Fill(c, Color::FromBytes(250, 246, 236));
-        Fill(Node("Band", c, {0, 300}, {900, 160}), Color::FromBytes(255, 190, 50));
-        Label(Node("Tip", c, {0, 300}, {860, 120}), "TIP", 64, Color::FromBytes(90, 40, 10), true);
-        Label(Node("Title", c, {0, 120}, {840, 120}), card.title, 76, Color::FromBytes(50, 40, 90), true);
+        _art.push_back({Sliced(c, Color::FromBytes(250, 246, 236)), KitSprites::Popup, MainKey::LocalCommon});
+        engine::RectTransform* ribbon = Node("Ribbon", c, {0, 380}, {560, 176});
+        _art.push_back(
+            {Sliced(ribbon, Color::FromBytes(229, 37, 51)), KitSprites::Ribbon, MainKey::LocalCommon});
+        Lettering(Node("Tip", ribbon, {0, 12}, {380, 104}), "TIP", 64, white, white,
+                  Color::FromBytes(96, 6, 16));
+        Lettering(Node("Title", c, {0, 180}, {780, 130}), card.title, 72, white, white,
+                  Color::FromBytes(30, 70, 170));
         engine::Text* body =
-            Label(Node("Text", c, {0, -120}, {780, 320}), card.text, 50, Color::FromBytes(70, 64, 60), false);
+            Label(Node("Text", c, {0, -60}, {760, 300}), card.text, 48, Color::FromBytes(80, 56, 40), false);
         body->enableWordWrapping = true;
+        body->enableAutoSizing = true;
+        body->fontSizeMax = 48;
+        body->fontSizeMin = 28;
         c->gameObject().SetActive(false);
         cards.push_back(&c->gameObject());
     }
     _hintAnimViewController->SetLayers(std::move(cards));
 
-    // The splash of a reset.
+    // The splash of a reset: the night backdrop and the name.
     engine::RectTransform* splash = Stretch("SplashTransitionContainer", content);
     _goSplashTransitionContainer = &splash->gameObject();
-    Fill(splash, Color::FromBytes(24, 74, 46));
-    Label(Node("SplashLogo", splash, {0, 0}, {1040, 300}), "STRIDEMIX", 150, Color::FromBytes(255, 236, 120),
-          true)
-        ->enableWordWrapping = false;
+    _art.push_back({Fill(splash, Color::FromBytes(24, 74, 46)), KitSprites::Backdrop, MainKey::LocalCommon});
+    Lettering(Node("SplashLogo", splash, {0, 0}, {1000, 220}), "STRIDEMIX", 150, gold, goldBottom, brown);
 
     engine::RectTransform* appear = Node("Appear", content, {0, 0}, {0, 0});
     _goAppear = &appear->gameObject();
@@ -192,6 +207,15 @@ void TransitionUI::Build() {
     _goDisappear = &disappear->gameObject();
 
     _goContent->SetActive(false);
+
+    std::vector<std::string> early;
+    for (const CurtainArt& a : _art)
+        if (Early(a))
+            early.push_back(a.sprite);
+    std::string why;
+    if (!_startupArt.Open({MainKey::Init, MainKey::LocalCommon}, &why))
+        engine::Console::Warning("TransitionUI: the curtain keeps its stand-ins for what is missing: " + why);
+    _startupArt.Prefetch(early);
 }
 
 void TransitionUI::SetAlpha(float alpha) {
@@ -229,7 +253,13 @@ void TransitionUI::BuildStates() {
         racingLook();
         _goAppear->SetActive(false);
         _goDisappear->SetActive(true);
-        SetAlpha(1.0f - t / kDisappearSeconds);
+        // The logo shrinks away first, so its lettering never shows through over the titles of the
+        // screen coming in; then the rest fades.
+        const float out = std::clamp(t / kLogoOutSeconds, 0.0f, 1.0f);
+        const float s = 1.0f - out * out;
+        _animatorLogo->transform().SetLocalScale({s, s, 1});
+        SetAlpha(t < kLogoOutSeconds ? 1.0f
+                                     : 1.0f - (t - kLogoOutSeconds) / (kDisappearSeconds - kLogoOutSeconds));
     };
     disappear.events = {{kDisappearSeconds, [this] { OnDisappearAnimationFinished(); }}};
     _animator->AddState(std::move(disappear));
@@ -266,30 +296,76 @@ void TransitionUI::BuildStates() {
     _animator->AddState(std::move(hintDisappear));
 }
 
-void TransitionUI::DressUp() {
-    // The art comes from the common groups, which are loaded by the first transition.
-    if (_dressed)
+void TransitionUI::Update() {
+    PrepareArt();
+}
+
+bool TransitionUI::Early(const CurtainArt& a) const {
+    return a.group == MainKey::Init || a.group == MainKey::LocalCommon;
+}
+
+void TransitionUI::PutOn(CurtainArt& a, std::shared_ptr<engine::Sprite> sprite) {
+    a.on = true;
+    a.record = nullptr;
+    if (!sprite)
         return;
+    a.image->SetSprite(std::move(sprite));
+    a.image->SetColor(Color::FromBytes(255, 255, 255));
+    if (a.standIn)
+        a.standIn->SetActive(false);
+}
+
+bool TransitionUI::PrepareArt() {
+    // Each image is decoded on a worker thread and put on only once decoded, so no frame decodes: the
+    // shipped groups' art from the start, the racers once the resource service has their group. A
+    // transition that comes first puts on what is there at once (DressUp).
+    if (_dressed)
+        return true;
+    if (_startupArt.Ready())
+        for (CurtainArt& a : _art)
+            if (!a.on && Early(a))
+                PutOn(a, _startupArt.Sprite(a.sprite));
     ServiceContainer* services = ServiceContainer::Instance();
     ResourceService* resource = services ? services->Resource() : nullptr;
-    if (!resource || !resource->IsReady())
+    if (!resource || !resource->IsReady() || !resource->Adapter())
+        return false;
+    if (!_artRequested) {
+        _artRequested = true;
+        for (CurtainArt& a : _art) {
+            if (a.on || Early(a) || !resource->Adapter()->IsGroupLoaded(a.group))
+                continue;
+            a.record = ResourceServiceExtensions::GetSprite(*resource, a.sprite, a.group);
+            if (a.record && a.record->image() && !a.record->image()->rendererData() &&
+                std::find(_artPaths.begin(), _artPaths.end(), a.record->image()->path()) == _artPaths.end())
+                _artPaths.push_back(a.record->image()->path());
+        }
+        engine::ImageDecodeQueue::PrefetchMore(_artPaths);
+    }
+    for (const std::string& path : _artPaths)
+        if (engine::ImageDecodeQueue::IsDecoding(path))
+            return false;
+    DressUp();
+    return _dressed;
+}
+
+void TransitionUI::DressUp() {
+    if (_dressed)
+        return;
+    for (CurtainArt& a : _art)
+        if (!a.on && Early(a))
+            PutOn(a, _startupArt.Sprite(a.sprite));
+    ServiceContainer* services = ServiceContainer::Instance();
+    ResourceService* resource = services ? services->Resource() : nullptr;
+    if (!resource || !resource->IsReady() || !resource->Adapter())
         return;
     _dressed = true;
-    for (std::size_t i = 0; i < _racerImages.size(); ++i)
-        if (auto sprite = engine::AssetSprites::Get(ResourceServiceExtensions::GetSprite(
-                *resource, kRacerSprites[i % std::size(kRacerSprites)], MainKey::RemoteCommon))) {
-            _racerImages[i]->SetSprite(std::move(sprite));
-            _racerImages[i]->SetColor(Color::FromBytes(255, 255, 255));
-            _racerImages[i]->preserveAspect = true;
-        }
-    if (resource->Adapter() && resource->Adapter()->IsGroupLoaded(MainKey::Init))
-        if (auto logo = engine::AssetSprites::Get(
-                ResourceServiceExtensions::GetSprite(*resource, "Image_Logo_Stridemix", MainKey::Init))) {
-            _logoImage->SetSprite(std::move(logo));
-            _logoImage->SetColor(Color::FromBytes(255, 255, 255));
-            _logoImage->preserveAspect = true;
-            _logoText->gameObject().SetActive(false);
-        }
+    for (CurtainArt& a : _art) {
+        if (a.on)
+            continue;
+        if (!a.record && resource->Adapter()->IsGroupLoaded(a.group))
+            a.record = ResourceServiceExtensions::GetSprite(*resource, a.sprite, a.group);
+        PutOn(a, engine::AssetSprites::Get(a.record));
+    }
 }
 
 const std::string& TransitionUI::CurrentScene() const {

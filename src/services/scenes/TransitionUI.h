@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetRecords.h"
 #include "engine/core/Component.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZExtensions.h"
+#include "services/assets/EarlyArt.h"
 #include "services/scenes/TimelineAnimator.h"
 #include "services/scenes/TransitionUIHintAnimViewController.h"
 
@@ -85,12 +87,35 @@ public:
     const std::string& CachedScene() const { return _cachedScene; }
     std::vector<TransitionRacerUI*> Racers() const;
 
+    // Whether the curtain's art is on (until then it shows stand-in colours). Starts decoding the art
+    // once its groups are loaded and puts it on when decoded; true once it is on.
+    bool PrepareArt();
+    bool IsDressed() const { return _dressed; }
+    // The art of the shipped groups (the start-up sky and logo, the kit), read when the curtain is
+    // built and decoded off the main thread; the loading screen shares it, so each image decodes once.
+    EarlyArt& StartupArt() { return _startupArt; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
-    bool WantsUpdate() const override { return false; }
+    void Update() override;
+    bool WantsUpdate() const override { return !_dressed; }
 
 private:
+    // An image of the curtain and the sprite it shows from its group; the stand-in goes when it is on.
+    // The shipped groups' art comes through the curtain's early art, the rest through the resource
+    // service once its group is loaded.
+    struct CurtainArt {
+        engine::Image* image = nullptr;
+        std::string sprite;
+        std::string group;
+        engine::GameObject* standIn = nullptr;
+        engine::SpritePtr record = nullptr;
+        bool on = false;
+    };
+    void PutOn(CurtainArt& a, std::shared_ptr<engine::Sprite> sprite);
+    bool Early(const CurtainArt& a) const;
+
     void Build();
     void BuildStates();
     void DressUp();
@@ -118,6 +143,10 @@ private:
     TimelineAnimator* _animator = nullptr;
     TransitionUIHintAnimViewController* _hintAnimViewController = nullptr;
     std::vector<engine::Image*> _racerImages;
+    std::vector<CurtainArt> _art;
+    std::vector<std::string> _artPaths;
+    bool _artRequested = false;
+    EarlyArt _startupArt;
     bool _dressed = false;
 
     bool _isTransitionActive = false;

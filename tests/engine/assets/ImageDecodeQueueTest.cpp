@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "engine/render/Texture.h"
 #include "support/engine/TempDir.h"
@@ -93,6 +94,25 @@ TEST_F(ImageDecodeQueueTest, AFileThatCannotBeReadSaysWhyAndANewListLetsTheOldGo
     SDL_Surface* s = ImageDecodeQueue::Take(b);
     EXPECT_TRUE(s);
     SDL_FreeSurface(s);
+}
+
+TEST_F(ImageDecodeQueueTest, MoreFilesAskedForKeepTheEarlierOnesAndSayWhileTheyAreDecoding) {
+    const std::string a = WritePng(dir / "a.png", 64, 64), b = WritePng(dir / "b.png", 32, 32);
+    ImageDecodeQueue::Prefetch({a});
+    ImageDecodeQueue::PrefetchMore({b, a});
+    EXPECT_EQ(ImageDecodeQueue::waiting(), 2u);
+    // Stepped, not slept: each check gives the workers the lock in between.
+    for (int i = 0; i < 10000000 && ImageDecodeQueue::decoding() > 0; ++i)
+        std::this_thread::yield();
+    ASSERT_EQ(ImageDecodeQueue::decoding(), 0u);
+    for (const std::string& path : {a, b}) {
+        EXPECT_FALSE(ImageDecodeQueue::IsDecoding(path)) << "decoded";
+        SDL_Surface* s = ImageDecodeQueue::Take(path);
+        EXPECT_TRUE(s) << path << ": kept by the second request";
+        SDL_FreeSurface(s);
+    }
+    EXPECT_FALSE(ImageDecodeQueue::IsDecoding(a)) << "taken";
+    EXPECT_FALSE(ImageDecodeQueue::IsDecoding(dir / "never.png")) << "never asked for";
 }
 
 }  // namespace

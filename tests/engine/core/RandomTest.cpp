@@ -34,6 +34,30 @@ TEST(Random, IntRangeExcludesHiAndDegenerateBoundsGiveLo) {
     }
 }
 
+// Saved replays and `--seed` runs depend on every integer draw staying what it was, rejections included:
+// the values below were drawn before the range lost its divisions, from spans small and large, and from
+// spans of 2^31 + 1, where about every other draw is rejected.
+TEST(Random, IntRangeDrawsStayAsRecorded) {
+    struct Case {
+        int lo, hi;
+        int expected[6];
+    };
+    const Case cases[] = {
+        {0, 6, {4, 4, 1, 0, 2, 2}},
+        {0, 64, {53, 19, 41, 7, 8, 46}},
+        {-3, 1000, {49, 80, 417, 758, 306, 20}},
+        {0, INT_MAX, {1331670898, 1726245783, 640831542, 1305622693, 836073465, 1798143630}},
+        {INT_MIN, INT_MAX, {-85810042, -2135689321, 9937682, -1115163263, 45940347, 365770406}},
+        {-1073741825, 1073741824, {-509385465, -516609153, -828765165, -81017297, -525047805, 89275715}},
+        {INT_MIN, 1, {-722292737, -405742381, -661455799, -380284198, -598168363, -182505415}},
+    };
+    RandomSource r(2024);
+    for (const Case& c : cases)
+        for (int expected : c.expected)
+            ASSERT_EQ(r.Range(c.lo, c.hi), expected) << c.lo << ".." << c.hi;
+    EXPECT_EQ(r.NextU32(), 131321181u) << "as many draws were taken";
+}
+
 TEST(Random, FloatRangeIncludesBothEnds) {
     // Seeds whose first draw is the lowest and the highest possible one.
     EXPECT_EQ(RandomSource(24296686).Range(2.0f, 5.0f), 2.0f);

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/render/PixelFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -59,6 +60,30 @@ TEST_F(DrawOrderTest, SortingLayerThenOrderThenHierarchy) {
     blue->gameObject().SetActive(false);
     Draw();
     EXPECT_EQ(At(540, 960), kGreen);
+}
+
+TEST_F(DrawOrderTest, WithDrawingOffFramesRunButNothingIsDrawn) {
+    // Put back even when a check below fails, so later tests draw.
+    struct DrawingBackOn {
+        ~DrawingBackOn() { Painter::SetDrawing(true); }
+    } backOn;
+    SpriteRenderer* red = Square("Red", {1, 0, 0, 1}, "Default", 0);
+    Draw();
+    ASSERT_EQ(At(540, 960), kRed);
+
+    Painter::SetDrawing(false);
+    EXPECT_FALSE(Painter::active());
+    Draw();
+    Painter::FillRect(Rect(500, 900, 100, 100), {0, 1, 0, 1});
+    EXPECT_EQ(At(540, 960), kBlack) << "the frame was cleared, and neither the sprite nor the fill drawn";
+    red->transform().SetPosition({1, 0, 0});
+    Draw();
+
+    Painter::SetDrawing(true);
+    EXPECT_TRUE(Painter::active());
+    Draw();
+    EXPECT_EQ(At(640 + 5, 960), kRed) << "the sprite moved while nothing was drawn, and is drawn there";
+    EXPECT_EQ(At(500, 960), kBlack) << "and no longer where it stood";
 }
 
 TEST_F(DrawOrderTest, SpritesFollowTheirTransformAndPivot) {

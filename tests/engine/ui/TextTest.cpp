@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UIMesh.h"
 
 namespace engine {
 namespace {
@@ -162,6 +165,43 @@ TEST_F(TextTest, GlyphCheckAndCache) {
     EXPECT_GE(g.page, 0);
     EXPECT_FALSE(g.pixels.empty());
     EXPECT_EQ(&font->RasterGlyph(33, U'Q'), &g) << "drawn once, then reused";
+}
+
+TEST_F(TextTest, AnOutlineAndAShadowAreDrawnUnderTheLettersAndFadeWithThem) {
+    Text* t = MakeText({600, 200}, "AB");
+    t->SetFontSize(60);
+    t->SetColor(Color::FromBytes(255, 255, 255, 128));
+    auto quads = [&](std::vector<Color>* colours) {
+        UIMesh mesh;
+        t->PopulateMesh(mesh);
+        std::size_t n = 0;
+        for (std::size_t b = 0; b < mesh.batchCount(); ++b)
+            for (std::size_t i = 0; i < mesh.batch(b).vertices.size(); i += 4, ++n)
+                if (colours)
+                    colours->push_back(mesh.batch(b).vertices[i].color);
+        return n;
+    };
+    ASSERT_EQ(quads(nullptr), 2u) << "plain text: one quad a letter";
+
+    t->outlineWidth = 4;
+    t->outlineColor = Color::FromBytes(20, 10, 40);
+    t->shadowColor = Color::FromBytes(0, 0, 0, 100);
+    t->shadowOffset = {0, -6};
+    std::vector<Color> colours;
+    const std::size_t n = quads(&colours);
+    // A ring of twelve for the shadow, twelve and twelve more for the outline, then the face.
+    ASSERT_EQ(n, 2u * (12 + 12 + 12 + 1));
+    // The face comes last, so it lies on top, in its own colour.
+    EXPECT_EQ(colours[n - 1], t->color());
+    EXPECT_EQ(colours[n - 2], t->color());
+    // The outline takes the text's alpha; the shadow's copies add up to about its own alpha.
+    const Color outline = colours[n - 3];
+    EXPECT_NEAR(outline.r, 20 / 255.0f, 1e-3f);
+    EXPECT_NEAR(outline.a, 128 / 255.0f, 1e-3f);
+    const float each = colours.front().a / (128 / 255.0f);
+    EXPECT_NEAR(1 - std::pow(1 - each, 5.0f), 100 / 255.0f, 1e-3f);
+    // Neither changes where the letters go.
+    EXPECT_EQ(t->layout().width, Width("AB", 60));
 }
 
 }  // namespace

@@ -4,15 +4,18 @@
 
 #include <cstdlib>
 #include <set>
+#include <thread>
 
 #include "data/config/Config.h"
 #include "engine/anim/Tweens.h"
+#include "engine/assets/ImageDecodeQueue.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
 #include "services/scenes/SceneController.h"
@@ -118,6 +121,28 @@ TEST_F(Curtain, KilledTweensAndAPausedGameDoNotHoldTheCurtainAndARestartCallsBac
     EXPECT_EQ(second, 1);
 }
 
+TEST_F(Curtain, TheStartUpArtIsDecodedOffTheMainThreadAndPutOnOnlyOnceEveryImageIsReady) {
+    if (!curtain->StartupArt().Find("Image_Background_Init"))
+        GTEST_SKIP() << "the asset groups are not baked next to the tests";
+    engine::Transform* scenery =
+        curtain->transform().Find("Content")->Find("RacerTransitionContainer")->Find("RacingScenery");
+    auto* sky = scenery->gameObject().GetComponent<engine::Image>();
+    engine::GameObject* turf = &scenery->Find("Turf")->gameObject();
+    // Stand-ins while the images decode: nothing is put on half-way.
+    if (!curtain->StartupArt().Ready()) {
+        EXPECT_EQ(sky->sprite(), nullptr);
+        EXPECT_TRUE(turf->activeSelf());
+    }
+    EXPECT_GT(engine::ImageDecodeQueue::waiting(), 0u) << "asked for on worker threads when built";
+    while (!curtain->StartupArt().Ready())
+        std::this_thread::yield();
+    Frames(1);
+    ASSERT_NE(sky->sprite(), nullptr);
+    EXPECT_EQ(sky->sprite()->rect().width, 1080);
+    EXPECT_FALSE(turf->activeSelf()) << "the stand-in turf goes with the art on";
+    EXPECT_FALSE(curtain->IsDressed()) << "the racers wait for their group";
+}
+
 TEST_F(Curtain, HintCardsComeFromTheListOfWhereThePlayerIsGoing) {
     auto layers = [](const std::vector<TransitionHintAnimationType>& list) {
         std::set<std::string> names;
@@ -175,6 +200,13 @@ protected:
     }
 };
 
+// The curtain's art is baked and may be redrawn: the checks are of what a player sees there (a blue
+// sky over green turf, a blue-violet night behind a cream card under a red ribbon), not exact pixels.
+struct Rgb {
+    int r, g, b;
+    explicit Rgb(std::uint32_t p) : r((p >> 16) & 0xFF), g((p >> 8) & 0xFF), b(p & 0xFF) {}
+};
+
 TEST_F(CurtainPixels, TheRacingLookAndAHintCardCoverTheScreen) {
     int covered = 0;
     curtain->StartTransition([&] { ++covered; }, false, false);
@@ -182,8 +214,9 @@ TEST_F(CurtainPixels, TheRacingLookAndAHintCardCoverTheScreen) {
         Frames(1);
     Frames(1);
     Shot("curtain-racing");
-    EXPECT_EQ(At(540, 1800), 0x5CAAE6u);  // the sky above the track
-    EXPECT_EQ(At(5, 870), 0x3A8C3Eu);     // the turf
+    const Rgb sky(At(540, 1800)), turf(At(5, 870));
+    EXPECT_TRUE(sky.b > 180 && sky.b > sky.r + 60) << std::hex << At(540, 1800);
+    EXPECT_TRUE(turf.g > turf.r + 40 && turf.g > turf.b + 40) << std::hex << At(5, 870);
 
     Transition("02 - Lobby");
     framework::ZExtensions::SeedRng(1);
@@ -193,9 +226,10 @@ TEST_F(CurtainPixels, TheRacingLookAndAHintCardCoverTheScreen) {
         Frames(1);
     Frames(1);
     Shot("curtain-hint-" + curtain->HintView()->CurrentLayerName());
-    EXPECT_EQ(At(30, 1800), 0x242C60u);   // the backdrop
-    EXPECT_EQ(At(540, 700), 0xFAF6ECu);   // the card
-    EXPECT_EQ(At(120, 1340), 0xFFBE32u);  // its band
+    const Rgb night(At(30, 1800)), card(At(540, 700)), ribbon(At(330, 1400));
+    EXPECT_TRUE(night.b > night.r && night.r > night.g && night.b > 90) << std::hex << At(30, 1800);
+    EXPECT_TRUE(card.r > 235 && card.g > 215 && card.b > 170) << std::hex << At(540, 700);
+    EXPECT_TRUE(ribbon.r > 180 && ribbon.g < 90 && ribbon.b < 100) << std::hex << At(330, 1400);
 }
 
 }  // namespace

@@ -170,23 +170,43 @@ bool BoardTileGrid::RewriteCopiesInPlace(const BoardTileGrid& source) {
         BoardTileData& slot = slots[cell];
         if (!tile || tile->_handle == BoardTileData::kNoHandle || to[cell] != &slot)
             return false;
-        if (!slot.SameDataAs(*tile)) {
-            handlesChanged |= slot._handle != tile->_handle;
-            slot = *tile;
-        }
+        // What `slot = *tile` does, field by field: the plain values are stored outright, which costs less
+        // than comparing them first, and the id and the kind only when they differ.
+        handlesChanged |= slot._handle != tile->_handle;
+        slot.IndexData = tile->IndexData;
+        slot.Scale = tile->Scale;
+        slot.Position = tile->Position;
+        slot.State = tile->State;
+        slot.ConvertToSpecialTile = tile->ConvertToSpecialTile;
+        slot._handle = tile->_handle;
+        if (!SameBoardTileId(slot.Id, tile->Id)) [[unlikely]]
+            slot.Id = tile->Id;
+        if (slot.ConfigData != tile->ConfigData) [[unlikely]]
+            slot.ConfigData = tile->ConfigData;
         if (slot.StateChangedEvent.HasSubscribers())
             DropSubscribers(slot);
     }
     if (!handlesChanged)
         return true;
-    // The handle table and counter as the full copy works them out.
-    std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
-    std::uint32_t nextHandle = 0;
+    // The handle table and counter as the full copy works them out (every slot has a handle here): the
+    // counter past the highest handle, the table grown to the highest handle below the limit, and each
+    // such handle at the last cell holding it. Sized first, so the second pass writes without checks.
     const std::size_t handleLimit = HandleLimit(cellCount);
+    std::uint32_t nextHandle = 0;
+    std::size_t tableSize = _cellOfHandle.size();
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
         const std::uint32_t handle = slots[cell]._handle;
         nextHandle = std::max(nextHandle, handle + 1);
-        NoteCellOfHandle(_cellOfHandle, handle, cell, handleLimit);
+        if (handle < handleLimit)
+            tableSize = std::max<std::size_t>(tableSize, std::size_t{handle} + 1);
+    }
+    std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
+    _cellOfHandle.resize(tableSize, -1);
+    std::int32_t* const table = _cellOfHandle.data();
+    for (std::size_t cell = 0; cell < cellCount; ++cell) {
+        const std::uint32_t handle = slots[cell]._handle;
+        if (handle < handleLimit)
+            table[handle] = static_cast<std::int32_t>(cell);
     }
     _nextHandle = nextHandle;
     return true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <set>
@@ -13,6 +14,7 @@
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardHelper.h"
 #include "game/rules/board/BoardTestSupport.h"
+#include "game/rules/board/BoardTileIds.h"
 #include "game/rules/board/Match3BoardGenerator.h"
 
 namespace {
@@ -46,6 +48,24 @@ protected:
     EngineBoardRandomSource engineRange{engineSource}, shared{sharedSource};
     Match3BoardGenerator generator{Kinds(), {engineRange, shared}};
 };
+
+TEST(BoardTile, NewIdsAreFifteenHexDigitsAndNeverRepeat) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string id = NewBoardTileId();
+        ASSERT_EQ(id.size(), 15u);
+        ASSERT_EQ(std::strlen(id.c_str()), 15u) << "the text ends where the id does";
+        ASSERT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        ASSERT_TRUE(seen.insert(id).second) << id << " came twice";
+    }
+    // Every digit turns up in every place, so no place is stuck (a letter lost, a digit doubled).
+    for (std::size_t place = 0; place < 15; ++place) {
+        std::set<char> digits;
+        for (const std::string& id : seen)
+            digits.insert(id[place]);
+        EXPECT_EQ(digits.size(), 16u) << "place " << place;
+    }
+}
 
 TEST(BoardTile, SetStateAlwaysRaisesAndDirectAssignmentNever) {
     BoardTileData tile("a", Plain(BoardTileColorType::Red), {1, 2}, BoardTileState::Idle);

@@ -22,10 +22,12 @@ constexpr Vec2 kPanelSize{920, 1300};
 constexpr Vec2 kPictureAt{0, 250};
 constexpr Vec2 kPictureSize{780, 520};
 constexpr Vec2 kRatingAt{0, -60};
-constexpr float kStatsTop = -160;
-constexpr float kStatsPitch = 96;
-constexpr Vec2 kStaminaAt{0, -450};
-constexpr Vec2 kBottomAt{0, -570};
+// The lock sits on the card's top right corner.
+constexpr Vec2 kLockAt{170, 215};
+constexpr float kStatsTop = -150;
+constexpr float kStatsPitch = 88;
+constexpr Vec2 kStaminaAt{0, -420};
+constexpr Vec2 kBottomAt{0, -535};
 constexpr const char* kReachToUnlock = "Reach to Unlock\n{0} <sprite=0>";
 constexpr const char* kAlreadyInUse = "IN USE";
 constexpr const char* kCheckDailyDeals = "Find this horse in the Daily Deals";
@@ -115,20 +117,18 @@ void HorseSelectionPopup::Build(engine::Transform* parent, const presentation::K
     if (!kit.Icon(frame, "Image_Framed_Background_" + rarity)->sprite())
         kit.Panel(frame, KitPanel::Inset);
     engine::RectTransform* picture = KitFactory::Node(
-        _look.skeleton ? "SkeletonAnimationRacer" : "ImgCurrentHorse", frame, {0, -10}, {500, 500});
+        _look.skeleton ? "SkeletonAnimationRacer" : "ImgCurrentHorse", frame, {0, -10}, {400, 400});
     engine::Image* horseImage = kit.Icon(picture, "Image_Horse_" + skin + "_Large");
     if (_look.staticPicture) {
         engine::RectTransform* shadow =
-            KitFactory::Node("ImgCurrentHorseShadow", frame, {16, -26}, {500, 500});
+            KitFactory::Node("ImgCurrentHorseShadow", frame, {14, -24}, {400, 400});
         shadow->SetSiblingIndex(picture->GetSiblingIndex());
         engine::Image* s = kit.Icon(shadow, "Image_Horse_" + skin + "_Large");
         s->SetColor(engine::Color::FromBytes(10, 6, 30, 120));
         horseImage->SetColor(engine::Color::FromBytes(255, 255, 255, 235));
     }
     if (_look.lock)
-        kit.Icon(KitFactory::Node("ImgLock", frame, {kPictureSize.x * 0.5f - 80, kPictureSize.y * 0.5f - 80},
-                                  {120, 120}),
-                 "Image_Badge_Lock");
+        kit.Icon(KitFactory::Node("ImgLock", frame, kLockAt, {120, 120}), "Image_Badge_Lock");
 
     // Rating and statistics.
     const int rating = config ? config->HorseOverallRating : 0;

@@ -1,8 +1,15 @@
-// Draws an empty board at its place on the play screen, headless into a PNG: the background squares of
-// a board of the given size in the shades of one derby theme, over the game scene's backdrop, with the
-// baked art of the game scene's group. For looking at the board's geometry and colours before the
-// game scene's play screen stands.
+// Draws a board at its place on the play screen, headless into PNGs: the background squares of a board
+// of the given size in the shades of one derby theme, over the game scene's backdrop, with the baked art
+// of the game scene's group. For looking at the board's geometry, colours and motion before the game
+// scene's play screen stands.
+//
+// Without --tiles it draws the empty board. With --tiles the board's own controller plays a generated
+// board (one bomb, one arrow and one thunder among its plain tiles) dropping in as at a round's start, on
+// a stepped clock: --at takes the moments to draw (each to <out>_<milliseconds>ms.png) and --idle-out a
+// frame where a special tile is in the middle of its idle bounce.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,10 +18,12 @@
 #include <SDL.h>
 
 #include "app/shell/CommandLine.h"
+#include "data/config/board/BoardScriptableConfigDataObject.h"
 #include "data/config/derby/DerbyThemeConfigData.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Paths.h"
@@ -22,11 +31,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/core/EventBusService.h"
+#include "framework/core/ZMono.h"
 #include "framework/data/ZJson.h"
+#include "game/rules/board/BoardData.h"
+#include "game/rules/board/BoardRandom.h"
+#include "game/rules/board/BoardTileConfigDataSet.h"
+#include "game/rules/board/Match3BoardGenerator.h"
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/BoardHelper.h"
 #include "presentation/board/BoardLayout.h"
 #include "presentation/board/background/BoardTileBackgroundController.h"
+#include "presentation/board/board/BoardController.h"
+#include "presentation/board/pools/GamePoolBehaviour.h"
+#include "presentation/board/tiles/BoardTileView.h"
 #include "services/assets/MainKey.h"
 
 namespace {
@@ -69,6 +87,157 @@ bool ReadTheme(const std::string& environment, DerbyThemeColorData& out, std::st
     return false;
 }
 
+// Every tile kind with its baked picture, as the tile-kind files name them.
+BoardTileConfigDataSet TileKinds() {
+    static const char* kColors[] = {"Red", "Green", "Blue", "Yellow", "Purple", "Orange"};
+    BoardTileConfigDataSet set;
+    for (int c = 0; c < kBoardTileColorTypeCount; ++c) {
+        const auto color = static_cast<BoardTileColorType>(c);
+        const std::string name = kColors[c];
+        auto plain = std::make_shared<DefaultBoardTileScriptableConfigData>();
+        plain->TileSprite = "Image_BoardTile_Default_" + name + "_Medium";
+        auto horizontal = std::make_shared<ArrowBoardTileScriptableConfigData>();
+        horizontal->TileSprite = "Image_BoardTile_Arrow_Horizontal_" + name;
+        auto vertical = std::make_shared<ArrowBoardTileScriptableConfigData>();
+        vertical->ArrowType = BoardTileArrowType::Vertical;
+        vertical->TileSprite = "Image_BoardTile_Arrow_Vertical_" + name;
+        auto bomb = std::make_shared<BombBoardTileScriptableConfigData>();
+        bomb->TileSprite = "Image_BoardTile_Bomb_" + name;
+        auto thunder = std::make_shared<ThunderBoardTileScriptableConfigData>();
+        thunder->TileSprite = "Image_BoardTile_Thunder_" + name;
+        plain->TileColorType = horizontal->TileColorType = vertical->TileColorType = bomb->TileColorType =
+            thunder->TileColorType = color;
+        set.Add(plain);
+        set.Add(horizontal);
+        set.Add(vertical);
+        set.Add(bomb);
+        set.Add(thunder);
+    }
+    return set;
+}
+
+std::string ShotName(const std::string& out, double seconds) {
+    const std::string stem =
+        out.size() > 4 && out.substr(out.size() - 4) == ".png" ? out.substr(0, out.size() - 4) : out;
+    return stem + "_" + std::to_string(static_cast<int>(seconds * 1000 + 0.5)) + "ms.png";
+}
+
+// Plays a generated board dropping in through the board's own controller, drawing the moments asked for.
+int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpritePtr& square, int columns,
+              int rows, std::uint64_t seed, const std::string& out, std::vector<double> at,
+              const std::string& idleOut) {
+    constexpr double kFrame = 1.0 / 60;
+    engine::Random::InitState(seed);
+    engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
+    framework::EventBusService bus;
+    bus.Build();
+    presentation::BoardTileView::SetSpriteLookup(
+        [&assets](const std::string& name) { return FindSprite(assets, name); });
+    const BoardTileConfigDataSet kinds = TileKinds();
+
+    // Generated as a derby's board is, every tile waiting to drop in, with a few special tiles in it.
+    auto asset = std::make_shared<BoardScriptableConfigDataObject>();
+    asset->Id = "board_preview";
+    asset->DimensionsData = {columns, rows};
+    asset->BoardWillBeCreatedInGame = true;
+    asset->SectionMinTileCount = 3;
+    asset->TileColorTypePercentage = {{BoardTileColorType::Red, 20},
+                                      {BoardTileColorType::Green, 20},
+                                      {BoardTileColorType::Blue, 20},
+                                      {BoardTileColorType::Yellow, 20},
+                                      {BoardTileColorType::Purple, 20}};
+    engine::RandomSource source(seed);
+    EngineBoardRandomSource range(source);
+    Match3BoardGenerator generator(kinds, {range, range});
+    auto board = std::make_shared<BoardData>(asset, true, generator);
+    const BoardTileGrid& grid = board->CurrentTileDataArray;
+    std::vector<BoardTileData*> special;
+    auto make = [&](int c, int r, auto kind) {
+        if (BoardTileData* tile = grid.At(c, r)) {
+            tile->SetConfigData(kind(tile->TileColorType()));
+            special.push_back(tile);
+        }
+    };
+    make(1, 1, [&](BoardTileColorType color) { return kinds.GetBombTileConfigData(color); });
+    make(columns / 2, rows / 2, [&](BoardTileColorType color) {
+        return kinds.GetArrowTileConfigData(color, BoardTileArrowType::Horizontal);
+    });
+    make(columns - 2, rows - 2,
+         [&](BoardTileColorType color) { return kinds.GetThunderTileConfigData(color); });
+
+    auto copies = std::make_shared<framework::ObjectPoolData>();
+    const engine::SpritePtr tileSprite = FindSprite(assets, "Image_BoardTile_Default_Red_Medium");
+    copies->objectToPool = [tileSprite] { return presentation::BoardTileView::BuildTemplate(tileSprite); };
+    copies->amountToPool = columns * rows;
+    auto* pool = engine::GameObject::Create("BoardTilePool")
+                     ->AddComponent<GamePoolBehaviour<presentation::BoardTileView>>(copies);
+
+    BoardServices services;
+    services.TakeTileView = [pool] { return pool->ActivateItem(); };
+    services.MakeBackgroundView = [square](engine::Transform* parent) {
+        engine::GameObject* go = BoardTileBackgroundView::BuildTemplate(square);
+        go->transform().SetParent(parent, false);
+        return go->GetComponent<BoardTileBackgroundView>();
+    };
+    services.CellSize = square->size();
+    services.IsCoreTutorialComplete = [] { return true; };
+    services.EventBus = &bus;
+    services.PlayHaptic = [](app::HapticPreset) {};
+    services.PlaySfx = [](const std::string&) {};
+    BoardController controller;
+    controller.Init(std::make_shared<BoardModel>(std::make_shared<BoardModelData>(board, services)),
+                    BoardView::BuildTemplate()->GetComponent<BoardView>());
+    bool settled = false;
+    controller.BoardShiftCompletedEvent.Add(
+        [&settled](BoardController*, const framework::ZEventArgs&) { settled = true; });
+    controller.Show();
+    controller.MatchStateChanged(MatchState::InitialBoardShift);
+
+    int status = 0;
+    auto shoot = [&status](const std::string& file, const std::string& what) {
+        std::string error;
+        if (!engine::Display::SaveScreenshot(file, &error)) {
+            std::fprintf(stderr, "board-preview: %s\n", error.c_str());
+            status = 1;
+        } else {
+            std::printf("board-preview: wrote %s (%s)\n", file.c_str(), what.c_str());
+        }
+    };
+    std::sort(at.begin(), at.end());
+    double now = 0;
+    std::size_t next = 0;
+    // Long enough for the drop and for every special tile's first idle bounce (3 to 7 s in).
+    const double end = std::max(at.empty() ? 0.0 : at.back(), idleOut.empty() ? 0.0 : 8.0);
+    bool idleShot = idleOut.empty();
+    while (now < end + 1e-9 && (next < at.size() || !idleShot)) {
+        engine::Application::Step(1, kFrame);
+        now += kFrame;
+        for (; next < at.size() && at[next] <= now + 1e-9; ++next)
+            shoot(ShotName(out, at[next]),
+                  "t = " + std::to_string(at[next]) + " s" + (settled ? ", settled" : ", dropping in"));
+        if (!idleShot && settled) {
+            for (BoardTileData* tile : special) {
+                BoardTileController* shown = controller.FindTileController(*tile);
+                presentation::BoardTileView* view = shown ? shown->ShownView() : nullptr;
+                // Caught near the deepest squash of its bounce.
+                if (view && std::abs(view->Content()->localScale().x - 1) > 0.3f) {
+                    shoot(idleOut, std::string(ToString(tile->TileType())) +
+                                       " tile idling at t = " + std::to_string(now) + " s");
+                    idleShot = true;
+                    break;
+                }
+            }
+        }
+    }
+    if (!idleShot) {
+        std::fprintf(stderr, "board-preview: no special tile bounced within %.1f s\n", end);
+        status = 1;
+    }
+    controller.DeInit();
+    presentation::BoardTileView::SetSpriteLookup({});
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,6 +250,16 @@ int main(int argc, char** argv) {
     cli.add_option("--columns", columns, "Columns of the board")->check(app::CommandLine::Number(1, 12));
     cli.add_option("--rows", rows, "Rows of the board")->check(app::CommandLine::Number(1, 12));
     cli.add_option("--theme", environment, "The derby theme's environment: Day, Sand, Dawn or Night");
+    bool tiles = false;
+    std::vector<double> at;
+    std::string idleOut;
+    std::uint64_t seed = 1;
+    cli.add_flag("--tiles", tiles, "Play a generated board dropping in, with its tiles");
+    cli.add_option("--at", at, "With --tiles: seconds after the drop starts at which to draw")
+        ->check(CLI::Range(0.0, 30.0));
+    cli.add_option("--idle-out", idleOut,
+                   "With --tiles: PNG of a special tile in the middle of its idle bounce");
+    cli.add_option("--seed", seed, "With --tiles: the seed of the board and its motion");
     if (auto status = app::CommandLine::Parse(cli, argc, argv, "board-preview"))
         return *status;
 
@@ -146,31 +325,38 @@ int main(int argc, char** argv) {
             backingRenderer->SetSprite(engine::AssetSprites::Get(backing));
             backingRenderer->SetSortingLayerName(PresentationConfig::BOARD_TILE_BACK_SORTING_LAYER_NAME);
             backingRenderer->SetSortingOrder(-1);
-            std::vector<std::unique_ptr<BoardTileBackgroundController>> squares;
-            for (int c = 0; c < columns; ++c)
-                for (int r = 0; r < rows; ++r) {
-                    const engine::Vec2 at = presentation::BoardHelper::CalculateCellPosition(
-                        cell, c + 1, r + 1, scale, *area, columns, rows);
-                    engine::GameObject* go = BoardTileBackgroundView::BuildTemplate(square);
-                    go->transform().SetParent(area, false);
-                    auto data = std::make_shared<BoardTileBackgroundModelData>(
-                        BoardTileIndexData{c, r}, BoardTileBackgroundModelData::IsDarkCell(c, r), at, scale);
-                    squares.push_back(std::make_unique<BoardTileBackgroundController>());
-                    squares.back()->Init(std::make_shared<BoardTileBackgroundModel>(data),
-                                         go->GetComponent<BoardTileBackgroundView>());
-                    squares.back()->Show();
+            if (!tiles) {
+                std::vector<std::unique_ptr<BoardTileBackgroundController>> squares;
+                for (int c = 0; c < columns; ++c)
+                    for (int r = 0; r < rows; ++r) {
+                        const engine::Vec2 at = presentation::BoardHelper::CalculateCellPosition(
+                            cell, c + 1, r + 1, scale, *area, columns, rows);
+                        engine::GameObject* go = BoardTileBackgroundView::BuildTemplate(square);
+                        go->transform().SetParent(area, false);
+                        auto data = std::make_shared<BoardTileBackgroundModelData>(
+                            BoardTileIndexData{c, r}, BoardTileBackgroundModelData::IsDarkCell(c, r), at,
+                            scale);
+                        squares.push_back(std::make_unique<BoardTileBackgroundController>());
+                        squares.back()->Init(std::make_shared<BoardTileBackgroundModel>(data),
+                                             go->GetComponent<BoardTileBackgroundView>());
+                        squares.back()->Show();
+                    }
+                engine::Application::Step(2, 1.0 / 60);
+                if (!engine::Display::SaveScreenshot(out, &error)) {
+                    std::fprintf(stderr, "board-preview: %s\n", error.c_str());
+                    status = 1;
+                } else {
+                    std::printf(
+                        "board-preview: wrote %s (%dx%d, %s theme; cells of %.2f x %.2f units at scale "
+                        "%.4f)\n",
+                        out.c_str(), columns, rows, environment.c_str(), cell.x, cell.y, scale.x);
                 }
-            engine::Application::Step(2, 1.0 / 60);
-            if (!engine::Display::SaveScreenshot(out, &error)) {
-                std::fprintf(stderr, "board-preview: %s\n", error.c_str());
-                status = 1;
+                for (auto& s : squares)
+                    s->DeInit();
             } else {
-                std::printf(
-                    "board-preview: wrote %s (%dx%d, %s theme; cells of %.2f x %.2f units at scale %.4f)\n",
-                    out.c_str(), columns, rows, environment.c_str(), cell.x, cell.y, scale.x);
+                status = PlayBoard(assets ? *assets : std::vector<engine::AssetPtr>{}, square, columns, rows,
+                                   seed, out, at, idleOut);
             }
-            for (auto& s : squares)
-                s->DeInit();
             BoardTileBackgroundView::SetThemeColorsLookup({});
         }
         engine::Application::ResetWorld();

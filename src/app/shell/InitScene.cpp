@@ -15,6 +15,8 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManagerContainer.h"
 #include "presentation/board/background/BoardTileBackgroundView.h"
+#include "presentation/board/board/BoardView.h"
+#include "presentation/board/tiles/BoardTileView.h"
 #include "services/ServiceContainer.h"
 #include "services/audio/GameAudioSetup.h"
 #include "services/scenes/SceneController.h"
@@ -64,6 +66,8 @@ void InitScene::Build(const InitSceneSettings& settings) {
     LobbyView::RegisterTemplate();
     GameView::RegisterTemplate();
     BoardTileBackgroundView::RegisterTemplate();
+    BoardView::RegisterTemplate();
+    presentation::BoardTileView::RegisterTemplate();
 
     // The scene services sit on the container's object and are given to it before it wakes.
     engine::GameObject* servicesObject = engine::GameObject::Create(kServiceContainer);

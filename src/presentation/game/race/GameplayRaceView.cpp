@@ -68,6 +68,28 @@ float GameplayRaceView::ActiveCameraX() const {
 
 void GameplayRaceView::Show(engine::Transform* parent) {
     Hide();
+    _parent = parent;
+    Build();
+    if (!_root)
+        return;
+    _controller.OnShow();
+    OnRacerMovementsCalculated(0, engine::Time::unscaledTime());
+}
+
+void GameplayRaceView::OnCurrentRaceChanged(std::shared_ptr<GameplayRaceData> race,
+                                            GameplayRoundDataPtr round) {
+    _setup.race = std::move(race);
+    _setup.round = std::move(round);
+    _controller.OnCurrentRaceChanged(_setup.race, _setup.round);
+}
+
+void GameplayRaceView::PrepareForNextRound() {
+    Hide();
+    Build();
+}
+
+void GameplayRaceView::Build() {
+    engine::Transform* parent = _parent;
     const RoundInitialSpawnPointData* layout = _setup.round ? _setup.round->InitialSpawnPointData : nullptr;
     if (!_setup.race || !layout)
         return;
@@ -117,10 +139,8 @@ void GameplayRaceView::Show(engine::Transform* parent) {
             [this](GameplayRoundStateData*, const GameplayRoundStateChangedEventArgs& e) {
                 _controller.OnRoundStateChanged(e.State);
             }));
-    _controller.OnShow();
     if (race.StateData->State == RaceState::InProgress)
         OnRaceStateChanged(RaceState::InProgress);
-    OnRacerMovementsCalculated(0, engine::Time::unscaledTime());
 }
 
 void GameplayRaceView::BuildStartingBox(engine::Transform* track) {

@@ -56,6 +56,11 @@ public:
     // Builds everything under `parent` and puts the cameras on the followed horse.
     void Show(engine::Transform* parent);
     void Hide();
+    // The next round's race became current: follow it, cameras back at the starting box.
+    void OnCurrentRaceChanged(std::shared_ptr<GameplayRaceData> race, GameplayRoundDataPtr round);
+    // Behind the closed curtain between rounds: everything rebuilt for the race now current; the cameras
+    // stay where the race change put them.
+    void PrepareForNextRound();
     // One movement step of the race; `dt` drives the horses' legs, `now` (seconds) their fire.
     void OnRacerMovementsCalculated(float dt, double now);
 
@@ -68,6 +73,7 @@ public:
     GameplayRaceStartingBoxUI* StartingBox() const { return _startingBox.get(); }
 
 private:
+    void Build();
     void OnRaceStateChanged(RaceState state);
     void BuildStartingBox(engine::Transform* track);
     void BuildIndicators();
@@ -75,6 +81,7 @@ private:
 
     Setup _setup;
     GameplayRaceController _controller;
+    engine::Transform* _parent = nullptr;
     engine::GameObject* _root = nullptr;
     engine::GameObject* _indicatorContainer = nullptr;
     std::unique_ptr<GameplayRaceEnvironmentUI> _environment;

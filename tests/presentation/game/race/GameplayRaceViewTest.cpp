@@ -73,6 +73,20 @@ TEST(GameplayRaceViewTest, AHostedRaceBuildsItsRacersAndIndicatorsAndFollowsTheR
         r.Player().SetDidFinish(true);
         EXPECT_FLOAT_EQ(player->transform().position().x, 96.03f + 150);
         EXPECT_EQ(audio.Count("play Game_FinishCrowdCheer_1_SfxAudioData"), 1);
+
+        // The next round: the race change puts the cameras at the box, the rebuild leaves them there.
+        racetest::Race next = racetest::MakeRace(5, 1000);
+        view.OnCurrentRaceChanged(next.race, next.round);
+        view.PrepareForNextRound();
+        EXPECT_NEAR(player->transform().position().x, 97.1f, 1e-4);
+        ASSERT_EQ(view.Racers().size(), 5u);
+        EXPECT_FALSE(view.Racers().back()->IsRunning());
+        EXPECT_EQ(view.Indicators()[0]->Data().RacerData.get(), &next.AI(0));
+        r.race->RaiseRacerMovementsCalculatedEvent();  // the old race reaches nothing now
+        EXPECT_NEAR(player->transform().position().x, 97.1f, 1e-4);
+        next.race->RaiseRacerMovementsCalculatedEvent();
+        EXPECT_FLOAT_EQ(player->transform().position().x, 96.03f);
+
         view.Hide();
         EXPECT_TRUE(view.Racers().empty());
         // Hidden, the race's events reach nothing.

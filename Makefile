@@ -6,8 +6,11 @@ FUZZ_PACKAGES := clang libclang-rt-dev
 
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)
 FUZZ_SECONDS ?= 60
+# Where `make install` puts the game (bin/, share/stridemix/, the desktop entry and icon); DESTDIR is
+# honoured as usual for staging a package.
+PREFIX ?= /usr/local
 
-.PHONY: run test build build-game build-asan deps fuzz-deps fuzz format-check clean
+.PHONY: run test build build-game build-asan install deps fuzz-deps fuzz format-check clean
 
 define install_missing
 	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; done); \
@@ -46,6 +49,9 @@ build-asan: deps
 
 run: build-game
 	./build/release/stridemix $(ARGS)
+
+install: build-game
+	cmake --install build/release --prefix "$(PREFIX)"
 
 test: build build-asan
 	ctest --preset release

@@ -16,6 +16,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/core/ConsoleLogFile.h"
+#include "engine/core/FramePacer.h"
 #include "engine/core/FrameStats.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -38,7 +39,8 @@ struct Options {
     std::string screenshot;
     std::optional<long> screenshotAt;
     std::optional<unsigned long long> seed;
-    std::string window = "540x960";
+    std::string window;  // empty: fitted to the display (540x960 headless)
+    std::optional<int> fps;
     std::string logLevel = "info";
     std::vector<std::string> simulate;
     bool debugPanel = false;
@@ -92,7 +94,12 @@ int main(int argc, char** argv) {
         ->transform(CommandLine::Integer<long>(1));
     cli.add_option("--seed", o.seed, "Seed the random sources")
         ->transform(CommandLine::Integer<unsigned long long>());
-    cli.add_option("--window", o.window, "Window size WxH in pixels (default 540x960)");
+    cli.add_option("--window", o.window,
+                   "Window size WxH in pixels (default: 9:16 fitted to the display; 540x960 headless)");
+    cli.add_option("--fps", o.fps,
+                   "Cap the frame rate at N instead of waiting for the display's refresh (also headless, "
+                   "which otherwise runs as fast as it can)")
+        ->transform(CommandLine::Integer<int>(1, 1000));
     cli.add_option("--log-level", o.logLevel, "Console detail: error, warning, info or debug")
         ->check(CLI::IsMember({"error", "warning", "info", "debug"}));
     cli.add_flag("--debug-panel", o.debugPanel,
@@ -119,10 +126,14 @@ int main(int argc, char** argv) {
                    "Make a platform stand-in fail or hang (repeatable): offline, "
                    "no-remote-config, backend-fail, download-stall, ...");
 
+    cli.set_version_flag("--version", "stridemix " + engine::AppInfo::Version(),
+                         "Print the version and exit");
     if (auto status = CommandLine::Parse(cli, argc, argv, "stridemix"))
         return *status;
     int winW = 0, winH = 0;
-    if (!ParseWindow(o.window, winW, winH))
+    if (o.window.empty() && o.headless)
+        o.window = "540x960";
+    if (!o.window.empty() && !ParseWindow(o.window, winW, winH))
         return CommandLine::Usage(cli, "stridemix",
                                   "--window: '" + o.window + "' is not WxH (at least 90x160)");
     if (o.screenshotAt && o.screenshot.empty())
@@ -162,6 +173,11 @@ int main(int argc, char** argv) {
     if (!folderLock.Acquire(engine::Paths::PersistentDataPath(), &error))
         return Fail(error);
     StartLogFile(engine::Paths::PersistentDataPath());
+    // Downloaded asset groups are a cache: in the per-user cache folder, unless a folder of its own was
+    // asked for with --data-dir, which then keeps everything (a test, a second player).
+    if (o.dataDir.empty())
+        engine::Paths::SetAssetCachePath(engine::Paths::AdoptAssetCache(engine::Paths::PersistentDataPath(),
+                                                                        engine::Paths::DefaultCachePath()));
     auto prefs =
         engine::PreferencesStore::Open(engine::Paths::PersistentDataPath() + "/prefs.sqlite3", &error);
     if (!prefs)
@@ -172,6 +188,8 @@ int main(int argc, char** argv) {
     display.headless = o.headless;
     display.windowWidth = winW;
     display.windowHeight = winH;
+    // Fixed-step runs go as fast as they can; an explicit cap replaces the display's refresh.
+    display.vsync = !o.fixedDt && !o.fps;
     if (!engine::Display::Open(display, &error))
         return Fail(error);
 
@@ -212,8 +230,23 @@ int main(int argc, char** argv) {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
     long frame = 0;
-    bool pace = !o.headless && !o.fixedDt;
+    // Fixed-step and headless runs are uncapped unless --fps asks. With vsync presenting paces; the cap
+    // at twice the refresh rate is only there for a driver whose vsync does not wait after all (a
+    // compositor that stops it for a covered window).
+    const bool pace = o.fps || (!o.headless && !o.fixedDt);
+    engine::FramePacer pacer;
+    auto seconds = [freq] {
+        return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(freq);
+    };
     while (!engine::Application::IsQuitting()) {
+        // A minimised or hidden window: nothing is drawn and nothing runs (the game is in the
+        // background, as on a phone) until it comes back or is closed.
+        if (engine::Display::away()) {
+            engine::Display::WaitForEvents(250);
+            last = SDL_GetPerformanceCounter();
+            pacer.Restart();
+            continue;
+        }
         Uint64 now = SDL_GetPerformanceCounter();
         double real = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
@@ -239,10 +272,12 @@ int main(int argc, char** argv) {
         if (last_frame)
             break;
         if (pace) {
-            double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(freq);
-            double budget = 1.0 / engine::Application::targetFrameRate();
-            if (spent < budget)
-                SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+            pacer.SetRate(o.fps                      ? *o.fps
+                          : engine::Display::vsync() ? 2 * engine::Display::refreshRate()
+                                                     : engine::Application::targetFrameRate());
+            const double wait = pacer.WaitAfterFrame(seconds());
+            if (wait > 0)
+                SDL_Delay(static_cast<Uint32>(wait * 1000.0));
         }
     }
     if (!o.screenshot.empty() && !shotTaken)

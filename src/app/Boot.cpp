@@ -48,6 +48,10 @@ bool Boot(std::string* error, const BootOptions& options) {
         return false;
     AppDataStore::SetSocialAppId(product->SocialAppId);
 
+    // Where this run takes its files from, for anyone reading the log of an odd installation.
+    engine::Console::Log("Boot: packaged files in '" + engine::Paths::ResourcesRoot() +
+                         "', asset groups in '" + engine::Paths::BakedGroupsRoot() + "', asset cache in '" +
+                         engine::Paths::AssetCachePath() + "'");
     if (!engine::AssetStore::CheckShippedGroups(engine::AssetStore::DefaultSettings().localRoot, error))
         return false;
     g_platform =

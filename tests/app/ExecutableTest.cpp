@@ -80,17 +80,40 @@ TEST_F(Executable, HeadlessRunWritesTheCanvasAsAPng) {
 TEST_F(Executable, HelpListsTheFlags) {
     Outcome r = Start("--help");
     EXPECT_EQ(r.status, 0);
-    for (const char* flag : {"--headless", "--data-dir", "--frames", "--seconds", "--fixed-dt",
-                             "--screenshot", "--screenshot-at", "--seed", "--window", "--log-level"})
+    for (const char* flag :
+         {"--headless", "--data-dir", "--frames", "--seconds", "--fixed-dt", "--screenshot",
+          "--screenshot-at", "--seed", "--window", "--log-level", "--fps", "--version"})
         EXPECT_THAT(r.out, HasSubstr(flag));
 }
 
+TEST_F(Executable, VersionPrintsTheVersionAndStartsNothing) {
+    Outcome r = Start("--version --data-dir " + Quote(dir / "data"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, ::testing::MatchesRegex("stridemix [0-9]+\\.[0-9]+\\.[0-9]+\n"));
+    EXPECT_FALSE(fs::exists(dir / "data"));
+}
+
 TEST_F(Executable, BadFlagsAndValuesPrintTheUsageAndExitWith2) {
-    for (const char* args :
-         {"--bogus", "--window 3x", "--window 0x0", "--frames abc", "--frames -1", "--log-level loud",
-          "--fixed-dt 5", "--screenshot-at 3", "--seconds nan", "--seconds inf", "--fixed-dt nan",
-          "--frames 9223372036854775808", "--frames 99999999999999999999", "--seed -1",
-          "--seed 18446744073709551616", "--screenshot ''", "--screenshot-at 0 --screenshot x.png"}) {
+    for (const char* args : {"--bogus",
+                             "--window 3x",
+                             "--window 0x0",
+                             "--frames abc",
+                             "--frames -1",
+                             "--log-level loud",
+                             "--fixed-dt 5",
+                             "--screenshot-at 3",
+                             "--seconds nan",
+                             "--seconds inf",
+                             "--fixed-dt nan",
+                             "--frames 9223372036854775808",
+                             "--frames 99999999999999999999",
+                             "--seed -1",
+                             "--seed 18446744073709551616",
+                             "--screenshot ''",
+                             "--screenshot-at 0 --screenshot x.png",
+                             "--fps 0",
+                             "--fps 1001",
+                             "--fps 2.5"}) {
         Outcome r = Start(std::string("--headless ") + args + " --data-dir " + Quote(dir / "data"));
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_THAT(r.err, HasSubstr("--data-dir")) << args << ": the usage is printed";

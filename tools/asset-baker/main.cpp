@@ -17,6 +17,7 @@
 #include <thread>
 #include <tuple>
 
+#include "AppIcon.h"
 #include "Art.h"
 #include "Preview.h"
 #include "Sounds.h"
@@ -411,6 +412,10 @@ int main(int argc, char** argv) {
         return 1;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("Baked in %.1f s\n", seconds);
+    if (std::string why; !WriteAppIcon(out + "/icons/stridemix.png", 256, &why)) {
+        std::fprintf(stderr, "asset-baker: %s\n", why.c_str());
+        return 1;
+    }
     // The build's stamp: written last, so an interrupted bake runs again.
     std::ofstream(out + "/AssetGroups/.baked") << appVersion << "\n";
     return 0;

@@ -60,7 +60,8 @@ void AppController::OnDestroy() {
 }
 
 void AppController::OnInit() {
-    // The display has no vertical sync to turn off; the frame loop paces itself to this rate.
+    // Where presenting does not wait for the display's refresh, the frame loop holds itself to this rate
+    // (unless --fps gives another).
     engine::Application::SetTargetFrameRate(60);
     if (AppConfig() && AppConfig()->DebugPanelEnable && DebugPanelStarter())
         DebugPanelStarter()();

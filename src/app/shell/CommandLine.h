@@ -21,12 +21,16 @@ namespace app {
 
 struct CommandLine {
     // Parses the arguments. Returns the exit status when the program should stop here: 0 after --help
-    // (the usage on stdout), 2 after a bad argument (the reason and the usage on stderr).
+    // or --version (the usage or the version on stdout), 2 after a bad argument (the reason and the usage on
+    // stderr).
     static std::optional<int> Parse(CLI::App& cli, int argc, char** argv, const char* program) {
         try {
             cli.parse(argc, argv);
         } catch (const CLI::CallForHelp&) {
             std::printf("%s", cli.help().c_str());
+            return 0;
+        } catch (const CLI::CallForVersion& e) {
+            std::printf("%s\n", e.what());
             return 0;
         } catch (const CLI::ParseError& e) {
             return Usage(cli, program, e.what());

@@ -75,14 +75,10 @@ AssetStore::~AssetStore() {
 
 AssetStoreSettings AssetStore::DefaultSettings() {
     AssetStoreSettings s;
-    std::string base;
-    if (char* p = SDL_GetBasePath()) {
-        base = p;
-        SDL_free(p);
-    }
-    s.localRoot = base + "AssetGroups";
-    s.serverRoot = base + "ContentServer";
-    s.cacheRoot = Paths::PersistentDataPath() + "/AssetCache";
+    const std::string& base = Paths::BakedGroupsRoot();
+    s.localRoot = base.empty() ? std::string("AssetGroups") : base + "/AssetGroups";
+    s.serverRoot = base.empty() ? std::string("ContentServer") : base + "/ContentServer";
+    s.cacheRoot = Paths::AssetCachePath();
     return s;
 }
 

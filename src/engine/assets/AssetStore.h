@@ -38,8 +38,8 @@ public:
     AssetStore(const AssetStore&) = delete;
     AssetStore& operator=(const AssetStore&) = delete;
 
-    // The baked groups next to the executable ("AssetGroups", "ContentServer") and the cache
-    // "AssetCache" in the persistent data folder.
+    // The baked groups ("AssetGroups", "ContentServer" under Paths::BakedGroupsRoot) and the cache
+    // Paths::AssetCachePath.
     static AssetStoreSettings DefaultSettings();
     // Reads the manifest of every group under localRoot: a shipped group cannot be fetched again, so a
     // damaged one must stop the start (false, with a message naming the group and the fault).

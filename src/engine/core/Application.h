@@ -33,7 +33,9 @@ struct Application {
     static void Quit();
     static bool IsQuitting();
 
-    // Focus and pause notifications from the window (or injected by tests).
+    // Focus and pause notifications from the window (or injected by tests): the game going to the
+    // background and coming back, which on the desktop is the window being minimised or hidden and
+    // shown again (see WindowPresence), not the keyboard focus.
     static Signal<bool>& focusChanged();
     static Signal<bool>& pauseChanged();
     static bool isFocused();

@@ -27,7 +27,10 @@ struct KeyChange {
 struct TextChange {
     std::string text;
 };
-using Queued = std::variant<PointerEvent, KeyChange, TextChange>;
+struct ScrollChange {
+    Vec2 notches;
+};
+using Queued = std::variant<PointerEvent, KeyChange, TextChange, ScrollChange>;
 
 struct State {
     bool installed = false;
@@ -36,6 +39,7 @@ struct State {
     Vec2 frameStartPosition;
     std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
     std::string text;
+    Vec2 scroll;
     std::vector<PointerEvent> pointerEvents;
     std::vector<TextEvent> textEvents;
     std::vector<Queued> injected;
@@ -88,6 +92,10 @@ void Apply(const TextChange& t) {
     State& s = S();
     s.text += t.text;
     s.textEvents.push_back({TextEvent::Kind::Text, t.text, KeyCode::None, false, false});
+}
+
+void Apply(const ScrollChange& c) {
+    S().scroll += c.notches;
 }
 
 KeyCode FromSdl(SDL_Keycode k) {
@@ -189,6 +197,11 @@ void OnSdlEvent(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             Apply(TextChange{e.text.text});
             break;
+        // As the desktop reports it, "natural scrolling" included: a scroll view then moves the way
+        // every other window on it does.
+        case SDL_MOUSEWHEEL:
+            Apply(ScrollChange{Vec2{e.wheel.preciseX, e.wheel.preciseY}});
+            break;
         default:
             break;
     }
@@ -201,6 +214,7 @@ void BeginFrame() {
     s.keyDown = {};
     s.keyUp = {};
     s.text.clear();
+    s.scroll = {};
     s.pointerEvents.clear();
     s.textEvents.clear();
     s.frameStartPosition = s.position;
@@ -250,6 +264,10 @@ bool Input::GetMouseButtonUp(int b) {
 Vec2 Input::mousePosition() {
     Install();
     return S().position;
+}
+Vec2 Input::mouseScrollDelta() {
+    Install();
+    return S().scroll;
 }
 
 int Input::touchCount() {
@@ -333,6 +351,11 @@ void InputInjector::KeyPress(KeyCode k) {
 void InputInjector::Text(const std::string& utf8) {
     Input::Install();
     S().injected.emplace_back(TextChange{utf8});
+}
+
+void InputInjector::Scroll(Vec2 notches) {
+    Input::Install();
+    S().injected.emplace_back(ScrollChange{notches});
 }
 
 namespace {

@@ -57,6 +57,9 @@ struct Input {
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vec2 mousePosition();
+    // The wheel's turn this frame in notches (fractions from a touchpad): y > 0 away from the player
+    // (what lies above comes into view), x > 0 to the right.
+    static Vec2 mouseScrollDelta();
 
     // The primary button as a touch: one touch while pressed and in the frame it lifts.
     static int touchCount();
@@ -96,6 +99,8 @@ struct InputInjector {
     // Down and up in the same frame.
     static void KeyPress(KeyCode key);
     static void Text(const std::string& utf8);
+    // A turn of the wheel where the pointer is (see Input::mouseScrollDelta).
+    static void Scroll(Vec2 notches);
 
     // The same as SDL events from the window, so they take the whole way a real mouse and keyboard
     // take: a canvas point becomes the window pixel it is shown at (letterboxing included) and SDL maps

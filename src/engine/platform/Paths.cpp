@@ -21,6 +21,10 @@
 #ifndef STRIDEMIX_VERSION
 #define STRIDEMIX_VERSION "0.0.0"
 #endif
+// The installed share folder of the game as seen from the installed executable's folder.
+#ifndef STRIDEMIX_SHARE_FROM_BIN
+#define STRIDEMIX_SHARE_FROM_BIN "../share/stridemix"
+#endif
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -28,6 +32,8 @@ namespace fs = std::filesystem;
 namespace {
 std::string g_dataPath;
 std::string g_resources;
+std::string g_bakedRoot;
+std::string g_assetCache;
 std::string g_version = STRIDEMIX_VERSION;
 std::string g_lastUrl;
 
@@ -40,6 +46,27 @@ std::string StripSlash(std::string s) {
 bool HasData(const fs::path& dir) {
     std::error_code ec;
     return fs::is_directory(dir / "Data", ec);
+}
+
+bool HasBakedGroups(const fs::path& dir) {
+    std::error_code ec;
+    return fs::is_directory(dir / "AssetGroups", ec);
+}
+
+std::string Canonical(const fs::path& p) {
+    std::error_code ec;
+    fs::path c = fs::weakly_canonical(p, ec);
+    return StripSlash((ec ? p : c).string());
+}
+
+// The executable's folder (with a separator at the end), or empty when the system does not say.
+std::string ExecutableDir() {
+    std::string dir;
+    if (char* base = SDL_GetBasePath()) {
+        dir = base;
+        SDL_free(base);
+    }
+    return dir;
 }
 }  // namespace
 
@@ -99,6 +126,69 @@ std::string Paths::DefaultPersistentDataPath() {
     return dir;
 }
 
+std::string Paths::AssetCachePath() {
+    // Unset, it follows the data folder (which tests change from one case to the next).
+    return g_assetCache.empty() ? PersistentDataPath() + "/AssetCache" : g_assetCache;
+}
+
+void Paths::SetAssetCachePath(const std::string& dir) {
+    g_assetCache = StripSlash(dir);
+}
+
+std::string Paths::DefaultCachePath() {
+    auto absolute = [](const char* name) -> std::string {
+        const char* v = std::getenv(name);
+        return v && v[0] == '/' ? StripSlash(v) : std::string();
+    };
+    std::string base = absolute("XDG_CACHE_HOME");
+    if (base.empty()) {
+        base = absolute("HOME");
+        if (base.empty())
+            return {};
+        base = StripSlash(base + "/.cache");
+    }
+    return StripSlash(base + "/stridemix");
+}
+
+std::string Paths::AdoptAssetCache(const std::string& dataDir, const std::string& cacheBase) {
+    const fs::path old = fs::path(dataDir) / "AssetCache";
+    if (cacheBase.empty())
+        return old.string();
+    const fs::path cache = fs::path(cacheBase) / "AssetCache";
+    std::error_code ec;
+    if (fs::exists(cache, ec) || !fs::is_directory(old, ec))
+        return cache.string();
+    fs::create_directories(cache.parent_path(), ec);
+    if (!ec)
+        fs::rename(old, cache, ec);
+    if (ec) {
+        Console::Warning("Paths: the asset cache stays in '" + old.string() + "' (it cannot be moved to '" +
+                         cache.string() + "': " + ec.message() + ")");
+        return old.string();
+    }
+    return cache.string();
+}
+
+std::string Paths::FindResourcesRoot(const std::string& exeDir, const std::string& fallback) {
+    if (!exeDir.empty()) {
+        const fs::path exe(exeDir);
+        for (const fs::path& candidate : {exe / "assets", exe / STRIDEMIX_SHARE_FROM_BIN / "assets"})
+            if (HasData(candidate))
+                return Canonical(candidate);
+    }
+    return StripSlash(fallback);
+}
+
+std::string Paths::FindBakedGroupsRoot(const std::string& exeDir) {
+    if (exeDir.empty())
+        return {};
+    const fs::path exe(exeDir);
+    for (const fs::path& candidate : {exe, exe / STRIDEMIX_SHARE_FROM_BIN})
+        if (HasBakedGroups(candidate))
+            return Canonical(candidate);
+    return StripSlash(exeDir);
+}
+
 const std::string& Paths::ResourcesRoot() {
     if (!g_resources.empty())
         return g_resources;
@@ -106,17 +196,14 @@ const std::string& Paths::ResourcesRoot() {
         g_resources = StripSlash(env);
         return g_resources;
     }
-    if (char* base = SDL_GetBasePath()) {
-        fs::path exe(base);
-        SDL_free(base);
-        for (fs::path candidate : {exe / "assets", exe / ".." / "share" / "stridemix" / "assets"})
-            if (HasData(candidate)) {
-                g_resources = StripSlash(fs::weakly_canonical(candidate).string());
-                return g_resources;
-            }
-    }
-    g_resources = STRIDEMIX_ASSETS_DIR;
+    g_resources = FindResourcesRoot(ExecutableDir(), STRIDEMIX_ASSETS_DIR);
     return g_resources;
+}
+
+const std::string& Paths::BakedGroupsRoot() {
+    if (g_bakedRoot.empty())
+        g_bakedRoot = FindBakedGroupsRoot(ExecutableDir());
+    return g_bakedRoot;
 }
 
 void Paths::SetResourcesRoot(const std::string& dir) {

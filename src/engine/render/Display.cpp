@@ -8,12 +8,15 @@
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/WindowPresence.h"
 
 namespace engine {
 namespace {
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 bool g_headless = false;
+bool g_vsync = false;
+WindowPresence g_presence;
 Application::HookId g_pollHook = 0;
 std::uint64_t g_generation = 0;
 struct Listener {
@@ -38,18 +41,28 @@ bool Display::Open(const DisplayOptions& o, std::string* error) {
             *error = std::string("cannot start video: ") + SDL_GetError();
         return false;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | (o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-    g_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                o.windowWidth, o.windowHeight, flags);
+    int w = o.windowWidth, h = o.windowHeight;
+    if (w <= 0 || h <= 0) {
+        SDL_Rect usable{0, 0, 0, 0};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+            usable = {0, 0, 600, 1067};  // no display to ask: the 540x960 window of old
+        FitWindowSize(usable.w, usable.h, w, h);
+    }
+    // On a high-density display the window is sized in the desktop's points and drawn at its pixels:
+    // the renderer's output is the drawable size, and the logical canvas scales into that.
+    Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
+    g_window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (!g_window) {
         if (error)
             *error = std::string("cannot open window: ") + SDL_GetError();
         return false;
     }
-    Uint32 rflags = o.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    const Uint32 vsync = o.vsync && !o.headless ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    Uint32 rflags = o.headless ? Uint32{SDL_RENDERER_SOFTWARE} : SDL_RENDERER_ACCELERATED | vsync;
     g_renderer = SDL_CreateRenderer(g_window, -1, rflags);
     if (!g_renderer && !o.headless)
-        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+        g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (!g_renderer) {
         if (error)
             *error = std::string("cannot create renderer: ") + SDL_GetError();
@@ -58,6 +71,13 @@ bool Display::Open(const DisplayOptions& o, std::string* error) {
         return false;
     }
     ++g_generation;
+    // The driver may not offer what was asked: the frame loop caps the rate itself then. The software
+    // renderer says it took vsync but presents at once (on the dummy driver and on X11 alike), so only
+    // an accelerated renderer's word counts.
+    SDL_RendererInfo info{};
+    g_vsync = SDL_GetRendererInfo(g_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+              (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    g_presence.Reset();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(g_renderer, kCanvasWidth, kCanvasHeight);
     SDL_SetRenderDrawBlendMode(g_renderer, SDL_BLENDMODE_BLEND);
@@ -74,6 +94,8 @@ void Display::Close() {
         SDL_DestroyWindow(g_window);
     g_renderer = nullptr;
     g_window = nullptr;
+    g_vsync = false;
+    g_presence.Reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -104,6 +126,53 @@ int Display::windowHeight() {
     return h;
 }
 
+void Display::FitWindowSize(int usableW, int usableH, int& w, int& h) {
+    h = usableH * 9 / 10;
+    w = h * 9 / 16;
+    if (w > usableW * 9 / 10) {
+        w = usableW * 9 / 10;
+        h = w * 16 / 9;
+    }
+    // The smallest window --window accepts.
+    if (w < 90 || h < 160) {
+        w = 90;
+        h = 160;
+    }
+}
+
+bool Display::vsync() {
+    return g_vsync;
+}
+
+int Display::refreshRate() {
+    SDL_DisplayMode mode{};
+    const int index = g_window ? SDL_GetWindowDisplayIndex(g_window) : 0;
+    if (SDL_GetCurrentDisplayMode(index < 0 ? 0 : index, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+bool Display::fullscreen() {
+    return g_window &&
+           (SDL_GetWindowFlags(g_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Display::ToggleFullscreen() {
+    if (!g_window || g_headless)
+        return;
+    if (SDL_SetWindowFullscreen(g_window, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Console::Warning(std::string("Display: cannot change fullscreen: ") + SDL_GetError());
+}
+
+bool Display::away() {
+    return g_presence.away();
+}
+
+void Display::WaitForEvents(int timeoutMs) {
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+    PollEvents();
+}
+
 void Display::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -112,14 +181,25 @@ void Display::PollEvents() {
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                    Application::SetFocus(true);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                    Application::SetFocus(false);
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    Application::SetPaused(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    Application::SetPaused(false);
+                // In the order a phone reports going to the background and coming back.
+                switch (g_presence.Apply(e.window.event)) {
+                    case WindowPresence::Change::Left:
+                        Application::SetFocus(false);
+                        Application::SetPaused(true);
+                        break;
+                    case WindowPresence::Change::Returned:
+                        Application::SetPaused(false);
+                        Application::SetFocus(true);
+                        break;
+                    case WindowPresence::Change::None:
+                        break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 || ((e.key.keysym.sym == SDLK_RETURN ||
+                                                                        e.key.keysym.sym == SDLK_KP_ENTER) &&
+                                                                       (e.key.keysym.mod & KMOD_ALT) != 0)))
+                    ToggleFullscreen();
                 break;
             default:
                 break;

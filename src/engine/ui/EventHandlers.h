@@ -30,6 +30,10 @@ struct IDragHandler : virtual IEventHandler {
 struct IEndDragHandler : virtual IEventHandler {
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
+// The mouse wheel turned over the object (PointerEventData::scrollDelta).
+struct IScrollHandler : virtual IEventHandler {
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
 struct ISelectHandler : virtual IEventHandler {
     virtual void OnSelect() = 0;
 };

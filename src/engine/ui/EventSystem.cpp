@@ -129,6 +129,18 @@ void EventSystem::Process() {
                 break;
         }
     }
+    const Vec2 wheel = Input::mouseScrollDelta();
+    if (wheel.x != 0 || wheel.y != 0)
+        Scroll(Input::mousePosition(), wheel);
+}
+
+void EventSystem::Scroll(Vec2 pos, Vec2 notches) {
+    PointerEventData data;
+    data.position = pos;
+    data.scrollDelta = notches;
+    data.pointerCurrentRaycast = TopHit(pos);
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,
+                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void EventSystem::Press(Vec2 pos, int button) {

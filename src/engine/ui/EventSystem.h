@@ -5,7 +5,8 @@
 // topmost 2-D collider under it (by the sorting of the renderer on the collider's object, then
 // nearness to the camera). A press goes to the first object up from the hit one that takes presses;
 // a move beyond the drag threshold turns the press into a drag of the first object that takes drags;
-// a release on the pressed object that was not dragged is a click.
+// a release on the pressed object that was not dragged is a click. A turn of the mouse wheel goes to the
+// first object up from the one under the pointer that takes scrolling.
 #include <cstdint>
 #include <vector>
 
@@ -52,6 +53,7 @@ private:
     void Press(Vec2 pos, int button);
     void Move(Vec2 pos);
     void Release(Vec2 pos, int button);
+    void Scroll(Vec2 pos, Vec2 notches);
     RaycastResult TopHit(Vec2 pos);
     std::vector<RaycastResult> ColliderHits(Vec2 pos);
 

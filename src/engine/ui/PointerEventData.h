@@ -26,6 +26,8 @@ struct PointerEventData {
     int button = 0;
     Vec2 position;
     Vec2 delta;
+    // The wheel's turn, in notches: y > 0 away from the player, x > 0 to the right.
+    Vec2 scrollDelta;
     Vec2 pressPosition;
     GameObject* pointerPress = nullptr;     // what received the press (or would receive the click)
     GameObject* rawPointerPress = nullptr;  // what lay under the press

@@ -142,6 +142,24 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     _dragging = true;
 }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+    if (!isActiveAndEnabled() || !content)
+        return;
+    Vec2 notches = e.scrollDelta;
+    if (!vertical && horizontal && notches.x == 0)
+        notches.x = -notches.y;  // turning the wheel towards the player moves on to the right
+    Vec2 move{horizontal ? -notches.x * scrollSensitivity : 0, vertical ? -notches.y * scrollSensitivity : 0};
+    if (move.x == 0 && move.y == 0)
+        return;
+    // The wheel takes over from a glide or a spring-back under way.
+    StopMovement();
+    Vec2 position = content->anchoredPosition() + move;
+    if (movementType != MovementType::Unrestricted)
+        position += CalculateOffset(position - content->anchoredPosition());
+    SetContentAnchoredPosition(position);
+    e.Use();
+}
+
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!_dragging || e.button != 0 || !isActiveAndEnabled() || !content)
         return;

@@ -1,7 +1,7 @@
 #pragma once
-// A viewport onto content larger than itself, moved by dragging. Elastic movement lets the content
-// be pulled past its edges with growing resistance and springs it back on release; clamped movement
-// stops at the edges. With inertia the content keeps gliding after a release and slows down by
+// A viewport onto content larger than itself, moved by dragging or by the mouse wheel. Elastic movement lets
+// the content be pulled past its edges with growing resistance and springs it back on release; clamped
+// movement stops at the edges. With inertia the content keeps gliding after a release and slows down by
 // decelerationRate per second. Positions are the content's anchored position; normalised positions
 // run from 0 (left, bottom) to 1 (right, top).
 #include "engine/core/Component.h"
@@ -19,7 +19,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     Ref<RectTransform> content;
     // The visible area (this object's own rectangle when none is set).
@@ -32,6 +33,8 @@ public:
     bool inertia = true;
     // Fraction of the speed left after one second.
     float decelerationRate = 0.135f;
+    // How far one notch of the wheel moves the content, in the view's units.
+    float scrollSensitivity = 120;
 
     Vec2 velocity() const { return _velocity; }
     void SetVelocity(Vec2 v) { _velocity = v; }
@@ -59,6 +62,9 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
+    // The wheel moves the content at once and, unless movement is unrestricted, never past its edges.
+    // A view that scrolls only sideways takes the wheel's usual turn as sideways.
+    void OnScroll(PointerEventData& e) override;
 
 protected:
     void LateUpdate() override;

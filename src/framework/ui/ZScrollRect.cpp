@@ -25,6 +25,11 @@ void ZScrollRect::OnInitializePotentialDrag(engine::PointerEventData& e) {
     ScrollRect::OnInitializePotentialDrag(e);
 }
 
+void ZScrollRect::OnScroll(engine::PointerEventData& e) {
+    if (_isDraggable)
+        ScrollRect::OnScroll(e);
+}
+
 void ZScrollRect::OnBeginDrag(engine::PointerEventData& e) {
     if (!_isDraggable)
         return;

@@ -5,8 +5,9 @@
 // player swipe between pages. A drag that starts with equal sideways and upward travel stays here.
 //
 // It can be locked against dragging (a drag already under way then ignores the rest of itself, its
-// end included), and with an elastic movement it can stop an over-drag DragLimit world units past the
-// content's edge: past that the content stops following the finger until the finger comes back.
+// end included, and the mouse wheel does not move it either), and with an elastic movement it can stop an
+// over-drag DragLimit world units past the content's edge: past that the content stops following the finger
+// until the finger comes back.
 //
 // It also moves itself with tweens: to a target, to an index, to a position, or by half its content.
 // These do not stop a tween already running on the content.
@@ -46,6 +47,8 @@ public:
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
     void OnEndDrag(engine::PointerEventData& e) override;
+    // A view locked against dragging is locked against the mouse wheel too.
+    void OnScroll(engine::PointerEventData& e) override;
 
     // Tweens the content's anchored position so the target's anchored position comes to the start of
     // the view, but never further than the content's end.

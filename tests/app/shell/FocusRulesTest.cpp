@@ -1,5 +1,6 @@
 // What coming back to the game does after time away: nothing, a reset of the whole application, or a
 // fast-forward of the running race, by scene, time away, the tutorial and a purchase under way.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Display.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbySceneDataStore.h"
 #include "managers/store/StoreManager.h"
@@ -131,6 +133,76 @@ TEST_F(FocusRules, TimeAwayResetsOrFastForwardsByTheRules) {
         EXPECT_EQ(LobbySceneDataStore::InitialLobbyMenu == LobbyMenu::Home, c.reset);
         EXPECT_EQ(fastForward, c.fastForward);
     }
+}
+
+// On the desktop, leaving is minimising or hiding the window: the keyboard focus moving to another
+// window for a minute is not time away, while a minimised window counts from the minimising to the
+// restoring, whatever the focus did in between. The events come through the window's own queue.
+TEST_F(FocusRules, TimeAwayIsTheWindowMinimisedOrHiddenNotTheKeyboardFocusElsewhere) {
+    engine::DisplayOptions o;
+    o.headless = true;
+    std::string error;
+    ASSERT_TRUE(engine::Display::Open(o, &error)) << error;
+    auto window = [](std::initializer_list<std::uint8_t> events) {
+        for (std::uint8_t event : events) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.windowID = SDL_GetWindowID(engine::Display::window());
+            e.window.event = event;
+            SDL_PushEvent(&e);
+        }
+        engine::Display::PollEvents();
+    };
+    struct Case {
+        const char* what;
+        const char* scene;
+        std::initializer_list<std::uint8_t> leave, back;
+        std::chrono::microseconds away;
+        bool reset = false;
+        std::optional<float> fastForward = std::nullopt;
+    };
+    const Case cases[] = {
+        {"lobby, another window for a minute",
+         "02 - Lobby",
+         {SDL_WINDOWEVENT_FOCUS_LOST},
+         {SDL_WINDOWEVENT_FOCUS_GAINED},
+         60s},
+        {"game, another window for 10 s",
+         "03 - Game",
+         {SDL_WINDOWEVENT_FOCUS_LOST},
+         {SDL_WINDOWEVENT_FOCUS_GAINED},
+         10s},
+        {"lobby, minimised for 30 s",
+         "02 - Lobby",
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED},
+         {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_FOCUS_GAINED},
+         30s,
+         true},
+        {"game, minimised for 5 s",
+         "03 - Game",
+         {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN},
+         {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED},
+         5s,
+         false,
+         5.0f},
+        {"game, hidden for 2 s", "03 - Game", {SDL_WINDOWEVENT_HIDDEN}, {SDL_WINDOWEVENT_SHOWN}, 2s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(engine::Display::IsOpen());
+        scenes->ChangeScene(c.scene);
+        LaunchManagers();
+        SetCorePartComplete(true);
+
+        window(c.leave);
+        engine::Clock::Advance(c.away);
+        window(c.back);
+        EXPECT_EQ(ResetRequested(), c.reset);
+        EXPECT_EQ(fastForward, c.fastForward);
+    }
+    engine::Display::Close();
 }
 
 // A window may open without the focus and gain it later: with no loss seen there is no time away.

@@ -89,6 +89,21 @@ TEST_F(InputTest, WindowEventsArriveInCanvasPixelsFromTheBottom) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
     EXPECT_EQ(Input::mousePosition(), (Vec2{270, 1440}));
     EXPECT_TRUE(Input::backPressed()) << "a phone's back key counts as Escape";
+
+    // The wheel's turns of a frame add up, touchpad fractions kept, and are gone the frame after.
+    for (float turn : {-1.0f, -0.25f}) {
+        SDL_Event w{};
+        w.type = SDL_MOUSEWHEEL;
+        w.wheel.windowID = SDL_GetWindowID(Display::window());
+        w.wheel.y = static_cast<Sint32>(turn);
+        w.wheel.preciseY = turn;
+        w.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&w);
+    }
+    Frame();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{0, -1.25f}));
+    Frame();
+    EXPECT_EQ(Input::mouseScrollDelta(), (Vec2{0, 0}));
     Display::Close();
 }
 

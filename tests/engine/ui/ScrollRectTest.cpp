@@ -128,6 +128,59 @@ TEST_F(ScrollRectTest, ClampedMovementNeverLeavesTheContent) {
     EXPECT_NEAR(y(), 1600, 0.01);
 }
 
+// The wheel over the view moves the content a notch at a time, stops at either end whatever the
+// movement type (elastic content is not pulled past its edge by the wheel), and reaches only the view
+// under the pointer.
+TEST_F(ScrollRectTest, TheWheelOverTheViewScrollsItAndStopsAtTheEnds) {
+    auto wheel = [&](Vec2 at, float notches) {
+        InputInjector::PointerMove(at);
+        InputInjector::Scroll({0, notches});
+        Frame();
+    };
+    for (MovementType type : {MovementType::Elastic, MovementType::Clamped}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        scroll->movementType = type;
+        content->SetAnchoredPosition({0, 0});
+        Frame();
+        wheel(kPress, -2);  // towards the player: further down the list
+        EXPECT_NEAR(y(), 2 * scroll->scrollSensitivity, 0.01);
+        wheel(kPress, 1.5f);  // a touchpad's fraction of a notch back up
+        EXPECT_NEAR(y(), 0.5f * scroll->scrollSensitivity, 0.01);
+        wheel(kPress, 5);
+        EXPECT_NEAR(y(), 0, 0.01) << "the top stops the wheel";
+        Application::Step(30, kDt);
+        EXPECT_NEAR(y(), 0, 0.01) << "and nothing springs back";
+        wheel(kPress, -100);
+        EXPECT_NEAR(y(), 1600, 0.01) << "so does the bottom";
+        wheel({60, 60}, 3);
+        EXPECT_NEAR(y(), 1600, 0.01) << "a wheel away from the view leaves it";
+    }
+    // A glide under way gives way to the wheel.
+    content->SetAnchoredPosition({0, 400});
+    scroll->SetVelocity({0, 2000});
+    wheel(kPress, 1);
+    EXPECT_EQ(scroll->velocity().y, 0);
+    EXPECT_NEAR(y(), 400 - scroll->scrollSensitivity, 0.01);
+}
+
+TEST_F(ScrollRectTest, ASidewaysViewTakesTheWheelsUsualTurnAsSideways) {
+    content->SetAnchors({0, 1}, {0, 1});
+    content->SetPivot({0, 1});
+    content->SetSizeDelta({2000, 400});
+    content->SetAnchoredPosition({-200, 0});
+    scroll->horizontal = true;
+    scroll->vertical = false;
+    Frame();
+    InputInjector::PointerMove(kPress);
+    InputInjector::Scroll({0, -1});  // towards the player: on to the right
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().x, -200 - scroll->scrollSensitivity, 0.01);
+    InputInjector::Scroll({1, 0});  // a sideways wheel or swipe as it comes
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().x, -200 - 2 * scroll->scrollSensitivity, 0.01);
+    EXPECT_EQ(y(), 0);
+}
+
 TEST_F(ScrollRectTest, SmallMovesAreNoDragAndNormalisedPositionsMapToTheEnds) {
     Drag({0, 3}, 3);  // 9 pixels: below the drag threshold
     EXPECT_EQ(y(), 0);

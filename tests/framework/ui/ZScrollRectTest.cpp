@@ -163,6 +163,16 @@ TEST_F(ZScrollRectTest, LockedListIgnoresTheRestOfADragItsEndIncluded) {
 
     Swipe({3, 30});
     EXPECT_EQ(rows->anchoredPosition().y, 0) << "nor is a new drag taken";
+
+    // Nor the mouse wheel, until the lock comes off.
+    engine::InputInjector::PointerMove(kPress);
+    engine::InputInjector::Scroll({0, -1});
+    Frame();
+    EXPECT_EQ(rows->anchoredPosition().y, 0);
+    list->SetIsDraggable(true);
+    engine::InputInjector::Scroll({0, -1});
+    Frame();
+    EXPECT_NEAR(rows->anchoredPosition().y, list->scrollSensitivity, 0.01);
 }
 
 // Pulling the top of the list down: with the stop on, the content follows until it is DragLimit past

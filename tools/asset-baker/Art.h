@@ -43,6 +43,7 @@ Jobs HorsePartJobs();      // skeleton parts per skin, group "Game"
 std::string HorseRigJson();
 // Scenery.
 Jobs RaceJobs();                                                  // tracks, starting boxes, scenery pieces
+Jobs RacePieceJobs();                                             // racer shadow, fire, stamina bar parts
 std::vector<SpriteJob> BackgroundJobs(const std::string& group);  // full-screen single sprites
 
 // Runs jobs on `threads` threads; results in job order.

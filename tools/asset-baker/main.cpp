@@ -278,6 +278,7 @@ int main(int argc, char** argv) {
         {"horses", HorsePortraitJobs},
         {"horseparts", HorsePartJobs},
         {"race", RaceJobs},
+        {"racepieces", RacePieceJobs},
         {"hud", GameHudJobs},
         {"gamescene", GameSceneJobs},
         {"store", StoreButtonsAndLogos},
@@ -376,7 +377,7 @@ int main(int argc, char** argv) {
         w.AddAtlas("Atlas_Game_Board", RunJobs(BoardTileJobs(), threads), {"Board"});
         w.AddAtlas("Atlas_Game_Hud", RunJobs(GameHudJobs(), threads), {"Ui"});
         w.AddAtlas("Atlas_Game_Scene", RunJobs(GameSceneJobs(), threads), {"Ui"});
-        w.AddAtlas("Atlas_Game_Race", RunJobs(RaceJobs(), threads), {"Race"});
+        w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});
         w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
         using V = engine::MaterialAsset::Vector;
         w.AddMaterial("BoardTileSelectionMaterial", "BoardTileSelection",

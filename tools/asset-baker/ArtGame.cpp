@@ -17,21 +17,6 @@ namespace {
 
 // [SECTION] Helpers ----------------------------------------------------------------------------------
 
-BakedSprite Make(const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw,
-                 float shadow = 0.04f) {
-    Canvas c(w, h);
-    if (shadow > 0)
-        Shadowed(c, draw, {0, std::min(w, h) * shadow}, std::min(w, h) * shadow, 0.35f);
-    else
-        draw(c);
-    return {name, std::move(c)};
-}
-
-BakedSprite Nine(BakedSprite s, int l, int b, int r, int t) {
-    s.border = {l, b, r, t};
-    return s;
-}
-
 // A rounded plate: dark outer line, light inner line, gradient face.
 void Plate(Canvas& c, V2 centre, V2 half, float radius, Color outer, Color inner, Color top, Color bottom) {
     c.Fill(

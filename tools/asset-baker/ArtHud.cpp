@@ -8,21 +8,6 @@ namespace bake {
 
 namespace {
 
-BakedSprite Make(const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw,
-                 float shadow = 0.04f) {
-    Canvas c(w, h);
-    if (shadow > 0)
-        Shadowed(c, draw, {0, std::min(w, h) * shadow}, std::min(w, h) * shadow, 0.35f);
-    else
-        draw(c);
-    return {name, std::move(c)};
-}
-
-BakedSprite Nine(BakedSprite s, int l, int b, int r, int t) {
-    s.border = {l, b, r, t};
-    return s;
-}
-
 Color Standing(const std::string& s) {
     if (s == "Gold")
         return Hex("#FFC21A");

@@ -37,11 +37,6 @@ BakedSprite Sprite(const std::string& name, int w, int h, const std::function<vo
     return {name, std::move(c)};
 }
 
-BakedSprite Nine(BakedSprite s, int l, int b, int r, int t) {
-    s.border = {l, b, r, t};
-    return s;
-}
-
 // A rounded box's distance function.
 auto RoundBox(V2 centre, V2 half, float radius) {
     return [=](V2 q) { return sdf::Box(q, centre, half, radius); };

@@ -16,21 +16,6 @@ namespace bake {
 // [SECTION] Helpers: sprites, plates, round buttons and glyphs ----------------------------------------------
 namespace {
 
-BakedSprite Make(const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw,
-                 float shadow = 0.04f) {
-    Canvas c(w, h);
-    if (shadow > 0)
-        Shadowed(c, draw, {0, std::min(w, h) * shadow}, std::min(w, h) * shadow, 0.35f);
-    else
-        draw(c);
-    return {name, std::move(c)};
-}
-
-BakedSprite Nine(BakedSprite s, int l, int b, int r, int t) {
-    s.border = {l, b, r, t};
-    return s;
-}
-
 BakedSprite Icon(const std::string& name, int px, const std::function<void(const Pen&)>& draw) {
     return Make(name, px, px, [&](Canvas& c) { draw(Fit(c, 100, px * 0.05f)); });
 }

@@ -1,5 +1,6 @@
 #include "Kit.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace bake {
@@ -336,6 +337,21 @@ Color RarityColor(const std::string& rarity) {
     if (rarity == "Legendary")
         return Hex("#FFC712");
     return Hex("#8D6C45");
+}
+
+BakedSprite Make(const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw,
+                 float shadow) {
+    Canvas c(w, h);
+    if (shadow > 0)
+        Shadowed(c, draw, {0, std::min(w, h) * shadow}, std::min(w, h) * shadow, 0.35f);
+    else
+        draw(c);
+    return {name, std::move(c)};
+}
+
+BakedSprite Nine(BakedSprite s, int l, int b, int r, int t) {
+    s.border = {l, b, r, t};
+    return s;
 }
 
 }  // namespace bake

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Canvas.h"
+#include "GroupWriter.h"
 
 namespace bake {
 
@@ -87,5 +88,11 @@ void Arrow(const Pen& p, V2 from, V2 to, float width, Color fill);
 // Colour families of ranks and rarities.
 Color RankColor(const std::string& rank);      // Bronze, Silver, Gold, Diamond
 Color RarityColor(const std::string& rarity);  // Common, Rare, Epic, Legendary, Default
+
+// A sprite drawn by `draw` over a soft drop shadow of its own shape (`shadow` of its smaller side; 0: none).
+BakedSprite Make(const std::string& name, int w, int h, const std::function<void(Canvas&)>& draw,
+                 float shadow = 0.04f);
+// The sprite with its 9-slice borders in pixels (left, bottom, right, top).
+BakedSprite Nine(BakedSprite s, int l, int b, int r, int t);
 
 }  // namespace bake

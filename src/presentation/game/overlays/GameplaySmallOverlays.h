@@ -6,10 +6,9 @@
 // came back from the background). Showing one again plays its entrance again.
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/mvc/ZController.h"
 #include "framework/mvc/ZModel.h"
 #include "framework/mvc/ZModelData.h"
-#include "framework/mvc/ZView.h"
+#include "presentation/common/PassiveTriple.h"
 #include "services/scenes/TimelineAnimator.h"
 
 namespace engine {
@@ -25,7 +24,7 @@ public:
     using ZModel::ZModel;
 };
 class GameplayTryAgainOverlayView
-    : public framework::ZView<GameplayTryAgainOverlayModel, GameplayTryAgainOverlayModelData> {
+    : public PassiveView<GameplayTryAgainOverlayModel, GameplayTryAgainOverlayModelData> {
 public:
     static constexpr const char* ShowState = "ShowTryAgainOverlayAnimation";
     static constexpr const char* Sound = "Game_Race_TryAgain_SFXAudioData";
@@ -34,23 +33,13 @@ public:
 
 protected:
     void OnShow() override { PlayShowTryAgainAnimation(); }
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-    bool WantsUpdate() const override { return false; }
 
 private:
     engine::Ref<app::TimelineAnimator> _animator;
 };
 class GameplayTryAgainOverlayController
-    : public framework::ZController<GameplayTryAgainOverlayModel, GameplayTryAgainOverlayModelData,
-                                    GameplayTryAgainOverlayView> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+    : public PassiveController<GameplayTryAgainOverlayModel, GameplayTryAgainOverlayModelData,
+                               GameplayTryAgainOverlayView> {};
 
 class GameplayRaceFinishedOverlayModelData : public framework::ZModelData {};
 class GameplayRaceFinishedOverlayModel : public framework::ZModel<GameplayRaceFinishedOverlayModelData> {
@@ -58,7 +47,7 @@ public:
     using ZModel::ZModel;
 };
 class GameplayRaceFinishedOverlayView
-    : public framework::ZView<GameplayRaceFinishedOverlayModel, GameplayRaceFinishedOverlayModelData> {
+    : public PassiveView<GameplayRaceFinishedOverlayModel, GameplayRaceFinishedOverlayModelData> {
 public:
     static constexpr const char* ShowState = "Show";
     void SetAnimator(app::TimelineAnimator* animator) { _animator = animator; }
@@ -66,31 +55,20 @@ public:
 
 protected:
     void OnShow() override { PlayShowRaceFinishedAnimation(); }
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-    bool WantsUpdate() const override { return false; }
 
 private:
     engine::Ref<app::TimelineAnimator> _animator;
 };
 class GameplayRaceFinishedOverlayController
-    : public framework::ZController<GameplayRaceFinishedOverlayModel, GameplayRaceFinishedOverlayModelData,
-                                    GameplayRaceFinishedOverlayView> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+    : public PassiveController<GameplayRaceFinishedOverlayModel, GameplayRaceFinishedOverlayModelData,
+                               GameplayRaceFinishedOverlayView> {};
 
 class GameplaySXTVOverlayModelData : public framework::ZModelData {};
 class GameplaySXTVOverlayModel : public framework::ZModel<GameplaySXTVOverlayModelData> {
 public:
     using ZModel::ZModel;
 };
-class GameplaySXTVOverlayView
-    : public framework::ZView<GameplaySXTVOverlayModel, GameplaySXTVOverlayModelData> {
+class GameplaySXTVOverlayView : public PassiveView<GameplaySXTVOverlayModel, GameplaySXTVOverlayModelData> {
 public:
     void SetContent(engine::RectTransform* content) { _rtContent = content; }
     // Stretches the frame to the visible screen's left, right and top edges; its bottom stays put.
@@ -98,23 +76,13 @@ public:
 
 protected:
     void OnShow() override { ScaleContent(); }
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-    bool WantsUpdate() const override { return false; }
 
 private:
     engine::Ref<engine::RectTransform> _rtContent;
 };
 class GameplaySXTVOverlayController
-    : public framework::ZController<GameplaySXTVOverlayModel, GameplaySXTVOverlayModelData,
-                                    GameplaySXTVOverlayView> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+    : public PassiveController<GameplaySXTVOverlayModel, GameplaySXTVOverlayModelData,
+                               GameplaySXTVOverlayView> {};
 
 class GameplaySyncingOverlayModelData : public framework::ZModelData {};
 class GameplaySyncingOverlayModel : public framework::ZModel<GameplaySyncingOverlayModelData> {
@@ -122,20 +90,7 @@ public:
     using ZModel::ZModel;
 };
 class GameplaySyncingOverlayView
-    : public framework::ZView<GameplaySyncingOverlayModel, GameplaySyncingOverlayModelData> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-    bool WantsUpdate() const override { return false; }
-};
+    : public PassiveView<GameplaySyncingOverlayModel, GameplaySyncingOverlayModelData> {};
 class GameplaySyncingOverlayController
-    : public framework::ZController<GameplaySyncingOverlayModel, GameplaySyncingOverlayModelData,
-                                    GameplaySyncingOverlayView> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+    : public PassiveController<GameplaySyncingOverlayModel, GameplaySyncingOverlayModelData,
+                               GameplaySyncingOverlayView> {};

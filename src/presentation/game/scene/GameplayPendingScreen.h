@@ -4,10 +4,9 @@
 // stand-ins (the headless board and screens) play its part in the derby.
 #include <string>
 
-#include "framework/mvc/ZController.h"
 #include "framework/mvc/ZModel.h"
 #include "framework/mvc/ZModelData.h"
-#include "framework/mvc/ZView.h"
+#include "presentation/common/PassiveTriple.h"
 
 class GameplayPendingScreenModelData : public framework::ZModelData {};
 
@@ -17,21 +16,8 @@ public:
 };
 
 class GameplayPendingScreenView
-    : public framework::ZView<GameplayPendingScreenModel, GameplayPendingScreenModelData> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-    bool WantsUpdate() const override { return false; }
-};
+    : public PassiveView<GameplayPendingScreenModel, GameplayPendingScreenModelData> {};
 
 class GameplayPendingScreenController
-    : public framework::ZController<GameplayPendingScreenModel, GameplayPendingScreenModelData,
-                                    GameplayPendingScreenView> {
-protected:
-    void OnShow() override {}
-    void OnHide() override {}
-    void OnAddEvents() override {}
-    void OnRemoveEvents() override {}
-};
+    : public PassiveController<GameplayPendingScreenModel, GameplayPendingScreenModelData,
+                               GameplayPendingScreenView> {};

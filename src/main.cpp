@@ -119,6 +119,9 @@ int main(int argc, char** argv) {
                    "Play taps, drags, keys, text and waits from FILE into the window; its end ends the run "
                    "(unless --frames or --seconds); a wait that times out exits with status 3")
         ->check(CommandLine::NotEmpty());
+    cli.add_option(
+        "--start-derby", o.aids.startDerby,
+        "Once the lobby has settled, start the derby with this configuration id (as its card's Play would)");
     cli.add_option("--script-out", o.aids.scriptOut,
                    "Folder for the script's screenshots and dumps (default: the script's folder)")
         ->check(CommandLine::NotEmpty());

@@ -3,12 +3,26 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/scenes/PresentationLayer.h"
+#include "app/shell/LayerContainer.h"
 #include "engine/core/EventLog.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/debug/SceneDump.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputScriptPlayer.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/derby/DerbyManager.h"
 
 namespace app {
+
+namespace {
+
+constexpr const char* kLobbyScene = "02 - Lobby";
+// The lobby's pages and start-up popups settle in this time after its curtain lifts.
+constexpr double kLobbySettleSeconds = 1.0;
+
+}  // namespace
 
 TestAids::TestAids() = default;
 TestAids::~TestAids() {
@@ -52,7 +66,37 @@ void TestAids::StartScript() {
     _script.reset();
 }
 
+void TestAids::StartDerbyWhenLobbySettled() {
+    if (_o.startDerby.empty() || _derbyStarted)
+        return;
+    LayerContainer* layers = LayerContainer::Instance();
+    PresentationLayer* presentation = layers ? layers->Presentation() : nullptr;
+    if (!presentation || presentation->IsChanging() ||
+        engine::SceneManager::ActiveSceneName() != kLobbyScene) {
+        _lobbySettledAt = -1;
+        return;
+    }
+    const double now = engine::Time::unscaledTime();
+    if (_lobbySettledAt < 0)
+        _lobbySettledAt = now;
+    if (now - _lobbySettledAt < kLobbySettleSeconds)
+        return;
+    _derbyStarted = true;
+    auto* managers = ::AppManagerContainer::Instance();
+    DerbyManager* derbies = managers ? managers->Derby() : nullptr;
+    if (!derbies)
+        return;
+    for (const auto& config : derbies->DerbyConfigDataList())
+        if (config && config->Id == _o.startDerby) {
+            derbies->InitiateDerby(config);
+            return;
+        }
+    std::fprintf(stderr, "stridemix: --start-derby: no derby '%s'\n", _o.startDerby.c_str());
+    _status = 1;
+}
+
 bool TestAids::AfterFrame(long frame, bool runHasLimit) {
+    StartDerbyWhenLobbySettled();
     if (!_o.dumpScene.empty() && !_dumped && _o.dumpAt && frame == *_o.dumpAt) {
         _dumped = true;
         std::string why;

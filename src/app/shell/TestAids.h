@@ -2,6 +2,8 @@
 // The executable's windows into a running game, for tests and CI: a scene dump (at a frame or at
 // exit), the event log, and an input script played into the window. main() gives the options; this
 // checks them, opens what they name at the right moments and says when a script has ended the run.
+// --start-derby stands in for the lobby's way into a derby (a derby card's Play and the play-level
+// popup): once the lobby has come up and settled, it asks the derby manager to start that derby.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ struct TestAidOptions {
     std::string eventLog;        // --event-log FILE
     std::string inputScript;     // --input-script FILE
     std::string scriptOut;       // --script-out DIR (else the script's folder)
+    std::string startDerby;      // --start-derby ID
 };
 
 class TestAids {
@@ -46,6 +49,11 @@ private:
     std::unique_ptr<engine::InputScriptPlayer> _player;
     bool _dumped = false;
     int _status = 0;
+    // --start-derby: when the lobby settled (-1 until then), and whether the derby was asked for.
+    double _lobbySettledAt = -1;
+    bool _derbyStarted = false;
+
+    void StartDerbyWhenLobbySettled();
 };
 
 }  // namespace app

@@ -1,6 +1,6 @@
 // The executable's windows into a running game, used the way CI uses them: an input script that taps a
 // start-up popup's button through the window, a script step that runs out, a malformed script, and the
-// event log and scene dump of a start-up into the lobby.
+// event log and scene dump of a start-up into the lobby, and a derby started from the lobby.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -65,6 +65,23 @@ protected:
             out.push_back(e);
         }
         return out;
+    }
+    // A returning player's folder: a first start, then the first tutorial part marked done, so the
+    // game opens on the lobby.
+    void PastTheFirstTutorial() {
+        ASSERT_EQ(Start("--frames 100").status, 0);
+        auto store = engine::PreferencesStore::Open(dir / "data/prefs.sqlite3");
+        ASSERT_TRUE(store);
+        const std::string key = "Data/User/Tutorial.json";
+        json tutorial = json::parse(framework::Base64::Decode(store->GetString(key)));
+        for (json& part : tutorial["TutorialPartDataList"])
+            if (part["Id"] == "Core") {
+                part["State"] = "Complete";
+                for (json& step : part["StepDataList"])
+                    step["State"] = "Complete";
+            }
+        ASSERT_TRUE(store->SetString(key, framework::Base64::Encode(tutorial.dump())));
+        ASSERT_TRUE(store->Save());
     }
     static const json* Object(const json& dump, const std::string& path) {
         for (const json& o : dump["objects"])
@@ -146,21 +163,7 @@ TEST_F(TestAidsExecutable, AMalformedScriptOrAStrayTestAidFlagIsAUsageError) {
 
 // A player past the first derby's tutorial: the start goes to the lobby, whose music starts.
 TEST_F(TestAidsExecutable, TheEventLogOfAStartUpListsItsScenesAndSoundsInOrderAndADumpShowsTheLobby) {
-    ASSERT_EQ(Start("--frames 100").status, 0);
-    {
-        auto store = engine::PreferencesStore::Open(dir / "data/prefs.sqlite3");
-        ASSERT_TRUE(store);
-        const std::string key = "Data/User/Tutorial.json";
-        json tutorial = json::parse(framework::Base64::Decode(store->GetString(key)));
-        for (json& part : tutorial["TutorialPartDataList"])
-            if (part["Id"] == "Core") {
-                part["State"] = "Complete";
-                for (json& step : part["StepDataList"])
-                    step["State"] = "Complete";
-            }
-        ASSERT_TRUE(store->SetString(key, framework::Base64::Encode(tutorial.dump())));
-        ASSERT_TRUE(store->Save());
-    }
+    PastTheFirstTutorial();
     const std::string log = dir / "events.jsonl", dump = dir / "lobby.json";
     const std::string script = Script("wait-until LobbyView 30\nwait 1\ndump lobby\n");
     Outcome r =
@@ -184,6 +187,24 @@ TEST_F(TestAidsExecutable, TheEventLogOfAStartUpListsItsScenesAndSoundsInOrderAn
     EXPECT_EQ((*backdrop)["sprite"], "Image_Background_Lobby");
     // Without --dump-at the dump is taken at exit: the frame the script ended the run on.
     EXPECT_EQ(json::parse(TempDir::Read(dump))["frame"], lobby["frame"]);
+}
+
+TEST_F(TestAidsExecutable, StartDerbyEntersTheNamedDerbyFromTheSettledLobbyAndRefusesAnUnknownOne) {
+    PastTheFirstTutorial();
+    const std::string log = dir / "events.jsonl";
+    Outcome r = Start("--seconds 6 --start-derby derby_furlong_01 --event-log '" + log + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::vector<std::string> scenes;
+    for (const std::string& e : Events(log))
+        if (e.rfind("scene ", 0) == 0)
+            scenes.push_back(e);
+    EXPECT_EQ(scenes,
+              (std::vector<std::string>{"scene from= to=01 - Init", "scene from=01 - Init to=02 - Lobby",
+                                        "scene from=02 - Lobby to=03 - Game"}));
+
+    r = Start("--seconds 5 --start-derby derby_nowhere");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("--start-derby: no derby 'derby_nowhere'"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/core/Object.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/lobby/LobbyLayerCanvases.h"
+#include "presentation/lobby/home/HomeMenuView.h"
+#include "presentation/lobby/horse/HorseMenuView.h"
 #include "presentation/lobby/pages/LobbyPageView.h"
 #include "presentation/lobby/pages/MenuContainerModel.h"
 
@@ -19,16 +21,16 @@ public:
 
     struct Widgets {
         LobbyLayerCanvases Canvases;
-        LobbyPageView* Home = nullptr;
-        LobbyPageView* Horse = nullptr;
+        HomeMenuView* Home = nullptr;
+        HorseMenuView* Horse = nullptr;
         LobbyPageView* Store = nullptr;
         LobbyPageView* Booster = nullptr;
         framework::HorizontalAutoScrollSnap* Scroll = nullptr;
     };
     void SetWidgets(const Widgets& widgets);
 
-    LobbyPageView* HomeMenuView() const { return _home.get(); }
-    LobbyPageView* HorseMenuView() const { return _horse.get(); }
+    ::HomeMenuView* HomeMenuView() const { return _home.get(); }
+    ::HorseMenuView* HorseMenuView() const { return _horse.get(); }
     LobbyPageView* StoreMenuView() const { return _store.get(); }
     LobbyPageView* BoosterMenuView() const { return _booster.get(); }
     framework::HorizontalAutoScrollSnap* Scroll() const { return _scroll.get(); }
@@ -45,6 +47,8 @@ protected:
 
 private:
     LobbyLayerCanvases _canvases;
-    engine::Ref<LobbyPageView> _home, _horse, _store, _booster;
+    engine::Ref<::HomeMenuView> _home;
+    engine::Ref<::HorseMenuView> _horse;
+    engine::Ref<LobbyPageView> _store, _booster;
     engine::Ref<framework::HorizontalAutoScrollSnap> _scroll;
 };

@@ -14,9 +14,12 @@
 #include "framework/ui/ZButton.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/derby/DerbyManager.h"
+#include "managers/profile/ProfileManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/KitBar.h"
 #include "services/ServiceContainer.h"
+#include "services/assets/MainKey.h"
+#include "services/assets/ResourceServiceExtensions.h"
 #include "services/assets/SpriteResourceProvider.h"
 #include "services/audio/AudioClipNames.h"
 #include "services/audio/AudioService.h"
@@ -54,22 +57,47 @@ bool InLobbyScene() {
     return scenes && scenes->CurrentScene() == app::SceneName::Lobby;
 }
 
-// The picture of a level's first reward.
-engine::SpritePtr RewardSprite(const RewardData& reward) {
+// An avatar's picture by its sprite name, from the group the avatars ship in.
+std::shared_ptr<engine::Sprite> AvatarPicture(const std::string& name) {
+    app::ServiceContainer* services = app::ServiceContainer::Instance();
+    if (name.empty() || !services || !services->Resource())
+        return nullptr;
+    return engine::AssetSprites::Get(
+        app::ResourceServiceExtensions::GetSprite(*services->Resource(), name, app::MainKey::RemoteCommon));
+}
+
+// The picture of a level's first reward: the set's first avatar for an avatar set.
+std::shared_ptr<engine::Sprite> RewardSprite(const RewardData& reward) {
     using P = app::SpriteResourceProvider;
     switch (reward.Type) {
         case RewardType::Currency:
-            return P::GetCurrencyHUDItemSprite(
-                static_cast<const CurrencyRewardData&>(reward).CurrencyData.Type);
+            return engine::AssetSprites::Get(P::GetCurrencyHUDItemSprite(
+                static_cast<const CurrencyRewardData&>(reward).CurrencyData.Type));
         case RewardType::Energy:
-            return P::GetEnergyHUDItemSprite();
+            return engine::AssetSprites::Get(P::GetEnergyHUDItemSprite());
         case RewardType::BoosterItem:
-            return P::GetBoosterItem(static_cast<const BoosterItemRewardData&>(reward).BoosterType);
+            return engine::AssetSprites::Get(
+                P::GetBoosterItem(static_cast<const BoosterItemRewardData&>(reward).BoosterType));
         case RewardType::DerbyMode:
-            return P::GetDerbyModeItemLogoSprite(static_cast<const DerbyModeRewardData&>(reward).DerbyMode);
+            return engine::AssetSprites::Get(
+                P::GetDerbyModeItemLogoSprite(static_cast<const DerbyModeRewardData&>(reward).DerbyMode));
+        case RewardType::AvatarSet: {
+            AppManagerContainer* managers = AppManagerContainer::Instance();
+            ProfileManager* profile = managers ? managers->Profile() : nullptr;
+            const auto set = profile ? profile->GetAvatarSetConfigData(
+                                           static_cast<const AvatarSetRewardData&>(reward).AvatarSetId)
+                                     : nullptr;
+            const auto avatar = set && !set->AvatarIdList.empty()
+                                    ? profile->GetAvatarScriptableConfigData(set->AvatarIdList.front())
+                                    : nullptr;
+            if (auto picture = avatar ? AvatarPicture(avatar->AvatarSprite) : nullptr)
+                return picture;
+            break;
+        }
         default:
-            return P::GetTrophyLargeIcon();
+            break;
     }
+    return engine::AssetSprites::Get(P::GetTrophyLargeIcon());
 }
 
 }  // namespace
@@ -146,7 +174,7 @@ void TrophyProgressInfoComponent::RefreshImages() {
     if (!level || !level->ConfigData || level->ConfigData->RewardDataList.empty() || !_reward)
         return;
     if (const auto& reward = level->ConfigData->RewardDataList.front())
-        _reward->SetSprite(engine::AssetSprites::Get(RewardSprite(*reward)));
+        _reward->SetSprite(RewardSprite(*reward));
 }
 
 void TrophyProgressInfoComponent::RefreshTexts() {

@@ -8,6 +8,7 @@
 
 #include "data/config/reward/RewardData.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/ui/Image.h"
@@ -259,9 +260,13 @@ void DerbyModeItemView::OnPlayClicked() {
                 TutorialButtonType::ZButton, TutorialConfig::TUTORIAL_HOME_PLAY_DERBY_SPRINT_BUTTON_NAME, 0,
                 1));
     }
-    if (DerbyManager* derby = managers ? managers->Derby() : nullptr)
-        if (_model)
-            derby->ShowPlayLevelPopup(framework::PopupType::Default, _model->DerbyConfigData());
+    DerbyManager* derby = managers ? managers->Derby() : nullptr;
+    if (!derby || !_model || !_model->DerbyConfigData())
+        return;
+    // Said on the console, so a run shows which derby was asked for even while the popup cannot open.
+    engine::Console::Log(fmt::format("DerbyModeItemView: Play: asks for the play-level popup of {0}",
+                                     _model->DerbyConfigData()->Id));
+    derby->ShowPlayLevelPopup(framework::PopupType::Default, _model->DerbyConfigData());
 }
 
 // [SECTION] The card's template -------------------------------------------------------------------------

@@ -12,12 +12,14 @@
 #include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/derby/DerbyConfigDataRepository.h"
 #include "data/config/reward/RewardData.h"
+#include "data/save/RepositoryContainer.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Image.h"
 #include "framework/core/ZExtensions.h"
 #include "managers/derby/DerbyManager.h"
 #include "managers/derby/PlayLevelPopupData.h"
 #include "managers/popup/PopupManager.h"
+#include "managers/tutorial/TutorialHelper.h"
 #include "presentation/common/widgets/TrophyProgressInfoComponent.h"
 #include "presentation/lobby/home/DerbyModeItemView.h"
 #include "presentation/lobby/home/HomeMenuController.h"
@@ -214,6 +216,17 @@ TEST_F(HomeTutorialTest, TappingAnyCardDuringTheIntroductionCountsAsTheSprintCar
     lobby.Tap(Home().View()->PlayButton());
     EXPECT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::IntroduceDerby).substr(0, 2), "CC");
     EXPECT_EQ(lobby.Lobby().LobbyMenu(), LobbyMenu::Booster);
+}
+
+TEST_F(HomeTutorialTest, OnceTheIntroductionIsCompleteThePlayButtonKeepsItsOwnName) {
+    for (const auto& part :
+         RepositoryContainer::Instance().Tutorial()->DataCollection()->TutorialPartDataList)
+        if (part->Id == TutorialPartId::IntroduceDerby)
+            part->State = TutorialPartState::Complete;
+    ASSERT_TRUE(TutorialHelper::IsPartComplete(TutorialPartId::IntroduceDerby));
+    lobby.Open();
+    lobby.Frames(2);
+    EXPECT_EQ(Home().View()->PlayButton()->gameObject().name(), "Play");
 }
 
 TEST_F(HomeTutorialTest, TheSprintCardAndThePlayButtonRiseOnlyForTheirOwnHighlight) {

@@ -2,7 +2,7 @@
 // the energy offer and spends nothing; an accepted spin counts the energy down at once, stops the reels
 // one by one on the drawn symbols (the drawn one in the middle), shows the prize and ends half a second
 // later; the stake cycles and drops to what the player can still pay; the countdown; and a machine shown
-// again keeps nine symbols per reel.
+// again keeps nine symbols per reel; during the horse-condition lesson, what its steps point at.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -10,16 +10,21 @@
 #include <vector>
 
 #include "LobbyTestWorld.h"
+#include "data/config/tutorial/TutorialPartConfigData.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/horse/HorseItemData.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "data/tutorial/TutorialPartData.h"
+#include "data/tutorial/TutorialStepData.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "framework/core/ZMono.h"
 #include "managers/horse/HorseManager.h"
 #include "managers/slot/SlotCalculator.h"
 #include "managers/slot/SlotManager.h"
+#include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
 #include "presentation/lobby/slot/ReelItemUI.h"
 #include "presentation/lobby/slot/ReelSymbolItemUI.h"
 #include "presentation/lobby/slot/SlotController.h"
@@ -289,6 +294,67 @@ TEST_F(SlotViewTest, AMachineShownAgainKeepsNineSymbolsOnEveryReel) {
         EXPECT_EQ(reel->Symbols().size(), 9u);
         EXPECT_EQ(Window(*reel), Fresh());
     }
+}
+
+// ---- The horse-condition lesson -------------------------------------------------------------------------
+
+// A step that highlights these objects.
+TutorialStepStartEventArgs HighlightStep(std::vector<TutorialHighlightObjectType> highlighted) {
+    auto ui = std::make_shared<TutorialUIData>();
+    ui->HighlightData = std::make_shared<TutorialHighlightData>();
+    ui->HighlightData->ObjectTypeList = std::move(highlighted);
+    auto step = std::make_shared<TutorialStepData>(1, TutorialStepState::InProgress, nullptr, nullptr);
+    step->ConfigData = std::make_shared<TutorialStepConfigData>(1, true, nullptr, ui);
+    return {TutorialPartId::HorseCondition, step};
+}
+
+class SlotLessonTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lobby.Open(LobbyMenu::Horse);
+        lobby.Settle();
+    }
+    SlotView& View() { return *lobby.controller->MenuContainer()->SlotController()->View(); }
+    // Lifted above the lesson's dim: a sorting canvas of its own on the tutorial's layer.
+    static bool Raised(engine::GameObject& object) {
+        engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
+        return canvas && !canvas->IsDestroyRequested() && canvas->overrideSorting() &&
+               canvas->sortingLayerName() == "Tutorial" && canvas->sortingOrder() == 100;
+    }
+    std::vector<bool> RaisedParts() {
+        engine::GameObject* machine = engine::GameObject::Find("SlotContainer");
+        engine::GameObject* energy = engine::GameObject::Find("EnergyProgressContainer");
+        return {machine && Raised(*machine), energy && Raised(*energy),
+                Raised(View().PrepareButton()->gameObject())};
+    }
+
+    LobbyWorld lobby;
+};
+
+TEST_F(SlotLessonTest, TheLessonFindsTheSpinButtonByNameAndLiftsWhatItsStepsPointAt) {
+    ASSERT_FALSE(TutorialHelper::IsPartComplete(TutorialPartId::HorseCondition));
+    EXPECT_EQ(View().PrepareButton()->gameObject().name(), "Btn_Horse_Condition_Slot_Prepare");
+    using T = TutorialHighlightObjectType;
+    struct Case {
+        std::vector<T> highlighted;
+        std::vector<bool> raised;  // machine, energy, spin button
+    };
+    TutorialManager& tutorial = *lobby.Managers().Tutorial();
+    for (const Case& c : {Case{{T::HorseConditionSlotContainer}, {true, false, false}},
+                          Case{{T::HorseConditionEnergyProgressContainer, T::HorseConditionSlotPrepareButton},
+                               {false, true, true}},
+                          Case{{T::HomeMenuBarItemView}, {false, false, false}},
+                          Case{{T::HorseConditionSlotPrepareButton}, {false, false, true}}}) {
+        SCOPED_TRACE(c.highlighted.size());
+        tutorial.TutorialStepStartEvent.Raise(nullptr, HighlightStep(c.highlighted));
+        lobby.Frames(1);
+        EXPECT_EQ(RaisedParts(), c.raised);
+    }
+    // Any step's end puts everything back.
+    tutorial.TutorialStepCompleteEvent.Raise(nullptr,
+                                             TutorialStepCompleteEventArgs{TutorialPartId::Core, nullptr});
+    lobby.Frames(1);
+    EXPECT_EQ(RaisedParts(), (std::vector<bool>{false, false, false}));
 }
 
 }  // namespace

@@ -38,12 +38,14 @@
 #include "presentation/lobby/LobbyConfig.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/LobbyView.h"
+#include "presentation/lobby/booster/BoosterMenuTemplates.h"
 #include "presentation/lobby/home/DerbyModeItemView.h"
 #include "presentation/lobby/home/HomeMenuView.h"
 #include "presentation/lobby/horse/HorseMenuView.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
 #include "presentation/lobby/pages/LobbyPageTitles.h"
 #include "presentation/lobby/settings/SettingsView.h"
+#include "presentation/lobby/slot/SlotTemplates.h"
 #include "presentation/lobby/tutorial/TutorialRaise.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
@@ -492,15 +494,24 @@ MenuContainerView* LobbyTemplates::BuildMenuContainer(engine::Transform* parent)
         if (page == LobbyMenu::Home)
             widgets.Home = HomeMenuView::Build(PageRoot(content, i));
         else if (page == LobbyMenu::Horse) {
-            // The title stays over the page while its parts are placed in it.
+            // The title stays over the page while its parts are placed in it; the slot machine stands in
+            // the lower part, under where the horse's panel goes.
             RectTransform* root = PageRoot(content, i);
             PageTitle(root, i);
-            widgets.Horse = HorseMenuView::Build(root);
-        } else
+            if (engine::Transform* panel = root->Find("Panel"))
+                for (const char* placeholder : {"Glow", "Icon"})
+                    if (engine::Transform* piece = panel->Find(placeholder))
+                        piece->gameObject().SetActive(false);
+            ::SlotView* slot =
+                SlotTemplates::BuildSlotView(root, {0, kPageBottom + SlotTemplates::Height / 2 + 16});
+            widgets.Horse = HorseMenuView::Build(root, slot);
+        } else if (page == LobbyMenu::Booster)
+            widgets.Booster = BoosterMenuTemplates::BuildBoosterMenuView(
+                content, kCanvasWidth * (static_cast<float>(i) + 0.5f));
+        else
             pages[i] = BuildPage(content, i);
     }
     widgets.Store = pages[*LobbyConfig::IndexOf(LobbyMenu::Store)];
-    widgets.Booster = pages[*LobbyConfig::IndexOf(LobbyMenu::Booster)];
     auto* scroll = viewport->gameObject().AddComponent<framework::ExtendedScrollRect>();
     scroll->content = content;
     scroll->vertical = false;
@@ -580,6 +591,7 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
 
 void LobbyView::RegisterTemplate() {
     DerbyModeItemView::RegisterTemplate();
+    SlotTemplates::RegisterTemplates();
     if (!engine::ObjectTemplates::Find(app::MainKey::Lobby, TemplateName))
         engine::ObjectTemplates::Register(app::MainKey::Lobby, TemplateName,
                                           [] { return &LobbyTemplates::BuildLobbyView()->gameObject(); });

@@ -6,10 +6,40 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
+#include "presentation/lobby/LobbyMvc.h"
 #include "presentation/lobby/LobbyServices.h"
 
+void HorseMenuController::OnInit() {
+    if (View() && View()->SlotView())
+        _slotController = LobbyMvc::Initialize<::SlotController, SlotModel>(::SlotController::MakeModelData(),
+                                                                            View()->SlotView());
+}
+
+void HorseMenuController::OnDeInit() {
+    if (_slotController)
+        _slotController->DeInit();
+    _slotController.reset();
+}
+
 void HorseMenuController::OnShow() {
+    if (_slotController)
+        _slotController->Show();
     RefreshMenuState(HorseMenuState::Main);
+}
+
+void HorseMenuController::OnHide() {
+    if (_slotController)
+        _slotController->Hide();
+}
+
+void HorseMenuController::OnAddEvents() {
+    if (_slotController)
+        _slotSpinCompleted = _slotController->SlotSpinAnimationCompleteEvent.Subscribe(
+            [this](const void*, const framework::ZEventArgs&) { OnSlotSpinAnimationComplete(); });
+}
+
+void HorseMenuController::OnRemoveEvents() {
+    _slotSpinCompleted = {};
 }
 
 bool HorseMenuController::IsHorseSelectionMenuShown() const {

@@ -3,15 +3,19 @@
 // open) and passes two requests up to the page host: to open the horse list, and that a slot spin has
 // finished.
 //
-// The page's three parts join it here as they are built: the active horse's panel and the horse list
-// (whose views stand in HorseMenuView::HorseInfoView and HorseSelectionMenuView), and the slot machine
-// (HorseMenuView::SlotView). Until the list is there, its place stands for it: shown while the state is
-// Selection. The panel asks for the list through OnHorseSelectionMenuRequested, the slot machine reports
-// its spin through OnSlotSpinAnimationComplete.
+// It makes the slot machine on its view's machine, and shows and hides it with the page. The active
+// horse's panel and the horse list join it here as they are built (their views stand in
+// HorseMenuView::HorseInfoView and HorseSelectionMenuView); until the list is there, its place stands
+// for it: shown while the state is Selection. The panel asks for the list through
+// OnHorseSelectionMenuRequested.
+#include <memory>
+
 #include "framework/core/ZEvent.h"
+#include "framework/core/ZEventSubscription.h"
 #include "presentation/common/PassiveTriple.h"
 #include "presentation/lobby/LobbyPlainEvent.h"
 #include "presentation/lobby/horse/HorseMenuView.h"
+#include "presentation/lobby/slot/SlotController.h"
 
 // Carries one state of the page; nothing raises it.
 struct HorseMenuStateInfoRequestResultedEventArgs {
@@ -34,6 +38,17 @@ public:
     // The slot machine's spin ended: the tutorial hears of it while a part runs, then the page host.
     void OnSlotSpinAnimationComplete();
 
+    ::SlotController* SlotController() const { return _slotController.get(); }
+
 protected:
+    void OnInit() override;
+    void OnDeInit() override;
     void OnShow() override;
+    void OnHide() override;
+    void OnAddEvents() override;
+    void OnRemoveEvents() override;
+
+private:
+    std::unique_ptr<::SlotController> _slotController;
+    framework::ZEventSubscription _slotSpinCompleted;
 };

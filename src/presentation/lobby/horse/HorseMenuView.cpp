@@ -21,8 +21,8 @@ void HorseMenuView::FitContent() {
 }
 
 // The page's parts stand in the content, which the safe area bounds: the panel of the active horse in
-// the upper half, the slot machine under it, and the horse list over the whole content.
-HorseMenuView* HorseMenuView::Build(engine::RectTransform* page) {
+// the upper half, over the slot machine, and the horse list over the whole content.
+HorseMenuView* HorseMenuView::Build(engine::RectTransform* page, ::SlotView* slot) {
     auto stretch = [](const char* name, engine::Transform* parent, engine::Vec2 anchorMin,
                       engine::Vec2 anchorMax) {
         engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
@@ -35,7 +35,7 @@ HorseMenuView* HorseMenuView::Build(engine::RectTransform* page) {
     Widgets widgets;
     widgets.Content = content;
     widgets.HorseInfo = stretch("HorseInfoView", content, {0, 0.5f}, {1, 1});
-    widgets.Slot = stretch("SlotView", content, {0, 0}, {1, 0.5f});
+    widgets.Slot = slot;
     widgets.HorseSelectionMenu = stretch("HorseSelectionMenuView", content, {0, 0}, {1, 1});
     widgets.HorseSelectionMenu->gameObject().SetActive(false);
     auto* view = page->gameObject().AddComponent<HorseMenuView>();

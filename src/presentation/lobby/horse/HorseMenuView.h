@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/lobby/horse/HorseMenuModel.h"
+#include "presentation/lobby/slot/SlotView.h"
 
 namespace engine {
 class GameObject;
@@ -13,22 +14,23 @@ class RectTransform;
 
 class HorseMenuView : public framework::ZView<HorseMenuModel, HorseMenuModelData> {
 public:
-    // Fills the page's rectangle (the page host places it) and returns the page.
-    static HorseMenuView* Build(engine::RectTransform* page);
+    // Fills the page's rectangle (the page host places it and the slot machine in it) and returns the
+    // page.
+    static HorseMenuView* Build(engine::RectTransform* page, ::SlotView* slot);
 
     struct Widgets {
         engine::RectTransform* Content = nullptr;
-        // Where the active horse's panel, the horse list and the slot machine stand.
+        // Where the active horse's panel and the horse list stand.
         engine::RectTransform* HorseInfo = nullptr;
         engine::RectTransform* HorseSelectionMenu = nullptr;
-        engine::RectTransform* Slot = nullptr;
+        ::SlotView* Slot = nullptr;
     };
     void SetWidgets(const Widgets& widgets);
 
     engine::RectTransform* Content() const { return _rtContent.get(); }
     engine::RectTransform* HorseInfoView() const { return _horseInfoView.get(); }
     engine::RectTransform* HorseSelectionMenuView() const { return _horseSelectionMenuView.get(); }
-    engine::RectTransform* SlotView() const { return _slotView.get(); }
+    ::SlotView* SlotView() const { return _slotView.get(); }
 
     // Keeps the content between the safe area's top and bottom edges.
     void FitContent();
@@ -44,5 +46,5 @@ private:
     engine::Ref<engine::RectTransform> _rtContent;
     engine::Ref<engine::RectTransform> _horseInfoView;
     engine::Ref<engine::RectTransform> _horseSelectionMenuView;
-    engine::Ref<engine::RectTransform> _slotView;
+    engine::Ref<::SlotView> _slotView;
 };

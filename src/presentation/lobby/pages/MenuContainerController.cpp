@@ -32,7 +32,8 @@ void MenuContainerController::OnInit() {
             HorseMenuState::Main),
         view->HorseMenuView());
     _store = MakePage(LobbyMenu::Store, view->StoreMenuView());
-    _booster = MakePage(LobbyMenu::Booster, view->BoosterMenuView());
+    _booster = LobbyMvc::Initialize<::BoosterMenuController, BoosterMenuModel>(
+        ::BoosterMenuController::MakeModelData(), view->BoosterMenuView());
 }
 
 void MenuContainerController::OnDeInit() {
@@ -40,13 +41,14 @@ void MenuContainerController::OnDeInit() {
         _home->DeInit();
     if (_horse)
         _horse->DeInit();
+    if (_store)
+        _store->DeInit();
+    if (_booster)
+        _booster->DeInit();
     _home.reset();
     _horse.reset();
-    for (auto* page : {&_store, &_booster}) {
-        if (*page)
-            (*page)->DeInit();
-        page->reset();
-    }
+    _store.reset();
+    _booster.reset();
 }
 
 void MenuContainerController::OnShow() {
@@ -54,9 +56,10 @@ void MenuContainerController::OnShow() {
         _home->Show();
     if (_horse)
         _horse->Show();
-    for (auto* page : {_store.get(), _booster.get()})
-        if (page)
-            page->Show();
+    if (_store)
+        _store->Show();
+    if (_booster)
+        _booster->Show();
 }
 
 void MenuContainerController::OnHide() {
@@ -64,9 +67,10 @@ void MenuContainerController::OnHide() {
         _home->Hide();
     if (_horse)
         _horse->Hide();
-    for (auto* page : {_store.get(), _booster.get()})
-        if (page)
-            page->Hide();
+    if (_store)
+        _store->Hide();
+    if (_booster)
+        _booster->Hide();
 }
 
 void MenuContainerController::OnAddEvents() {

@@ -7,6 +7,7 @@
 #include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZController.h"
 #include "presentation/lobby/LobbyPlainEvent.h"
+#include "presentation/lobby/booster/BoosterMenuController.h"
 #include "presentation/lobby/home/HomeMenuController.h"
 #include "presentation/lobby/horse/HorseMenuController.h"
 #include "presentation/lobby/pages/LobbyPageController.h"
@@ -26,7 +27,9 @@ public:
     ::HomeMenuController* HomeMenuController() const { return _home.get(); }
     ::HorseMenuController* HorseMenuController() const { return _horse.get(); }
     LobbyPageController* StoreMenuController() const { return _store.get(); }
-    LobbyPageController* BoosterMenuController() const { return _booster.get(); }
+    ::BoosterMenuController* BoosterMenuController() const { return _booster.get(); }
+    // The slot machine on the horse page.
+    ::SlotController* SlotController() const { return _horse ? _horse->SlotController() : nullptr; }
 
 protected:
     void OnInit() override;
@@ -41,7 +44,8 @@ private:
 
     std::unique_ptr<::HomeMenuController> _home;
     std::unique_ptr<::HorseMenuController> _horse;
-    std::unique_ptr<LobbyPageController> _store, _booster;
+    std::unique_ptr<LobbyPageController> _store;
+    std::unique_ptr<::BoosterMenuController> _booster;
     framework::ZEventSubscription _snapCompleted;
     framework::ZEventSubscription _horseSelectionRequested;
     framework::ZEventSubscription _slotSpinCompleted;

@@ -35,7 +35,7 @@ using presentation::KitLettering;
 
 constexpr Vec2 kRowSize{900, 96};
 constexpr float kRowSpacing = 10;
-constexpr Vec2 kCardSize{980, 1420};
+constexpr Vec2 kCardSize{980, 1380};
 constexpr float kCardY = -170;
 constexpr float kPanelOffscreenX = 1200;
 constexpr float kPanelSlide = 0.35f;
@@ -147,34 +147,35 @@ engine::GameObject* BuildRow() {
     parts.finishedTopThree = &topThree->gameObject();
 
     RectTransform* standing = KitFactory::Node("Standing", content, {-kRowSize.x / 2 + 70, 0}, {112, 84});
-    parts.normalStandingInfoBg = Picture(KitFactory::Stretch("NormalBg", standing), "Image_Panel_Dark",
-                                         common, Color::FromBytes(30, 20, 70));
+    // The medal lies under the plain background, which the round's end takes away for the top three.
     parts.topThreeStandingInfoBg =
         Picture(KitFactory::Stretch("TopThreeBg", standing),
                 "Image_LiveStandingItem_StandingInfo_Background_Gold", game, kClear, true);
+    parts.normalStandingInfoBg = Picture(KitFactory::Stretch("NormalBg", standing), "Image_Panel_Dark",
+                                         common, Color::FromBytes(30, 20, 70));
     parts.standingInfo = Letters(KitFactory::Stretch("Text", standing), "1st", 44);
 
-    parts.nameInfo = Letters(KitFactory::Node("Name", content, {-90, 0}, {420, 70}), "", 44);
+    parts.nameInfo = Letters(KitFactory::Node("Name", content, {-165, 0}, {300, 70}), "", 42);
     if (engine::Text* face = parts.nameInfo->TextFace())
         face->alignment = engine::TextAnchor::MiddleLeft;
     if (engine::Text* back = parts.nameInfo->TextBorder())
         back->alignment = engine::TextAnchor::MiddleLeft;
 
-    RectTransform* arrows = KitFactory::Node("Arrows", content, {170, 0}, {60, 52});
+    RectTransform* arrows = KitFactory::Node("Arrows", content, {190, 0}, {60, 52});
     parts.arrows = Picture(arrows, "Image_Racer_Marker", game, Color::White(), true);
 
-    RectTransform* finished = KitFactory::Node("Finished", content, {250, 0}, {300, 84});
+    RectTransform* finished = KitFactory::Node("Finished", content, {150, 0}, {300, 84});
     parts.finished = &finished->gameObject();
-    kit.Icon(KitFactory::Node("Check", finished, {-118, 0}, {56, 56}), app::KitSprites::IconStar);
-    parts.timeInfo = Letters(KitFactory::Node("Time", finished, {40, 0}, {220, 64}), "00:00:00", 38);
+    kit.Icon(KitFactory::Node("Check", finished, {-115, 0}, {52, 52}), app::KitSprites::IconStar);
+    parts.timeInfo = Letters(KitFactory::Node("Time", finished, {40, 0}, {230, 64}), "00:00:00", 36);
 
-    RectTransform* rewarded = KitFactory::Node("Rewarded", content, {kRowSize.x / 2 - 70, 0}, {120, 80});
+    RectTransform* rewarded = KitFactory::Node("Rewarded", content, {kRowSize.x / 2 - 62, 0}, {110, 76});
     parts.rewarded = &rewarded->gameObject();
     kit.Panel(KitFactory::Stretch("Pill", rewarded), presentation::KitPanel::Counter);
     parts.rewardInfo =
         Letters(KitFactory::Stretch("Value", rewarded, 6), "", 38, Color::FromBytes(255, 210, 63));
 
-    RectTransform* eliminated = KitFactory::Node("Eliminated", content, {250, 0}, {260, 70});
+    RectTransform* eliminated = KitFactory::Node("Eliminated", content, {190, 0}, {240, 70});
     parts.eliminated = &eliminated->gameObject();
     Flat(KitFactory::Stretch("Back", eliminated), Color::FromBytes(229, 37, 51, 220));
     Letters(KitFactory::Stretch("Text", eliminated, 4), "OUT", 44);
@@ -313,15 +314,15 @@ GameplayResultOverlayView* RoundOverlayTemplates::BuildResultOverlay(engine::Tra
     parts.checkeredFlag = flagView;
 
     // The title block over the flag.
-    RectTransform* topBg = KitFactory::Node("TopBg", root, {0, 800}, {1000, 230});
+    RectTransform* topBg = KitFactory::Node("TopBg", root, {0, 660}, {1000, 210});
     kit.Panel(topBg, presentation::KitPanel::HeaderPlate);
     parts.topBg = &topBg->gameObject();
-    RectTransform* roundInfo = KitFactory::Node("RoundInfoContainer", root, {0, 800}, {900, 200});
+    RectTransform* roundInfo = KitFactory::Node("RoundInfoContainer", root, {0, 660}, {900, 190});
     Picture(KitFactory::Stretch("Banner", roundInfo), "Image_Banner_Round", game, kClear, true);
     Letters(KitFactory::Node("Title", roundInfo, {0, 6}, {760, 130}), "ROUND COMPLETE", 86,
             Color::FromBytes(255, 242, 122), Color::FromBytes(255, 154, 31));
     parts.roundInfoContainer = &roundInfo->gameObject();
-    RectTransform* raceInfo = KitFactory::Node("RaceInfoContainer", root, {0, 800}, {900, 200});
+    RectTransform* raceInfo = KitFactory::Node("RaceInfoContainer", root, {0, 660}, {900, 190});
     Picture(KitFactory::Node("Flag", raceInfo, {-360, 0}, {170, 140}), "Image_Flag_Checkered", game, kClear,
             true);
     Letters(KitFactory::Node("Title", raceInfo, {60, 6}, {700, 130}), "RACE FINISHED", 86,
@@ -347,20 +348,15 @@ GameplayResultOverlayView* RoundOverlayTemplates::BuildResultOverlay(engine::Tra
     parts.roundEndInfo = kit.RibbonTitle(card, "RoundEnd", {0, top - 10}, 760, "ROUND 1 END");
     parts.roundEndPlacementInfo =
         Letters(KitFactory::Node("Placement", card, {0, top - 140}, {900, 96}), "YOU FINISHED 1ST", 68);
-    parts.bannerReward = Letters(KitFactory::Node("Reward", card, {0, top - 225}, {900, 64}), "Reward", 46);
+    parts.bannerReward = Letters(KitFactory::Node("Reward", card, {0, top - 215}, {900, 60}), "Reward", 44);
     parts.bannerRanking =
-        Letters(KitFactory::Node("Ranking", card, {-300, top - 300}, {240, 50}), "RANK", 34);
-    parts.bannerTime = Letters(KitFactory::Node("Time", card, {250, top - 300}, {240, 50}), "TIME", 34);
+        Letters(KitFactory::Node("Ranking", card, {-330, top - 355}, {200, 46}), "RANK", 32);
+    parts.bannerTime = Letters(KitFactory::Node("Time", card, {190, top - 355}, {200, 46}), "TIME", 32);
 
-    RectTransform* eliminationBanner = KitFactory::Node("EliminationZoneBanner", card, {0, -430}, {900, 56});
-    parts.eliminationBanners.push_back(
-        Flat(KitFactory::Stretch("Line", eliminationBanner, 22), Color::White()));
-    parts.eliminationZone =
-        Letters(KitFactory::Node("Text", eliminationBanner, {0, 0}, {560, 56}), "ELIMINATION ZONE", 38);
-    parts.eliminationZoneBanner = &eliminationBanner->gameObject();
-
-    // The rows, standing 1 at the top.
-    RectTransform* content = KitFactory::Node("ScrollViewContent", card, {0, -100}, {kRowSize.x, 1000});
+    // The rows, standing 1 at the top; the elimination line between the qualified and the others.
+    RectTransform* content = KitFactory::Node("ScrollViewContent", card, {0, 0}, {kRowSize.x, 900});
+    content->SetPivot({0.5f, 1});
+    content->SetAnchoredPosition({0, top - 385});
     auto* column = content->gameObject().AddComponent<engine::VerticalLayoutGroup>();
     column->spacing = kRowSpacing;
     column->childAlignment = engine::TextAnchor::UpperCenter;
@@ -381,10 +377,18 @@ GameplayResultOverlayView* RoundOverlayTemplates::BuildResultOverlay(engine::Tra
     };
     parts.qualifiedContainer = container("QualifiedContainer", content);
     parts.allQualifiedContainer = container("AllQualifiedContainer", content);
+    RectTransform* eliminationBanner = RectTransform::Create("EliminationZoneBanner", content);
+    eliminationBanner->SetSizeDelta({kRowSize.x, 50});
+    parts.eliminationBanners.push_back(
+        Flat(KitFactory::Stretch("Line", eliminationBanner, 22), Color::White()));
+    RectTransform* zoneText = KitFactory::Node("Text", eliminationBanner, {0, 0}, {520, 50});
+    kit.Panel(KitFactory::Stretch("Pill", zoneText), presentation::KitPanel::Counter);
+    parts.eliminationZone = Letters(KitFactory::Stretch("Words", zoneText, 6), "ELIMINATION ZONE", 32);
+    parts.eliminationZoneBanner = &eliminationBanner->gameObject();
     parts.eliminatedContainer = container("EliminatedContainer", content);
 
     // The progress bar, under the title (or at the bottom in a small last round).
-    parts.racerProgressInfoTop = KitFactory::Node("RacerProgressInfoTop", card, {0, top - 390}, {860, 70});
+    parts.racerProgressInfoTop = KitFactory::Node("RacerProgressInfoTop", card, {0, top - 290}, {860, 70});
     parts.racerProgressInfoBottom =
         KitFactory::Node("RacerProgressInfoBottom", card, {0, -top + 300}, {860, 70});
     RectTransform* bottomProgress =
@@ -455,7 +459,7 @@ std::shared_ptr<const engine::AnimatorController> BannerLooks() {
 
 RectTransform* Banner(const KitFactory& kit, RectTransform* parent, const std::string& name, Vec2 size) {
     RectTransform* banner = KitFactory::Node(name, parent, {0, 330}, size);
-    kit.Panel(banner, presentation::KitPanel::Popup);
+    kit.Panel(banner, presentation::KitPanel::Panel);
     banner->gameObject().SetActive(false);
     return banner;
 }

@@ -314,18 +314,18 @@ GameplayResultOverlayView* RoundOverlayTemplates::BuildResultOverlay(engine::Tra
     parts.checkeredFlag = flagView;
 
     // The title block over the flag.
-    RectTransform* topBg = KitFactory::Node("TopBg", root, {0, 660}, {1000, 210});
+    RectTransform* topBg = KitFactory::Node("TopBg", root, {80, 660}, {880, 200});
     kit.Panel(topBg, presentation::KitPanel::HeaderPlate);
     parts.topBg = &topBg->gameObject();
-    RectTransform* roundInfo = KitFactory::Node("RoundInfoContainer", root, {0, 660}, {900, 190});
+    RectTransform* roundInfo = KitFactory::Node("RoundInfoContainer", root, {80, 660}, {800, 180});
     Picture(KitFactory::Stretch("Banner", roundInfo), "Image_Banner_Round", game, kClear, true);
-    Letters(KitFactory::Node("Title", roundInfo, {0, 6}, {760, 130}), "ROUND COMPLETE", 86,
+    Letters(KitFactory::Node("Title", roundInfo, {0, 6}, {700, 120}), "ROUND COMPLETE", 80,
             Color::FromBytes(255, 242, 122), Color::FromBytes(255, 154, 31));
     parts.roundInfoContainer = &roundInfo->gameObject();
-    RectTransform* raceInfo = KitFactory::Node("RaceInfoContainer", root, {0, 660}, {900, 190});
-    Picture(KitFactory::Node("Flag", raceInfo, {-360, 0}, {170, 140}), "Image_Flag_Checkered", game, kClear,
+    RectTransform* raceInfo = KitFactory::Node("RaceInfoContainer", root, {80, 660}, {800, 180});
+    Picture(KitFactory::Node("Flag", raceInfo, {-320, 0}, {150, 120}), "Image_Flag_Checkered", game, kClear,
             true);
-    Letters(KitFactory::Node("Title", raceInfo, {60, 6}, {700, 130}), "RACE FINISHED", 86,
+    Letters(KitFactory::Node("Title", raceInfo, {60, 6}, {620, 120}), "RACE FINISHED", 78,
             Color::FromBytes(255, 242, 122), Color::FromBytes(255, 154, 31));
     parts.raceInfoContainer = &raceInfo->gameObject();
     for (engine::GameObject* block : {parts.topBg, parts.roundInfoContainer, parts.raceInfoContainer})

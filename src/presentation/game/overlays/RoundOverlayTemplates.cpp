@@ -177,7 +177,7 @@ engine::GameObject* BuildRow() {
 
     RectTransform* eliminated = KitFactory::Node("Eliminated", content, {190, 0}, {240, 70});
     parts.eliminated = &eliminated->gameObject();
-    Flat(KitFactory::Stretch("Back", eliminated), Color::FromBytes(229, 37, 51, 220));
+    Flat(KitFactory::Stretch("Back", eliminated), Color::FromBytes(229, 37, 51));
     Letters(KitFactory::Stretch("Text", eliminated, 4), "OUT", 44);
 
     RectTransform* sweep = KitFactory::Node("Sweep", content, {0, 0}, {90, kRowSize.y - 16});

@@ -111,6 +111,15 @@ void GameplayResultOverlayController::ShowLiveStandingItemMVCs() {
 void GameplayResultOverlayController::ShowProgressInfoRacerMVCs() {
     for (auto& marker : _markers)
         marker->Show();
+    OrderMarkers();
+}
+
+void GameplayResultOverlayController::OrderMarkers() {
+    std::vector<LiveStandingProgressInfoRacerView*> views;
+    for (auto& marker : _markers)
+        if (LiveStandingProgressInfoRacerView* view = marker->View())
+            views.push_back(view);
+    LiveStandingProgressInfoRacerView::OrderSiblings(views);
 }
 
 void GameplayResultOverlayController::RefreshLiveStandingItemControllerList() {

@@ -46,6 +46,7 @@ private:
     void InitializeProgressInfoRacerMVCs();
     void ShowLiveStandingItemMVCs();
     void ShowProgressInfoRacerMVCs();
+    void OrderMarkers();
     void DeInitializeRowsAndMarkers();
     void RefreshLiveStandingItemControllerList();
     void AssignRacersToRows(bool refresh);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/AssetSprites.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/ZExtensions.h"
 #include "services/assets/ColorProvider.h"
 #include "services/assets/SpriteResourceProvider.h"
@@ -75,4 +75,23 @@ void LiveStandingProgressInfoRacerView::RefreshTransform() {
     // A field of one has no computer racer to order.
     const int index = count < 2 ? 0 : std::clamp(count - racer->Standing, 0, count - 2);
     transform().SetSiblingIndex(index);
+}
+
+void LiveStandingProgressInfoRacerView::OrderSiblings(
+    const std::vector<LiveStandingProgressInfoRacerView*>& markers) {
+    std::vector<LiveStandingProgressInfoRacerView*> computers;
+    std::vector<LiveStandingProgressInfoRacerView*> players;
+    for (LiveStandingProgressInfoRacerView* marker : markers) {
+        const GameplayRacerDataPtr racer = marker && marker->_model ? marker->_model->RacerData() : nullptr;
+        if (!racer)
+            continue;
+        (racer->RacerType == RacerType::Player ? players : computers).push_back(marker);
+    }
+    std::stable_sort(computers.begin(), computers.end(), [](auto* a, auto* b) {
+        return a->_model->RacerData()->Standing > b->_model->RacerData()->Standing;
+    });
+    for (LiveStandingProgressInfoRacerView* marker : computers)
+        marker->RefreshTransform();
+    for (LiveStandingProgressInfoRacerView* marker : players)
+        marker->transform().SetAsLastSibling();
 }

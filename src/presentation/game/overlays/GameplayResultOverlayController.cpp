@@ -266,6 +266,8 @@ void GameplayResultOverlayController::OnMatchStateChanged(MatchState state) {
     }
     if (state != MatchState::WaitingOpponent)
         return;
+    // The panel comes in with the placing the player has now, not the one it had when play began.
+    view->Refresh();
     view->PlayLiveStandingShowAnimation();
     const auto race = _model->CurrentRaceData();
     if (!GameSceneContext::Current().IsCoreTutorialComplete() && race &&

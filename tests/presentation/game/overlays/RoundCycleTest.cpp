@@ -404,8 +404,12 @@ TEST_F(RoundCycle, TheGoToResultsButtonTakesThePlayerOnOnlyOnceItsHorseIsIn) {
     engine::Button* button = Overlay()->Views().goToResults;
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(Overlay()->Views().btnGoToResultContainer->activeSelf());
-    // Moves spent, horse still running: the rewards are not handed out yet, so no results.
+    // Moves spent, horse still running: the rewards are not handed out yet, so no results. The panel comes
+    // in with the placing the player has now.
+    Player()->SetStanding(2);
     derby->CurrentMatchData()->ChangeState(MatchState::WaitingOpponent);
+    EXPECT_EQ(Text(Overlay()->Views().roundEndPlacementInfo), "YOU FINISHED 2ND");
+    EXPECT_EQ(Text(Overlay()->Views().bannerReward), "Waiting For Race End...");
     EXPECT_FALSE(button->interactable());
     button->onClick.Invoke();
     EXPECT_TRUE(gameEndRequests.empty());

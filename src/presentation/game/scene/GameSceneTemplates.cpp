@@ -29,6 +29,8 @@
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayHandView.h"
+#include "presentation/board/match/MatchView.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/game/overlays/GameplayMatchmakingView.h"
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/overlays/MatchmakingHorseInfoConditionItemUI.h"
@@ -284,8 +286,10 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* root = Stretch("Gameplay", parent);
     GameplayView::Parts parts;
 
-    // Behind every screen: the game scene's backdrop.
-    Picture(Stretch("Backdrop", root), "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
+    // Behind every screen: the game scene's backdrop, under the board and the race drawn in the world.
+    RectTransform* backdrop = Stretch("Backdrop", root);
+    InnerCanvas(backdrop->gameObject(), "Default", 0);
+    Picture(backdrop, "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
 
     // The line-up.
     RectTransform* lineUp = Stretch("MatchmakingView", root);
@@ -305,7 +309,8 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     // The screens the stand-ins play for now keep their places.
     parts.progressInfo = Pending<GameplayPendingScreenView>("ProgressInfoView", root);
     parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
-    parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
+    parts.match = MatchView::AddTo(Stretch(MatchView::TemplateName, root)->gameObject());
+    parts.match->gameObject().SetActive(false);
     parts.resultOverlay = Pending<GameplayPendingScreenView>("GameplayResultOverlayView", root);
     parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);
     parts.roundInfoOverlay = Pending<GameplayPendingScreenView>("GameplayRoundInfoOverlayView", root);
@@ -429,6 +434,8 @@ engine::GameObject* BuildGameView() {
     gameplayParts.hand = BuildHand(&root->transform());
     gameplay->SetParts(gameplayParts);
     auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
+    // The pools of the board's tiles and effects, filled once for the derby.
+    parts.pools = GameScenePools::Build(&root->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
     containerView->SetParts(scale, {}, gameplay, gameEnd);
     parts.gameContainer = containerView;

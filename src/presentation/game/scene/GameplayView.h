@@ -25,6 +25,7 @@ class GameplayRaceFinishedOverlayView;
 class GameplaySXTVOverlayView;
 class GameplaySyncingOverlayView;
 class GameplayBlastTitleAnimationView;
+class MatchView;
 
 // The game scene's settings popup opens with an empty record.
 class GameplaySettingsPopupData : public framework::ZPopupData {};
@@ -38,7 +39,7 @@ public:
         GameplayMatchmakingView* matchmaking = nullptr;
         GameplayPendingScreenView* progressInfo = nullptr;
         GameplayPendingScreenView* race = nullptr;
-        GameplayPendingScreenView* match = nullptr;
+        MatchView* match = nullptr;
         GameplayPendingScreenView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
         GameplayPendingScreenView* boosterOverlay = nullptr;

@@ -52,7 +52,7 @@ engine::GameObject* BoardTileTrailVFXUI::BuildTemplate(BoardTileColorType color)
     trail->time = kTrailTime;
     trail->minVertexDistance = 0.05f;
     trail->widthCurve = engine::WidthCurve::Linear(1.0f, 0.1f);
-    trail->widthMultiplier = 0.42f;
+    trail->widthMultiplier = 0.6f;
     const engine::Color tint = BoardFxSprites::Tint(color);
     trail->colorGradient.SetKeys({{tint, 0}, {tint, 1}}, {{0.95f, 0}, {0.0f, 1}});
     trail->SetSortingLayerName(kOverlay);
@@ -66,11 +66,11 @@ engine::GameObject* BoardTileTrailVFXUI::BuildTemplate(BoardTileColorType color)
     parts.glow = BoardFxSprites::Add(&head->transform(), "Glow", BoardFxSprites::TrailHead, kOverlay, order + 3);
     parts.trailGlow = BoardFxSprites::Add(&head->transform(), "TrailGlow", BoardFxSprites::HardGlow, kOverlay, order);
     parts.softTrail->SetColor(BoardFxSprites::Tint(color, 0.7f));
-    parts.softTrail->transform().SetLocalScale({0.55f, 0.55f, 1});
+    parts.softTrail->transform().SetLocalScale({0.95f, 0.95f, 1});
     parts.trailParticles->SetColor(BoardFxSprites::White(0.9f));
     parts.trailParticles->transform().SetLocalScale({0.3f, 0.3f, 1});
     parts.glow->SetColor(BoardFxSprites::White());
-    parts.glow->transform().SetLocalScale({0.4f, 0.4f, 1});
+    parts.glow->transform().SetLocalScale({0.6f, 0.6f, 1});
     parts.trailGlow->SetColor(BoardFxSprites::Tint(color, 0.9f));
     parts.trailGlow->transform().SetLocalScale({0.7f, 0.7f, 1});
     root->AddComponent<BoardTileTrailVFXUI>()->SetParts(parts);

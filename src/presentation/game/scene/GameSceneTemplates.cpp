@@ -29,6 +29,9 @@
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayHandView.h"
+#include "presentation/board/background/BoardTileBackgroundView.h"
+#include "presentation/board/board/BoardView.h"
+#include "presentation/board/effects/BoardVFXView.h"
 #include "presentation/board/match/MatchView.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/game/overlays/GameplayMatchmakingView.h"
@@ -489,4 +492,9 @@ void GameSceneTemplates::Register() {
     };
     once(MatchmakingRacerView::TemplateName, BuildRacerCard);
     once(GameView::TemplateName, BuildGameView);
+    // The board's own templates, which the match screen instantiates (each registers once).
+    BoardTileBackgroundView::RegisterTemplate();
+    BoardView::RegisterTemplate();
+    presentation::BoardTileView::RegisterTemplate();
+    BoardVFXView::RegisterTemplate();
 }

@@ -115,7 +115,8 @@ void GameplayController::ShowPlayScreens(bool withProgressInfo) {
     }
     _roundInfoOverlay->Show();
     _race->Show();
-    _match->Show();
+    if (_match)
+        _match->Show();
 }
 
 void GameplayController::OnHide() {

@@ -79,6 +79,7 @@ def main():
     shots = []
     swipes = 0
     last = None
+    previous = None
     while swipes < args.max_swipes:
         found = None
         for probe in range(4):
@@ -96,6 +97,9 @@ def main():
         if not pair:
             sys.exit(f"no swipe lines up the highlighted tiles {tiles}")
         a, b = pair
+        if (a[:2], b[:2]) == previous:
+            break  # the same cells again: the tutorial takes no more swipes there
+        previous = (a[:2], b[:2])
         swipes += 1
         print(f"swipe {swipes}: {a[2]} at ({a[0]:.0f}, {a[1]:.0f}) onto {b[2]} at ({b[0]:.0f}, {b[1]:.0f})")
         steps.append(f"wait {1.0 + probe * 1.5}")

@@ -25,7 +25,8 @@ BakedSprite Glow(const std::string& name, int size, float core, float peak) {
                           {core, Alpha(kWhite, peak * 0.75f)},
                           {std::min(1.0f, core + (1 - core) * 0.45f), Alpha(kWhite, peak * 0.22f)},
                           {1, Alpha(kWhite, 0)}}};
-            c.Fill(c.bounds(), [&](V2 q) { return sdf::Circle(q, m, r); }, light);
+            c.Fill(
+                c.bounds(), [&](V2 q) { return sdf::Circle(q, m, r); }, light);
         },
         0);
 }
@@ -44,7 +45,8 @@ BakedSprite Ring(int size) {
                          {0.8f, Alpha(kWhite, 0.95f)},
                          {0.88f, Alpha(kWhite, 0.6f)},
                          {1, Alpha(kWhite, 0)}}};
-            c.Fill(c.bounds(), [&](V2 q) { return sdf::Circle(q, m, r); }, band);
+            c.Fill(
+                c.bounds(), [&](V2 q) { return sdf::Circle(q, m, r); }, band);
         },
         0);
 }
@@ -57,7 +59,12 @@ BakedSprite SquareGlow(int size) {
             const V2 m{c.w() / 2.0f, c.h() / 2.0f};
             const float half = c.w() * 0.34f;
             Radial light{m, half * 1.4f, {{0, Alpha(kWhite, 0.95f)}, {1, Alpha(kWhite, 0.55f)}}};
-            c.Fill(c.bounds(), [&](V2 q) { return sdf::Box(q, m, {half, half}, half * 0.3f); }, light);
+            c.Fill(
+                c.bounds(),
+                [&](V2 q) {
+                    return sdf::Box(q, m, {half, half}, half * 0.3f);
+                },
+                light);
             c.Blur(c.w() * 0.06f);
         },
         0);
@@ -70,7 +77,8 @@ BakedSprite Twinkle(int size) {
         [](Canvas& c) {
             Pen p = Fit(c, 100);
             Radial halo{p.P(50, 50), p.L(46), {{0, Alpha(kWhite, 0.55f)}, {1, Alpha(kWhite, 0)}}};
-            c.Fill(c.bounds(), [&](V2 q) { return sdf::Circle(q, p.P(50, 50), p.L(46)); }, halo);
+            c.Fill(
+                c.bounds(), [&](V2 q) { return sdf::Circle(q, p.P(50, 50), p.L(46)); }, halo);
             Sparkle(p, {50, 50}, 46, kWhite);
         },
         0);
@@ -89,7 +97,8 @@ BakedSprite TrailHead(int size) {
                           {0.22f, Alpha(kWhite, 1)},
                           {0.4f, Alpha(kWhite, 0.45f)},
                           {1, Alpha(kWhite, 0)}}};
-            c.Fill(c.bounds(), [&](V2 q) { return sdf::Circle(q, m, r); }, light);
+            c.Fill(
+                c.bounds(), [&](V2 q) { return sdf::Circle(q, m, r); }, light);
         },
         0);
 }

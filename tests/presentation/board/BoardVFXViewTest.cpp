@@ -128,7 +128,8 @@ TEST_F(BoardEffectsTest, EveryTimelineEntryReportsOneArrivalOnTimeEvenWithoutIts
     BoardTileData e = Tile("e", BoardTileColorType::Red, 4);
     c.ConvertToSpecialTile = true;
     const std::vector<MatchGroupData> groups{Group({&a, &b, &c}, 0, true), Group({&c, &d, &e}, 0.3f, false)};
-    const std::vector<BlastTileSequenceData> timeline = presentation::BoardHelper::GetBlastTileSequenceDataList(groups);
+    const std::vector<BlastTileSequenceData> timeline =
+        presentation::BoardHelper::GetBlastTileSequenceDataList(groups);
     ASSERT_EQ(timeline.size(), 6u);
     effects->PlayBlastVFXs(timeline, false);
     Run(3.0);
@@ -136,7 +137,8 @@ TEST_F(BoardEffectsTest, EveryTimelineEntryReportsOneArrivalOnTimeEvenWithoutIts
     ASSERT_EQ(arrivals.size(), timeline.size()) << "one arrival per blasted tile, no more, no less";
     std::vector<double> expected;
     for (const BlastTileSequenceData& entry : timeline)
-        expected.push_back(entry.BlastDelay() + entry.ExtraDelay() + GameplayAnimationConfig::BOARD_TILE_TRAIL_VFX_DURATION +
+        expected.push_back(entry.BlastDelay() + entry.ExtraDelay() +
+                           GameplayAnimationConfig::BOARD_TILE_TRAIL_VFX_DURATION +
                            BoardTileTrailVFXUI::kTrailTime);
     std::sort(expected.begin(), expected.end());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -151,7 +153,8 @@ TEST_F(BoardEffectsTest, CascadeBlastsRiseOnePitchStepEachUntilAPlayerMoveStarts
     BoardTileData a = Tile("a", BoardTileColorType::Red, 0), b = Tile("b", BoardTileColorType::Red, 1);
     BoardTileData c = Tile("c", BoardTileColorType::Red, 2);
     BoardTileData blue = Tile("blue", BoardTileColorType::Blue, 3);
-    const auto plain = presentation::BoardHelper::GetBlastTileSequenceDataList({Group({&a, &b, &c}, 0, true)});
+    const auto plain =
+        presentation::BoardHelper::GetBlastTileSequenceDataList({Group({&a, &b, &c}, 0, true)});
     const auto withBooster =
         presentation::BoardHelper::GetBlastTileSequenceDataList({Group({&a, &b, &blue}, 0, true)});
 
@@ -160,9 +163,12 @@ TEST_F(BoardEffectsTest, CascadeBlastsRiseOnePitchStepEachUntilAPlayerMoveStarts
         bool cascade;
         const char* sound;
     } steps[] = {
-        {&plain, false, "Game_Tile_Blast"},        {&plain, true, "Game_Tile_Blast@0"},
-        {&plain, true, "Game_Tile_Blast@1"},       {&withBooster, true, "Game_Tile_Blast@2"},
-        {&withBooster, false, "Game_Tile_BlastBooster"}, {&plain, true, "Game_Tile_Blast@0"},
+        {&plain, false, "Game_Tile_Blast"},
+        {&plain, true, "Game_Tile_Blast@0"},
+        {&plain, true, "Game_Tile_Blast@1"},
+        {&withBooster, true, "Game_Tile_Blast@2"},
+        {&withBooster, false, "Game_Tile_BlastBooster"},
+        {&plain, true, "Game_Tile_Blast@0"},
         {&plain, true, "Game_Tile_Blast@1"},
     };
     for (const auto& step : steps) {

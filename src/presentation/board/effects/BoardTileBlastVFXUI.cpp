@@ -25,9 +25,12 @@ engine::GameObject* BoardTileBlastVFXUI::BuildTemplate(BoardTileColorType color)
     engine::GameObject* root = engine::GameObject::Create(TemplateName);
     engine::Transform* at = &root->transform();
     Parts parts;
-    parts.backSquareGlow = BoardFxSprites::Add(at, "BackSquareGlow", BoardFxSprites::SquareGlow, kBack, kBehindTile);
-    parts.frontHardGlow = BoardFxSprites::Add(at, "FrontHardGlow", BoardFxSprites::HardGlow, kFront, kOverTile);
-    parts.frontCircleGlow = BoardFxSprites::Add(at, "FrontCircleGlow", BoardFxSprites::Ring, kFront, kOverTile + 1);
+    parts.backSquareGlow =
+        BoardFxSprites::Add(at, "BackSquareGlow", BoardFxSprites::SquareGlow, kBack, kBehindTile);
+    parts.frontHardGlow =
+        BoardFxSprites::Add(at, "FrontHardGlow", BoardFxSprites::HardGlow, kFront, kOverTile);
+    parts.frontCircleGlow =
+        BoardFxSprites::Add(at, "FrontCircleGlow", BoardFxSprites::Ring, kFront, kOverTile + 1);
     for (int i = 0; i < kDustCount; ++i) {
         parts.frontDustGlow[static_cast<std::size_t>(i)] = BoardFxSprites::Add(
             at, "FrontDustGlow" + std::to_string(i), BoardFxSprites::Sparkle, kFront, kOverTile + 2);
@@ -63,7 +66,8 @@ void BoardTileBlastVFXUI::OnShow() {
     engine::RandomSource& random = BoardFxSprites::Random();
     engine::Sequence sequence = engine::Sequence::Create();
     sequence.SetTarget(this);
-    auto flash = [&](engine::SpriteRenderer* r, float alpha, float from, float to, float duration, Ease ease) {
+    auto flash = [&](engine::SpriteRenderer* r, float alpha, float from, float to, float duration,
+                     Ease ease) {
         if (!r)
             return;
         r->SetColor(BoardFxSprites::Tint(color, alpha));
@@ -90,9 +94,11 @@ void BoardTileBlastVFXUI::OnShow() {
             const engine::Vec3 out{std::cos(angle) * reach, std::sin(angle) * reach, 0};
             sequence.Insert(delay, Tweens::LocalMoveX(r->transform(), out.x, life).SetEase(Ease::OutQuad));
             if (gravity)
-                sequence.Insert(delay, Tweens::LocalMoveY(r->transform(), out.y - 1.2f, life).SetEase(Ease::InQuad));
+                sequence.Insert(delay,
+                                Tweens::LocalMoveY(r->transform(), out.y - 1.2f, life).SetEase(Ease::InQuad));
             else
-                sequence.Insert(delay, Tweens::LocalMoveY(r->transform(), out.y, life).SetEase(Ease::OutQuad));
+                sequence.Insert(delay,
+                                Tweens::LocalMoveY(r->transform(), out.y, life).SetEase(Ease::OutQuad));
             sequence.Insert(delay, Tweens::Fade(*r, 0.0f, life).SetEase(Ease::InCubic));
         }
     }

@@ -40,8 +40,9 @@ void BoardTileMatchVFXUI::OnShow() {
     if (_highlightGlowVFX) {
         _highlightGlowVFX->SetColor(BoardFxSprites::White(0.95f));
         _highlightGlowVFX->transform().SetLocalScale({0.55f, 0.55f, 1});
-        sequence.Insert(delay, engine::Tweens::Scale(_highlightGlowVFX->transform(), 0.85f, _highlightGlowLifetime)
-                                   .SetEase(engine::Ease::OutQuad));
+        sequence.Insert(delay,
+                        engine::Tweens::Scale(_highlightGlowVFX->transform(), 0.85f, _highlightGlowLifetime)
+                            .SetEase(engine::Ease::OutQuad));
         sequence.Insert(delay, engine::Tweens::Fade(*_highlightGlowVFX, 0.0f, _highlightGlowLifetime)
                                    .SetEase(engine::Ease::InQuad));
     }

@@ -25,8 +25,10 @@ engine::GameObject* BoardTileSwitchVFXUI::BuildTemplate() {
     engine::GameObject* root = engine::GameObject::Create(TemplateName);
     Parts parts;
     parts.softGlow = BoardFxSprites::Add(&root->transform(), "SoftGlow", BoardFxSprites::SoftGlow, kBack, 10);
-    parts.hardGlow = BoardFxSprites::Add(&root->transform(), "HardGlow", BoardFxSprites::HardGlow, kFront, 60);
-    parts.starsGlow = BoardFxSprites::Add(&root->transform(), "StarsGlow", BoardFxSprites::Sparkle, kFront, 61);
+    parts.hardGlow =
+        BoardFxSprites::Add(&root->transform(), "HardGlow", BoardFxSprites::HardGlow, kFront, 60);
+    parts.starsGlow =
+        BoardFxSprites::Add(&root->transform(), "StarsGlow", BoardFxSprites::Sparkle, kFront, 61);
     root->AddComponent<BoardTileSwitchVFXUI>()->SetParts(parts);
     return root;
 }
@@ -82,7 +84,8 @@ void BoardTileSwitchVFXUI::OnShow() {
     move.SetTarget(this);
     if (data.AllowSwitchBack) {
         move.Insert(data.Delay, Tweens::Move(transform(), target, kDouble / 2).SetEase(Ease::InSine));
-        move.Insert(data.Delay + kDouble / 2, Tweens::Move(transform(), home, kDouble / 2).SetEase(Ease::OutSine));
+        move.Insert(data.Delay + kDouble / 2,
+                    Tweens::Move(transform(), home, kDouble / 2).SetEase(Ease::OutSine));
     } else {
         move.Insert(data.Delay, Tweens::Move(transform(), target, kSingle).SetEase(Ease::OutSine));
     }

@@ -7,13 +7,13 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
-#include "engine/render/Camera.h"
 #include "managers/presentation/PresentationConfig.h"
-#include "presentation/game/GameSceneCameraController.h"
 #include "presentation/board/effects/BoardFxSprites.h"
+#include "presentation/game/GameSceneCameraController.h"
 
 namespace {
 using Anim = GameplayAnimationConfig;
@@ -33,7 +33,8 @@ float CameraX() {
     GameSceneCameraController* cameras = GameSceneCameraController::Instance();
     if (!cameras)
         return 0.0f;
-    engine::Camera* camera = cameras->IsPlayerCameraActive() ? cameras->PlayerCamera() : cameras->SpectatorCamera();
+    engine::Camera* camera =
+        cameras->IsPlayerCameraActive() ? cameras->PlayerCamera() : cameras->SpectatorCamera();
     return camera ? camera->transform().position().x : 0.0f;
 }
 }  // namespace
@@ -60,11 +61,14 @@ engine::GameObject* BoardTileTrailVFXUI::BuildTemplate(BoardTileColorType color)
     trail->SetAdditive(true);
     parts.glowTrail = trail;
     const int order = PresentationConfig::GAMEPLAY_OVERLAY_SORTING_ORDER;
-    parts.softTrail = BoardFxSprites::Add(&head->transform(), "SoftTrail", BoardFxSprites::SoftGlow, kOverlay, order + 1);
-    parts.trailParticles =
-        BoardFxSprites::Add(&head->transform(), "TrailParticles", BoardFxSprites::Sparkle, kOverlay, order + 2);
-    parts.glow = BoardFxSprites::Add(&head->transform(), "Glow", BoardFxSprites::TrailHead, kOverlay, order + 3);
-    parts.trailGlow = BoardFxSprites::Add(&head->transform(), "TrailGlow", BoardFxSprites::HardGlow, kOverlay, order);
+    parts.softTrail =
+        BoardFxSprites::Add(&head->transform(), "SoftTrail", BoardFxSprites::SoftGlow, kOverlay, order + 1);
+    parts.trailParticles = BoardFxSprites::Add(&head->transform(), "TrailParticles", BoardFxSprites::Sparkle,
+                                               kOverlay, order + 2);
+    parts.glow =
+        BoardFxSprites::Add(&head->transform(), "Glow", BoardFxSprites::TrailHead, kOverlay, order + 3);
+    parts.trailGlow =
+        BoardFxSprites::Add(&head->transform(), "TrailGlow", BoardFxSprites::HardGlow, kOverlay, order);
     parts.softTrail->SetColor(BoardFxSprites::Tint(color, 0.7f));
     parts.softTrail->transform().SetLocalScale({0.95f, 0.95f, 1});
     parts.trailParticles->SetColor(BoardFxSprites::White(0.9f));
@@ -90,7 +94,7 @@ void BoardTileTrailVFXUI::Init() {
     // The drift glow lives through the drift and the trail's own time.
     _trailGlowLifetime = 0.4f * D + kTrailTime;
     for (engine::Renderer* r : std::vector<engine::Renderer*>{_parts.glow, _parts.trailParticles,
-                                                             _parts.softTrail, _parts.glowTrail})
+                                                              _parts.softTrail, _parts.glowTrail})
         if (r)
             r->SetSortingLayerName(kOverlay);
     if (_parts.trailGlow) {
@@ -114,7 +118,8 @@ void BoardTileTrailVFXUI::OnShow() {
     engine::Transform* container = _parts.vfxTrailContainer;
     if (!head || !container) {
         // Nothing to draw; the arrival still comes when the trail would have landed.
-        engine::Sequence::Create().SetTarget(this).InsertCallback(delay + D + kTrailTime, [this] { Arrive(); });
+        engine::Sequence::Create().SetTarget(this).InsertCallback(delay + D + kTrailTime,
+                                                                  [this] { Arrive(); });
         return;
     }
     // The points: a drift point a little off the head, and the horse where it is seen.
@@ -139,15 +144,13 @@ void BoardTileTrailVFXUI::OnShow() {
 
     engine::Sequence sequence = engine::Sequence::Create();
     sequence.SetTarget(this);
-    sequence.Insert(delay, Tweens::Move(*head, driftWorld, 0.4f * D)
-                               .SetEase(Ease::InBack)
-                               .OnComplete([this] {
-                                   if (_parts.glowTrail) {
-                                       _parts.glowTrail->Clear();
-                                       _parts.glowTrail->emitting = true;
-                                   }
-                                   _trailGlowLifetime = 0;
-                               }));
+    sequence.Insert(delay, Tweens::Move(*head, driftWorld, 0.4f * D).SetEase(Ease::InBack).OnComplete([this] {
+        if (_parts.glowTrail) {
+            _parts.glowTrail->Clear();
+            _parts.glowTrail->emitting = true;
+        }
+        _trailGlowLifetime = 0;
+    }));
     sequence.Insert(0.4f * D + delay,
                     Tweens::Path(*head, {T, {P.x, P.y + d, T.z}, {T.x, T.y - d, T.z}}, 0.5f * D, path)
                         .SetEase(Ease::InBack, 0.1f * D));

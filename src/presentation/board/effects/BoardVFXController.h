@@ -7,7 +7,8 @@
 #include "framework/mvc/ZController.h"
 #include "presentation/board/effects/BoardVFXView.h"
 
-class BoardVFXController final : public framework::ZController<BoardVFXModel, BoardVFXModelData, BoardVFXView> {
+class BoardVFXController final
+    : public framework::ZController<BoardVFXModel, BoardVFXModelData, BoardVFXView> {
 public:
     void PlaySwitchVFX(const SwitchMatchResultData& switchMatchResultData) {
         if (BoardVFXView* view = Ready())

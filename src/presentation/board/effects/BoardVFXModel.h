@@ -8,6 +8,8 @@ public:
     using ZModel::ZModel;
 
     ::BoardData* BoardData() const { return Data ? Data->BoardData.get() : nullptr; }
-    const ::BoosterConfigData* BoosterConfigData() const { return Data ? Data->BoosterConfigData.get() : nullptr; }
+    const ::BoosterConfigData* BoosterConfigData() const {
+        return Data ? Data->BoosterConfigData.get() : nullptr;
+    }
     const BoardVFXServices& Services() const { return Data->Services; }
 };

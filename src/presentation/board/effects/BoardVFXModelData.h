@@ -47,7 +47,8 @@ struct BoardVFXServices {
 class BoardVFXModelData final : public framework::ZModelData {
 public:
     BoardVFXModelData(std::shared_ptr<::BoardData> boardData,
-                      std::shared_ptr<const ::BoosterConfigData> boosterConfigData, BoardVFXServices services = {})
+                      std::shared_ptr<const ::BoosterConfigData> boosterConfigData,
+                      BoardVFXServices services = {})
         : BoardData(std::move(boardData)),
           BoosterConfigData(std::move(boosterConfigData)),
           Services(std::move(services)) {}

@@ -162,12 +162,12 @@ void BoardVFXView::PlayBlastVFXs(const std::vector<BlastTileSequenceData>& timel
                 PlayDefaultTileBlastVFX(tile, delay);
                 break;
             case BlastVFXType::HorizontalArrow:
-                PlayArrowSpecialTileBlastVFX(tile.Position, BoardTileArrowType::Horizontal, tile.TileColorType(),
-                                             delay);
+                PlayArrowSpecialTileBlastVFX(tile.Position, BoardTileArrowType::Horizontal,
+                                             tile.TileColorType(), delay);
                 break;
             case BlastVFXType::VerticalArrow:
-                PlayArrowSpecialTileBlastVFX(tile.Position, BoardTileArrowType::Vertical, tile.TileColorType(),
-                                             delay);
+                PlayArrowSpecialTileBlastVFX(tile.Position, BoardTileArrowType::Vertical,
+                                             tile.TileColorType(), delay);
                 break;
             case BlastVFXType::Bomb:
                 PlayBombSpecialTileBlastVFX(tile, delay);
@@ -228,12 +228,14 @@ void BoardVFXView::PlayTileTrailVFX(const BoardTileData& tile, float delay) {
     };
     if (!trail) {
         // No trail to draw: the horse still moves when it would have landed.
-        engine::Console::Warning("BoardVFXView: no trail for a blasted tile; its arrival is reported on time");
+        engine::Console::Warning(
+            "BoardVFXView: no trail for a blasted tile; its arrival is reported on time");
         After(delay + kTrailFlight + BoardTileTrailVFXUI::kTrailTime, report);
         return;
     }
-    engine::Transform* horse =
-        _model && _model->Services().PlayerRacerTransform ? _model->Services().PlayerRacerTransform() : nullptr;
+    engine::Transform* horse = _model && _model->Services().PlayerRacerTransform
+                                   ? _model->Services().PlayerRacerTransform()
+                                   : nullptr;
     trail->transform().SetParent(&transform(), false);
     trail->transform().SetPosition(OnBoard(tile.Position));
     trail->transform().SetLocalScale({1, 1, 1});
@@ -277,7 +279,8 @@ void BoardVFXView::PlayBlastSfxSequence(bool hasBoosterColor, float smallestDela
     if (!isAutoMatch) {
         // A player's move (or a booster): the cascades that follow start again from the lowest pitch.
         _pitchedLevelSfxBlast = 0;
-        PlaySfx(hasBoosterColor ? app::SfxAudioClipName::GameTileBlastBooster : app::SfxAudioClipName::GameTileBlast);
+        PlaySfx(hasBoosterColor ? app::SfxAudioClipName::GameTileBlastBooster
+                                : app::SfxAudioClipName::GameTileBlast);
     } else {
         const int level = _pitchedLevelSfxBlast++;
         if (_model && _model->Services().PlayPitchedSfx) {

@@ -49,9 +49,11 @@ engine::GameObject* BoosterTileBlastVFXUI::BuildTemplate(BoardTileColorType colo
     engine::GameObject* root = engine::GameObject::Create(TemplateName);
     engine::Transform* at = &root->transform();
     Parts parts;
-    parts.trailSoftGlow = BoardFxSprites::Add(at, "TrailSoftGlow", BoardFxSprites::SoftGlow, kOverlay, kOrder);
+    parts.trailSoftGlow =
+        BoardFxSprites::Add(at, "TrailSoftGlow", BoardFxSprites::SoftGlow, kOverlay, kOrder);
     parts.trailGlow = BoardFxSprites::Add(at, "TrailGlow", BoardFxSprites::HardGlow, kOverlay, kOrder + 1);
-    parts.frontHardGlow = BoardFxSprites::Add(at, "FrontHardGlow", BoardFxSprites::HardGlow, kOverlay, kOrder + 3);
+    parts.frontHardGlow =
+        BoardFxSprites::Add(at, "FrontHardGlow", BoardFxSprites::HardGlow, kOverlay, kOrder + 3);
     engine::GameObject* icon = engine::GameObject::Create("ImgBoosterTile", at);
     parts.imgBoosterTile = icon->AddComponent<engine::SpriteRenderer>();
     parts.imgBoosterTile->SetSortingLayerName(kOverlay);
@@ -105,29 +107,27 @@ void BoosterTileBlastVFXUI::OnShow() {
     engine::Sequence sequence = engine::Sequence::Create();
     sequence.SetTarget(this);
     sequence.Insert(delay, Tweens::Move(transform(), drift, 0.4f * D).SetEase(Ease::InBack));
-    sequence.Insert(0.4f * D + delay,
-                    Tweens::Path(transform(), {to, {drift.x, drift.y + d, to.z}, {to.x, to.y - d, to.z}},
-                                 0.5f * D, path)
-                        .SetEase(Ease::InBack, 0.1f * D));
+    sequence.Insert(
+        0.4f * D + delay,
+        Tweens::Path(transform(), {to, {drift.x, drift.y + d, to.z}, {to.x, to.y - d, to.z}}, 0.5f * D, path)
+            .SetEase(Ease::InBack, 0.1f * D));
     if (_parts.imgBoosterTile) {
-        sequence.Insert(0.7f * D + delay,
-                        Tweens::Fade(*_parts.imgBoosterTile, 0.0f, 0.3f * D)
-                            .SetEase(Ease::Linear)
-                            .OnStart([this] {
-                                if (_parts.trailGlow)
-                                    _parts.trailGlow->gameObject().SetActive(false);
-                                if (_parts.frontHardGlow) {
-                                    _parts.frontHardGlow->gameObject().SetActive(true);
-                                    _parts.frontHardGlow->SetAlpha(1);
-                                    _parts.frontHardGlow->transform().SetLocalScale({0.4f, 0.4f, 1});
-                                    engine::Sequence flash = engine::Sequence::Create();
-                                    flash.SetTarget(this);
-                                    flash.Insert(0, Tweens::Scale(_parts.frontHardGlow->transform(), 1.0f,
-                                                                  _frontHardGlowLifetime));
-                                    flash.Insert(0, Tweens::Fade(*_parts.frontHardGlow, 0.0f,
-                                                                 _frontHardGlowLifetime));
-                                }
-                            }));
+        sequence.Insert(
+            0.7f * D + delay,
+            Tweens::Fade(*_parts.imgBoosterTile, 0.0f, 0.3f * D).SetEase(Ease::Linear).OnStart([this] {
+                if (_parts.trailGlow)
+                    _parts.trailGlow->gameObject().SetActive(false);
+                if (_parts.frontHardGlow) {
+                    _parts.frontHardGlow->gameObject().SetActive(true);
+                    _parts.frontHardGlow->SetAlpha(1);
+                    _parts.frontHardGlow->transform().SetLocalScale({0.4f, 0.4f, 1});
+                    engine::Sequence flash = engine::Sequence::Create();
+                    flash.SetTarget(this);
+                    flash.Insert(
+                        0, Tweens::Scale(_parts.frontHardGlow->transform(), 1.0f, _frontHardGlowLifetime));
+                    flash.Insert(0, Tweens::Fade(*_parts.frontHardGlow, 0.0f, _frontHardGlowLifetime));
+                }
+            }));
     }
     sequence.OnComplete([this] {
         engine::Sequence::Create().SetTarget(this).InsertCallback(kTrailSoftGlowLifetime, [this] { Hide(); });

@@ -38,8 +38,8 @@ void MatchController::InitializeBoardMVC() {
         engine::Console::Warning("MatchController: no board play to show");
         return;
     }
-    auto* boardView =
-        ViewFactory::Instantiate<BoardView>(BoardView::TemplateName, app::MainKey::Game, view->TransformBoardParent());
+    auto* boardView = ViewFactory::Instantiate<BoardView>(BoardView::TemplateName, app::MainKey::Game,
+                                                          view->TransformBoardParent());
     if (!boardView)
         return;
     _boardViewObject = &boardView->gameObject();
@@ -133,11 +133,12 @@ void MatchController::FollowMatchState(const GameplayMatchDataPtr& match) {
     _subscribedMatch = match;
     _matchStateToken = {};
     if (_subscribedMatch)
-        _matchStateToken =
-            _subscribedMatch->MatchStateChangedEvent.Add([this](MatchState state) { OnMatchStateChanged(state); });
+        _matchStateToken = _subscribedMatch->MatchStateChangedEvent.Add(
+            [this](MatchState state) { OnMatchStateChanged(state); });
 }
 
-// [SECTION] What the gameplay screen passes on ---------------------------------------------------------------
+// [SECTION] What the gameplay screen passes on
+// ---------------------------------------------------------------
 
 void MatchController::SwitchSequenceInitiated(const SwitchMatchResultData* result,
                                               std::function<void()> onSwitchCompleted) {
@@ -185,7 +186,7 @@ void MatchController::AutoMatchSequenceInitiated(const AutoMatchResultData& resu
         if (alive.expired())
             return;
         PlayHaptic(groups.size() >= kHeavyCascadeGroupCount ? app::HapticPreset::HeavyImpact
-                                                             : app::HapticPreset::MediumImpact);
+                                                            : app::HapticPreset::MediumImpact);
         PlayBlastSequence(groups, true);
     };
     if (_boardVFXController)
@@ -196,9 +197,10 @@ void MatchController::AutoMatchSequenceInitiated(const AutoMatchResultData& resu
 
 void MatchController::BoosterBlastAnimationCompleted() {
     const GameplayMatchDataPtr match = _model ? _model->MatchData() : nullptr;
-    const auto* affect = match && match->BoardData ? dynamic_cast<const GameplayBoosterBlastAffectData*>(
-                                                         match->BoardData->BoosterAffectData.get())
-                                                   : nullptr;
+    const auto* affect =
+        match && match->BoardData
+            ? dynamic_cast<const GameplayBoosterBlastAffectData*>(match->BoardData->BoosterAffectData.get())
+            : nullptr;
     const std::vector<MatchGroupData> none;
     PlayBlastSequence(affect && affect->MatchGroupDataList ? *affect->MatchGroupDataList : none, false);
 }
@@ -229,7 +231,8 @@ void MatchController::PlayBlastSequence(const std::vector<MatchGroupData>& group
         return;
     // All in one frame: the board lists the tiles it waits for, then both play the same timeline.
     _boardController->InitializeBlastedBoardTileControllerList(groups);
-    const std::vector<BlastTileSequenceData> timeline = presentation::BoardHelper::GetBlastTileSequenceDataList(groups);
+    const std::vector<BlastTileSequenceData> timeline =
+        presentation::BoardHelper::GetBlastTileSequenceDataList(groups);
     _boardController->PlayBlastSequence(timeline);
     if (_boardVFXController)
         _boardVFXController->PlayBlastVFXs(timeline, isAutoMatch);

@@ -34,15 +34,16 @@ GamePoolContainer* GameScenePools::Build(engine::Transform* parent) {
     engine::GameObject* root = engine::GameObject::Create("GamePoolContainer", parent);
     GamePoolContainer::Pools pools;
     engine::Transform* at = &root->transform();
-    pools.boardTilePool =
-        MakePool<presentation::BoardTileView>(at, "BoardTilePool", kBoardTiles, [] { return TileViewCopy(); });
-    pools.matchVFXPool =
-        MakePool<BoardTileMatchVFXUI>(at, "MatchVFXPool", kMatchVFX, [] { return BoardTileMatchVFXUI::BuildTemplate(); });
+    pools.boardTilePool = MakePool<presentation::BoardTileView>(at, "BoardTilePool", kBoardTiles,
+                                                                [] { return TileViewCopy(); });
+    pools.matchVFXPool = MakePool<BoardTileMatchVFXUI>(at, "MatchVFXPool", kMatchVFX,
+                                                       [] { return BoardTileMatchVFXUI::BuildTemplate(); });
     for (std::size_t i = 0; i < GamePoolContainer::kColors.size(); ++i) {
         const BoardTileColorType color = GamePoolContainer::kColors[i];
         const std::string suffix = std::to_string(static_cast<int>(color));
-        pools.trailVFXPools[i] = MakePool<BoardTileTrailVFXUI>(
-            at, "TrailVFXPool" + suffix, kTrailsPerColor, [color] { return BoardTileTrailVFXUI::BuildTemplate(color); });
+        pools.trailVFXPools[i] =
+            MakePool<BoardTileTrailVFXUI>(at, "TrailVFXPool" + suffix, kTrailsPerColor,
+                                          [color] { return BoardTileTrailVFXUI::BuildTemplate(color); });
         pools.defaultBlastVFXPools[i] =
             MakePool<BoardTileBlastVFXUI>(at, "DefaultTileBlastVFXPool" + suffix, kBlastsPerColor,
                                           [color] { return BoardTileBlastVFXUI::BuildTemplate(color); });

@@ -10,8 +10,9 @@
 #include "presentation/board/pools/GamePoolContainer.h"
 #include "presentation/board/tiles/BoardTileView.h"
 
-using GamePoolContainer = GamePoolContainerOf<presentation::BoardTileView, BoardTileMatchVFXUI,
-                                              BoardTileTrailVFXUI, BoardTileBlastVFXUI, BoosterTileBlastVFXUI>;
+using GamePoolContainer =
+    GamePoolContainerOf<presentation::BoardTileView, BoardTileMatchVFXUI, BoardTileTrailVFXUI,
+                        BoardTileBlastVFXUI, BoosterTileBlastVFXUI>;
 
 struct GameScenePools {
     // Copies made up front; every pool grows past these when a blast asks for more.

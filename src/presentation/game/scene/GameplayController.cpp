@@ -3,9 +3,9 @@
 #include "data/config/Config.h"
 #include "framework/core/ZMono.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/mode/rounds/GameplayRoundModule.h"
 #include "game/rules/match/GameplayBusEvents.h"
-#include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "presentation/board/effects/BoardTileSwitchVFXUI.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/widgets/ViewFactory.h"
@@ -143,7 +143,9 @@ void GameplayController::OnAddEvents() {
         _boosterBlastToken = _bus->Register<BoosterBlastGameplayActionEvent>(
             [this](const BoosterBlastGameplayActionEvent& e) { OnBoosterBlastGameplayAction(e); });
         _boosterColorChangeToken = _bus->Register<BoosterColorChangeGameplayActionEvent>(
-            [this](const BoosterColorChangeGameplayActionEvent& e) { OnBoosterColorChangeGameplayAction(e); });
+            [this](const BoosterColorChangeGameplayActionEvent& e) {
+                OnBoosterColorChangeGameplayAction(e);
+            });
     }
     if ((_roundSource = _model ? _model->NormalModeData() : nullptr))
         _roundChangedForMatchToken = _roundSource->CurrentRoundChangedEvent.Add(
@@ -213,9 +215,10 @@ void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayAction
         _match->AutoMatchSequenceInitiated(e.AutoMatchResultData);
 }
 
-// [SECTION] Booster overlays' stand-in ------------------------------------------------------------------------
-// The booster overlays are not drawn yet: the board resolves a booster as soon as the rules have published
-// it, on the next frame. The overlay host takes this over (its animation's moments decide).
+// [SECTION] Booster overlays' stand-in
+// ------------------------------------------------------------------------ The booster overlays are not drawn
+// yet: the board resolves a booster as soon as the rules have published it, on the next frame. The overlay
+// host takes this over (its animation's moments decide).
 
 void GameplayController::OnBoosterBlastGameplayAction(const BoosterBlastGameplayActionEvent&) {
     After(0, _alive, [this] {
@@ -233,7 +236,8 @@ void GameplayController::OnBoosterColorChangeGameplayAction(const BoosterColorCh
 
 // ---------------------------------------------------------------------------------------------------------
 
-void GameplayController::OnCurrentRoundChangedForMatch(BaseGameModeData*, const CurrentRoundChangedEventArgs&) {
+void GameplayController::OnCurrentRoundChangedForMatch(BaseGameModeData*,
+                                                       const CurrentRoundChangedEventArgs&) {
     if (_match)
         _match->PrepareForNextRound();
 }

@@ -102,7 +102,8 @@ TEST_F(GameplayMatch, ACascadeOfThreeGroupsOrMoreIsFeltHarder) {
         AutoMatchResultData result;
         result.IsAutoMatched = matched;
         for (int i = 0; i < groups; ++i)
-            result.MatchGroupDataList.emplace_back(BlastType::Match, *tile, std::vector<const BoardTileData*>{},
+            result.MatchGroupDataList.emplace_back(BlastType::Match, *tile,
+                                                   std::vector<const BoardTileData*>{},
                                                    std::vector<const BoardTileData*>{}, 0, false);
         return result;
     };

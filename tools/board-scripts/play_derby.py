@@ -17,7 +17,7 @@ import shutil
 import subprocess
 import sys
 
-CELL = 143.6
+CELL = 143.6  # canvas pixels between neighbouring cells of a 7x7 board
 
 
 def run(args, name, steps, final=False):
@@ -62,9 +62,12 @@ def board(dump_file):
         return None
     x0 = min(t[0] for t in tiles)
     y0 = min(t[1] for t in tiles)
+    # Larger boards draw smaller cells: the step is the smallest distance between two columns.
+    xs = sorted({round(t[0]) for t in tiles})
+    step = min((b - a for a, b in zip(xs, xs[1:]) if b - a > 10), default=CELL)
     grid = {}
     for x, y, colour, special in tiles:
-        grid[(round((x - x0) / CELL), round((y - y0) / CELL))] = (x, y, colour, special)
+        grid[(round((x - x0) / step), round((y - y0) / step))] = (x, y, colour, special)
     return grid
 
 

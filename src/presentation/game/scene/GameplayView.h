@@ -28,6 +28,7 @@ class GameplayBlastTitleAnimationView;
 class GameplayProgressInfoView;
 class GameplayResultOverlayView;
 class GameplayRoundInfoOverlayView;
+class MatchView;
 
 // The game scene's settings popup opens with an empty record.
 class GameplaySettingsPopupData : public framework::ZPopupData {};
@@ -41,7 +42,7 @@ public:
         GameplayMatchmakingView* matchmaking = nullptr;
         GameplayProgressInfoView* progressInfo = nullptr;
         GameplayPendingScreenView* race = nullptr;
-        GameplayPendingScreenView* match = nullptr;
+        MatchView* match = nullptr;
         GameplayResultOverlayView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
         GameplayPendingScreenView* boosterOverlay = nullptr;

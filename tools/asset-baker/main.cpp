@@ -267,6 +267,10 @@ int main(int argc, char** argv) {
     const std::map<std::string, std::function<Jobs()>> families{
         {"board", BoardTileJobs},
         {"smalltiles", SmallTileJobs},
+        {"boardspecial",
+         [] {
+             return Concat({BoardSpecialJobs(), BoardSpecialLineJobs()});
+         }},
         {"boosters", BoosterJobs},
         {"icons", CommonIconJobs},
         {"horseinfo", HorseInfoJobs},
@@ -375,6 +379,9 @@ int main(int argc, char** argv) {
         GroupWriter w(groups + "/Game", "Game");
         singles(w, "Game");
         w.AddAtlas("Atlas_Game_Board", RunJobs(BoardTileJobs(), threads), {"Board"});
+        w.AddAtlas("Atlas_Game_BoardSpecial", RunJobs(BoardSpecialJobs(), threads), {"Board"});
+        for (auto& s : RunJobs(BoardSpecialLineJobs(), threads))
+            w.AddSprite(s);
         w.AddAtlas("Atlas_Game_Hud", RunJobs(GameHudJobs(), threads), {"Ui"});
         w.AddAtlas("Atlas_Game_Scene", RunJobs(GameSceneJobs(), threads), {"Ui"});
         w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});

@@ -21,7 +21,7 @@ constexpr float kFlashFrom = 0.3f, kFlashTo = 1.6f, kFlashGrow = 0.12f, kFlashFa
                 kFlashFade = 0.3f;
 constexpr float kDustFrom = 0.6f, kDustTo = 1.5f, kDustGrow = 0.6f, kDustFadeAt = 0.25f, kDustFade = 0.6f;
 constexpr float kSinkDistance = 0.9f;
-constexpr float kRingFrom = 0.2f, kRingTo = 2.4f, kRingGrow = 0.45f, kRingFadeAt = 0.15f, kRingFade = 0.35f;
+constexpr float kRingFrom = 0.2f, kRingTo = 1.25f, kRingGrow = 0.4f, kRingFadeAt = 0.1f, kRingFade = 0.35f;
 constexpr float kStarFrom = 0.2f, kStarTo = 1.1f, kStarGrow = 0.2f, kStarTurn = 90.0f, kStarFadeAt = 0.25f,
                 kStarFade = 0.3f;
 

@@ -328,6 +328,17 @@ TEST_F(SpecialTileBlast, AShowDuringTheCurtainIsDroppedAndTheEffectStaysDark) {
     EXPECT_TRUE(log.empty()) << "no sound and no haptic for a dropped show";
 }
 
+TEST_F(SpecialTileBlast, AnEffectTornDownBeforeItsDelayIsNeverShown) {
+    BoardTileData thunder = Tile(BoardTileType::Thunder, BoardTileColorType::Blue, {0, 0});
+    player->PlayThunderSpecialTileBlastVFX(thunder, BlastTileThunderVFXData({{1, 0}, {0, 1}}), 0.3f);
+    player->PlayBombSpecialTileBlastVFX(Tile(BoardTileType::Bomb, BoardTileColorType::Blue, {1, 1}), 0.3f);
+    Run(0.1);
+    // The board goes (a scene change) with its effects still waiting.
+    engine::GameObject::Destroy(&parent->gameObject());
+    Run(1.0);
+    EXPECT_TRUE(log.empty()) << "nothing plays for an effect that is gone";
+}
+
 TEST_F(SpecialTileBlast, AMissingTemplateMakesNothing) {
     engine::ObjectTemplates::Unregister(app::MainKey::Game, "BoardTileBombBlastVFXUI_Red");
     EXPECT_EQ(

@@ -9,15 +9,19 @@
 #include <vector>
 
 #include "data/config/board/BoardTileScriptableConfigData.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "framework/core/ZMono.h"
 #include "presentation/board/path/BoardTileHelper.h"
 #include "presentation/board/path/BoardVFXTileController.h"
 #include "presentation/board/path/BoardVFXTileSelectionUI.h"
+#include "services/assets/ColorProvider.h"
 
 namespace {
 
@@ -178,17 +182,80 @@ TEST_F(SelectionOutlineDrawing, AHoleGetsItsOwnLineAndAnEmptySelectionClearsEver
     EXPECT_EQ(ui->transform().childCount(), 0);
 }
 
-TEST(PathTileEffects, TheTrailKeepsTheOldColourUntilItIsDone) {
+TEST(PathTileEffects, APathTileGlowsBlastsAndTrailsInTheColourItHad) {
     engine::Application::ResetWorld();
     engine::Tweens::KillAll();
-    auto plain = presentation::BoardVFXTileModelData(At(1, 1));
-    EXPECT_EQ(plain.PreviousBoardTileColorType, BoardTileColorType::Green);
+    engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
     auto bombKind = std::make_shared<BombBoardTileScriptableConfigData>();
     bombKind->TileColorType = BoardTileColorType::Blue;
     BoardTileData bomb = At(0, 0);
     bomb.SetConfigData(bombKind);
     EXPECT_EQ(presentation::BoardVFXTileModelData(bomb).PreviousBoardTileColorType, BoardTileColorType::Red)
-        << "a special tile starts from Red";
+        << "a special tile's trail starts from Red";
+
+    engine::GameObject* root = engine::GameObject::Create("BoardVFXTileView");
+    auto system = [root](const char* name) {
+        return engine::GameObject::Create(name, &root->transform())->AddComponent<engine::ParticleSystem>();
+    };
+    presentation::BoardVFXTileView::Parts parts;
+    parts.blast = system("Blast");
+    parts.blast->main.startLifetime = engine::ParticleRange::Constant(0.6f);
+    parts.trail = system("Trail");
+    parts.trailBeam =
+        engine::GameObject::Create("Beam", &parts.trail->transform())->AddComponent<engine::ParticleSystem>();
+    parts.selection = system("Selection");
+    parts.trailRenderer = engine::GameObject::Create("TrailLine", &parts.trail->transform())
+                              ->AddComponent<engine::TrailRenderer>();
+    parts.trailRenderer->time = 0.3f;
+    parts.trailInsideRenderer = engine::GameObject::Create("TrailInside", &parts.trail->transform())
+                                    ->AddComponent<engine::TrailRenderer>();
+    auto* view = root->AddComponent<presentation::BoardVFXTileView>();
+    view->SetParts(parts);
+
+    BoardTileData tile = At(2, 1);
+    tile.SetScale({0.8f, 0.8f, 1});
+    auto model = std::make_shared<presentation::BoardVFXTileModel>(
+        std::make_shared<presentation::BoardVFXTileModelData>(tile));
+    presentation::BoardVFXTileController controller;
+    controller.Init(model, view);
+    controller.Show();
+    EXPECT_FALSE(parts.blast->gameObject().activeSelf());
+    EXPECT_FALSE(parts.trail->gameObject().activeSelf());
+    EXPECT_FALSE(parts.selection->gameObject().activeSelf());
+    EXPECT_EQ(view->transform().position(), (Vec3{tile.Position.x, tile.Position.y, 0}));
+    EXPECT_EQ(view->transform().localScale(), (Vec3{0.8f, 0.8f, 1}));
+
+    controller.PlaySelectionAnimation(true);
+    EXPECT_TRUE(parts.selection->gameObject().activeSelf());
+    ASSERT_EQ(parts.selection->colorOverLifetime.gradient.keys.size(), 4u);
+    EXPECT_FLOAT_EQ(parts.selection->colorOverLifetime.gradient.keys[1].time, 0.35f);
+
+    // The tile turns blue while its trail is to fly: the trail still shows the green it had.
+    model->Data->BoardTileData.SetConfigData(bombKind);
+    double now = 0;
+    auto run = [&now](double seconds) {
+        for (const double end = now + seconds; now < end - 1e-9; now += 0.01)
+            engine::Application::Step(1, 0.01);
+    };
+    controller.PlayBlastAnimation(0);
+    controller.PlayBlastTrailAnimation(3);
+    EXPECT_TRUE(parts.blast->gameObject().activeSelf());
+    EXPECT_FALSE(parts.selection->gameObject().activeSelf());
+    EXPECT_TRUE(parts.trail->gameObject().activeSelf());
+    const auto green = app::ColorProvider::GetBoardVFXTileBlastTrailGradiantColor(BoardTileColorType::Green);
+    EXPECT_EQ(parts.trailRenderer->colorGradient.Evaluate(0.3f), green.Evaluate(0.3f));
+    run(0.65);
+    EXPECT_FALSE(parts.blast->gameObject().activeSelf()) << "the burst is over after its particles' lifetime";
+    // The trail is done after its drift (0.5 s, 3 x 0.02 s later), its flight (0.4 s) and its trail time.
+    run(0.55);
+    EXPECT_TRUE(parts.trail->gameObject().activeSelf());
+    EXPECT_EQ(model->PreviousBoardTileColorType(), BoardTileColorType::Green);
+    run(0.1);
+    EXPECT_FALSE(parts.trail->gameObject().activeSelf());
+    EXPECT_EQ(parts.trail->transform().localPosition(), (Vec3{0, 0, 0}));
+    EXPECT_EQ(model->PreviousBoardTileColorType(), BoardTileColorType::Blue);
+    controller.DeInit();
+    engine::Tweens::KillAll();
     engine::Application::ResetWorld();
 }
 

@@ -8,7 +8,8 @@
 // a stepped clock: --at takes the moments to draw (each to <out>_<milliseconds>ms.png) and --idle-out a
 // frame where a special tile is in the middle of its idle bounce. --special-out, once the board has
 // settled, blasts its three special tiles' effects over it (the arrow's beam, the bomb's explosion and
-// the thunder's bolts to the tiles of its colour) and draws them twice while they play.
+// the thunder's bolts to the tiles of its colour), with a vertical beam from a plain tile beside them, and
+// draws them twice while they play.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
@@ -237,6 +238,11 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
     const double kSpecialShots[] = {kBoltFlight + 0.12, kBoltFlight + 0.3};
     std::size_t specialShot = specialOut.empty() ? 2 : 0;
     auto playBlasts = [&] {
+        // A vertical beam too, from a plain tile near the bottom right, to show the beam turned.
+        if (const BoardTileData* plain = grid.At(columns - 2, 1); plain && !plain->IsSpecial())
+            blasts->PlayArrowSpecialTileBlastVFX({plain->Position.x, plain->Position.y, 0},
+                                                 BoardTileArrowType::Vertical, plain->TileColorType(),
+                                                 kBoltFlight);
         for (BoardTileData* tile : special) {
             const engine::Vec3 at{tile->Position.x, tile->Position.y, 0};
             switch (tile->TileType()) {

@@ -128,7 +128,8 @@ protected:
 };
 
 TEST_F(SpecialTileBlast, AVerticalArrowIsTheHorizontalBeamTurnedAQuarter) {
-    const Vec3 at{1.5f, -2.0f, 0};
+    // As far right of the board's centre as above it, so both beams have as far to go to the edge.
+    const Vec3 at{1.5f, 1.5f, 0};
     auto* horizontal = player->PlayArrowSpecialTileBlastVFX(at, BoardTileArrowType::Horizontal,
                                                             BoardTileColorType::Blue, 0.1f);
     auto* vertical = player->PlayArrowSpecialTileBlastVFX(at, BoardTileArrowType::Vertical,
@@ -170,6 +171,22 @@ TEST_F(SpecialTileBlast, AVerticalArrowIsTheHorizontalBeamTurnedAQuarter) {
             EXPECT_NEAR(vp.y, hp.x, 1e-4);
         }
     }
+    // Stretched out, the beams end at the board's edges (the parent's centre is the board's), not beyond.
+    Run(0.25);
+    const float edge = 12.37f / 2 + 0.45f / 2;
+    auto inBoard = [this](const engine::SpriteRenderer* r) {
+        return parent->InverseTransformPoint(r->transform().position());
+    };
+    auto tip = [&](const BoardSpecialTileArrowBlastVFXUI::Side& side) {
+        const auto* beam = side.stretch;
+        return inBoard(beam) * 2 - parent->InverseTransformPoint(beam->transform().parent()->position());
+    };
+    EXPECT_NEAR(tip(horizontal->RightSide()).x, edge, 1e-3);
+    EXPECT_NEAR(tip(horizontal->LeftSide()).x, -edge, 1e-3);
+    EXPECT_NEAR(tip(vertical->RightSide()).y, edge, 1e-3);
+    EXPECT_NEAR(tip(vertical->LeftSide()).y, -edge, 1e-3);
+    EXPECT_LT(inBoard(horizontal->RightSide().longSpark).x, edge)
+        << "the leading spark stays inside the frame";
 }
 
 TEST_F(SpecialTileBlast, ABombShakesTheCameraWithItsHapticsAndEveryEffectIsGoneASecondAfterItShows) {

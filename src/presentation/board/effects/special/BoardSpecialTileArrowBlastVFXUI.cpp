@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
 #include "managers/presentation/PresentationConfig.h"
+#include "presentation/board/BoardHelper.h"
 
 namespace presentation {
 
@@ -16,8 +17,10 @@ namespace {
 using engine::Ease;
 using engine::Tweens;
 
-// How far each beam reaches from the tile: past the edge of the widest board from any cell of it.
-constexpr float kReach = 13.0f;
+// The beams run out to the board's edge: the effect's parent is centred on the board, whose longest line
+// of cells reaches this far from its centre (the frame's padding included), and never shorter than this.
+constexpr float kBoardEdge = BoardHelper::_maxLineSize / 2 + BoardHelper::_boardFrameTotalPaddingSize / 2;
+constexpr float kShortestReach = 0.5f;
 constexpr float kStretchDuration = 0.3f;
 constexpr float kFadeStart = 0.35f;
 constexpr float kFadeDuration = 0.5f;
@@ -33,6 +36,8 @@ constexpr float kBeamEndThickness = 0.5f;
 // The middle glow covers this share of the beam behind the sparks.
 constexpr float kMiddleGlowShare = 0.7f;
 constexpr float kShortSparkLag = 0.85f;
+// The leading spark runs this far inside the beam's tip, so it stops within the board's frame.
+constexpr float kSparkInset = 0.5f;
 
 float SpriteWidth(const engine::SpriteRenderer* renderer) {
     const auto& sprite = renderer ? renderer->sprite() : nullptr;
@@ -50,7 +55,7 @@ void Lay(const BoardSpecialTileArrowBlastVFXUI::Side& side, float reach, float t
         g->transform().SetLocalScale({std::max(reach * kMiddleGlowShare, 0.001f) / SpriteWidth(g), 1, 1});
     }
     if (side.longSpark)
-        side.longSpark->transform().SetLocalPosition({reach, 0, 0});
+        side.longSpark->transform().SetLocalPosition({std::max(reach - kSparkInset, 0.0f), 0, 0});
     if (side.shortSpark)
         side.shortSpark->transform().SetLocalPosition({reach * kShortSparkLag, 0, 0});
 }
@@ -111,9 +116,20 @@ void BoardSpecialTileArrowBlastVFXUI::OnShow() {
     });
 }
 
+float BoardSpecialTileArrowBlastVFXUI::Reach(const Side& side) const {
+    if (!side.root)
+        return kShortestReach;
+    // The side's direction and the tile's place, both in the board's space.
+    const engine::Vec3 direction =
+        (transform().localRotation() * side.root->localRotation()).Rotate({1, 0, 0});
+    const float along = engine::Vec3::Dot(transform().localPosition(), direction);
+    return std::max(kBoardEdge - along, kShortestReach);
+}
+
 void BoardSpecialTileArrowBlastVFXUI::PlaySide(engine::Sequence& sequence, const Side& side) const {
-    sequence.Insert(0, Tweens::Value(0.0f, 1.0f, kStretchDuration, [side](float t) {
-                           Lay(side, kReach * t, kBeamStartThickness);
+    const float reach = Reach(side);
+    sequence.Insert(0, Tweens::Value(0.0f, 1.0f, kStretchDuration, [side, reach](float t) {
+                           Lay(side, reach * t, kBeamStartThickness);
                        }).SetEase(Ease::OutCubic));
     if (side.stretch)
         sequence.Insert(

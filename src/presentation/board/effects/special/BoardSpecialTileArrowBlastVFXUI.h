@@ -2,7 +2,7 @@
 // The beam of a blasting arrow tile: a glow on the tile and, on each side, a beam that stretches out
 // along the arrow's line with sparks running ahead of it. Drawn for a horizontal arrow; a vertical one
 // is the same effect turned a quarter turn. It carries the arrow's haptic and is gone a second after it
-// shows.
+// shows. The beams run from the tile out to the edge of the board, the centre of the effect's parent.
 #include <memory>
 
 #include "data/config/board/BoardTileEnums.h"
@@ -60,6 +60,8 @@ protected:
 private:
     void Prepare();
     void PlaySide(engine::Sequence& sequence, const Side& side) const;
+    // How far a side's beam runs from the tile to the board's edge, in the effect's own units.
+    float Reach(const Side& side) const;
     const BoardSpecialTileBlastServices& Services() const;
 
     engine::SpriteRenderer* _softGlow = nullptr;

@@ -32,7 +32,7 @@ constexpr BoardTileColorType kColors[] = {BoardTileColorType::Red,    BoardTileC
 constexpr int kBackOrder = 60;
 constexpr int kFrontOrder = 60;
 // The bolt's band, in world units across.
-constexpr float kBoltWidth = 0.5f;
+constexpr float kBoltWidth = 0.65f;
 
 BoardSpecialTileBlastTemplates::SpriteLookup& Lookup() {
     static BoardSpecialTileBlastTemplates::SpriteLookup lookup;

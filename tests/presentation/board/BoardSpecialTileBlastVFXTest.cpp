@@ -321,7 +321,7 @@ TEST_F(SpecialTileBlast, EveryScrollSpeedFromTenToFourteenComesOut) {
     const auto bolts = player->LastBolts();
     Run(0.4);
     std::set<int> speeds;
-    for (auto* bolt : bolts)
+    for (const auto& bolt : bolts)
         speeds.insert(bolt->PropertyBlock().GetInt(Bolt::ScrollSpeedProperty, -1));
     EXPECT_EQ(speeds, (std::set<int>{10, 11, 12, 13, 14}));
 }

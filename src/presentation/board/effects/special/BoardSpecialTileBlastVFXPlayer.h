@@ -7,10 +7,12 @@
 // (nor destroyed by its own timer).
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data/config/board/BoardTileEnums.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "game/rules/board/BoardTileData.h"
 #include "presentation/board/BlastTileSequenceData.h"
 #include "presentation/board/effects/special/BoardSpecialTileBlastServices.h"
@@ -28,8 +30,9 @@ class BoardSpecialTileThunderBlastScrewVFXUI;
 
 class BoardSpecialTileBlastVFXPlayer {
 public:
-    // parent: where the effects are placed (they keep its scale, as the tiles do). playerRacerTransform:
-    // the player's horse in the race view, asked for each bomb. Services left empty go to the game.
+    // parent: where the effects are placed, centred on the board (they keep its scale, as the tiles do,
+    // and the arrows' beams run to the board's edges around it). playerRacerTransform: the player's horse
+    // in the race view, asked for each bomb. Services left empty go to the game.
     BoardSpecialTileBlastVFXPlayer(engine::Transform* parent,
                                    std::function<engine::Transform*()> playerRacerTransform,
                                    std::shared_ptr<const BoardSpecialTileBlastServices> services = nullptr);
@@ -46,8 +49,10 @@ public:
         const BoardTileData& boardTileData, const BlastTileThunderVFXData& blastTileThunderVFXData,
         float delay);
 
-    // The bolts made by the last thunder (for looking at them; they may be gone by now).
-    const std::vector<BoardSpecialTileThunderBlastScrewVFXUI*>& LastBolts() const { return _lastBolts; }
+    // The bolts made by the last thunder, for looking at them (empty references once they are gone).
+    const std::vector<engine::Ref<BoardSpecialTileThunderBlastScrewVFXUI>>& LastBolts() const {
+        return _lastBolts;
+    }
 
 private:
     template <class TEffect>
@@ -58,7 +63,7 @@ private:
     engine::Transform* _parent;
     std::function<engine::Transform*()> _playerRacerTransform;
     std::shared_ptr<const BoardSpecialTileBlastServices> _services;
-    std::vector<BoardSpecialTileThunderBlastScrewVFXUI*> _lastBolts;
+    std::vector<engine::Ref<BoardSpecialTileThunderBlastScrewVFXUI>> _lastBolts;
 };
 
 }  // namespace presentation

@@ -356,6 +356,18 @@ TEST_F(SpecialTileBlast, AnEffectTornDownBeforeItsDelayIsNeverShown) {
     EXPECT_TRUE(log.empty()) << "nothing plays for an effect that is gone";
 }
 
+TEST_F(SpecialTileBlast, AThunderDueBeforeNowShowsOnTheNextFrame) {
+    // A thunder blasting 0.5 s into the blast starts its effect 0.3 s "ago".
+    BoardTileData thunder = Tile(BoardTileType::Thunder, BoardTileColorType::Orange, {0, 0});
+    auto* effect =
+        player->PlayThunderSpecialTileBlastVFX(thunder, BlastTileThunderVFXData({{2, 2}}), 0.5f - 0.8f);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->Visible()) << "never within the call";
+    Step();
+    EXPECT_TRUE(effect->Visible());
+    EXPECT_TRUE(player->LastBolts().front()->Visible());
+}
+
 TEST_F(SpecialTileBlast, AMissingTemplateMakesNothing) {
     engine::ObjectTemplates::Unregister(app::MainKey::Game, "BoardTileBombBlastVFXUI_Red");
     EXPECT_EQ(

@@ -15,6 +15,7 @@
 #include "presentation/board/BoardHelper.h"
 #include "presentation/board/BoardLayout.h"
 #include "presentation/board/effects/BoardTileSwitchVFXUI.h"
+#include "presentation/board/effects/special/BoardSpecialTileBlastVFXPlayer.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "services/ServiceContainer.h"
@@ -300,17 +301,30 @@ void BoardVFXView::PlayBlastSfxSequence(bool hasBoosterColor, float smallestDela
 
 // [SECTION] Special tiles ----------------------------------------------------------------------------------
 
-void BoardVFXView::PlayArrowSpecialTileBlastVFX(engine::Vec2 /*position*/, BoardTileArrowType /*arrowType*/,
-                                                BoardTileColorType /*colorType*/, float /*delay*/) {
-    // Special-tile effects: the arrow's beam along its row or column.
+BoardVFXView::BoardVFXView() = default;
+BoardVFXView::~BoardVFXView() = default;
+
+presentation::BoardSpecialTileBlastVFXPlayer& BoardVFXView::SpecialTileBlasts() {
+    if (!_specialTileBlasts) {
+        std::function<engine::Transform*()> horse;
+        if (_model && _model->Services().PlayerRacerTransform)
+            horse = _model->Services().PlayerRacerTransform;
+        _specialTileBlasts =
+            std::make_unique<presentation::BoardSpecialTileBlastVFXPlayer>(&transform(), std::move(horse));
+    }
+    return *_specialTileBlasts;
 }
 
-void BoardVFXView::PlayBombSpecialTileBlastVFX(const BoardTileData& /*tile*/, float /*delay*/) {
-    // Special-tile effects: the bomb's explosion.
+void BoardVFXView::PlayArrowSpecialTileBlastVFX(engine::Vec2 position, BoardTileArrowType arrowType,
+                                                BoardTileColorType colorType, float delay) {
+    SpecialTileBlasts().PlayArrowSpecialTileBlastVFX(engine::Vec3(position), arrowType, colorType, delay);
 }
 
-void BoardVFXView::PlayThunderSpecialTileBlastVFX(const BoardTileData& /*tile*/,
-                                                  const BlastTileThunderVFXData& /*thunderData*/,
-                                                  float /*delay*/) {
-    // Special-tile effects: the thunder's discharge and its bolts to the tiles they hit.
+void BoardVFXView::PlayBombSpecialTileBlastVFX(const BoardTileData& tile, float delay) {
+    SpecialTileBlasts().PlayBombSpecialTileBlastVFX(tile, delay);
+}
+
+void BoardVFXView::PlayThunderSpecialTileBlastVFX(const BoardTileData& tile,
+                                                  const BlastTileThunderVFXData& thunderData, float delay) {
+    SpecialTileBlasts().PlayThunderSpecialTileBlastVFX(tile, thunderData, delay);
 }

@@ -12,6 +12,7 @@
 // could not give still reports its arrival when it would have landed, so the race's travel queue stays
 // in step with the blast.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,9 +26,15 @@
 namespace engine {
 class GameObject;
 }
+namespace presentation {
+class BoardSpecialTileBlastVFXPlayer;
+}
 
 class BoardVFXView final : public framework::ZView<BoardVFXModel, BoardVFXModelData> {
 public:
+    BoardVFXView();
+    ~BoardVFXView() override;
+
     static constexpr const char* TemplateName = "BoardVFXView";
 
     // Adds the view's and the switch glow's templates to the game scene's group (once).
@@ -68,6 +75,9 @@ private:
     void After(float delay, std::function<void()> call);
     void PlaySfx(const std::string& name) const;
     void ReportTrailArrival() const;
+    // The special tiles' blasts, made under this view on the first one.
+    presentation::BoardSpecialTileBlastVFXPlayer& SpecialTileBlasts();
 
     int _pitchedLevelSfxBlast = 0;
+    std::unique_ptr<presentation::BoardSpecialTileBlastVFXPlayer> _specialTileBlasts;
 };

@@ -3,11 +3,13 @@
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
+#include "data/config/Config.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/rules/board/BoardData.h"
 #include "managers/analytics/AnalyticEventName.h"
@@ -174,6 +176,15 @@ void GameSceneInitializer::InitGameMode() {
 
 // The race view moves them and turns the player camera on when it shows; until then neither films.
 void GameSceneInitializer::CreateRaceCameras() {
+    // The main camera draws the board and the screens over what the race cameras filmed.
+    if (!engine::Camera::main()) {
+        engine::GameObject* main = engine::GameObject::Create("MainCamera");
+        main->SetTag("MainCamera");
+        main->transform().SetPosition({0, 0, -10});
+        auto* camera = main->AddComponent<engine::Camera>();
+        camera->SetOrthographicSize(Config::FitOrthographicSize(
+            static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
+    }
     engine::GameObject* root = engine::GameObject::Create("GameSceneCameraController");
     auto makeCamera = [root](const char* name) {
         engine::GameObject* object = engine::GameObject::Create(name, &root->transform());

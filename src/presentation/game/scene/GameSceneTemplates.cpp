@@ -33,6 +33,7 @@
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/overlays/MatchmakingHorseInfoConditionItemUI.h"
 #include "presentation/game/overlays/MatchmakingRacerView.h"
+#include "presentation/game/race/GameplayRaceScreenView.h"
 #include "presentation/game/scene/GameController.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
@@ -74,6 +75,8 @@ constexpr Vec2 kHandSize{150, 150};
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kWorldUnitsPerPixel = 0.01f;
+// The race track's lower rail, in canvas pixels from the screen's centre line.
+constexpr float kRaceStripBottom = -30;
 
 const Color kCardFallback = Color::FromBytes(46, 36, 96);
 const Color kTextBorder = Color::FromBytes(28, 16, 48);
@@ -284,8 +287,12 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* root = Stretch("Gameplay", parent);
     GameplayView::Parts parts;
 
-    // Behind every screen: the game scene's backdrop.
-    Picture(Stretch("Backdrop", root), "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
+    // Behind every screen below the race strip, which the race cameras film above the world's centre
+    // line: the game scene's backdrop.
+    RectTransform* backdrop = Stretch("Backdrop", root);
+    backdrop->SetAnchors({0, 0}, {1, 0.5f});
+    backdrop->SetOffsetMax({0, kRaceStripBottom});
+    Picture(backdrop, "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
 
     // The line-up.
     RectTransform* lineUp = Stretch("MatchmakingView", root);
@@ -304,7 +311,7 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
 
     // The screens the stand-ins play for now keep their places.
     parts.progressInfo = Pending<GameplayPendingScreenView>("ProgressInfoView", root);
-    parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
+    parts.race = Pending<GameplayRaceScreenView>("RaceView", root);
     parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
     parts.resultOverlay = Pending<GameplayPendingScreenView>("GameplayResultOverlayView", root);
     parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);

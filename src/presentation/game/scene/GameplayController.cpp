@@ -68,7 +68,12 @@ void GameplayController::OnInit() {
     _matchmaking = ViewFactory::Controller<GameplayMatchmakingController>(
         std::make_shared<GameplayMatchmakingModelData>(derby), views.matchmaking);
     _progressInfo = MakeEmpty<GameplayPendingScreenController>(views.progressInfo);
-    _race = MakeEmpty<GameplayPendingScreenController>(views.race);
+    _race = ViewFactory::Controller<GameplayRaceScreenController>(
+        std::make_shared<GameplayRaceScreenModelData>(
+            derby, derby && derby->CurrentRaceData() && derby->DerbyConfigData
+                       ? derby->CurrentRaceData()->GetFocusedRacerData(derby->DerbyConfigData->GameMode)
+                       : nullptr),
+        views.race);
     _match = MakeEmpty<GameplayPendingScreenController>(views.match);
     _hand = ViewFactory::Controller<GameplayHandController>(std::make_shared<GameplayHandModelData>(derby),
                                                             views.hand);
@@ -79,6 +84,15 @@ void GameplayController::OnInit() {
     _sxtvOverlay = MakeEmpty<GameplaySXTVOverlayController>(views.sxtvOverlay);
     _syncingOverlay = MakeEmpty<GameplaySyncingOverlayController>(views.syncingOverlay);
     _resultOverlay = MakeEmpty<GameplayPendingScreenController>(views.resultOverlay);
+}
+
+engine::Transform* GameplayController::GetPlayerRacerTransform() const {
+    return _race ? _race->GetPlayerRacerTransform() : nullptr;
+}
+
+void GameplayController::OnFirstBlastAnimationTrailTargetReached(float delay) {
+    if (_race)
+        _race->PlayPlayerRacerBlastTrailAnimation(delay);
 }
 
 void GameplayController::OnDeInit() {

@@ -14,6 +14,7 @@
 #include "presentation/game/overlays/GameplayHandController.h"
 #include "presentation/game/overlays/GameplayMatchmakingController.h"
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
+#include "presentation/game/race/GameplayRaceScreenController.h"
 #include "presentation/game/scene/GameplayModel.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 #include "presentation/game/scene/GameplayView.h"
@@ -35,13 +36,16 @@ public:
 
     framework::ZEvent<GameplayController*, const framework::ZEventArgs&> GameEndRequestedEvent;
 
-    // What the board presentation reaches; none until the race view and progress panel are drawn.
-    engine::Transform* GetPlayerRacerTransform() const { return nullptr; }
+    // What the board presentation reaches: the player's horse in the race (none while the race is not
+    // shown) and the booster part of the progress panel (none until the panel is drawn).
+    engine::Transform* GetPlayerRacerTransform() const;
     engine::Transform* GetBoosterProgressUITransform() const { return nullptr; }
-    void OnFirstBlastAnimationTrailTargetReached(float /*delay*/) {}
+    // The first blast trail of a move reached the player's horse: it glows after `delay` seconds.
+    void OnFirstBlastAnimationTrailTargetReached(float delay);
 
     GameplayMatchmakingController* Matchmaking() const { return _matchmaking.get(); }
     GameplayHandController* Hand() const { return _hand.get(); }
+    GameplayRaceScreenController* Race() const { return _race.get(); }
 
 protected:
     void OnInit() override;
@@ -68,7 +72,7 @@ private:
 
     std::unique_ptr<GameplayMatchmakingController> _matchmaking;
     std::unique_ptr<GameplayPendingScreenController> _progressInfo;
-    std::unique_ptr<GameplayPendingScreenController> _race;
+    std::unique_ptr<GameplayRaceScreenController> _race;
     std::unique_ptr<GameplayPendingScreenController> _match;
     std::unique_ptr<GameplayHandController> _hand;
     std::unique_ptr<GameplayPendingScreenController> _boosterOverlay;

@@ -19,6 +19,7 @@ class RectTransform;
 
 class GameplayMatchmakingView;
 class GameplayPendingScreenView;
+class GameplayRaceScreenView;
 class GameplayHandView;
 class GameplayTryAgainOverlayView;
 class GameplayRaceFinishedOverlayView;
@@ -37,7 +38,7 @@ public:
         std::vector<engine::Canvas*> nonScaleCanvases;
         GameplayMatchmakingView* matchmaking = nullptr;
         GameplayPendingScreenView* progressInfo = nullptr;
-        GameplayPendingScreenView* race = nullptr;
+        GameplayRaceScreenView* race = nullptr;
         GameplayPendingScreenView* match = nullptr;
         GameplayPendingScreenView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;

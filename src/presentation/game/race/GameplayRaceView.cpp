@@ -362,7 +362,7 @@ void GameplayRaceView::Hide() {
         _environment->Hide();
     _environment.reset();
     if (_root)
-        engine::GameObject::Destroy(_root);
+        engine::GameObject::Destroy(_root.get());
     _root = nullptr;
     _indicatorContainer = nullptr;
 }

@@ -10,6 +10,7 @@
 
 #include "data/config/derby/DerbyEnums.h"
 #include "engine/assets/AssetRecords.h"
+#include "engine/core/Object.h"
 #include "framework/core/ZEventSubscription.h"
 #include "game/mode/session/GameplayRaceData.h"
 #include "game/mode/session/GameplayRoundData.h"
@@ -101,7 +102,7 @@ private:
     Setup _setup;
     GameplayRaceController _controller;
     engine::Transform* _parent = nullptr;
-    engine::GameObject* _root = nullptr;
+    engine::Ref<engine::GameObject> _root;
     engine::GameObject* _indicatorContainer = nullptr;
     std::unique_ptr<GameplayRaceEnvironmentUI> _environment;
     std::unique_ptr<GameplayRaceStartingBoxUI> _startingBox;

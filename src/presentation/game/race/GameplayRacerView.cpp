@@ -238,7 +238,7 @@ void GameplayRacerView::Hide() {
     _glowAlpha = 0;
     _effectsOn = false;
     if (_root)
-        engine::GameObject::Destroy(_root);
+        engine::GameObject::Destroy(_root.get());
     _root = nullptr;
     _fire = nullptr;
     _body = _head = _tail = nullptr;
@@ -292,7 +292,7 @@ void GameplayRacerView::PlayRacerBlastTrailAnimation() {
     // The glow copies ride on the horse's own parts, so they run in step with its legs.
     for (engine::SpriteRenderer* glow : _glowParts)
         glow->gameObject().SetActive(true);
-    engine::Tweens::Kill(_root);
+    engine::Tweens::Kill(_root.get());
     SetGlowAlpha(0);
     std::weak_ptr<bool> alive = _alive;
     auto set = [this, alive](float a) {
@@ -307,7 +307,7 @@ void GameplayRacerView::PlayRacerBlastTrailAnimation() {
         if (!alive.expired())
             OnRacerGlowInitAnimationCompleted();
     });
-    flare.SetTarget(_root);
+    flare.SetTarget(_root.get());
 }
 
 void GameplayRacerView::PlayRacerBlastTrailAnimation(float delay) {

@@ -10,6 +10,7 @@
 
 #include "data/config/tutorial/TutorialPartId.h"
 #include "engine/assets/AssetRecords.h"
+#include "engine/core/Object.h"
 #include "framework/core/ZEventSubscription.h"
 #include "game/mode/session/GameplayRacerData.h"
 #include "game/mode/session/RoundInitialSpawnPointData.h"
@@ -106,7 +107,7 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::vector<framework::ZEventSubscription> _subscriptions;
     bool _effectsOn = false;
-    engine::GameObject* _root = nullptr;
+    engine::Ref<engine::GameObject> _root;
     engine::GameObject* _fire = nullptr;
     struct Limb {
         engine::Transform* transform;

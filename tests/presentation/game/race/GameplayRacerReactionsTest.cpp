@@ -180,7 +180,15 @@ TEST_F(RacerReactionsTest, TheFirstLaunchTutorialHoldsTheHorsesAndPausesTheLoops
     EXPECT_FALSE(audio.IsPlaying("Game_HorseSteps_SfxAudioData"));
     EXPECT_EQ(audio.Count("pause Game_HorseSteps_SfxAudioData"), 2);
 
-    // Steps of other parts, or without a word on the race, only refresh the speed; the part's end frees it.
+    // The player's horse home in the tutorial's derby: the first cheer only, and the loops stop.
+    audio.calls.clear();
+    r.Player().SetDidFinish(true);
+    EXPECT_EQ(audio.Count("play Game_FinishCrowdCheer_1_SfxAudioData"), 1);
+    EXPECT_EQ(audio.Count("play Game_FinishCrowdCheer_2_SfxAudioData"), 0);
+    EXPECT_EQ(audio.Count("stop Game_HorseSteps_SfxAudioData"), 1);
+    EXPECT_EQ(audio.Count("stop Game_Race_Background_Noise_SfxAudioData"), 1);
+
+    // The part's end frees the horses.
     tutorial.inProgress = false;
     tutorial.complete = true;
     race.OnTutorialPartCompleted();

@@ -70,6 +70,7 @@ GameplayRaceView::Setup GameplayRaceScreenController::MakeSetup() const {
     setup.bus = [] { return GameSceneContext::Current().EventBus(); };
     setup.tutorial = _tutorial.get();
     setup.sprites = FindSprite;
+    setup.horses = [](const std::string& id) { return GameSceneContext::Current().GetHorseConfigData(id); };
     setup.rig = FindRig();
     // The screen's edges in the world, measured over the safe area at the height the race cameras film
     // (they share the main camera's size and height; the main camera stands on x = 0).

@@ -41,12 +41,18 @@ engine::SpriteRenderer* Sprite(engine::Transform* parent, const std::string& nam
     return renderer;
 }
 
-std::string SkinOf(const GameplayRacerData& racer) {
+// A horse wears the skin of its appearance: the default name of the horse asset its look names, else
+// of its own asset, else its name.
+std::string SkinOf(const GameplayRacerData& racer, const GameplayRaceView::HorseLookup& horses) {
     if (!racer.HorseData)
         return "Horsie";
-    if (racer.HorseData->ConfigData && !racer.HorseData->ConfigData->DefaultName.empty())
-        return racer.HorseData->ConfigData->DefaultName;
-    return racer.HorseData->Name;
+    const GameplayHorseData& horse = *racer.HorseData;
+    if (horses && !horse.AppearanceId.empty())
+        if (auto look = horses(horse.AppearanceId); look && !look->DefaultName.empty())
+            return look->DefaultName;
+    if (horse.ConfigData && !horse.ConfigData->DefaultName.empty())
+        return horse.ConfigData->DefaultName;
+    return horse.Name;
 }
 
 }  // namespace
@@ -119,7 +125,7 @@ void GameplayRaceView::Build() {
     for (const GameplayRacerDataPtr& racer : _setup.race->RacerDataList) {
         _racers.push_back(
             std::make_unique<GameplayRacerView>(racer, *layout, _setup.audio, _setup.bus, _setup.tutorial));
-        _racers.back()->Show(&racers->transform(), SkinOf(*racer), _setup.rig, _setup.sprites);
+        _racers.back()->Show(&racers->transform(), SkinOf(*racer, _setup.horses), _setup.rig, _setup.sprites);
     }
     BuildIndicators();
 
@@ -225,7 +231,8 @@ void GameplayRaceView::BuildIndicators() {
                                 _setup.sprites("Image_Distance_Indicator"), "Race-Front", kIndicatorOrder);
         engine::SpriteRenderer* head =
             Sprite(&parts.content->transform(), "ImgHorse",
-                   _setup.sprites("Horse_" + SkinOf(*racer) + "_Head"), "Race-Front", kIndicatorOrder + 1);
+                   _setup.sprites("Horse_" + SkinOf(*racer, _setup.horses) + "_Head"), "Race-Front",
+                   kIndicatorOrder + 1);
         // The racer's booster badge, over the horse's head, opening when that racer uses its booster.
         engine::GameObject* badge =
             engine::GameObject::Create("GameplayRacerBoosterInfoUI", &parts.content->transform());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/config/asset/HorseScriptableConfigData.h"
 #include "data/config/derby/DerbyEnums.h"
 #include "engine/assets/AssetRecords.h"
 #include "engine/core/Object.h"
@@ -32,6 +33,8 @@ class RaceTutorial;
 class GameplayRaceView {
 public:
     using SpriteLookup = std::function<engine::SpritePtr(const std::string&)>;
+    // The horse asset of an appearance id; none when unknown.
+    using HorseLookup = std::function<std::shared_ptr<const HorseScriptableConfigData>(const std::string&)>;
 
     struct Setup {
         std::shared_ptr<GameplayRaceData> race;
@@ -44,6 +47,7 @@ public:
         RaceBusLink::Source bus;
         const RaceTutorial* tutorial = nullptr;
         SpriteLookup sprites;
+        HorseLookup horses;
         HorseRig rig;
         // World x of the main camera, whose view the indicators' edges are measured in.
         float mainCameraX = 0;

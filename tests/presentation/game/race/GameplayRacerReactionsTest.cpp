@@ -4,6 +4,7 @@
 // clock is stepped over the real delayed calls and tweens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -61,7 +62,11 @@ protected:
         setup.audio = &audio;
         setup.bus = [this] { return static_cast<framework::IEventBusService*>(&bus); };
         setup.tutorial = &tutorial;
-        setup.sprites = [](const std::string&) { return engine::SpritePtr(); };
+        setup.sprites = [this](const std::string& name) {
+            asked.push_back(name);
+            return engine::SpritePtr();
+        };
+        setup.horses = horses;
         setup.rig =
             *HorseRig::Parse(R"({"parts": [{"name": "Body"}, {"name": "LegFront", "x": 0.4, "y": -0.2}],
                                          "order": ["LegFront:far", "Body", "LegFront"]})");
@@ -78,8 +83,25 @@ protected:
     framework::EventBusService bus;
     ScriptedTutorial tutorial;
     GameSceneCameraController* cameras = nullptr;
+    GameplayRaceView::HorseLookup horses;
+    std::vector<std::string> asked;
     std::unique_ptr<GameplayRaceView> view;
 };
+
+TEST_F(RacerReactionsTest, AHorseWearsTheSkinOfTheHorseItsAppearanceNames) {
+    auto look = std::make_shared<HorseScriptableConfigData>();
+    look->DefaultName = "Fury";
+    horses = [look](const std::string& id) {
+        return id == "horse_fury" ? look : std::shared_ptr<const HorseScriptableConfigData>();
+    };
+    r.AI(0).HorseData->AppearanceId = "horse_fury";
+    Show();
+    auto askedFor = [this](const std::string& name) { return std::count(asked.begin(), asked.end(), name); };
+    EXPECT_EQ(askedFor("Horse_Fury_Body"), 1) << "the racer";
+    EXPECT_EQ(askedFor("Horse_Fury_Head"), 1) << "its indicator's picture";
+    // A look the game does not know falls back to the horse's own name.
+    EXPECT_EQ(askedFor("Horse_Horse2_Body"), 1);
+}
 
 TEST_F(RacerReactionsTest, TheFirstTrailLightsThePlayersGlowAfterItsDelayInStepWithItsLegsThenClearsIt) {
     GameplayRaceView& race = Show();

@@ -33,6 +33,8 @@
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/overlays/MatchmakingHorseInfoConditionItemUI.h"
 #include "presentation/game/overlays/MatchmakingRacerView.h"
+#include "presentation/game/overlays/RoundOverlayTemplates.h"
+#include "presentation/game/progress/ProgressInfoTemplates.h"
 #include "presentation/game/race/GameplayRaceScreenView.h"
 #include "presentation/game/scene/GameController.h"
 #include "services/ServiceContainer.h"
@@ -310,12 +312,21 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.matchmaking = matchmaking;
 
     // The screens the stand-ins play for now keep their places.
-    parts.progressInfo = Pending<GameplayPendingScreenView>("ProgressInfoView", root);
     parts.race = Pending<GameplayRaceScreenView>("RaceView", root);
     parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
-    parts.resultOverlay = Pending<GameplayPendingScreenView>("GameplayResultOverlayView", root);
     parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);
-    parts.roundInfoOverlay = Pending<GameplayPendingScreenView>("GameplayRoundInfoOverlayView", root);
+
+    // The progress panel, the round result overlay and the round's banners, over the race and the board
+    // and under the small overlays.
+    RectTransform* progressLayer = Stretch("ProgressInfoLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(progressLayer->gameObject(), "GameplayOverlay", -30));
+    parts.progressInfo = ProgressInfoTemplates::BuildProgressInfo(progressLayer);
+    RectTransform* resultLayer = Stretch("ResultOverlayLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(resultLayer->gameObject(), "GameplayOverlay", -20));
+    parts.resultOverlay = RoundOverlayTemplates::BuildResultOverlay(resultLayer);
+    RectTransform* roundInfoLayer = Stretch("RoundInfoOverlayLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(roundInfoLayer->gameObject(), "GameplayOverlay", -10));
+    parts.roundInfoOverlay = RoundOverlayTemplates::BuildRoundInfoOverlay(roundInfoLayer);
 
     // The overlays above the race and the board.
     RectTransform* overlays = Stretch("Overlays", root);
@@ -489,4 +500,5 @@ void GameSceneTemplates::Register() {
     };
     once(MatchmakingRacerView::TemplateName, BuildRacerCard);
     once(GameView::TemplateName, BuildGameView);
+    RoundOverlayTemplates::Register();
 }

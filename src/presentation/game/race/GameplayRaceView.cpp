@@ -112,6 +112,8 @@ void GameplayRaceView::Build() {
     const int racerCount = static_cast<int>(_setup.race->RacerDataList.size());
     _builtRace = _setup.race;
     _root = engine::GameObject::Create("GameplayRaceView", parent);
+    // The lanes stand where the race's layout puts them, the whole strip lifted clear of the board below.
+    _root->transform().SetLocalPosition({0, kStripLift, 0});
     engine::GameObject* track = engine::GameObject::Create("GameplayRaceTrackView", &_root->transform());
 
     _environment = std::make_unique<GameplayRaceEnvironmentUI>(
@@ -324,7 +326,7 @@ void GameplayRaceView::OnRacerMovementsCalculated(float dt, double now) {
         racer->UpdateRacerPosition(dt, now);
     _controller.UpdateCameraPositions();
     if (_indicatorContainer)
-        _indicatorContainer->transform().SetPosition({ActiveCameraX() - _setup.mainCameraX, 0, 0});
+        _indicatorContainer->transform().SetLocalPosition({ActiveCameraX() - _setup.mainCameraX, 0, 0});
     _controller.UpdateRacerDistanceUIList();
     if (_environment)
         _environment->MoveSunAndMoon(ActiveCameraX());

@@ -32,6 +32,10 @@ class RaceTutorial;
 
 class GameplayRaceView {
 public:
+    // How far the strip stands above the world's centre line, in world units: the lowest lane's horses
+    // then run clear of the board's top row and the highest lane's under the progress panel.
+    static constexpr float kStripLift = 0.9f;
+
     using SpriteLookup = std::function<engine::SpritePtr(const std::string&)>;
     // The horse asset of an appearance id; none when unknown.
     using HorseLookup = std::function<std::shared_ptr<const HorseScriptableConfigData>(const std::string&)>;

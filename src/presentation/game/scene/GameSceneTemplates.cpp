@@ -83,7 +83,7 @@ constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kWorldUnitsPerPixel = 0.01f;
 // The race track's lower rail, in canvas pixels from the screen's centre line.
-constexpr float kRaceStripBottom = -30;
+constexpr float kRaceStripBottom = 60;
 
 const Color kCardFallback = Color::FromBytes(46, 36, 96);
 const Color kTextBorder = Color::FromBytes(28, 16, 48);

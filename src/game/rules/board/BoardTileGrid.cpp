@@ -72,31 +72,12 @@ BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
       _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr),
       _cellOfHandle(_cells.size(), -1) {}
 
-BoardTileGrid::Store& BoardTileGrid::OwnStore() {
-    if (!_ownsFirstStore) {
-        _stores.insert(_stores.begin(),
-                       _spareStore ? std::move(_spareStore) : std::make_shared<Store>(_cells.size()));
-        _spareStore.reset();
-        _ownsFirstStore = true;
-    }
+BoardTileGrid::Store& BoardTileGrid::TakeOwnStore() {
+    _stores.insert(_stores.begin(),
+                   _spareStore ? std::move(_spareStore) : std::make_shared<Store>(_cells.size()));
+    _spareStore.reset();
+    _ownsFirstStore = true;
     return *_stores.front();
-}
-
-void BoardTileGrid::GiveHandle(BoardTileData& tile) {
-    if (tile._handle == BoardTileData::kNoHandle)
-        tile._handle = _nextHandle;
-    _nextHandle = std::max(_nextHandle, tile._handle + 1);
-}
-
-void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
-    _asLastCopied = false;
-    GiveHandle(tile);
-    assert(Contains(column, row));
-    if (!Contains(column, row))
-        return;
-    int cell = CellIndex(column, row);
-    _cells[static_cast<std::size_t>(cell)] = &tile;
-    NoteHandle(&tile, cell);
 }
 
 void BoardTileGrid::Set(int column, int row, BoardTileData* tile) {

@@ -1,11 +1,14 @@
 #pragma once
 // The page host's view: the four lobby pages side by side in one paged horizontal scroll, from left to
-// right Store, Horse, Home and Booster, on the lobby's menu sorting layer. The scroll moves only when
-// asked to glide to a page.
+// right Store, Horse, Home and Booster, on the lobby's menu sorting layer, and the slot machine on the
+// horse page. The scroll moves only when asked to glide to a page.
 #include "data/tutorial/LobbyMenu.h"
 #include "engine/core/Object.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/lobby/LobbyLayerCanvases.h"
+#include "presentation/lobby/booster/BoosterMenuView.h"
+#include "presentation/lobby/home/HomeMenuView.h"
+#include "presentation/lobby/horse/HorseMenuView.h"
 #include "presentation/lobby/pages/LobbyPageView.h"
 #include "presentation/lobby/pages/MenuContainerModel.h"
 
@@ -19,18 +22,20 @@ public:
 
     struct Widgets {
         LobbyLayerCanvases Canvases;
-        LobbyPageView* Home = nullptr;
-        LobbyPageView* Horse = nullptr;
+        HomeMenuView* Home = nullptr;
+        HorseMenuView* Horse = nullptr;
         LobbyPageView* Store = nullptr;
-        LobbyPageView* Booster = nullptr;
+        ::BoosterMenuView* Booster = nullptr;
         framework::HorizontalAutoScrollSnap* Scroll = nullptr;
     };
     void SetWidgets(const Widgets& widgets);
 
-    LobbyPageView* HomeMenuView() const { return _home.get(); }
-    LobbyPageView* HorseMenuView() const { return _horse.get(); }
+    ::HomeMenuView* HomeMenuView() const { return _home.get(); }
+    ::HorseMenuView* HorseMenuView() const { return _horse.get(); }
     LobbyPageView* StoreMenuView() const { return _store.get(); }
-    LobbyPageView* BoosterMenuView() const { return _booster.get(); }
+    ::BoosterMenuView* BoosterMenuView() const { return _booster.get(); }
+    // The slot machine on the horse page.
+    ::SlotView* SlotView() const { return _horse ? _horse->SlotView() : nullptr; }
     framework::HorizontalAutoScrollSnap* Scroll() const { return _scroll.get(); }
 
     // Glides to the page; a page without a place in the scroll is logged and the scroll stays.
@@ -45,6 +50,9 @@ protected:
 
 private:
     LobbyLayerCanvases _canvases;
-    engine::Ref<LobbyPageView> _home, _horse, _store, _booster;
+    engine::Ref<::HomeMenuView> _home;
+    engine::Ref<::HorseMenuView> _horse;
+    engine::Ref<LobbyPageView> _store;
+    engine::Ref<::BoosterMenuView> _booster;
     engine::Ref<framework::HorizontalAutoScrollSnap> _scroll;
 };

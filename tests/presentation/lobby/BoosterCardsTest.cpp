@@ -76,9 +76,12 @@ TEST_F(BoosterCardsTest, TheBoosterCardsTakeTheirStateAgainWhenTheOfferChanges) 
             road = Page().BoosterItemAt(i);
     }
     ASSERT_TRUE(road);
+    // The day's offer is drawn at random: start from no offer at all.
+    const auto saved = Boosters().ActiveBoosterItemOfferData;
+    Boosters().ActiveBoosterItemOfferData = nullptr;
+    Boosters().BoosterItemStoreOfferUpdatedEvent.Raise(&Boosters(), {""});
     EXPECT_EQ(road->Data().BoosterItemState, BoosterItemState::Locked);
     EXPECT_TRUE(road->Look().unlockWithTrophyContainer);
-    const auto saved = Boosters().ActiveBoosterItemOfferData;
     Boosters().ActiveBoosterItemOfferData = road->Data().BoosterItemData;
     Boosters().BoosterItemStoreOfferUpdatedEvent.Raise(&Boosters(), {road->Data().BoosterItemData->Id});
     EXPECT_EQ(road->Data().BoosterItemState, BoosterItemState::UnlockNow);

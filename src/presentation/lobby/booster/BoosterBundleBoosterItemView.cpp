@@ -1,5 +1,8 @@
 #include "presentation/lobby/booster/BoosterBundleBoosterItemView.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "data/config/StarRank.h"
@@ -43,10 +46,12 @@ BoosterBundleBoosterItemView* BoosterBundleBoosterItemView::Create(engine::Trans
     Kit().Panel(KitFactory::Stretch("Ribbon", openNow), presentation::KitPanel::Ribbon);
     framework::BorderedTextUIComponent* caption =
         boostercardart::Lettering(KitFactory::Stretch("Caption", openNow, 2), 22, Color::White());
-    // Smaller than the kit's least title size: the ribbon is as narrow as the cell.
+    // Smaller than the kit's least title size: the ribbon is as narrow as the cell, and the bundle card's
+    // cells are narrower than the popup's.
+    const float fontSize = std::floor(std::min(20.0f, side * 0.135f));
     for (engine::Text* t : {caption->TextBorder(), caption->TextFace()}) {
         t->enableAutoSizing = false;
-        t->SetFontSize(20);
+        t->SetFontSize(fontSize);
     }
     caption->TextBorder()->outlineWidth = 2;
     caption->SetText("OPEN NOW");

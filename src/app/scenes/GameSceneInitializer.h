@@ -47,8 +47,10 @@ private:
     void InitGameMode();
     void LaunchGameMode();
     void EndGameMode();
+    void EnsureMainCamera();
     void CreateRaceCameras();
     void CreateStandIns();
+    void CreateBoardInput();
     void SubscribeStartDerby();
     void UnsubscribeStartDerby();
 

@@ -3,13 +3,16 @@
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
+#include "data/config/Config.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/rules/board/BoardData.h"
+#include "game/rules/input/GameInputManager.h"
 #include "managers/analytics/AnalyticEventName.h"
 #include "managers/analytics/AnalyticsManager.h"
 #include "managers/core/AppManagerContainer.h"
@@ -165,15 +168,30 @@ void GameSceneInitializer::InitGameMode() {
     GameManagerContainer* container = GameManagerContainer::Instance();
     if (!container)
         container = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();
+    CreateStandIns();
+    CreateBoardInput();
     if (!GameSceneCameraController::Instance())
         CreateRaceCameras();
-    CreateStandIns();
     _gameModeHost->Attach(*container);
     container->Init();
 }
 
+// The main camera draws the board and the screens over what the race cameras filmed. It shows the
+// screen's 10.8 x 19.2 units around the origin, where the board stands, and the board's input casts its
+// rays through it.
+void GameSceneInitializer::EnsureMainCamera() {
+    if (engine::Camera::main())
+        return;
+    engine::GameObject* main = engine::GameObject::Create("MainCamera");
+    main->SetTag("MainCamera");
+    main->transform().SetPosition({0, 0, -10});
+    main->AddComponent<engine::Camera>()->SetOrthographicSize(Config::FitOrthographicSize(
+        static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
+}
+
 // The race view moves them and turns the player camera on when it shows; until then neither films.
 void GameSceneInitializer::CreateRaceCameras() {
+    EnsureMainCamera();
     engine::GameObject* root = engine::GameObject::Create("GameSceneCameraController");
     auto makeCamera = [root](const char* name) {
         engine::GameObject* object = engine::GameObject::Create(name, &root->transform());
@@ -203,6 +221,19 @@ void GameSceneInitializer::CreateStandIns() {
         },
         *services->EventBus(), engine::Random::Source(),
         [] { return TutorialHelper::IsPartComplete(TutorialPartId::Core); });
+    // The game's board view plays the board; the stand-ins play the screens not drawn yet.
+    _standIns->SetBoardPlayedByViews(true);
+}
+
+// The board view takes the player's presses and swipes through the board rules' input, which the rules
+// find in the scene when they are built. A tool that plays the board itself has no use for it.
+void GameSceneInitializer::CreateBoardInput() {
+    if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
+        standIns && !standIns->BoardPlayedByViews())
+        return;
+    EnsureMainCamera();
+    if (!engine::GameObject::FindObjectOfType<GameInputManager>())
+        engine::GameObject::Create("GameInputManager")->AddComponent<GameInputManager>();
 }
 
 void GameSceneInitializer::Update() {

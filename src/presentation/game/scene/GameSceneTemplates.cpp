@@ -24,6 +24,11 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ScalableBorderedTextUIComponent.h"
+#include "presentation/board/background/BoardTileBackgroundView.h"
+#include "presentation/board/board/BoardView.h"
+#include "presentation/board/effects/BoardVFXView.h"
+#include "presentation/board/match/MatchView.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
@@ -35,6 +40,7 @@
 #include "presentation/game/overlays/MatchmakingRacerView.h"
 #include "presentation/game/overlays/RoundOverlayTemplates.h"
 #include "presentation/game/progress/ProgressInfoTemplates.h"
+#include "presentation/game/race/GameplayRaceScreenView.h"
 #include "presentation/game/scene/GameController.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
@@ -76,6 +82,8 @@ constexpr Vec2 kHandSize{150, 150};
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kWorldUnitsPerPixel = 0.01f;
+// The race track's lower rail, in canvas pixels from the screen's centre line.
+constexpr float kRaceStripBottom = 60;
 
 const Color kCardFallback = Color::FromBytes(46, 36, 96);
 const Color kTextBorder = Color::FromBytes(28, 16, 48);
@@ -286,8 +294,13 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* root = Stretch("Gameplay", parent);
     GameplayView::Parts parts;
 
-    // Behind every screen: the game scene's backdrop.
-    Picture(Stretch("Backdrop", root), "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
+    // Behind every screen below the race strip, which the race cameras film above the world's centre
+    // line: the game scene's backdrop, on a canvas of its own under the board drawn in the world.
+    RectTransform* backdrop = Stretch("Backdrop", root);
+    backdrop->SetAnchors({0, 0}, {1, 0.5f});
+    backdrop->SetOffsetMax({0, kRaceStripBottom});
+    InnerCanvas(backdrop->gameObject(), "Default", 0);
+    Picture(backdrop, "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
 
     // The line-up.
     RectTransform* lineUp = Stretch("MatchmakingView", root);
@@ -305,8 +318,9 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.matchmaking = matchmaking;
 
     // The screens the stand-ins play for now keep their places.
-    parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
-    parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
+    parts.race = Pending<GameplayRaceScreenView>("RaceView", root);
+    parts.match = MatchView::AddTo(Stretch(MatchView::TemplateName, root)->gameObject());
+    parts.match->gameObject().SetActive(false);
     parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);
 
     // The progress panel, the round result overlay and the round's banners, over the race and the board
@@ -440,6 +454,8 @@ engine::GameObject* BuildGameView() {
     gameplayParts.hand = BuildHand(&root->transform());
     gameplay->SetParts(gameplayParts);
     auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
+    // The pools of the board's tiles and effects, filled once for the derby.
+    parts.pools = GameScenePools::Build(&root->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
     containerView->SetParts(scale, {}, gameplay, gameEnd);
     parts.gameContainer = containerView;
@@ -494,4 +510,9 @@ void GameSceneTemplates::Register() {
     once(MatchmakingRacerView::TemplateName, BuildRacerCard);
     once(GameView::TemplateName, BuildGameView);
     RoundOverlayTemplates::Register();
+    // The board's own templates, which the match screen instantiates (each registers once).
+    BoardTileBackgroundView::RegisterTemplate();
+    BoardView::RegisterTemplate();
+    presentation::BoardTileView::RegisterTemplate();
+    BoardVFXView::RegisterTemplate();
 }

@@ -3,8 +3,11 @@
 #include "data/config/Config.h"
 #include "framework/core/ZMono.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/mode/rounds/GameplayRoundModule.h"
 #include "game/rules/match/GameplayBusEvents.h"
+#include "presentation/board/effects/BoardTileSwitchVFXUI.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/scene/GameSceneContext.h"
@@ -69,8 +72,17 @@ void GameplayController::OnInit() {
         std::make_shared<GameplayMatchmakingModelData>(derby), views.matchmaking);
     _progressInfo = ViewFactory::Controller<GameplayProgressInfoController>(
         std::make_shared<GameplayProgressInfoModelData>(derby), views.progressInfo);
-    _race = MakeEmpty<GameplayPendingScreenController>(views.race);
-    _match = MakeEmpty<GameplayPendingScreenController>(views.match);
+    _race = ViewFactory::Controller<GameplayRaceScreenController>(
+        std::make_shared<GameplayRaceScreenModelData>(
+            derby, derby && derby->CurrentRaceData() && derby->DerbyConfigData
+                       ? derby->CurrentRaceData()->GetFocusedRacerData(derby->DerbyConfigData->GameMode)
+                       : nullptr),
+        views.race);
+    // The board: the game's own board view, unless a stand-in plays the board (the derby simulator).
+    if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
+        views.match && !(standIns && !standIns->BoardPlayedByViews()))
+        _match = ViewFactory::Controller<MatchController>(
+            std::make_shared<MatchModelData>(derby, MakeMatchServices()), views.match);
     _hand = ViewFactory::Controller<GameplayHandController>(std::make_shared<GameplayHandModelData>(derby),
                                                             views.hand);
     _boosterOverlay = MakeEmpty<GameplayPendingScreenController>(views.boosterOverlay);
@@ -87,6 +99,15 @@ void GameplayController::OnInit() {
         std::make_shared<GameplayResultOverlayModelData>(derby,
                                                          race ? race->GetFocusedRacerData(mode) : nullptr),
         views.resultOverlay);
+}
+
+engine::Transform* GameplayController::GetPlayerRacerTransform() const {
+    return _race ? _race->GetPlayerRacerTransform() : nullptr;
+}
+
+void GameplayController::OnFirstBlastAnimationTrailTargetReached(float delay) {
+    if (_race)
+        _race->PlayPlayerRacerBlastTrailAnimation(delay);
 }
 
 void GameplayController::OnDeInit() {
@@ -116,7 +137,8 @@ void GameplayController::ShowPlayScreens(bool withProgressInfo) {
     }
     _roundInfoOverlay->Show();
     _race->Show();
-    _match->Show();
+    if (_match)
+        _match->Show();
 }
 
 void GameplayController::OnHide() {
@@ -141,7 +163,18 @@ void GameplayController::OnAddEvents() {
             [this](const RequestBeginGameplayEvent& e) { OnRequestBeginGameplay(e); });
         _showProgressToken = _bus->Register<RequestShowGameplayProgressInfoEvent>(
             [this](const RequestShowGameplayProgressInfoEvent& e) { OnRequestShowGameplayProgressInfo(e); });
+        _boosterBlastToken = _bus->Register<BoosterBlastGameplayActionEvent>(
+            [this](const BoosterBlastGameplayActionEvent& e) { OnBoosterBlastGameplayAction(e); });
+        _boosterColorChangeToken = _bus->Register<BoosterColorChangeGameplayActionEvent>(
+            [this](const BoosterColorChangeGameplayActionEvent& e) {
+                OnBoosterColorChangeGameplayAction(e);
+            });
     }
+    if ((_roundSource = _model ? _model->NormalModeData() : nullptr))
+        _roundChangedForMatchToken = _roundSource->CurrentRoundChangedEvent.Add(
+            [this](BaseGameModeData* sender, const CurrentRoundChangedEventArgs& args) {
+                OnCurrentRoundChangedForMatch(sender, args);
+            });
     if ((_fastForward = context.FastForwardRequestedEvent()))
         _fastForwardToken = _fastForward->Add([this](float seconds) { OnGameFastForwardRequested(seconds); });
     _cameras = GameSceneCameraController::Instance();
@@ -164,8 +197,13 @@ void GameplayController::OnRemoveEvents() {
         _bus->Unregister<AutoMatchGameplayActionEvent>(_autoMatchToken);
         _bus->Unregister<RequestBeginGameplayEvent>(_beginToken);
         _bus->Unregister<RequestShowGameplayProgressInfoEvent>(_showProgressToken);
+        _bus->Unregister<BoosterBlastGameplayActionEvent>(_boosterBlastToken);
+        _bus->Unregister<BoosterColorChangeGameplayActionEvent>(_boosterColorChangeToken);
     }
     _bus = nullptr;
+    if (_roundSource)
+        _roundSource->CurrentRoundChangedEvent.Remove(_roundChangedForMatchToken);
+    _roundSource = nullptr;
     if (_fastForward)
         _fastForward->Remove(_fastForwardToken);
     _fastForward = nullptr;
@@ -180,18 +218,79 @@ void GameplayController::OnSwitchGameplayAction(const SwitchGameplayActionEvent&
     if (!e.SwitchMatchResultData)
         return;
     const SwitchMatchResultData& result = *e.SwitchMatchResultData;
-    if (result.MatchResult == MatchResult::Denied)
-        return;
     int blastLength = 0;
     for (const MatchGroupData& group : result.MatchGroupDataList)
         blastLength += static_cast<int>(group.BlastTileDataList.size());
-    // The board's own view plays the switch first; until it is drawn the title comes with the swipe.
-    if (GameplayView* view = View(); view && view->Views().blastTitle)
-        view->Views().blastTitle->PlayTitleAnimation(blastLength);
+    // The praise title comes when the swap of a matching swipe has ended.
+    auto praise = [this, blastLength] {
+        if (GameplayView* view = View(); view && view->Views().blastTitle)
+            view->Views().blastTitle->PlayTitleAnimation(blastLength);
+    };
+    if (_match) {
+        _match->SwitchSequenceInitiated(&result, praise);
+        return;
+    }
+    if (result.MatchResult != MatchResult::Denied)
+        praise();
 }
 
-void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent&) {
-    // The board's stand-in plays cascades.
+void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent& e) {
+    if (_match)
+        _match->AutoMatchSequenceInitiated(e.AutoMatchResultData);
+}
+
+// [SECTION] Booster overlays' stand-in
+// ------------------------------------------------------------------------ The booster overlays are not drawn
+// yet: the board resolves a booster as soon as the rules have published it, on the next frame. The overlay
+// host takes this over (its animation's moments decide).
+
+void GameplayController::OnBoosterBlastGameplayAction(const BoosterBlastGameplayActionEvent&) {
+    After(0, _alive, [this] {
+        if (_match)
+            _match->BoosterBlastAnimationCompleted();
+    });
+}
+
+void GameplayController::OnBoosterColorChangeGameplayAction(const BoosterColorChangeGameplayActionEvent&) {
+    After(0, _alive, [this] {
+        if (_match)
+            _match->BoosterColorChangeAnimationCompleted();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void GameplayController::OnCurrentRoundChangedForMatch(BaseGameModeData*,
+                                                       const CurrentRoundChangedEventArgs&) {
+    if (_match)
+        _match->PrepareForNextRound();
+}
+
+MatchServices GameplayController::MakeMatchServices() {
+    MatchServices services;
+    services.Manager = [] { return GameSceneContext::Current().NormalMode(); };
+    services.PlayHaptic = [](app::HapticPreset preset) { GameSceneContext::Current().PlayHaptic(preset); };
+    BoardServices& board = services.Board;
+    board.TakeTileView = []() -> presentation::BoardTileView* {
+        GamePoolContainer* pools = GamePoolContainer::Instance();
+        return pools ? pools->GetBoardTile() : nullptr;
+    };
+    board.IsCoreTutorialComplete = [] { return GameSceneContext::Current().IsCoreTutorialComplete(); };
+    board.EventBus = GameSceneContext::Current().EventBus();
+    board.PlayHaptic = services.PlayHaptic;
+    board.PlaySfx = [](const std::string& clip) { GameSceneContext::Current().PlaySound(clip); };
+    BoardVFXServices& effects = services.Effects;
+    effects.PlaySfx = board.PlaySfx;
+    effects.PlayerRacerTransform = [this] { return GetPlayerRacerTransform(); };
+    effects.BoosterProgressUITransform = [this] { return GetBoosterProgressUITransform(); };
+    effects.OnFirstBlastAnimationTrailTargetReached = [this](float delay) {
+        OnFirstBlastAnimationTrailTargetReached(delay);
+    };
+    effects.OnTileBlastTrailReachedHorse = [] {
+        if (NormalModeManager* manager = GameSceneContext::Current().NormalMode())
+            manager->OnTileBlastTrailReachedHorse();
+    };
+    return services;
 }
 
 void GameplayController::OnRequestBeginGameplay(const RequestBeginGameplayEvent&) {
@@ -255,6 +354,8 @@ void GameplayController::AddDerbyEvents() {
             this, &GameplayController::OnLiveStandingHideAnimationCompleted);
         _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Add(
             this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedMiddleEvent.Add(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompletedMiddle);
         _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Add(
             this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
         _resultOverlay->GameEndRequestedEvent.Add(this, &GameplayController::OnResultOverlayGameEndRequested);
@@ -275,6 +376,8 @@ void GameplayController::RemoveDerbyEvents() {
             this, &GameplayController::OnLiveStandingHideAnimationCompleted);
         _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Remove(
             this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedMiddleEvent.Remove(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompletedMiddle);
         _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Remove(
             this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
         _resultOverlay->GameEndRequestedEvent.Remove(this,
@@ -357,6 +460,11 @@ void GameplayController::OnCheckeredFlagOpenAnimationCompleted(GameplayResultOve
         else
             _tryAgainOverlay->Show();
     });
+}
+
+void GameplayController::OnCheckeredFlagCloseAnimationCompletedMiddle(GameplayResultOverlayController*,
+                                                                      const framework::ZEventArgs&) {
+    _race->PrepareForNextRound();
 }
 
 void GameplayController::OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,

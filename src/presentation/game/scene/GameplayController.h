@@ -10,6 +10,7 @@
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZEvent.h"
 #include "framework/mvc/ZController.h"
+#include "presentation/board/match/MatchController.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/overlays/GameplayHandController.h"
 #include "presentation/game/overlays/GameplayMatchmakingController.h"
@@ -17,12 +18,17 @@
 #include "presentation/game/overlays/GameplayRoundInfoOverlayController.h"
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/progress/GameplayProgressInfoController.h"
+#include "presentation/game/race/GameplayRaceScreenController.h"
 #include "presentation/game/scene/GameplayModel.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 #include "presentation/game/scene/GameplayView.h"
 
 class SwitchGameplayActionEvent;
 class AutoMatchGameplayActionEvent;
+class BoosterBlastGameplayActionEvent;
+class BoosterColorChangeGameplayActionEvent;
+struct CurrentRoundChangedEventArgs;
+class BaseGameModeData;
 class RequestBeginGameplayEvent;
 class RequestShowGameplayProgressInfoEvent;
 struct TimeReachedZeroEventArgs;
@@ -40,16 +46,21 @@ public:
 
     framework::ZEvent<GameplayController*, const framework::ZEventArgs&> GameEndRequestedEvent;
 
-    // What the board presentation reaches; none until the race view and progress panel are drawn.
-    engine::Transform* GetPlayerRacerTransform() const { return nullptr; }
+    // What the board presentation reaches: the player's horse in the race (none while the race is not
+    // shown) and the booster part of the progress panel.
+    engine::Transform* GetPlayerRacerTransform() const;
     engine::Transform* GetBoosterProgressUITransform() const;
-    void OnFirstBlastAnimationTrailTargetReached(float /*delay*/) {}
+    // The first blast trail of a move reached the player's horse: it glows after `delay` seconds.
+    void OnFirstBlastAnimationTrailTargetReached(float delay);
 
     GameplayMatchmakingController* Matchmaking() const { return _matchmaking.get(); }
     GameplayHandController* Hand() const { return _hand.get(); }
+    GameplayRaceScreenController* Race() const { return _race.get(); }
     GameplayProgressInfoController* ProgressInfo() const { return _progressInfo.get(); }
     GameplayRoundInfoOverlayController* RoundInfoOverlay() const { return _roundInfoOverlay.get(); }
     GameplayResultOverlayController* ResultOverlay() const { return _resultOverlay.get(); }
+    // The board area; none while a stand-in plays the board (the derby simulator).
+    MatchController* Match() const { return _match.get(); }
 
 protected:
     void OnInit() override;
@@ -66,6 +77,12 @@ private:
 
     void OnSwitchGameplayAction(const SwitchGameplayActionEvent& e);
     void OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent& e);
+    // Until the booster overlays are drawn, the board resolves a booster's blast or recolour at once.
+    void OnBoosterBlastGameplayAction(const BoosterBlastGameplayActionEvent& e);
+    void OnBoosterColorChangeGameplayAction(const BoosterColorChangeGameplayActionEvent& e);
+    void OnCurrentRoundChangedForMatch(BaseGameModeData* sender, const CurrentRoundChangedEventArgs& args);
+    // What the board and its effects reach in the game scene.
+    MatchServices MakeMatchServices();
     void OnRequestBeginGameplay(const RequestBeginGameplayEvent& e);
     void OnRequestShowGameplayProgressInfo(const RequestShowGameplayProgressInfoEvent& e);
     void OnTimeReachedZero(void* sender, const TimeReachedZeroEventArgs& args);
@@ -87,6 +104,8 @@ private:
     void OnLiveStandingHideAnimationCompleted(GameplayResultOverlayController*, const framework::ZEventArgs&);
     void OnCheckeredFlagOpenAnimationCompleted(GameplayResultOverlayController*,
                                                const framework::ZEventArgs&);
+    void OnCheckeredFlagCloseAnimationCompletedMiddle(GameplayResultOverlayController*,
+                                                      const framework::ZEventArgs&);
     void OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,
                                                 const framework::ZEventArgs&);
     void OnResultOverlayGameEndRequested(GameplayResultOverlayController*, const framework::ZEventArgs&);
@@ -94,8 +113,8 @@ private:
 
     std::unique_ptr<GameplayMatchmakingController> _matchmaking;
     std::unique_ptr<GameplayProgressInfoController> _progressInfo;
-    std::unique_ptr<GameplayPendingScreenController> _race;
-    std::unique_ptr<GameplayPendingScreenController> _match;
+    std::unique_ptr<GameplayRaceScreenController> _race;
+    std::unique_ptr<MatchController> _match;
     std::unique_ptr<GameplayHandController> _hand;
     std::unique_ptr<GameplayPendingScreenController> _boosterOverlay;
     std::unique_ptr<GameplayRoundInfoOverlayController> _roundInfoOverlay;
@@ -108,6 +127,9 @@ private:
     // Where the subscriptions were made, so they are removed from the same places.
     framework::IEventBusService* _bus = nullptr;
     framework::ZEventToken _switchToken, _autoMatchToken, _beginToken, _showProgressToken;
+    framework::ZEventToken _boosterBlastToken, _boosterColorChangeToken;
+    NormalModeDataPtr _roundSource;
+    framework::ZEventToken _roundChangedForMatchToken;
     class NormalModeManager* _manager = nullptr;
     class GameplayRoundModule* _roundModule = nullptr;
     framework::ZEvent<float>* _fastForward = nullptr;

@@ -19,6 +19,7 @@ class RectTransform;
 
 class GameplayMatchmakingView;
 class GameplayPendingScreenView;
+class GameplayRaceScreenView;
 class GameplayHandView;
 class GameplayTryAgainOverlayView;
 class GameplayRaceFinishedOverlayView;
@@ -28,6 +29,7 @@ class GameplayBlastTitleAnimationView;
 class GameplayProgressInfoView;
 class GameplayResultOverlayView;
 class GameplayRoundInfoOverlayView;
+class MatchView;
 
 // The game scene's settings popup opens with an empty record.
 class GameplaySettingsPopupData : public framework::ZPopupData {};
@@ -40,8 +42,8 @@ public:
         std::vector<engine::Canvas*> nonScaleCanvases;
         GameplayMatchmakingView* matchmaking = nullptr;
         GameplayProgressInfoView* progressInfo = nullptr;
-        GameplayPendingScreenView* race = nullptr;
-        GameplayPendingScreenView* match = nullptr;
+        GameplayRaceScreenView* race = nullptr;
+        MatchView* match = nullptr;
         GameplayResultOverlayView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
         GameplayPendingScreenView* boosterOverlay = nullptr;

@@ -213,8 +213,9 @@ GameplayProgressInfoMoveLimitView* BuildMoveLimit(const KitFactory& kit, RectTra
         auto* slot = KitFactory::Stretch("Slot", itemRt, 4)->gameObject().AddComponent<engine::Image>();
         slot->raycastTarget = false;
         slot->SetColor(Color::FromBytes(20, 12, 50, 150));
-        RectTransform* ready = KitFactory::Stretch("Ready", itemRt, 1);
-        Picture(ready, app::KitSprites::IconStar, app::KitSprites::Group, Color::FromBytes(255, 210, 31));
+        // Footsteps, so a move never reads as one of the board's tiles.
+        RectTransform* ready = KitFactory::Stretch("Ready", itemRt, -2);
+        Picture(ready, "Image_Icon_Moves", app::MainKey::LocalCommon, Color::FromBytes(255, 210, 31));
         auto* item = itemRt->gameObject().AddComponent<GameplayMoveLimitItemUI>();
         item->SetReady(ready);
         return item;

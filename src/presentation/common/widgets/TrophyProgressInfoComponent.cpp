@@ -1,17 +1,21 @@
 #include "presentation/common/widgets/TrophyProgressInfoComponent.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "data/config/economy/TrophyConfigData.h"
 #include "data/config/reward/RewardData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/ui/Image.h"
+#include "framework/core/ZExtensions.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/PopupType.h"
 #include "framework/ui/ZButton.h"
+#include "game/rules/match/GameplayAnimationConfig.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/derby/DerbyManager.h"
 #include "managers/profile/ProfileManager.h"
@@ -151,7 +155,7 @@ void TrophyProgressInfoComponent::OnShow() {
                     return;
                 Data()->PreviousTrophyCount = static_cast<float>(e.PreviousTrophyCount);
                 Data()->CurrentTrophyCount = static_cast<float>(e.CurrentTrophyCount);
-                OnTrophyUpdated();
+                OnTrophyUpdated(e.PlayAnimation);
             },
             Lifetime());
 }
@@ -223,14 +227,166 @@ void TrophyProgressInfoComponent::OnClicked() {
         trophies->ShowTrophyProgressPopup(framework::PopupType::Default, false, "1");
 }
 
-void TrophyProgressInfoComponent::OnTrophyUpdated() {
-    // Until the level-by-level fill plays here, the widget moves straight to where the road stands.
+// Without the fill only the counts change; the bar shows them at its next refresh.
+void TrophyProgressInfoComponent::OnTrophyUpdated(bool playAnimation) {
+    if (Data() && playAnimation)
+        PlayProgressAnimation(0);
+}
+
+bool TrophyProgressInfoComponent::AllowUpdateCurrentTrophyLevelData() const {
+    const auto& data = Data();
+    if (!data || !data->CurrentTrophyLevelData)
+        return true;
+    const TrophyLevelDataPtr current = CurrentLevelOfRoad();
+    if (!current)
+        return false;
+    return current->Id != data->CurrentTrophyLevelData->Id ||
+           current->TrophyCount != static_cast<int>(data->PreviousTrophyCount);
+}
+
+void TrophyProgressInfoComponent::SetShownCount(float count, int required) {
     if (!Data())
         return;
-    if (TrophyLevelDataPtr level = CurrentLevelOfRoad()) {
-        Data()->CurrentTrophyLevelData = level;
-        Data()->PreviousTrophyCount = static_cast<float>(level->TrophyCount);
-        Data()->CurrentTrophyCount = static_cast<float>(level->TrophyCount);
+    Data()->PreviousTrophyCount = count;
+    if (_progressValue)
+        _progressValue->SetText(fmt::format("{0}/{1}", static_cast<int>(count), required));
+    if (_bar)
+        _bar->SetProgress(count, required);
+}
+
+void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
+    TrophyManager* trophies = Trophies();
+    const auto road = trophies ? trophies->TrophyData() : nullptr;
+    const auto& data = Data();
+    if (!road || road->TrophyLevelDataList.empty() || !data || !data->CurrentTrophyLevelData ||
+        !data->CurrentTrophyLevelData->ConfigData)
+        return;
+    const int from = data->CurrentTrophyLevelData->ConfigData->RequiredTotalTrophyCount;
+    std::vector<TrophyLevelDataPtr> levels;
+    for (const auto& level : road->TrophyLevelDataList)
+        if (level && level->IsClaimed && level->ConfigData &&
+            level->ConfigData->RequiredTotalTrophyCount >= from)
+            levels.push_back(level);
+    if (const TrophyLevelDataPtr current = road->GetCurrentTrophyLevelData()) {
+        const bool listed = std::any_of(levels.begin(), levels.end(),
+                                        [&](const TrophyLevelDataPtr& l) { return l->Id == current->Id; });
+        if (!listed)
+            levels.push_back(current);
     }
-    OnRefresh();
+    if (levels.empty())
+        return;
+    // A complete road that did not move has nothing to fill.
+    if (levels.front() == road->TrophyLevelDataList.back() &&
+        levels.front()->TrophyCount == static_cast<int>(data->PreviousTrophyCount))
+        return;
+
+    engine::Ref<TrophyProgressInfoComponent> self(this);
+    float t = 0;
+    for (const TrophyLevelDataPtr& level : levels) {
+        const bool last = level == road->TrophyLevelDataList.back();
+        if (level->TrophyCount == 0) {
+            engine::Sequence::Create()
+                .InsertCallback(delay + t,
+                                [self, level] {
+                                    TrophyProgressInfoComponent* widget = self.get();
+                                    if (!widget || !widget->Data())
+                                        return;
+                                    widget->Data()->CurrentTrophyLevelData = level;
+                                    widget->RefreshImages();
+                                    widget->RefreshContainers();
+                                    widget->ProgressAnimationCompleted();
+                                })
+                .SetTarget(this);
+            continue;
+        }
+        const int required = level->ConfigData ? level->ConfigData->RequiredTrophyCount : 0;
+        const auto target = static_cast<float>(level->TrophyCount);
+        engine::Tweens::To([self] { return self && self->Data() ? self->Data()->PreviousTrophyCount : 0.0f; },
+                           [self, required](float v) {
+                               if (TrophyProgressInfoComponent* widget = self.get())
+                                   widget->SetShownCount(v, required);
+                           },
+                           target, kFillDuration)
+            .SetEase(engine::Ease::Linear)
+            .SetDelay(delay + t)
+            .OnStart([self, level] {
+                TrophyProgressInfoComponent* widget = self.get();
+                if (!widget || !widget->Data())
+                    return;
+                if (app::ServiceContainer* services = app::ServiceContainer::Instance())
+                    if (app::AudioService* audio = services->Audio())
+                        audio->PlayAudioClip(app::SfxAudioClipName::CommonTrophyProgressSliderMove, false);
+                widget->Data()->CurrentTrophyLevelData = level;
+                widget->RefreshImages();
+                widget->RefreshContainers();
+            })
+            .SetTarget(this);
+        const bool claimed = level->IsClaimed;
+        engine::Sequence sequence = engine::Sequence::Create();
+        if (claimed) {
+            sequence.InsertCallback(kFillDuration, [] {
+                if (app::ServiceContainer* services = app::ServiceContainer::Instance())
+                    if (app::AudioService* audio = services->Audio())
+                        audio->PlayAudioClip(app::SfxAudioClipName::CommonTrophyProgressCompletingBar, false);
+            });
+            if (engine::Image* reward = _reward.get()) {
+                engine::Transform& pop = reward->transform();
+                const float r = kRewardDuration;
+                sequence
+                    .Insert(kFillDuration,
+                            engine::Tweens::Scale(pop, 1.2f, 0.2f * r).SetEase(engine::Ease::InSine))
+                    .Insert(kFillDuration + 0.2f * r,
+                            engine::Tweens::Scale(pop, 0.0f, 0.2f * r).SetEase(engine::Ease::OutSine))
+                    .Insert(kFillDuration + 0.4f * r,
+                            engine::Tweens::Scale(pop, 1.2f, 0.4f * r).SetEase(engine::Ease::InSine))
+                    .Insert(kFillDuration + 0.8f * r,
+                            engine::Tweens::Scale(pop, 1.0f, 0.2f * r).SetEase(engine::Ease::OutSine));
+            }
+        }
+        sequence.InsertCallback(
+            claimed ? kFillDuration + 0.4f * kRewardDuration : kFillDuration, [self, level, claimed, last] {
+                TrophyProgressInfoComponent* widget = self.get();
+                if (!widget || !widget->Data())
+                    return;
+                if (claimed) {
+                    TrophyRewardClaimedEventArgs e;
+                    if (level->ConfigData)
+                        e.RewardDataList = level->ConfigData->RewardDataList;
+                    if (widget->_reward)
+                        e.Position = widget->_reward->transform().position();
+                    framework::ZExtensions::Raise(widget->TrophyRewardClaimedEvent, widget, e);
+                } else {
+                    widget->ProgressAnimationCompleted();
+                }
+                if (!widget->Data())
+                    return;
+                widget->Data()->PreviousTrophyCount =
+                    claimed && !last ? 0.0f : static_cast<float>(level->TrophyCount);
+                widget->Data()->CurrentTrophyCount = static_cast<float>(level->TrophyCount);
+                widget->OnRefresh();
+            });
+        sequence.SetDelay(delay + t).SetTarget(this);
+        t += kFillDuration + 0.5f * kRewardDuration;
+    }
+}
+
+// In the lobby the widget stays; in the game scene it has done its part once the fill ends.
+void TrophyProgressInfoComponent::ProgressAnimationCompleted() {
+    app::SceneController* scenes = app::SceneController::Instance();
+    if (scenes && scenes->CurrentScene() == app::SceneName::Game)
+        PlayHideAnimation();
+}
+
+void TrophyProgressInfoComponent::PlayHideAnimation() {
+    constexpr float kHide = GameplayAnimationConfig::TROPHY_PROGRESS_INFO_HIDE_ANIMATION_DURATION;
+    engine::Ref<TrophyProgressInfoComponent> self(this);
+    engine::Sequence::Create()
+        .Append(engine::Tweens::Scale(transform(), 1.1f, 0.3f * kHide))
+        .Append(engine::Tweens::Scale(transform(), 0.0f, 0.7f * kHide))
+        .OnComplete([self] {
+            if (TrophyProgressInfoComponent* widget = self.get())
+                widget->Hide();
+        })
+        .SetDelay(GameplayAnimationConfig::TROPHY_PROGRESS_INFO_HIDE_ANIMATION_DELAY)
+        .SetTarget(this);
 }

@@ -3,9 +3,16 @@
 // level's need ("12/40"), the reward the level gives, and in the lobby how many first places are still
 // needed ("win 3 more games"). A tap opens the trophy road. The owner sets the data, then shows it; the
 // home page does so every time it is shown. The level-by-level fill after a derby plays on the results
-// screen and joins this widget with it.
+// screen and on the home page after a trophy change: the bar fills level by level, each completed level
+// pops its reward and announces it, and in the game scene the widget shrinks away when the fill is done.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "data/config/reward/RewardData.h"
+#include "engine/core/Math.h"
+#include "framework/core/ZEvent.h"
+#include "framework/core/ZExtensions.h"
 
 #include "data/save/trophy/TrophyData.h"
 #include "engine/core/Object.h"
@@ -41,8 +48,22 @@ public:
     int RequiredLevelUpGameCount = 0;
 };
 
+// A level of the road completed during a fill: its rewards and where the reward picture sits.
+struct TrophyRewardClaimedEventArgs : framework::ZEventArgs {
+    std::vector<RewardDataPtr> RewardDataList;
+    engine::Vec3 Position;
+};
+
 class TrophyProgressInfoComponent : public framework::ZBehaviour<TrophyProgressInfoComponentData> {
 public:
+    // One filled level's bar takes this long, its reward pop this long; the next level starts filling
+    // after the bar and half the pop.
+    static constexpr float kFillDuration = 1.0f;
+    static constexpr float kRewardDuration = 0.75f;
+
+    framework::ZEvent<TrophyProgressInfoComponent*, const TrophyRewardClaimedEventArgs&>
+        TrophyRewardClaimedEvent;
+
     struct Widgets {
         framework::ZButton* Button = nullptr;
         presentation::KitBar* Bar = nullptr;
@@ -61,6 +82,14 @@ public:
     // 0 when a first place brings none.
     static int RequiredGames(int requiredTrophyCount, float trophyCount, int trophiesPerFirstPlace);
 
+    // Whether the road moved on from what the widget shows.
+    bool AllowUpdateCurrentTrophyLevelData() const;
+    // Fills the bar from the count it shows through every level completed since, to the road's current
+    // level, starting after `delay`.
+    void PlayProgressAnimation(float delay);
+    // Shrinks away, then hides.
+    void PlayHideAnimation();
+
     const std::string& ProgressValueText() const;
     const std::string& ProgressInfoText() const;
     bool IsProgressInfoShown() const;
@@ -77,7 +106,9 @@ private:
     void RefreshSlider();
     void RefreshContainers();
     void OnClicked();
-    void OnTrophyUpdated();
+    void OnTrophyUpdated(bool playAnimation);
+    void ProgressAnimationCompleted();
+    void SetShownCount(float count, int required);
 
     engine::Ref<framework::ZButton> _button;
     engine::Ref<presentation::KitBar> _bar;

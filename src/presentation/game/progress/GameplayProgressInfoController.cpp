@@ -45,32 +45,39 @@ void GameplayProgressInfoController::InitializeInnerMVCs() {
         if (const auto config = round->GetConfigData<EliminationRoundConfigData>())
             qualified = config->QualifiedRacerCount;
     using Kind = GameplayProgressInfoPanelKind;
-    auto panel = [&](Kind kind, GameplayProgressInfoSimplePanelView* panelView) {
-        return Make<GameplayProgressInfoSimplePanelController>(
-            std::make_shared<GameplayProgressInfoSimplePanelModelData>(kind, derby, round, focused,
-                                                                       qualified),
-            panelView);
+    auto data = [&](Kind kind) {
+        return std::make_shared<GameplayProgressInfoSimplePanelModelData>(kind, derby, round, focused,
+                                                                          qualified);
     };
     _boosterController = Make<GameplayProgressInfoBoosterController>(
         std::make_shared<GameplayProgressInfoBoosterModelData>(
             race && race->PlayerRacerData ? race->PlayerRacerData->BoosterData : nullptr, derby),
         view->BoosterView());
-    _roundController = panel(Kind::Round, view->RoundView());
-    _moveLimitController = panel(Kind::MoveLimit, view->MoveLimitView());
-    _timeLimitController = panel(Kind::TimeLimit, view->TimeLimitView());
-    _eliminationAlertController = panel(Kind::EliminationAlert, view->EliminationAlertView());
-    _raceController = panel(Kind::Race, view->RaceView());
-    _placementController = panel(Kind::Placement, view->PlacementView());
+    _roundController = Make<GameplayProgressInfoRoundController>(data(Kind::Round), view->RoundView());
+    _moveLimitController =
+        Make<GameplayProgressInfoMoveLimitController>(data(Kind::MoveLimit), view->MoveLimitView());
+    _timeLimitController =
+        Make<GameplayProgressInfoTimeLimitController>(data(Kind::TimeLimit), view->TimeLimitView());
+    _eliminationAlertController = Make<GameplayProgressInfoEliminationAlertController>(
+        data(Kind::EliminationAlert), view->EliminationAlertView());
+    _raceController = Make<GameplayProgressInfoRaceController>(data(Kind::Race), view->RaceView());
+    _placementController =
+        Make<GameplayProgressInfoPlacementController>(data(Kind::Placement), view->PlacementView());
 }
 
 void GameplayProgressInfoController::DeInitializeInnerMVCs() {
     if (_boosterController)
         _boosterController->DeInit();
-    for (auto* controller :
-         {_moveLimitController.get(), _roundController.get(), _timeLimitController.get(),
-          _eliminationAlertController.get(), _raceController.get(), _placementController.get()})
+    auto deInit = [](auto& controller) {
         if (controller)
             controller->DeInit();
+    };
+    deInit(_moveLimitController);
+    deInit(_roundController);
+    deInit(_timeLimitController);
+    deInit(_eliminationAlertController);
+    deInit(_raceController);
+    deInit(_placementController);
 }
 
 void GameplayProgressInfoController::ShowInnerMVCs() {
@@ -110,10 +117,12 @@ void GameplayProgressInfoController::OnAddEvents() {
     _listening = true;
     FollowRound(_model ? _model->CurrentRoundData() : nullptr);
     FollowMatch(_model ? _model->CurrentMatchData() : nullptr);
+    FollowTimeLimit();
 }
 
 void GameplayProgressInfoController::OnRemoveEvents() {
     LeaveRound();
+    LeaveTimeLimit();
     if (_match)
         _match->MatchStateChangedEvent.Remove(_matchToken);
     _match.reset();
@@ -150,6 +159,34 @@ void GameplayProgressInfoController::LeaveRound() {
     _subscribedView = nullptr;
 }
 
+void GameplayProgressInfoController::FollowTimeLimit() {
+    LeaveTimeLimit();
+    GameplayProgressInfoView* view = View();
+    GameplayProgressInfoTimeLimitView* timeView = view ? view->TimeLimitView() : nullptr;
+    if (!timeView || !_listening || !_timeLimitController)
+        return;
+    _timeLimitView = timeView;
+    _timeLimitToken = timeView->TimeLimitTimeReachedToZeroEvent.Add(
+        [this](engine::Component*, const framework::ZEventArgs&) { OnTimeLimitTimeReachedToZero(); });
+}
+
+void GameplayProgressInfoController::LeaveTimeLimit() {
+    if (GameplayProgressInfoTimeLimitView* timeView = _timeLimitView.get())
+        timeView->TimeLimitTimeReachedToZeroEvent.Remove(_timeLimitToken);
+    _timeLimitView = nullptr;
+    _timeLimitToken = {};
+}
+
+void GameplayProgressInfoController::OnTimeLimitTimeReachedToZero() {
+    if (_timeLimitController && _timeLimitController->IsVisible()) {
+        ShowOrHide(_moveLimitController.get(), false);
+        ShowOrHide(_boosterController.get(), false);
+        ShowOrHide(_timeLimitController.get(), false);
+    }
+    if (GameplayProgressInfoView* view = View())
+        view->ShowWaitingForRoundEnd();
+}
+
 // ---- The derby's changes
 
 void GameplayProgressInfoController::OnMatchStateChanged(MatchState state) {
@@ -175,10 +212,14 @@ void GameplayProgressInfoController::OnMatchStateChanged(MatchState state) {
 }
 
 void GameplayProgressInfoController::PlayProgressInfoHideAnimations() {
-    for (auto* controller : {_eliminationAlertController.get(), _roundController.get(), _raceController.get(),
-                             _placementController.get()})
+    auto hide = [](auto& controller) {
         if (controller)
             controller->PlayHideAnimation();
+    };
+    hide(_eliminationAlertController);
+    hide(_roundController);
+    hide(_raceController);
+    hide(_placementController);
     if (_boosterController)
         _boosterController->PlayHideAnimation();
     engine::Ref<GameplayProgressInfoView> view(View());
@@ -200,17 +241,21 @@ void GameplayProgressInfoController::OnCurrentMatchChanged(NormalModeData*,
 
 void GameplayProgressInfoController::OnCurrentRaceChanged(BaseGameModeData*,
                                                           const CurrentRaceChangedEventArgs&) {
-    // The mini race track follows its own race through its record; nothing to move here yet.
+    if (_raceController)
+        _raceController->OnCurrentRaceChanged();
 }
 
 void GameplayProgressInfoController::OnCurrentRoundChanged(BaseGameModeData*,
                                                            const CurrentRoundChangedEventArgs&) {
     const bool listening = _listening;
     LeaveRound();
+    LeaveTimeLimit();
     DeInitializeInnerMVCs();
     InitializeInnerMVCs();
-    if (listening)
+    if (listening) {
         FollowRound(_model ? _model->CurrentRoundData() : nullptr);
+        FollowTimeLimit();
+    }
 }
 
 void GameplayProgressInfoController::PrepareForNextRound() {

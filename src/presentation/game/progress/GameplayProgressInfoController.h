@@ -21,14 +21,14 @@ public:
     void UpdateTimeLimitReachedInfoText();
 
     GameplayProgressInfoBoosterController* Booster() const { return _boosterController.get(); }
-    GameplayProgressInfoSimplePanelController* MoveLimit() const { return _moveLimitController.get(); }
-    GameplayProgressInfoSimplePanelController* Round() const { return _roundController.get(); }
-    GameplayProgressInfoSimplePanelController* TimeLimit() const { return _timeLimitController.get(); }
-    GameplayProgressInfoSimplePanelController* EliminationAlert() const {
+    GameplayProgressInfoMoveLimitController* MoveLimit() const { return _moveLimitController.get(); }
+    GameplayProgressInfoRoundController* Round() const { return _roundController.get(); }
+    GameplayProgressInfoTimeLimitController* TimeLimit() const { return _timeLimitController.get(); }
+    GameplayProgressInfoEliminationAlertController* EliminationAlert() const {
         return _eliminationAlertController.get();
     }
-    GameplayProgressInfoSimplePanelController* Race() const { return _raceController.get(); }
-    GameplayProgressInfoSimplePanelController* Placement() const { return _placementController.get(); }
+    GameplayProgressInfoRaceController* Race() const { return _raceController.get(); }
+    GameplayProgressInfoPlacementController* Placement() const { return _placementController.get(); }
     // How many times the inner panels were made.
     int InnerBuildCount() const { return _innerBuildCount; }
 
@@ -50,18 +50,23 @@ private:
     void FollowMatch(const GameplayMatchDataPtr& match);
     void FollowRound(const GameplayRoundDataPtr& round);
     void LeaveRound();
+    void FollowTimeLimit();
+    void LeaveTimeLimit();
+    void OnTimeLimitTimeReachedToZero();
 
     std::unique_ptr<GameplayProgressInfoBoosterController> _boosterController;
-    std::unique_ptr<GameplayProgressInfoSimplePanelController> _moveLimitController;
-    std::unique_ptr<GameplayProgressInfoSimplePanelController> _roundController;
-    std::unique_ptr<GameplayProgressInfoSimplePanelController> _timeLimitController;
-    std::unique_ptr<GameplayProgressInfoSimplePanelController> _eliminationAlertController;
-    std::unique_ptr<GameplayProgressInfoSimplePanelController> _raceController;
-    std::unique_ptr<GameplayProgressInfoSimplePanelController> _placementController;
+    std::unique_ptr<GameplayProgressInfoMoveLimitController> _moveLimitController;
+    std::unique_ptr<GameplayProgressInfoRoundController> _roundController;
+    std::unique_ptr<GameplayProgressInfoTimeLimitController> _timeLimitController;
+    std::unique_ptr<GameplayProgressInfoEliminationAlertController> _eliminationAlertController;
+    std::unique_ptr<GameplayProgressInfoRaceController> _raceController;
+    std::unique_ptr<GameplayProgressInfoPlacementController> _placementController;
     GameplayMatchDataPtr _match;
     framework::ZEventToken _matchToken;
     GameplayRoundDataPtr _round;
     engine::Ref<GameplayProgressInfoView> _subscribedView;
+    engine::Ref<GameplayProgressInfoTimeLimitView> _timeLimitView;
+    framework::ZEventToken _timeLimitToken;
     bool _listening = false;
     int _innerBuildCount = 0;
 };

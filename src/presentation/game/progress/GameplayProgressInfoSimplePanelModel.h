@@ -1,7 +1,7 @@
 #pragma once
-// The record of the progress panel's plain inner panels (moves left, time left, the round list, the
-// placement, the elimination line and the mini race track): the derby and the round they were made for,
-// read through at every refresh.
+// The record the progress panel's inner panels share (moves left, time left, the round list, the
+// placement, the elimination line and the mini race track): the derby, the round and the followed racer
+// they were made for, and how many racers qualify, read through at every refresh.
 #include "framework/mvc/ZModel.h"
 #include "framework/mvc/ZModelData.h"
 #include "game/mode/session/NormalModeData.h"

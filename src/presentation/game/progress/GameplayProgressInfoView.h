@@ -7,20 +7,25 @@
 #include "framework/mvc/ZView.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "presentation/game/progress/GameplayProgressInfoBoosterView.h"
+#include "presentation/game/progress/GameplayProgressInfoEliminationAlertView.h"
 #include "presentation/game/progress/GameplayProgressInfoModel.h"
-#include "presentation/game/progress/GameplayProgressInfoSimplePanelView.h"
+#include "presentation/game/progress/GameplayProgressInfoMoveLimitView.h"
+#include "presentation/game/progress/GameplayProgressInfoPlacementView.h"
+#include "presentation/game/progress/GameplayProgressInfoRaceView.h"
+#include "presentation/game/progress/GameplayProgressInfoRoundView.h"
+#include "presentation/game/progress/GameplayProgressInfoTimeLimitView.h"
 
 class GameplayProgressInfoView
     : public framework::ZView<GameplayProgressInfoModel, GameplayProgressInfoModelData> {
 public:
     struct Parts {
         GameplayProgressInfoBoosterView* booster = nullptr;
-        GameplayProgressInfoSimplePanelView* moveLimit = nullptr;
-        GameplayProgressInfoSimplePanelView* round = nullptr;
-        GameplayProgressInfoSimplePanelView* timeLimit = nullptr;
-        GameplayProgressInfoSimplePanelView* eliminationAlert = nullptr;
-        GameplayProgressInfoSimplePanelView* race = nullptr;
-        GameplayProgressInfoSimplePanelView* placement = nullptr;
+        GameplayProgressInfoMoveLimitView* moveLimit = nullptr;
+        GameplayProgressInfoRoundView* round = nullptr;
+        GameplayProgressInfoTimeLimitView* timeLimit = nullptr;
+        GameplayProgressInfoEliminationAlertView* eliminationAlert = nullptr;
+        GameplayProgressInfoRaceView* race = nullptr;
+        GameplayProgressInfoPlacementView* placement = nullptr;
         framework::BorderedTextUIComponent* runToTheFinish = nullptr;
         framework::BorderedTextUIComponent* infiniteMoves = nullptr;
         framework::BorderedTextUIComponent* waitingForRoundEnd = nullptr;
@@ -31,12 +36,12 @@ public:
     const Parts& Views() const { return _parts; }
 
     GameplayProgressInfoBoosterView* BoosterView() const { return _parts.booster; }
-    GameplayProgressInfoSimplePanelView* MoveLimitView() const { return _parts.moveLimit; }
-    GameplayProgressInfoSimplePanelView* RoundView() const { return _parts.round; }
-    GameplayProgressInfoSimplePanelView* TimeLimitView() const { return _parts.timeLimit; }
-    GameplayProgressInfoSimplePanelView* EliminationAlertView() const { return _parts.eliminationAlert; }
-    GameplayProgressInfoSimplePanelView* RaceView() const { return _parts.race; }
-    GameplayProgressInfoSimplePanelView* PlacementView() const { return _parts.placement; }
+    GameplayProgressInfoMoveLimitView* MoveLimitView() const { return _parts.moveLimit; }
+    GameplayProgressInfoRoundView* RoundView() const { return _parts.round; }
+    GameplayProgressInfoTimeLimitView* TimeLimitView() const { return _parts.timeLimit; }
+    GameplayProgressInfoEliminationAlertView* EliminationAlertView() const { return _parts.eliminationAlert; }
+    GameplayProgressInfoRaceView* RaceView() const { return _parts.race; }
+    GameplayProgressInfoPlacementView* PlacementView() const { return _parts.placement; }
 
     void ShowWaitingForRoundEnd();
     void HideWaitingForRoundEnd();

@@ -28,7 +28,7 @@ using presentation::KitLettering;
 constexpr Vec2 kBandPos{0, 250};
 constexpr Vec2 kBandSize{1060, 300};
 constexpr Vec2 kBoosterSize{250, 280};
-constexpr Vec2 kPanelSize{190, 170};
+constexpr Vec2 kPanelSize{150, 170};
 
 const Color kClear = Color::FromBytes(0, 0, 0, 0);
 
@@ -170,34 +170,181 @@ GameplayProgressInfoBoosterView* BuildBooster(const KitFactory& kit, RectTransfo
     return view;
 }
 
-GameplayProgressInfoSimplePanelView* BuildPanel(const KitFactory& kit, RectTransform* parent,
-                                                const std::string& name, Vec2 pos, Vec2 size,
-                                                const std::string& caption, const std::string& icon,
-                                                const std::string& iconGroup, bool withBar = false) {
-    RectTransform* root = KitFactory::Node(name + "View", parent, pos, size);
+// A panel's frame with its caption along the top; returns the content node that "Init" and "Hide" scale.
+RectTransform* Frame(const KitFactory& kit, RectTransform* root, const std::string& caption) {
     RectTransform* content = KitFactory::Stretch("Content", root);
     kit.Panel(KitFactory::Stretch("Frame", content), presentation::KitPanel::Panel);
-    Letters(KitFactory::Node("Caption", content, {0, size.y / 2 - 34}, {size.x - 24, 40}), caption, 30,
+    const Vec2 size = root->sizeDelta();
+    Letters(KitFactory::Node("Caption", content, {0, size.y / 2 - 30}, {size.x - 20, 40}), caption, 28,
             Color::FromBytes(200, 190, 255));
-    framework::BorderedTextUIComponent* text = nullptr;
-    presentation::KitBar* bar = nullptr;
-    if (withBar) {
-        bar = kit.Bar(content, "Bar", {0, -12}, {size.x - 60, 44}, "Green");
-    } else {
-        const bool hasIcon = !icon.empty();
-        if (hasIcon)
-            Picture(KitFactory::Node("Icon", content, {-size.x / 2 + 52, -14}, {64, 64}), icon, iconGroup,
-                    kClear);
-        text = Letters(KitFactory::Node("Value", content, {hasIcon ? 30.0f : 0.0f, -14},
-                                        {size.x - (hasIcon ? 90 : 24), 70}),
-                       "", 48);
-    }
+    return content;
+}
+
+template <class TView>
+TView* Finish(RectTransform* root, const std::string& name) {
     auto* animator = root->gameObject().AddComponent<engine::Animator>();
     animator->SetController(InnerLooks(name));
-    auto* view = root->gameObject().AddComponent<GameplayProgressInfoSimplePanelView>();
-    view->SetParts(text, bar);
+    auto* view = root->gameObject().AddComponent<TView>();
     view->SetAnimator(animator, name);
     root->gameObject().SetActive(false);
+    return view;
+}
+
+// The row of moves: up to eight a line, two lines for longer limits.
+GameplayProgressInfoMoveLimitView* BuildMoveLimit(const KitFactory& kit, RectTransform* parent, Vec2 pos,
+                                                  Vec2 size) {
+    RectTransform* root = KitFactory::Node("MoveLimitView", parent, pos, size);
+    RectTransform* content = Frame(kit, root, "MOVES");
+    RectTransform* row = KitFactory::Node("Items", content, {0, -18}, {size.x - 30, size.y - 70});
+    const Vec2 rowSize = row->sizeDelta();
+    auto makeItem = [rowSize](engine::Transform* container, int index,
+                              int count) -> GameplayMoveLimitItemUI* {
+        const int perLine = count > 8 ? (count + 1) / 2 : std::max(count, 1);
+        const int lines = count > perLine ? 2 : 1;
+        const float cell =
+            std::min(rowSize.x / static_cast<float>(perLine), rowSize.y / static_cast<float>(lines));
+        const int line = index / perLine;
+        const int column = index % perLine;
+        const int inLine = line == 0 ? std::min(count, perLine) : count - perLine;
+        const float x = (static_cast<float>(column) - static_cast<float>(inLine - 1) / 2) * cell;
+        const float y = lines == 1 ? 0 : (line == 0 ? cell / 2 : -cell / 2);
+        RectTransform* itemRt =
+            KitFactory::Node("GameplayMoveLimitItemUI", container, {x, y}, {cell - 4, cell - 4});
+        auto* slot = KitFactory::Stretch("Slot", itemRt, 4)->gameObject().AddComponent<engine::Image>();
+        slot->raycastTarget = false;
+        slot->SetColor(Color::FromBytes(20, 12, 50, 150));
+        // Footsteps, so a move never reads as one of the board's tiles.
+        RectTransform* ready = KitFactory::Stretch("Ready", itemRt, -2);
+        Picture(ready, "Image_Icon_Moves", app::MainKey::LocalCommon, Color::FromBytes(255, 210, 31));
+        auto* item = itemRt->gameObject().AddComponent<GameplayMoveLimitItemUI>();
+        item->SetReady(ready);
+        return item;
+    };
+    auto* view = Finish<GameplayProgressInfoMoveLimitView>(root, "MoveLimit");
+    view->SetParts(content, row, makeItem);
+    return view;
+}
+
+GameplayProgressInfoTimeLimitView* BuildTimeLimit(const KitFactory& kit, RectTransform* parent, Vec2 pos,
+                                                  Vec2 size) {
+    RectTransform* root = KitFactory::Node("TimeLimitView", parent, pos, size);
+    RectTransform* content = KitFactory::Stretch("Content", root);
+    RectTransform* container = KitFactory::Stretch("TimeLimitContainer", content);
+    kit.Panel(KitFactory::Stretch("Frame", container), presentation::KitPanel::Panel);
+    Letters(KitFactory::Node("Caption", container, {0, size.y / 2 - 30}, {size.x - 20, 40}), "TIME", 28,
+            Color::FromBytes(200, 190, 255));
+    Picture(KitFactory::Node("Icon", container, {-size.x / 2 + 44, 4}, {56, 56}), "Image_Icon_Timer",
+            app::MainKey::LocalCommon, kClear);
+    auto* text = Letters(KitFactory::Node("Text", container, {28, 4}, {size.x - 90, 54}), "0 Sec ", 36);
+    RectTransform* sliderRt = KitFactory::Node("Slider", container, {0, -50}, {size.x - 40, 34});
+    kit.Panel(KitFactory::Stretch("Track", sliderRt), presentation::KitPanel::BarTrack);
+    RectTransform* fill = KitFactory::Stretch("Fill", KitFactory::Stretch("FillArea", sliderRt, 6));
+    auto* fillImage = fill->gameObject().AddComponent<engine::Image>();
+    fillImage->raycastTarget = false;
+    fillImage->type = engine::ImageType::Sliced;
+    if (auto sprite = kit.Sprite(app::KitSprites::BarFill("Blue")))
+        fillImage->SetSprite(std::move(sprite));
+    else
+        fillImage->SetColor(Color::FromBytes(44, 155, 255));
+    auto* slider = sliderRt->gameObject().AddComponent<engine::Slider>();
+    slider->fillRect = fill;
+    slider->SetInteractable(false);
+    auto* view = Finish<GameplayProgressInfoTimeLimitView>(root, "TimeLimit");
+    view->SetParts(container, slider, text);
+    return view;
+}
+
+GameplayProgressInfoRoundView* BuildRound(const KitFactory& kit, RectTransform* parent, Vec2 pos, Vec2 size) {
+    RectTransform* root = KitFactory::Node("RoundView", parent, pos, size);
+    RectTransform* content = Frame(kit, root, "ROUND");
+    RectTransform* row = KitFactory::Node("Items", content, {0, -18}, {size.x - 20, 64});
+    const float width = row->sizeDelta().x;
+    auto makeItem = [width](engine::Transform* container, int index, int count) -> GameplayRoundItemUI* {
+        const float cell = std::min(width / static_cast<float>(std::max(count, 1)), 64.0f);
+        const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2) * cell;
+        RectTransform* itemRt = KitFactory::Node("GameplayRoundItemUI", container, {x, 0}, {cell, cell});
+        GameplayRoundItemUI::Parts parts;
+        RectTransform* inactive = KitFactory::Stretch("InActiveContainer", itemRt, 4);
+        parts.inactiveContainer = inactive;
+        parts.inactiveBackground =
+            Picture(KitFactory::Stretch("Background", inactive), "Image_Round_Item_Inactive",
+                    app::MainKey::Game, Color::FromBytes(112, 83, 145));
+        parts.inactiveText = Letters(KitFactory::Stretch("Text", inactive), "", 30);
+        RectTransform* active = KitFactory::Stretch("ActiveContainer", itemRt);
+        parts.activeContainer = active;
+        Picture(KitFactory::Stretch("Background", active), "Image_Round_Item_Active", app::MainKey::Game,
+                Color::FromBytes(210, 56, 254));
+        parts.activeText = Letters(KitFactory::Stretch("Text", active), "", 36);
+        auto* item = itemRt->gameObject().AddComponent<GameplayRoundItemUI>();
+        item->SetParts(parts);
+        return item;
+    };
+    auto* view = Finish<GameplayProgressInfoRoundView>(root, "Round");
+    view->SetParts(row, makeItem);
+    return view;
+}
+
+GameplayProgressInfoPlacementView* BuildPlacement(const KitFactory& kit, RectTransform* parent, Vec2 pos,
+                                                  Vec2 size) {
+    RectTransform* root = KitFactory::Node("PlacementView", parent, pos, size);
+    RectTransform* content = Frame(kit, root, "PLACE");
+    auto* background = Picture(KitFactory::Node("Background", content, {0, -18}, {size.x - 26, 84}),
+                               "Image_Kit_Inset", app::MainKey::LocalCommon, Color::FromBytes(40, 28, 90));
+    background->type = engine::ImageType::Sliced;
+    background->preserveAspect = false;
+    auto* arrow = Picture(KitFactory::Node("Arrow", content, {-size.x / 2 + 34, -18}, {30, 30}),
+                          "Image_Racer_Marker", app::MainKey::Game, Color::White());
+    auto* text = Letters(KitFactory::Node("Text", content, {10, -18}, {size.x - 60, 70}), "", 50);
+    auto* view = Finish<GameplayProgressInfoPlacementView>(root, "Placement");
+    view->SetParts(background, arrow, text);
+    return view;
+}
+
+GameplayProgressInfoEliminationAlertView* BuildEliminationAlert(const KitFactory& kit, RectTransform* parent,
+                                                                Vec2 size) {
+    RectTransform* root = KitFactory::Node("EliminationAlertView", parent, {0, 0}, size);
+    RectTransform* content = Frame(kit, root, "QUALIFY");
+    RectTransform* safe = KitFactory::Node("SafeContainer", content, {0, -18}, {size.x - 26, 84});
+    auto* calm = Picture(KitFactory::Stretch("Background", safe), "Image_LightGreen_Framed_Green_Background",
+                         app::MainKey::Game, Color::FromBytes(30, 160, 58));
+    calm->preserveAspect = false;
+    RectTransform* alert = KitFactory::Node("AlertContainer", content, {0, -18}, {size.x - 26, 84});
+    auto* warn = Picture(KitFactory::Stretch("Background", alert), "Image_Red_Framed_DarkRed_Background",
+                         app::MainKey::Game, Color::FromBytes(138, 14, 30));
+    warn->preserveAspect = false;
+    Letters(KitFactory::Node("Mark", alert, {-size.x / 2 + 34, 0}, {30, 60}), "!", 44,
+            Color::FromBytes(255, 230, 60));
+    auto* text = Letters(KitFactory::Node("Text", content, {6, -18}, {size.x - 60, 70}), "3rd", 50);
+    auto* view = Finish<GameplayProgressInfoEliminationAlertView>(root, "EliminationAlert");
+    view->SetParts(safe, alert, text);
+    return view;
+}
+
+// The track: a rail with start and finish posts; the markers ride on it.
+GameplayProgressInfoRaceView* BuildRace(const KitFactory& kit, RectTransform* parent, Vec2 pos, Vec2 size) {
+    RectTransform* root = KitFactory::Node("RaceView", parent, pos, size);
+    RectTransform* content = KitFactory::Stretch("Content", root);
+    kit.Panel(KitFactory::Stretch("Frame", content), presentation::KitPanel::Panel);
+    RectTransform* rail = KitFactory::Node("Track", content, {0, -14}, {size.x - 90, 30});
+    kit.Panel(rail, presentation::KitPanel::BarTrack);
+    auto* finish = KitFactory::Node("Finish", content, {size.x / 2 - 40, -14}, {10, 56})
+                       ->gameObject()
+                       .AddComponent<engine::Image>();
+    finish->raycastTarget = false;
+    finish->SetColor(Color::White());
+    RectTransform* markers = KitFactory::Node("Racers", content, {0, -4}, {size.x - 110, 70});
+    auto makeMarker = [](engine::Transform* container) -> GameplayProgressInfoRacerView* {
+        RectTransform* rt = KitFactory::Node("GameplayProgressInfoRacerView", container, {0, 0}, {56, 70});
+        auto* player = Picture(KitFactory::Node("ImgPlayerRacer", rt, {0, 8}, {48, 62}),
+                               "Image_Game_ProgressInfo_Racer_Green", app::MainKey::Game, Color::White());
+        auto* ai = Picture(KitFactory::Node("ImgAIRacer", rt, {0, -10}, {36, 36}),
+                           "Image_Game_ProgressInfo_Racer_Circle_White", app::MainKey::Game, Color::White());
+        auto* marker = rt->gameObject().AddComponent<GameplayProgressInfoRacerView>();
+        marker->SetParts(player, ai);
+        return marker;
+    };
+    auto* view = Finish<GameplayProgressInfoRaceView>(root, "Race");
+    view->SetParts(markers, makeMarker);
     return view;
 }
 
@@ -205,31 +352,31 @@ GameplayProgressInfoSimplePanelView* BuildPanel(const KitFactory& kit, RectTrans
 
 GameplayProgressInfoView* ProgressInfoTemplates::BuildProgressInfo(engine::Transform* parent) {
     const KitFactory kit = KitFactory::FromResources();
-    const std::string& common = app::MainKey::LocalCommon;
     RectTransform* root = KitFactory::Stretch("ProgressInfoView", parent);
     RectTransform* band = KitFactory::Node("Band", root, kBandPos, kBandSize);
     GameplayProgressInfoView::Parts parts;
     parts.booster = BuildBooster(kit, band);
+    // Right of the booster: the limits, the round list, the placement and the elimination line in a row,
+    // the mini race track under them.
     const float left = -kBandSize.x / 2 + kBoosterSize.x + 20;
     const float top = kBandSize.y / 2 - kPanelSize.y / 2;
-    auto x = [left](int slot) {
-        return left + kPanelSize.x / 2 + static_cast<float>(slot) * (kPanelSize.x + 10);
+    const float limitWidth = 300;
+    auto x = [left, limitWidth](int slot) {
+        return left + limitWidth + 10 + kPanelSize.x / 2 + static_cast<float>(slot) * (kPanelSize.x + 10);
     };
-    parts.moveLimit =
-        BuildPanel(kit, band, "MoveLimit", {x(0), top}, kPanelSize, "MOVES", "Image_Icon_Moves", common);
-    parts.timeLimit =
-        BuildPanel(kit, band, "TimeLimit", {x(0), top}, kPanelSize, "TIME", "Image_Icon_Timer", common);
-    parts.round = BuildPanel(kit, band, "Round", {x(1), top}, kPanelSize, "RACE", "", common);
-    parts.placement = BuildPanel(kit, band, "Placement", {x(2), top}, kPanelSize, "PLACE", "", common);
+    const Vec2 limitSize{limitWidth, kPanelSize.y};
+    parts.moveLimit = BuildMoveLimit(kit, band, {left + limitWidth / 2, top}, limitSize);
+    // Over the moves: a last-chance timer comes when the moves are gone.
+    parts.timeLimit = BuildTimeLimit(kit, band, {left + limitWidth / 2, top}, limitSize);
+    parts.round = BuildRound(kit, band, {x(0), top}, kPanelSize);
+    parts.placement = BuildPlacement(kit, band, {x(1), top}, kPanelSize);
     parts.eliminationAlertContent =
-        KitFactory::Node("EliminationAlertContent", band, {x(3), top}, kPanelSize);
+        KitFactory::Node("EliminationAlertContent", band, {x(2), top}, kPanelSize);
     parts.eliminationAlertSingleRoundContent =
-        KitFactory::Node("EliminationAlertSingleRoundContent", band, {x(1), top}, kPanelSize);
-    parts.eliminationAlert = BuildPanel(kit, parts.eliminationAlertContent, "EliminationAlert", {0, 0},
-                                        kPanelSize, "KEEP IN", "", common);
+        KitFactory::Node("EliminationAlertSingleRoundContent", band, {x(0), top}, kPanelSize);
+    parts.eliminationAlert = BuildEliminationAlert(kit, parts.eliminationAlertContent, kPanelSize);
     const float trackWidth = kBandSize.x - kBoosterSize.x - 30;
-    parts.race = BuildPanel(kit, band, "Race", {left + trackWidth / 2, -kBandSize.y / 2 + 55},
-                            {trackWidth, 110}, "RACE TRACK", "", common, true);
+    parts.race = BuildRace(kit, band, {left + trackWidth / 2, -kBandSize.y / 2 + 60}, {trackWidth, 120});
     RectTransform* waiting =
         KitFactory::Node("WaitingForRoundEnd", root, {kBandPos.x, kBandPos.y}, {900, 90});
     kit.Panel(waiting, presentation::KitPanel::Counter);

@@ -26,6 +26,8 @@ Jobs BoardTileJobs();  // medium default and special tiles, cell backgrounds, se
 Jobs SmallTileJobs();  // "Image_BoardTile_Default_{c}_Small"
 // Boosters ("Remote_Common").
 Jobs BoosterJobs();
+// The booster overlays' cannon, bomb, buffalo, bucket, paint and effect pieces (group "Game").
+Jobs BoosterFxJobs();
 // Icons of the common group ("Remote_Common").
 Jobs CommonIconJobs();
 Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon

@@ -148,7 +148,7 @@ std::shared_ptr<const engine::SkeletonData> BoosterOverlayTemplates::CannonSkele
         auto s = std::make_shared<engine::SkeletonData>("Cannon");
         // The root sits at the muzzle's mount, so that the cannon grows about the place its balls leave.
         const int root = s->AddBone("root", -1, {0, 0, 0});
-        const int body = s->AddBone("body", root, {-0.95f, -0.75f, 0});
+        const int body = s->AddBone("body", root, {-1.2f, -0.97f, 0});
         const int barrel = s->AddBone("barrel", body, {0.1f, 0.28f, 0}, 32);
         const int wheel = s->AddBone("wheel", body, {-0.12f, -0.18f, 0});
         s->AddSlot("carriage", body);
@@ -455,10 +455,10 @@ GameObject* BuildHerd() {
     cloud.shape = ParticleSystem::Shape::Box;
     cloud.box = {3.6f, 0.2f, 0};
     cloud.speedMin = 0.3f, cloud.speedMax = 1.0f;
-    cloud.sizeMin = 0.45f, cloud.sizeMax = 0.8f;
+    cloud.sizeMin = 0.6f, cloud.sizeMax = 1.0f;
     cloud.sizeEnd = 1.9f;
-    cloud.fadeFrom = 0.2f;
-    cloud.color = {0.86f, 0.74f, 0.55f, 0.7f};
+    cloud.fadeFrom = 0.3f;
+    cloud.color = {0.93f, 0.84f, 0.66f, 0.9f};
     parts.vfxSmokeTrailList.push_back(
         Particles(dust, cloud, GameplayBoosterBuffaloRushVFXUI::BaseSortingOrder - 1));
     parts.vfxRendererSmokeTrailList.push_back(dust->GetComponent<engine::ParticleRenderer>());
@@ -503,6 +503,9 @@ GameObject* BuildBucket() {
         Picture(Node("Bucket", &tipped->transform()), "Image_BoosterFx_Bucket_Down", 2.2f, kBucketOrder);
     parts.imgBucketSplash =
         Picture(Node("Splash", &tipped->transform()), "Image_BoosterFx_Bucket_Spill", 2.2f, kBucketOrder + 1);
+    // The bucket lands turned half round: its tipped look is drawn turned back, so it lies mouth right
+    // with the paint running out onto the board.
+    tipped->transform().SetLocalEulerAngles({0, 0, 180});
     tipped->SetActive(false);
     parts.goColorHazeBucketVFX = container;
     parts.goColorHazeBucketDefault = upright;

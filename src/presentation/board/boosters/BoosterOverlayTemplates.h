@@ -13,7 +13,7 @@ struct BoosterOverlayTemplates {
     static void Register();
 
     // Where the overlays stand on the play screen, in world units.
-    static constexpr engine::Vec3 kCannonMuzzle{-2.9f, 2.3f, 0};
+    static constexpr engine::Vec3 kCannonMuzzle{-2.4f, 3.5f, 0};
     static constexpr engine::Vec3 kBombStart{0, -4.0f, 0};
     static constexpr engine::Vec3 kBucketPathMiddle{0.9f, 4.2f, 0};
     static constexpr engine::Vec3 kBucketPathEnd{0, -3.4f, 0};

@@ -24,6 +24,8 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ScalableBorderedTextUIComponent.h"
+#include "presentation/board/boosters/BoosterOverlayTemplates.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayView.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
@@ -307,7 +309,6 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
     parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
     parts.resultOverlay = Pending<GameplayPendingScreenView>("GameplayResultOverlayView", root);
-    parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);
     parts.roundInfoOverlay = Pending<GameplayPendingScreenView>("GameplayRoundInfoOverlayView", root);
 
     // The overlays above the race and the board.
@@ -427,6 +428,9 @@ engine::GameObject* BuildGameView() {
     GameplayView* gameplay = BuildGameplay(&container->transform());
     GameplayView::Parts gameplayParts = gameplay->Views();
     gameplayParts.hand = BuildHand(&root->transform());
+    // The booster overlays play over the board's tiles, in the world like the hand.
+    gameplayParts.boosterOverlay = GameplayBoosterOverlayView::BuildTemplate(&root->transform())
+                                       ->GetComponent<GameplayBoosterOverlayView>();
     gameplay->SetParts(gameplayParts);
     auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
@@ -482,4 +486,5 @@ void GameSceneTemplates::Register() {
     };
     once(MatchmakingRacerView::TemplateName, BuildRacerCard);
     once(GameView::TemplateName, BuildGameView);
+    BoosterOverlayTemplates::Register();
 }

@@ -72,7 +72,13 @@ void GameplayController::OnInit() {
     _match = MakeEmpty<GameplayPendingScreenController>(views.match);
     _hand = ViewFactory::Controller<GameplayHandController>(std::make_shared<GameplayHandModelData>(derby),
                                                             views.hand);
-    _boosterOverlay = MakeEmpty<GameplayPendingScreenController>(views.boosterOverlay);
+    engine::Vec2 boosterButton = FallbackBoosterButtonPosition;
+    if (engine::Transform* button = GetBoosterProgressUITransform())
+        boosterButton = button->position().xy();
+    _boosterOverlay = ViewFactory::Controller<GameplayBoosterOverlayController>(
+        std::make_shared<GameplayBoosterOverlayModelData>(derby, derby ? derby->PlayerBoosterData() : nullptr,
+                                                          boosterButton),
+        views.boosterOverlay);
     _roundInfoOverlay = MakeEmpty<GameplayPendingScreenController>(views.roundInfoOverlay);
     _tryAgainOverlay = MakeEmpty<GameplayTryAgainOverlayController>(views.tryAgainOverlay);
     _raceFinishedOverlay = MakeEmpty<GameplayRaceFinishedOverlayController>(views.raceFinishedOverlay);
@@ -138,6 +144,12 @@ void GameplayController::OnAddEvents() {
     _cameras = GameSceneCameraController::Instance();
     if (GameSceneCameraController* cameras = _cameras.get())
         cameras->GameSceneBaseCameraUpdatedEvent.Add(this, &GameplayController::OnGameSceneBaseCameraUpdated);
+    if (_boosterOverlay) {
+        _boosterOverlay->BoosterAnimationInitiatedEvent.Add(this,
+                                                            &GameplayController::OnBoosterAnimationInitiated);
+        _boosterOverlay->BoosterAnimationCompletedEvent.Add(this,
+                                                            &GameplayController::OnBoosterAnimationCompleted);
+    }
 }
 
 void GameplayController::OnRemoveEvents() {
@@ -163,6 +175,12 @@ void GameplayController::OnRemoveEvents() {
         cameras->GameSceneBaseCameraUpdatedEvent.Remove(this,
                                                         &GameplayController::OnGameSceneBaseCameraUpdated);
     _cameras = nullptr;
+    if (_boosterOverlay) {
+        _boosterOverlay->BoosterAnimationInitiatedEvent.Remove(
+            this, &GameplayController::OnBoosterAnimationInitiated);
+        _boosterOverlay->BoosterAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnBoosterAnimationCompleted);
+    }
 }
 
 void GameplayController::OnSwitchGameplayAction(const SwitchGameplayActionEvent& e) {
@@ -217,4 +235,22 @@ void GameplayController::OnGameSceneBaseCameraUpdated(GameSceneCameraController*
         _sxtvOverlay->Hide();
     else
         _sxtvOverlay->Show();
+}
+
+void GameplayController::OnBoosterAnimationInitiated(GameplayBoosterOverlayView*,
+                                                     const BoosterAnimationInitiatedEventArgs& args) {
+    if (GameplayBoosterOverlayController::ResolvesBoardOnInitiated(args.BoosterType))
+        ResolveBoosterOnBoard(args.BoosterEffectType);
+}
+
+void GameplayController::OnBoosterAnimationCompleted(GameplayBoosterOverlayView*,
+                                                     const BoosterAnimationCompletedEventArgs& args) {
+    // The boosters that let the board resolve at Initiated have done so already.
+    if (GameplayBoosterOverlayController::ResolvesBoardOnCompleted(args.BoosterType))
+        ResolveBoosterOnBoard(args.BoosterEffectType);
+}
+
+void GameplayController::ResolveBoosterOnBoard(BoosterEffectType) {
+    // The board's stand-in resolves the booster by itself, at the moment the overlay lets it; the board
+    // view is told here once it is drawn.
 }

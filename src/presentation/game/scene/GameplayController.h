@@ -10,6 +10,7 @@
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZEvent.h"
 #include "framework/mvc/ZController.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayController.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/overlays/GameplayHandController.h"
 #include "presentation/game/overlays/GameplayMatchmakingController.h"
@@ -42,6 +43,11 @@ public:
 
     GameplayMatchmakingController* Matchmaking() const { return _matchmaking.get(); }
     GameplayHandController* Hand() const { return _hand.get(); }
+    GameplayBoosterOverlayController* BoosterOverlay() const { return _boosterOverlay.get(); }
+
+    // Where the booster's overlay starts from while the progress display has no booster button to
+    // point at: the right of the gap between the race and the board.
+    static constexpr engine::Vec2 FallbackBoosterButtonPosition{3.9f, 1.6f};
 
 protected:
     void OnInit() override;
@@ -65,13 +71,19 @@ private:
     void OnGameFastForwardRequested(float seconds);
     void OnGameSceneBaseCameraUpdated(GameSceneCameraController* sender,
                                       const GameSceneBaseCameraUpdatedEventArgs& args);
+    // The booster overlay's two moments; the board resolves the booster's result on one of them.
+    void OnBoosterAnimationInitiated(GameplayBoosterOverlayView* sender,
+                                     const BoosterAnimationInitiatedEventArgs& args);
+    void OnBoosterAnimationCompleted(GameplayBoosterOverlayView* sender,
+                                     const BoosterAnimationCompletedEventArgs& args);
+    void ResolveBoosterOnBoard(BoosterEffectType effect);
 
     std::unique_ptr<GameplayMatchmakingController> _matchmaking;
     std::unique_ptr<GameplayPendingScreenController> _progressInfo;
     std::unique_ptr<GameplayPendingScreenController> _race;
     std::unique_ptr<GameplayPendingScreenController> _match;
     std::unique_ptr<GameplayHandController> _hand;
-    std::unique_ptr<GameplayPendingScreenController> _boosterOverlay;
+    std::unique_ptr<GameplayBoosterOverlayController> _boosterOverlay;
     std::unique_ptr<GameplayPendingScreenController> _roundInfoOverlay;
     std::unique_ptr<GameplayTryAgainOverlayController> _tryAgainOverlay;
     std::unique_ptr<GameplayRaceFinishedOverlayController> _raceFinishedOverlay;

@@ -19,6 +19,7 @@ class RectTransform;
 
 class GameplayMatchmakingView;
 class GameplayPendingScreenView;
+class GameplayBoosterOverlayView;
 class GameplayHandView;
 class GameplayTryAgainOverlayView;
 class GameplayRaceFinishedOverlayView;
@@ -41,7 +42,7 @@ public:
         GameplayPendingScreenView* match = nullptr;
         GameplayPendingScreenView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
-        GameplayPendingScreenView* boosterOverlay = nullptr;
+        GameplayBoosterOverlayView* boosterOverlay = nullptr;
         GameplayPendingScreenView* roundInfoOverlay = nullptr;
         GameplayTryAgainOverlayView* tryAgainOverlay = nullptr;
         GameplayRaceFinishedOverlayView* raceFinishedOverlay = nullptr;

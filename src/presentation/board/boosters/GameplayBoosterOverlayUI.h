@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/anim/Tween.h"
+#include "engine/anim/Tweens.h"
 #include "framework/core/ZBehaviour.h"
 #include "presentation/board/boosters/IGameplayBoosterOverlayUI.h"
 
@@ -22,7 +23,11 @@ public:
     void SetData(std::shared_ptr<GameplayBoosterOverlayUIData> data) override {
         framework::ZBehaviour<TData>::SetData(std::dynamic_pointer_cast<TData>(std::move(data)));
     }
-    void Show() override { framework::ZBehaviour<TData>::Show(); }
+    // A new play takes over from anything an earlier one still has running.
+    void Show() override {
+        engine::Tweens::Kill(this);
+        framework::ZBehaviour<TData>::Show();
+    }
     void Refresh() override { framework::ZBehaviour<TData>::Refresh(); }
     void Hide() override { framework::ZBehaviour<TData>::Hide(); }
     bool Visible() const override { return framework::ZBehaviour<TData>::Visible(); }

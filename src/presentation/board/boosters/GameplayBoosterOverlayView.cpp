@@ -87,10 +87,14 @@ IGameplayBoosterOverlayUI* GameplayBoosterOverlayView::BoosterOverlayUI() const 
 }
 
 void GameplayBoosterOverlayView::PlayProcessActivatedBoosterAnimation() {
-    if (!_model || !_model->BoosterData())
+    if (!_model)
         return;
-    const BoosterType type = _model->BoosterData()->GetBoosterType();
     const std::shared_ptr<const GameplayBoosterAffectData> affect = _model->BoosterAffectData();
+    // Without the racer's booster record the effect still names its booster, and the board must resolve.
+    if (!_model->BoosterData() && !affect)
+        return;
+    const BoosterType type =
+        _model->BoosterData() ? _model->BoosterData()->GetBoosterType() : affect->BoosterType;
     const engine::Vec2 position = _model->GameplayProgressInfoBoosterPosition();
     BoosterAnimationCallback initiated = [this](BoosterEffectType e, BoosterType b) {
         OnBoosterAnimationInitiated(e, b);
@@ -98,7 +102,7 @@ void GameplayBoosterOverlayView::PlayProcessActivatedBoosterAnimation() {
     BoosterAnimationCallback completed = [this](BoosterEffectType e, BoosterType b) {
         OnBoosterAnimationCompleted(e, b);
     };
-    IGameplayBoosterOverlayUI* overlay = BoosterOverlayUI();
+    IGameplayBoosterOverlayUI* overlay = _built && type == _builtBoosterType ? BoosterOverlayUI() : nullptr;
     std::shared_ptr<GameplayBoosterOverlayUIData> data;
     switch (type) {
         case BoosterType::Arsenal:

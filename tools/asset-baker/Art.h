@@ -37,6 +37,7 @@ Jobs UiKitJobs();
 Jobs KitJobs();  // the kit screens are built from (presentation/common/KitSprites.h)
 Jobs InitJobs();
 Jobs LobbyJobs();
+Jobs SlotJobs();  // the slot machine and the booster page's carousel arrows
 Jobs GameHudJobs();
 Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame
 // Horses.

@@ -276,6 +276,7 @@ int main(int argc, char** argv) {
         {"kit", KitJobs},
         {"init", InitJobs},
         {"lobby", LobbyJobs},
+        {"slot", SlotJobs},
         {"horses", HorsePortraitJobs},
         {"horseparts", HorsePartJobs},
         {"race", RaceJobs},
@@ -368,7 +369,7 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Lobby", "Lobby");
         singles(w, "Lobby");
-        w.AddAtlas("Atlas_Lobby", RunJobs(LobbyJobs(), threads), {"Ui"});
+        w.AddAtlas("Atlas_Lobby", RunJobs(Concat({LobbyJobs(), SlotJobs()}), threads), {"Ui"});
         w.AddMaterial("ReelItemBlurMaterial", "ReelBlur", {{"_BlurAmount", 0.0f}});
         finish(w);
     }

@@ -38,8 +38,10 @@
 #include "presentation/lobby/LobbyConfig.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/LobbyView.h"
+#include "presentation/lobby/booster/BoosterMenuTemplates.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
 #include "presentation/lobby/pages/LobbyPageTitles.h"
+#include "presentation/lobby/slot/SlotTemplates.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
 
@@ -468,12 +470,23 @@ MenuContainerView* LobbyTemplates::BuildMenuContainer(engine::Transform* parent)
     MenuContainerView::Widgets widgets;
     widgets.Canvases.ScaleCanvas = canvas;
     LobbyPageView* pages[LobbyConfig::PageCount] = {};
+    const int boosterIndex = *LobbyConfig::IndexOf(LobbyMenu::Booster);
     for (int i = 0; i < LobbyConfig::PageCount; ++i)
-        pages[i] = BuildPage(content, i);
+        if (i != boosterIndex)
+            pages[i] = BuildPage(content, i);
     widgets.Store = pages[*LobbyConfig::IndexOf(LobbyMenu::Store)];
     widgets.Horse = pages[*LobbyConfig::IndexOf(LobbyMenu::Horse)];
     widgets.Home = pages[*LobbyConfig::IndexOf(LobbyMenu::Home)];
-    widgets.Booster = pages[*LobbyConfig::IndexOf(LobbyMenu::Booster)];
+    widgets.Booster = BoosterMenuTemplates::BuildBoosterMenuView(
+        content, kCanvasWidth * (static_cast<float>(boosterIndex) + 0.5f));
+    // The slot machine in the lower part of the horse page, under where the horse's panel goes.
+    if (engine::Transform* panel = widgets.Horse->transform().Find("Panel")) {
+        for (const char* placeholder : {"Glow", "Icon"})
+            if (engine::Transform* piece = panel->Find(placeholder))
+                piece->gameObject().SetActive(false);
+        widgets.Slot = SlotTemplates::BuildSlotView(&widgets.Horse->transform(),
+                                                    {0, kPageBottom + SlotTemplates::Height / 2 + 16});
+    }
     auto* scroll = viewport->gameObject().AddComponent<framework::ExtendedScrollRect>();
     scroll->content = content;
     scroll->vertical = false;
@@ -565,6 +578,7 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
 }
 
 void LobbyView::RegisterTemplate() {
+    SlotTemplates::RegisterTemplates();
     if (!engine::ObjectTemplates::Find(app::MainKey::Lobby, TemplateName))
         engine::ObjectTemplates::Register(app::MainKey::Lobby, TemplateName,
                                           [] { return &LobbyTemplates::BuildLobbyView()->gameObject(); });

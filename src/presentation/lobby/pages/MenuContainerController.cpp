@@ -24,27 +24,44 @@ void MenuContainerController::OnInit() {
     _home = MakePage(LobbyMenu::Home, view->HomeMenuView());
     _horse = MakePage(LobbyMenu::Horse, view->HorseMenuView());
     _store = MakePage(LobbyMenu::Store, view->StoreMenuView());
-    _booster = MakePage(LobbyMenu::Booster, view->BoosterMenuView());
+    _booster = LobbyMvc::Initialize<::BoosterMenuController, BoosterMenuModel>(
+        ::BoosterMenuController::MakeModelData(), view->BoosterMenuView());
+    _slot = LobbyMvc::Initialize<::SlotController, SlotModel>(::SlotController::MakeModelData(),
+                                                              view->SlotView());
 }
 
 void MenuContainerController::OnDeInit() {
-    for (auto* page : {&_home, &_horse, &_store, &_booster}) {
+    for (auto* page : {&_home, &_horse, &_store}) {
         if (*page)
             (*page)->DeInit();
         page->reset();
     }
+    if (_slot)
+        _slot->DeInit();
+    _slot.reset();
+    if (_booster)
+        _booster->DeInit();
+    _booster.reset();
 }
 
 void MenuContainerController::OnShow() {
-    for (auto* page : {_home.get(), _horse.get(), _store.get(), _booster.get()})
+    for (auto* page : {_home.get(), _horse.get(), _store.get()})
         if (page)
             page->Show();
+    if (_slot)
+        _slot->Show();
+    if (_booster)
+        _booster->Show();
 }
 
 void MenuContainerController::OnHide() {
-    for (auto* page : {_home.get(), _horse.get(), _store.get(), _booster.get()})
+    for (auto* page : {_home.get(), _horse.get(), _store.get()})
         if (page)
             page->Hide();
+    if (_slot)
+        _slot->Hide();
+    if (_booster)
+        _booster->Hide();
 }
 
 void MenuContainerController::OnAddEvents() {
@@ -52,10 +69,16 @@ void MenuContainerController::OnAddEvents() {
     if (MenuContainerView* view = View(); view && view->Scroll())
         _snapCompleted =
             view->Scroll()->SnapCompletedEvent().Subscribe(this, &MenuContainerController::OnSnapCompleted);
+    if (_slot)
+        _slotSpinCompleted = _slot->SlotSpinAnimationCompleteEvent.Subscribe(
+            [this](const void* sender, const framework::ZEventArgs& args) {
+                framework::ZExtensions::Raise(SlotSpinAnimationCompleteEvent, sender, args);
+            });
 }
 
 void MenuContainerController::OnRemoveEvents() {
     _snapCompleted = {};
+    _slotSpinCompleted = {};
 }
 
 void MenuContainerController::ChangeLobbyState(LobbyMenu menu) {

@@ -7,8 +7,10 @@
 #include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZController.h"
 #include "presentation/lobby/LobbyPlainEvent.h"
+#include "presentation/lobby/booster/BoosterMenuController.h"
 #include "presentation/lobby/pages/LobbyPageController.h"
 #include "presentation/lobby/pages/MenuContainerView.h"
+#include "presentation/lobby/slot/SlotController.h"
 
 class MenuContainerController
     : public framework::ZController<MenuContainerModel, MenuContainerModelData, MenuContainerView> {
@@ -24,7 +26,9 @@ public:
     LobbyPageController* HomeMenuController() const { return _home.get(); }
     LobbyPageController* HorseMenuController() const { return _horse.get(); }
     LobbyPageController* StoreMenuController() const { return _store.get(); }
-    LobbyPageController* BoosterMenuController() const { return _booster.get(); }
+    ::BoosterMenuController* BoosterMenuController() const { return _booster.get(); }
+    // The slot machine on the horse page.
+    ::SlotController* SlotController() const { return _slot.get(); }
 
 protected:
     void OnInit() override;
@@ -37,6 +41,9 @@ protected:
 private:
     void OnSnapCompleted(engine::Component* sender, int screenIndex);
 
-    std::unique_ptr<LobbyPageController> _home, _horse, _store, _booster;
+    std::unique_ptr<LobbyPageController> _home, _horse, _store;
+    std::unique_ptr<::BoosterMenuController> _booster;
+    std::unique_ptr<::SlotController> _slot;
     framework::ZEventSubscription _snapCompleted;
+    framework::ZEventSubscription _slotSpinCompleted;
 };

@@ -1,13 +1,15 @@
 #pragma once
 // The page host's view: the four lobby pages side by side in one paged horizontal scroll, from left to
-// right Store, Horse, Home and Booster, on the lobby's menu sorting layer. The scroll moves only when
-// asked to glide to a page.
+// right Store, Horse, Home and Booster, on the lobby's menu sorting layer, and the slot machine on the
+// horse page. The scroll moves only when asked to glide to a page.
 #include "data/tutorial/LobbyMenu.h"
 #include "engine/core/Object.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/lobby/LobbyLayerCanvases.h"
+#include "presentation/lobby/booster/BoosterMenuView.h"
 #include "presentation/lobby/pages/LobbyPageView.h"
 #include "presentation/lobby/pages/MenuContainerModel.h"
+#include "presentation/lobby/slot/SlotView.h"
 
 namespace framework {
 class HorizontalAutoScrollSnap;
@@ -22,7 +24,8 @@ public:
         LobbyPageView* Home = nullptr;
         LobbyPageView* Horse = nullptr;
         LobbyPageView* Store = nullptr;
-        LobbyPageView* Booster = nullptr;
+        ::BoosterMenuView* Booster = nullptr;
+        ::SlotView* Slot = nullptr;
         framework::HorizontalAutoScrollSnap* Scroll = nullptr;
     };
     void SetWidgets(const Widgets& widgets);
@@ -30,7 +33,8 @@ public:
     LobbyPageView* HomeMenuView() const { return _home.get(); }
     LobbyPageView* HorseMenuView() const { return _horse.get(); }
     LobbyPageView* StoreMenuView() const { return _store.get(); }
-    LobbyPageView* BoosterMenuView() const { return _booster.get(); }
+    ::BoosterMenuView* BoosterMenuView() const { return _booster.get(); }
+    ::SlotView* SlotView() const { return _slot.get(); }
     framework::HorizontalAutoScrollSnap* Scroll() const { return _scroll.get(); }
 
     // Glides to the page; a page without a place in the scroll is logged and the scroll stays.
@@ -45,6 +49,8 @@ protected:
 
 private:
     LobbyLayerCanvases _canvases;
-    engine::Ref<LobbyPageView> _home, _horse, _store, _booster;
+    engine::Ref<LobbyPageView> _home, _horse, _store;
+    engine::Ref<::BoosterMenuView> _booster;
+    engine::Ref<::SlotView> _slot;
     engine::Ref<framework::HorizontalAutoScrollSnap> _scroll;
 };

@@ -125,8 +125,9 @@ protected:
     }
     const BoardTileData& Tile(int c, int r) const { return *board->CurrentTileDataArray.At(c, r); }
 
-    void MakeHost(BoosterType type) {
-        boosterData = std::make_shared<RaceBoosterData>(type, 0, nullptr);
+    // Without a booster record when `withRecord` is false.
+    void MakeHost(BoosterType type, bool withRecord = true) {
+        boosterData = withRecord ? std::make_shared<RaceBoosterData>(type, 0, nullptr) : nullptr;
         view = GameplayBoosterOverlayView::BuildTemplate()->GetComponent<GameplayBoosterOverlayView>();
         host = std::make_unique<GameplayBoosterOverlayController>();
         host->Init(
@@ -301,6 +302,16 @@ TEST_F(BoosterOverlayTest, TheResolvingMomentFollowsTheBoostersKind) {
         EXPECT_EQ(GameplayBoosterOverlayController::ResolvesBoardOnInitiated(type), onInitiated) << v;
         EXPECT_NE(GameplayBoosterOverlayController::ResolvesBoardOnCompleted(type), onInitiated) << v;
     }
+}
+
+TEST_F(BoosterOverlayTest, WithoutTheRacersBoosterRecordTheEffectStillResolvesTheBoardOnce) {
+    MakeBoard(7, 7);
+    MakeHost(BoosterType::Bomb, false);
+    EXPECT_EQ(view->BoosterOverlayUI(), nullptr);
+    Play(Blast(BoosterType::Bomb, {SetWithOrigin({{2, 2}}, {2, 2})}, {Group(Tile(2, 2), {&Tile(2, 2)}, 0)}));
+    Run(3.0);
+    ExpectAt(When("completed"), {kFrame}, "completed at once");
+    EXPECT_EQ(resolutions, std::vector<BoosterEffectType>{BoosterEffectType::Blast});
 }
 
 // ---- Arsenal

@@ -290,6 +290,16 @@ void GameSceneInitializer::InitializeGameMVC() {
     // The line-up and the gameplay screen now start the derby; the stand-ins play the rest.
     if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active())
         standIns->SetLineUpShownByViews(true);
+    // The result overlay plays each round's end and asks for the results, which the stand-in's results
+    // screen still shows. A tool with stand-ins of its own (the derby simulator) keeps them playing it all.
+    if (_standIns) {
+        _standIns->SetRoundEndShownByViews(true);
+        if (GameContainerController* container = _gameController->GameContainer())
+            container->GameEndRequestedEvent.Add([](GameContainerController*, const framework::ZEventArgs&) {
+                if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active())
+                    standIns->OnResultsRequestedByViews();
+            });
+    }
 }
 
 void GameSceneInitializer::DeInitializeGameMVC() {

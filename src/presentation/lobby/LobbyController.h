@@ -7,6 +7,7 @@
 #include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZController.h"
 #include "managers/lobby/LobbyManager.h"
+#include "presentation/common/tutorial/TutorialInfoController.h"
 #include "presentation/lobby/BackgroundContainerController.h"
 #include "presentation/lobby/LobbyView.h"
 #include "presentation/lobby/hud/LobbyHUDContainerController.h"
@@ -19,6 +20,7 @@ public:
     ::MenuContainerController* MenuContainer() const { return _menuContainer.get(); }
     LobbyHUDContainerController* HUDContainer() const { return _hudContainer.get(); }
     LobbySettingsLayerController* Settings() const { return _settings.get(); }
+    TutorialInfoController* TutorialInfo() const { return _tutorialInfo.get(); }
 
 protected:
     void OnInit() override;
@@ -37,6 +39,7 @@ private:
     std::unique_ptr<::MenuContainerController> _menuContainer;
     std::unique_ptr<LobbyHUDContainerController> _hudContainer;
     std::unique_ptr<LobbySettingsLayerController> _settings;
+    std::unique_ptr<TutorialInfoController> _tutorialInfo;
     framework::ZEventSubscription _selectionRequested;
     framework::ZEventSubscription _selectionCloseRequested;
     framework::ZEventSubscription _mainMenuRequested;

@@ -10,6 +10,7 @@
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
 #include "presentation/lobby/pages/MenuContainerView.h"
 #include "presentation/lobby/settings/LobbySettingsLayerView.h"
+#include "presentation/lobby/tutorial/LobbyTutorialInfoView.h"
 
 class LobbyView : public framework::ZView<LobbyModel, LobbyModelData> {
 public:
@@ -24,6 +25,8 @@ public:
         LobbySettingsLayerView* Settings = nullptr;
         // Where the lobby's popups are placed.
         engine::RectTransform* PopupLayer = nullptr;
+        // The tutorial's bubbles, over everything.
+        LobbyTutorialInfoView* TutorialInfo = nullptr;
     };
     void SetWidgets(const Widgets& widgets) {
         _background = widgets.Background;
@@ -31,6 +34,7 @@ public:
         _hudContainer = widgets.HUDContainer;
         _settings = widgets.Settings;
         _popupLayer = widgets.PopupLayer;
+        _tutorialInfo = widgets.TutorialInfo;
     }
 
     ::BackgroundContainerView* BackgroundContainerView() const { return _background.get(); }
@@ -38,6 +42,7 @@ public:
     LobbyHUDContainerView* HUDContainerView() const { return _hudContainer.get(); }
     LobbySettingsLayerView* SettingsContainerView() const { return _settings.get(); }
     engine::RectTransform* PopupLayer() const { return _popupLayer.get(); }
+    LobbyTutorialInfoView* TutorialInfoView() const { return _tutorialInfo.get(); }
 
 protected:
     void OnShow() override {}
@@ -52,4 +57,5 @@ private:
     engine::Ref<LobbyHUDContainerView> _hudContainer;
     engine::Ref<LobbySettingsLayerView> _settings;
     engine::Ref<engine::RectTransform> _popupLayer;
+    engine::Ref<LobbyTutorialInfoView> _tutorialInfo;
 };

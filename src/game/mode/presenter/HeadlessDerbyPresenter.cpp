@@ -79,7 +79,7 @@ bool HeadlessDerbyPresenter::Follow() {
     ++_derbyCount;
     _board = std::make_unique<HeadlessBoardPresenter>(*manager, _timeline, _random, _timings);
     _screens = std::make_unique<HeadlessGameScreens>(*manager, _timeline, _coreTutorialComplete, _timings,
-                                                     _lineUpByViews);
+                                                     _lineUpByViews, _roundEndByViews);
     _screens->Show();
     return true;
 }
@@ -87,4 +87,9 @@ bool HeadlessDerbyPresenter::Follow() {
 void HeadlessDerbyPresenter::Update(float deltaTime) {
     if (Follow())
         _timeline.Advance(deltaTime);
+}
+
+void HeadlessDerbyPresenter::OnResultsRequestedByViews() {
+    if (Follow())
+        _screens->OnResultsRequested();
 }

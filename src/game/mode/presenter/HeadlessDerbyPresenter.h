@@ -34,6 +34,13 @@ public:
     // racers' introduction): the stand-ins leave it to them. Takes effect with the next derby followed.
     void SetLineUpShownByViews(bool byViews) { _lineUpByViews = byViews; }
     bool LineUpShownByViews() const { return _lineUpByViews; }
+    // The game's own result overlay plays each round's end (the flag and its calls into the derby) and asks
+    // for the results: the stand-ins then only show the results screen when asked. Takes effect with the
+    // next derby followed.
+    void SetRoundEndShownByViews(bool byViews) { _roundEndByViews = byViews; }
+    bool RoundEndShownByViews() const { return _roundEndByViews; }
+    // The game's screens asked for the results of the derby being followed.
+    void OnResultsRequestedByViews();
 
     // The bus went first (the whole world is being torn down): nothing is unregistered from it later.
     void ForgetEventBus() { _eventBusGone = true; }
@@ -66,6 +73,7 @@ private:
     std::unique_ptr<HeadlessGameScreens> _screens;
     int _derbyCount = 0;
     bool _lineUpByViews = false;
+    bool _roundEndByViews = false;
     bool _eventBusGone = false;
     static inline HeadlessDerbyPresenter* s_active = nullptr;
 

@@ -35,6 +35,8 @@
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/overlays/MatchmakingHorseInfoConditionItemUI.h"
 #include "presentation/game/overlays/MatchmakingRacerView.h"
+#include "presentation/game/overlays/RoundOverlayTemplates.h"
+#include "presentation/game/progress/ProgressInfoTemplates.h"
 #include "presentation/game/scene/GameController.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
@@ -305,11 +307,20 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.matchmaking = matchmaking;
 
     // The screens the stand-ins play for now keep their places.
-    parts.progressInfo = Pending<GameplayPendingScreenView>("ProgressInfoView", root);
     parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
     parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
-    parts.resultOverlay = Pending<GameplayPendingScreenView>("GameplayResultOverlayView", root);
-    parts.roundInfoOverlay = Pending<GameplayPendingScreenView>("GameplayRoundInfoOverlayView", root);
+
+    // The progress panel, the round result overlay and the round's banners, over the race and the board
+    // and under the small overlays.
+    RectTransform* progressLayer = Stretch("ProgressInfoLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(progressLayer->gameObject(), "GameplayOverlay", -30));
+    parts.progressInfo = ProgressInfoTemplates::BuildProgressInfo(progressLayer);
+    RectTransform* resultLayer = Stretch("ResultOverlayLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(resultLayer->gameObject(), "GameplayOverlay", -20));
+    parts.resultOverlay = RoundOverlayTemplates::BuildResultOverlay(resultLayer);
+    RectTransform* roundInfoLayer = Stretch("RoundInfoOverlayLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(roundInfoLayer->gameObject(), "GameplayOverlay", -10));
+    parts.roundInfoOverlay = RoundOverlayTemplates::BuildRoundInfoOverlay(roundInfoLayer);
 
     // The overlays above the race and the board.
     RectTransform* overlays = Stretch("Overlays", root);
@@ -487,4 +498,5 @@ void GameSceneTemplates::Register() {
     once(MatchmakingRacerView::TemplateName, BuildRacerCard);
     once(GameView::TemplateName, BuildGameView);
     BoosterOverlayTemplates::Register();
+    RoundOverlayTemplates::Register();
 }

@@ -67,7 +67,8 @@ void GameplayController::OnInit() {
     const NormalModeDataPtr& derby = _model->NormalModeData();
     _matchmaking = ViewFactory::Controller<GameplayMatchmakingController>(
         std::make_shared<GameplayMatchmakingModelData>(derby), views.matchmaking);
-    _progressInfo = MakeEmpty<GameplayPendingScreenController>(views.progressInfo);
+    _progressInfo = ViewFactory::Controller<GameplayProgressInfoController>(
+        std::make_shared<GameplayProgressInfoModelData>(derby), views.progressInfo);
     _race = MakeEmpty<GameplayPendingScreenController>(views.race);
     _match = MakeEmpty<GameplayPendingScreenController>(views.match);
     _hand = ViewFactory::Controller<GameplayHandController>(std::make_shared<GameplayHandModelData>(derby),
@@ -79,12 +80,19 @@ void GameplayController::OnInit() {
         std::make_shared<GameplayBoosterOverlayModelData>(derby, derby ? derby->PlayerBoosterData() : nullptr,
                                                           boosterButton),
         views.boosterOverlay);
-    _roundInfoOverlay = MakeEmpty<GameplayPendingScreenController>(views.roundInfoOverlay);
+    _roundInfoOverlay = ViewFactory::Controller<GameplayRoundInfoOverlayController>(
+        std::make_shared<GameplayRoundInfoOverlayModelData>(derby), views.roundInfoOverlay);
     _tryAgainOverlay = MakeEmpty<GameplayTryAgainOverlayController>(views.tryAgainOverlay);
     _raceFinishedOverlay = MakeEmpty<GameplayRaceFinishedOverlayController>(views.raceFinishedOverlay);
     _sxtvOverlay = MakeEmpty<GameplaySXTVOverlayController>(views.sxtvOverlay);
     _syncingOverlay = MakeEmpty<GameplaySyncingOverlayController>(views.syncingOverlay);
-    _resultOverlay = MakeEmpty<GameplayPendingScreenController>(views.resultOverlay);
+    const auto race = derby ? derby->CurrentRaceData() : nullptr;
+    const GameMode mode =
+        derby && derby->DerbyConfigData ? derby->DerbyConfigData->GameMode : GameMode::Normal;
+    _resultOverlay = ViewFactory::Controller<GameplayResultOverlayController>(
+        std::make_shared<GameplayResultOverlayModelData>(derby,
+                                                         race ? race->GetFocusedRacerData(mode) : nullptr),
+        views.resultOverlay);
 }
 
 void GameplayController::OnDeInit() {
@@ -123,6 +131,7 @@ void GameplayController::OnHide() {
 
 void GameplayController::OnAddEvents() {
     OnRemoveEvents();
+    AddDerbyEvents();
     IGameSceneContext& context = GameSceneContext::Current();
     _manager = context.NormalMode();
     if (_manager && (_roundModule = _manager->RoundModule())) {
@@ -153,6 +162,7 @@ void GameplayController::OnAddEvents() {
 }
 
 void GameplayController::OnRemoveEvents() {
+    RemoveDerbyEvents();
     // The round module goes with its manager: it is left alone once another manager plays.
     if (_roundModule && _manager && GameSceneContext::Current().NormalMode() == _manager &&
         _manager->RoundModule() == _roundModule) {
@@ -216,7 +226,10 @@ void GameplayController::OnRequestShowGameplayProgressInfo(const RequestShowGame
 }
 
 void GameplayController::OnTimeReachedZero(void*, const TimeReachedZeroEventArgs&) {
-    After(PlayLimitReachedDelay, _alive, [this] { _resultOverlay->Show(); });
+    After(PlayLimitReachedDelay, _alive, [this] {
+        _resultOverlay->Show();
+        _progressInfo->UpdateTimeLimitReachedInfoText();
+    });
 }
 
 void GameplayController::OnMoveReachedZero(void*, const MoveReachedZeroEventArgs&) {
@@ -253,4 +266,141 @@ void GameplayController::OnBoosterAnimationCompleted(GameplayBoosterOverlayView*
 void GameplayController::ResolveBoosterOnBoard(BoosterEffectType) {
     // The board's stand-in resolves the booster by itself, at the moment the overlay lets it; the board
     // view is told here once it is drawn.
+}
+
+engine::Transform* GameplayController::GetBoosterProgressUITransform() const {
+    GameplayProgressInfoView* progress = _progressInfo ? _progressInfo->View() : nullptr;
+    GameplayProgressInfoBoosterView* booster = progress ? progress->BoosterView() : nullptr;
+    return booster ? booster->BoosterTransform() : nullptr;
+}
+
+// ---- The derby's changes
+
+void GameplayController::AddDerbyEvents() {
+    _derby = _model ? _model->NormalModeData() : nullptr;
+    if (_derby) {
+        _derby->CurrentMatchChangedEvent.Add(this, &GameplayController::OnCurrentMatchChanged);
+        _derby->CurrentRaceChangedEvent.Add(this, &GameplayController::OnCurrentRaceChanged);
+        _derby->CurrentRoundChangedEvent.Add(this, &GameplayController::OnCurrentRoundChanged);
+        FollowRoundState(_derby->CurrentRoundData());
+        FollowMatchState(_derby->CurrentMatchData());
+    }
+    if (_resultOverlay) {
+        _resultOverlayEvents = true;
+        _resultOverlay->GameplayLiveStandingHideAnimationCompletedEvent.Add(
+            this, &GameplayController::OnLiveStandingHideAnimationCompleted);
+        _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Add(
+            this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Add(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
+        _resultOverlay->GameEndRequestedEvent.Add(this, &GameplayController::OnResultOverlayGameEndRequested);
+    }
+}
+
+void GameplayController::RemoveDerbyEvents() {
+    if (_derby) {
+        _derby->CurrentMatchChangedEvent.Remove(this, &GameplayController::OnCurrentMatchChanged);
+        _derby->CurrentRaceChangedEvent.Remove(this, &GameplayController::OnCurrentRaceChanged);
+        _derby->CurrentRoundChangedEvent.Remove(this, &GameplayController::OnCurrentRoundChanged);
+    }
+    FollowRoundState(nullptr);
+    FollowMatchState(nullptr);
+    _derby.reset();
+    if (_resultOverlay && _resultOverlayEvents) {
+        _resultOverlay->GameplayLiveStandingHideAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnLiveStandingHideAnimationCompleted);
+        _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
+        _resultOverlay->GameEndRequestedEvent.Remove(this,
+                                                     &GameplayController::OnResultOverlayGameEndRequested);
+    }
+    _resultOverlayEvents = false;
+}
+
+void GameplayController::FollowRoundState(const GameplayRoundDataPtr& round) {
+    if (_followedRound)
+        _followedRound->StateData->RoundStateChangedEvent.Remove(this,
+                                                                 &GameplayController::OnRoundStateChanged);
+    _followedRound = round;
+    if (round)
+        round->StateData->RoundStateChangedEvent.Add(this, &GameplayController::OnRoundStateChanged);
+}
+
+void GameplayController::FollowMatchState(const GameplayMatchDataPtr& match) {
+    if (_followedMatch)
+        _followedMatch->MatchStateChangedEvent.Remove(_matchStateToken);
+    _followedMatch = match;
+    _matchStateToken = {};
+    if (match)
+        _matchStateToken =
+            match->MatchStateChangedEvent.Add([this](MatchState state) { OnMatchStateChanged(state); });
+}
+
+void GameplayController::OnCurrentMatchChanged(NormalModeData* sender,
+                                               const CurrentMatchChangedEventArgs& e) {
+    FollowMatchState(_derby ? _derby->CurrentMatchData() : nullptr);
+    _progressInfo->OnCurrentMatchChanged(sender, e);
+    _roundInfoOverlay->OnCurrentMatchChanged(sender, e);
+}
+
+void GameplayController::OnCurrentRaceChanged(BaseGameModeData* sender,
+                                              const CurrentRaceChangedEventArgs& e) {
+    _resultOverlay->OnCurrentRaceChanged(sender, e);
+    _progressInfo->OnCurrentRaceChanged(sender, e);
+}
+
+void GameplayController::OnCurrentRoundChanged(BaseGameModeData* sender,
+                                               const CurrentRoundChangedEventArgs& e) {
+    FollowRoundState(_derby ? _derby->CurrentRoundData() : nullptr);
+    _progressInfo->OnCurrentRoundChanged(sender, e);
+    _roundInfoOverlay->OnCurrentRoundChanged(sender, e);
+}
+
+void GameplayController::OnRoundStateChanged(GameplayRoundStateData* sender,
+                                             const GameplayRoundStateChangedEventArgs& e) {
+    _resultOverlay->OnRoundStateChanged(sender, e);
+}
+
+void GameplayController::OnMatchStateChanged(MatchState state) {
+    _resultOverlay->OnMatchStateChanged(state);
+}
+
+bool GameplayController::IsFocusedRacerEliminated() const {
+    const auto race = _derby ? _derby->CurrentRaceData() : nullptr;
+    const GameMode mode =
+        _derby && _derby->DerbyConfigData ? _derby->DerbyConfigData->GameMode : GameMode::Normal;
+    const GameplayRacerDataPtr focused = race ? race->GetFocusedRacerData(mode) : nullptr;
+    return focused && focused->IsEliminated;
+}
+
+void GameplayController::OnLiveStandingHideAnimationCompleted(GameplayResultOverlayController*,
+                                                              const framework::ZEventArgs&) {
+    const auto round = _derby ? _derby->CurrentRoundData() : nullptr;
+    if (round && round->StateData->State == RoundState::End && IsFocusedRacerEliminated())
+        _tryAgainOverlay->Show();
+}
+
+void GameplayController::OnCheckeredFlagOpenAnimationCompleted(GameplayResultOverlayController*,
+                                                               const framework::ZEventArgs&) {
+    const bool last = _derby && _derby->IsCurrentRoundLast();
+    if (!last && !IsFocusedRacerEliminated())
+        return;
+    After(OverlayAfterFlagDelay, _alive, [this, last] {
+        if (last)
+            _raceFinishedOverlay->Show();
+        else
+            _tryAgainOverlay->Show();
+    });
+}
+
+void GameplayController::OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,
+                                                                const framework::ZEventArgs&) {
+    _progressInfo->PrepareForNextRound();
+}
+
+void GameplayController::OnResultOverlayGameEndRequested(GameplayResultOverlayController*,
+                                                         const framework::ZEventArgs&) {
+    framework::ZExtensions::Raise(GameEndRequestedEvent, this, framework::ZEventArgs{});
 }

@@ -14,7 +14,10 @@
 #include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/overlays/GameplayHandController.h"
 #include "presentation/game/overlays/GameplayMatchmakingController.h"
+#include "presentation/game/overlays/GameplayResultOverlayController.h"
+#include "presentation/game/overlays/GameplayRoundInfoOverlayController.h"
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
+#include "presentation/game/progress/GameplayProgressInfoController.h"
 #include "presentation/game/scene/GameplayModel.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 #include "presentation/game/scene/GameplayView.h"
@@ -33,21 +36,26 @@ class GameplayController : public framework::ZController<GameplayModel, Gameplay
 public:
     static constexpr float RacerIntroductionDelay = 0.25f;
     static constexpr float PlayLimitReachedDelay = 2.0f;
+    // From the last round's flag (or an eliminated player's) to the race-finished or try-again overlay.
+    static constexpr float OverlayAfterFlagDelay = 1.0f;
 
     framework::ZEvent<GameplayController*, const framework::ZEventArgs&> GameEndRequestedEvent;
 
     // What the board presentation reaches; none until the race view and progress panel are drawn.
     engine::Transform* GetPlayerRacerTransform() const { return nullptr; }
-    engine::Transform* GetBoosterProgressUITransform() const { return nullptr; }
+    engine::Transform* GetBoosterProgressUITransform() const;
     void OnFirstBlastAnimationTrailTargetReached(float /*delay*/) {}
 
     GameplayMatchmakingController* Matchmaking() const { return _matchmaking.get(); }
     GameplayHandController* Hand() const { return _hand.get(); }
     GameplayBoosterOverlayController* BoosterOverlay() const { return _boosterOverlay.get(); }
 
-    // Where the booster's overlay starts from while the progress display has no booster button to
-    // point at: the right of the gap between the race and the board.
+    // Where the booster's overlay starts from when the progress display has no booster button to point
+    // at: the right of the gap between the race and the board.
     static constexpr engine::Vec2 FallbackBoosterButtonPosition{3.9f, 1.6f};
+    GameplayProgressInfoController* ProgressInfo() const { return _progressInfo.get(); }
+    GameplayRoundInfoOverlayController* RoundInfoOverlay() const { return _roundInfoOverlay.get(); }
+    GameplayResultOverlayController* ResultOverlay() const { return _resultOverlay.get(); }
 
 protected:
     void OnInit() override;
@@ -78,18 +86,36 @@ private:
                                      const BoosterAnimationCompletedEventArgs& args);
     void ResolveBoosterOnBoard(BoosterEffectType effect);
 
+    // The derby's changes and the round result overlay's moments, passed on to the screens that react.
+    void AddDerbyEvents();
+    void RemoveDerbyEvents();
+    void FollowRoundState(const GameplayRoundDataPtr& round);
+    void FollowMatchState(const GameplayMatchDataPtr& match);
+    void OnCurrentMatchChanged(NormalModeData* sender, const CurrentMatchChangedEventArgs& e);
+    void OnCurrentRaceChanged(BaseGameModeData* sender, const CurrentRaceChangedEventArgs& e);
+    void OnCurrentRoundChanged(BaseGameModeData* sender, const CurrentRoundChangedEventArgs& e);
+    void OnRoundStateChanged(GameplayRoundStateData* sender, const GameplayRoundStateChangedEventArgs& e);
+    void OnMatchStateChanged(MatchState state);
+    void OnLiveStandingHideAnimationCompleted(GameplayResultOverlayController*, const framework::ZEventArgs&);
+    void OnCheckeredFlagOpenAnimationCompleted(GameplayResultOverlayController*,
+                                               const framework::ZEventArgs&);
+    void OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,
+                                                const framework::ZEventArgs&);
+    void OnResultOverlayGameEndRequested(GameplayResultOverlayController*, const framework::ZEventArgs&);
+    bool IsFocusedRacerEliminated() const;
+
     std::unique_ptr<GameplayMatchmakingController> _matchmaking;
-    std::unique_ptr<GameplayPendingScreenController> _progressInfo;
+    std::unique_ptr<GameplayProgressInfoController> _progressInfo;
     std::unique_ptr<GameplayPendingScreenController> _race;
     std::unique_ptr<GameplayPendingScreenController> _match;
     std::unique_ptr<GameplayHandController> _hand;
     std::unique_ptr<GameplayBoosterOverlayController> _boosterOverlay;
-    std::unique_ptr<GameplayPendingScreenController> _roundInfoOverlay;
+    std::unique_ptr<GameplayRoundInfoOverlayController> _roundInfoOverlay;
     std::unique_ptr<GameplayTryAgainOverlayController> _tryAgainOverlay;
     std::unique_ptr<GameplayRaceFinishedOverlayController> _raceFinishedOverlay;
     std::unique_ptr<GameplaySXTVOverlayController> _sxtvOverlay;
     std::unique_ptr<GameplaySyncingOverlayController> _syncingOverlay;
-    std::unique_ptr<GameplayPendingScreenController> _resultOverlay;
+    std::unique_ptr<GameplayResultOverlayController> _resultOverlay;
 
     // Where the subscriptions were made, so they are removed from the same places.
     framework::IEventBusService* _bus = nullptr;
@@ -99,6 +125,11 @@ private:
     framework::ZEvent<float>* _fastForward = nullptr;
     framework::ZEventToken _fastForwardToken;
     engine::Ref<GameSceneCameraController> _cameras;
+    NormalModeDataPtr _derby;
+    GameplayRoundDataPtr _followedRound;
+    GameplayMatchDataPtr _followedMatch;
+    framework::ZEventToken _matchStateToken;
+    bool _resultOverlayEvents = false;
     // Delayed calls check it: the screen may be torn down before they fall due.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

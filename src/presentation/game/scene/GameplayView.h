@@ -26,6 +26,9 @@ class GameplayRaceFinishedOverlayView;
 class GameplaySXTVOverlayView;
 class GameplaySyncingOverlayView;
 class GameplayBlastTitleAnimationView;
+class GameplayProgressInfoView;
+class GameplayResultOverlayView;
+class GameplayRoundInfoOverlayView;
 
 // The game scene's settings popup opens with an empty record.
 class GameplaySettingsPopupData : public framework::ZPopupData {};
@@ -37,13 +40,13 @@ public:
     struct Parts {
         std::vector<engine::Canvas*> nonScaleCanvases;
         GameplayMatchmakingView* matchmaking = nullptr;
-        GameplayPendingScreenView* progressInfo = nullptr;
+        GameplayProgressInfoView* progressInfo = nullptr;
         GameplayPendingScreenView* race = nullptr;
         GameplayPendingScreenView* match = nullptr;
-        GameplayPendingScreenView* resultOverlay = nullptr;
+        GameplayResultOverlayView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
         GameplayBoosterOverlayView* boosterOverlay = nullptr;
-        GameplayPendingScreenView* roundInfoOverlay = nullptr;
+        GameplayRoundInfoOverlayView* roundInfoOverlay = nullptr;
         GameplayTryAgainOverlayView* tryAgainOverlay = nullptr;
         GameplayRaceFinishedOverlayView* raceFinishedOverlay = nullptr;
         GameplaySXTVOverlayView* sxtvOverlay = nullptr;

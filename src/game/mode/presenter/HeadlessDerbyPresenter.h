@@ -42,13 +42,20 @@ public:
     // The game's screens asked for the results of the derby being followed.
     void OnResultsRequestedByViews();
 
+    // The game's own board view plays the board (its swaps, blasts, falls and trails, and the completions
+    // the rules wait for): the stand-ins leave the board to it and play only the screens. Takes effect with
+    // the next derby followed.
+    void SetBoardPlayedByViews(bool byViews) { _boardByViews = byViews; }
+    bool BoardPlayedByViews() const { return _boardByViews; }
+
     // The bus went first (the whole world is being torn down): nothing is unregistered from it later.
     void ForgetEventBus() { _eventBusGone = true; }
 
     // Catches up with the hosted derby, then advances the views' waits by one frame.
     void Update(float deltaTime);
 
-    // The derby being followed and its views; none between derbies.
+    // The derby being followed and its views; none between derbies (and no board while the board view
+    // plays the board).
     NormalModeManager* Manager() const { return _manager; }
     HeadlessBoardPresenter* Board() const { return _board.get(); }
     HeadlessGameScreens* Screens() const { return _screens.get(); }
@@ -74,6 +81,7 @@ private:
     int _derbyCount = 0;
     bool _lineUpByViews = false;
     bool _roundEndByViews = false;
+    bool _boardByViews = false;
     bool _eventBusGone = false;
     static inline HeadlessDerbyPresenter* s_active = nullptr;
 

@@ -24,8 +24,13 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ScalableBorderedTextUIComponent.h"
+#include "presentation/board/background/BoardTileBackgroundView.h"
+#include "presentation/board/board/BoardView.h"
 #include "presentation/board/boosters/BoosterOverlayTemplates.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayView.h"
+#include "presentation/board/effects/BoardVFXView.h"
+#include "presentation/board/match/MatchView.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
@@ -288,8 +293,10 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* root = Stretch("Gameplay", parent);
     GameplayView::Parts parts;
 
-    // Behind every screen: the game scene's backdrop.
-    Picture(Stretch("Backdrop", root), "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
+    // Behind every screen: the game scene's backdrop, under the board and the race drawn in the world.
+    RectTransform* backdrop = Stretch("Backdrop", root);
+    InnerCanvas(backdrop->gameObject(), "Default", 0);
+    Picture(backdrop, "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
 
     // The line-up.
     RectTransform* lineUp = Stretch("MatchmakingView", root);
@@ -308,7 +315,8 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
 
     // The screens the stand-ins play for now keep their places.
     parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
-    parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
+    parts.match = MatchView::AddTo(Stretch(MatchView::TemplateName, root)->gameObject());
+    parts.match->gameObject().SetActive(false);
 
     // The progress panel, the round result overlay and the round's banners, over the race and the board
     // and under the small overlays.
@@ -444,6 +452,8 @@ engine::GameObject* BuildGameView() {
                                        ->GetComponent<GameplayBoosterOverlayView>();
     gameplay->SetParts(gameplayParts);
     auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
+    // The pools of the board's tiles and effects, filled once for the derby.
+    parts.pools = GameScenePools::Build(&root->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
     containerView->SetParts(scale, {}, gameplay, gameEnd);
     parts.gameContainer = containerView;
@@ -499,4 +509,9 @@ void GameSceneTemplates::Register() {
     once(GameView::TemplateName, BuildGameView);
     BoosterOverlayTemplates::Register();
     RoundOverlayTemplates::Register();
+    // The board's own templates, which the match screen instantiates (each registers once).
+    BoardTileBackgroundView::RegisterTemplate();
+    BoardView::RegisterTemplate();
+    presentation::BoardTileView::RegisterTemplate();
+    BoardVFXView::RegisterTemplate();
 }

@@ -3,8 +3,11 @@
 #include "data/config/Config.h"
 #include "framework/core/ZMono.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/mode/rounds/GameplayRoundModule.h"
 #include "game/rules/match/GameplayBusEvents.h"
+#include "presentation/board/effects/BoardTileSwitchVFXUI.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/scene/GameSceneContext.h"
@@ -70,7 +73,11 @@ void GameplayController::OnInit() {
     _progressInfo = ViewFactory::Controller<GameplayProgressInfoController>(
         std::make_shared<GameplayProgressInfoModelData>(derby), views.progressInfo);
     _race = MakeEmpty<GameplayPendingScreenController>(views.race);
-    _match = MakeEmpty<GameplayPendingScreenController>(views.match);
+    // The board: the game's own board view, unless a stand-in plays the board (the derby simulator).
+    if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
+        views.match && !(standIns && !standIns->BoardPlayedByViews()))
+        _match = ViewFactory::Controller<MatchController>(
+            std::make_shared<MatchModelData>(derby, MakeMatchServices()), views.match);
     _hand = ViewFactory::Controller<GameplayHandController>(std::make_shared<GameplayHandModelData>(derby),
                                                             views.hand);
     engine::Vec2 boosterButton = FallbackBoosterButtonPosition;
@@ -122,7 +129,8 @@ void GameplayController::ShowPlayScreens(bool withProgressInfo) {
     }
     _roundInfoOverlay->Show();
     _race->Show();
-    _match->Show();
+    if (_match)
+        _match->Show();
 }
 
 void GameplayController::OnHide() {
@@ -148,6 +156,11 @@ void GameplayController::OnAddEvents() {
         _showProgressToken = _bus->Register<RequestShowGameplayProgressInfoEvent>(
             [this](const RequestShowGameplayProgressInfoEvent& e) { OnRequestShowGameplayProgressInfo(e); });
     }
+    if ((_roundSource = _model ? _model->NormalModeData() : nullptr))
+        _roundChangedForMatchToken = _roundSource->CurrentRoundChangedEvent.Add(
+            [this](BaseGameModeData* sender, const CurrentRoundChangedEventArgs& args) {
+                OnCurrentRoundChangedForMatch(sender, args);
+            });
     if ((_fastForward = context.FastForwardRequestedEvent()))
         _fastForwardToken = _fastForward->Add([this](float seconds) { OnGameFastForwardRequested(seconds); });
     _cameras = GameSceneCameraController::Instance();
@@ -178,6 +191,9 @@ void GameplayController::OnRemoveEvents() {
         _bus->Unregister<RequestShowGameplayProgressInfoEvent>(_showProgressToken);
     }
     _bus = nullptr;
+    if (_roundSource)
+        _roundSource->CurrentRoundChangedEvent.Remove(_roundChangedForMatchToken);
+    _roundSource = nullptr;
     if (_fastForward)
         _fastForward->Remove(_fastForwardToken);
     _fastForward = nullptr;
@@ -198,18 +214,58 @@ void GameplayController::OnSwitchGameplayAction(const SwitchGameplayActionEvent&
     if (!e.SwitchMatchResultData)
         return;
     const SwitchMatchResultData& result = *e.SwitchMatchResultData;
-    if (result.MatchResult == MatchResult::Denied)
-        return;
     int blastLength = 0;
     for (const MatchGroupData& group : result.MatchGroupDataList)
         blastLength += static_cast<int>(group.BlastTileDataList.size());
-    // The board's own view plays the switch first; until it is drawn the title comes with the swipe.
-    if (GameplayView* view = View(); view && view->Views().blastTitle)
-        view->Views().blastTitle->PlayTitleAnimation(blastLength);
+    // The praise title comes when the swap of a matching swipe has ended.
+    auto praise = [this, blastLength] {
+        if (GameplayView* view = View(); view && view->Views().blastTitle)
+            view->Views().blastTitle->PlayTitleAnimation(blastLength);
+    };
+    if (_match) {
+        _match->SwitchSequenceInitiated(&result, praise);
+        return;
+    }
+    if (result.MatchResult != MatchResult::Denied)
+        praise();
 }
 
-void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent&) {
-    // The board's stand-in plays cascades.
+void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent& e) {
+    if (_match)
+        _match->AutoMatchSequenceInitiated(e.AutoMatchResultData);
+}
+
+void GameplayController::OnCurrentRoundChangedForMatch(BaseGameModeData*,
+                                                       const CurrentRoundChangedEventArgs&) {
+    if (_match)
+        _match->PrepareForNextRound();
+}
+
+MatchServices GameplayController::MakeMatchServices() {
+    MatchServices services;
+    services.Manager = [] { return GameSceneContext::Current().NormalMode(); };
+    services.PlayHaptic = [](app::HapticPreset preset) { GameSceneContext::Current().PlayHaptic(preset); };
+    BoardServices& board = services.Board;
+    board.TakeTileView = []() -> presentation::BoardTileView* {
+        GamePoolContainer* pools = GamePoolContainer::Instance();
+        return pools ? pools->GetBoardTile() : nullptr;
+    };
+    board.IsCoreTutorialComplete = [] { return GameSceneContext::Current().IsCoreTutorialComplete(); };
+    board.EventBus = GameSceneContext::Current().EventBus();
+    board.PlayHaptic = services.PlayHaptic;
+    board.PlaySfx = [](const std::string& clip) { GameSceneContext::Current().PlaySound(clip); };
+    BoardVFXServices& effects = services.Effects;
+    effects.PlaySfx = board.PlaySfx;
+    effects.PlayerRacerTransform = [this] { return GetPlayerRacerTransform(); };
+    effects.BoosterProgressUITransform = [this] { return GetBoosterProgressUITransform(); };
+    effects.OnFirstBlastAnimationTrailTargetReached = [this](float delay) {
+        OnFirstBlastAnimationTrailTargetReached(delay);
+    };
+    effects.OnTileBlastTrailReachedHorse = [] {
+        if (NormalModeManager* manager = GameSceneContext::Current().NormalMode())
+            manager->OnTileBlastTrailReachedHorse();
+    };
+    return services;
 }
 
 void GameplayController::OnRequestBeginGameplay(const RequestBeginGameplayEvent&) {
@@ -263,9 +319,13 @@ void GameplayController::OnBoosterAnimationCompleted(GameplayBoosterOverlayView*
         ResolveBoosterOnBoard(args.BoosterEffectType);
 }
 
-void GameplayController::ResolveBoosterOnBoard(BoosterEffectType) {
-    // The board's stand-in resolves the booster by itself, at the moment the overlay lets it; the board
-    // view is told here once it is drawn.
+void GameplayController::ResolveBoosterOnBoard(BoosterEffectType effect) {
+    if (!_match)
+        return;
+    if (effect == BoosterEffectType::ColorChange)
+        _match->BoosterColorChangeAnimationCompleted();
+    else
+        _match->BoosterBlastAnimationCompleted();
 }
 
 engine::Transform* GameplayController::GetBoosterProgressUITransform() const {

@@ -11,6 +11,7 @@
 #include "framework/core/ZEvent.h"
 #include "framework/mvc/ZController.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayController.h"
+#include "presentation/board/match/MatchController.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/overlays/GameplayHandController.h"
 #include "presentation/game/overlays/GameplayMatchmakingController.h"
@@ -24,6 +25,8 @@
 
 class SwitchGameplayActionEvent;
 class AutoMatchGameplayActionEvent;
+struct CurrentRoundChangedEventArgs;
+class BaseGameModeData;
 class RequestBeginGameplayEvent;
 class RequestShowGameplayProgressInfoEvent;
 struct TimeReachedZeroEventArgs;
@@ -56,6 +59,8 @@ public:
     GameplayProgressInfoController* ProgressInfo() const { return _progressInfo.get(); }
     GameplayRoundInfoOverlayController* RoundInfoOverlay() const { return _roundInfoOverlay.get(); }
     GameplayResultOverlayController* ResultOverlay() const { return _resultOverlay.get(); }
+    // The board area; none while a stand-in plays the board (the derby simulator).
+    MatchController* Match() const { return _match.get(); }
 
 protected:
     void OnInit() override;
@@ -72,6 +77,10 @@ private:
 
     void OnSwitchGameplayAction(const SwitchGameplayActionEvent& e);
     void OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent& e);
+    // Until the booster overlays are drawn, the board resolves a booster's blast or recolour at once.
+    void OnCurrentRoundChangedForMatch(BaseGameModeData* sender, const CurrentRoundChangedEventArgs& args);
+    // What the board and its effects reach in the game scene.
+    MatchServices MakeMatchServices();
     void OnRequestBeginGameplay(const RequestBeginGameplayEvent& e);
     void OnRequestShowGameplayProgressInfo(const RequestShowGameplayProgressInfoEvent& e);
     void OnTimeReachedZero(void* sender, const TimeReachedZeroEventArgs& args);
@@ -107,7 +116,7 @@ private:
     std::unique_ptr<GameplayMatchmakingController> _matchmaking;
     std::unique_ptr<GameplayProgressInfoController> _progressInfo;
     std::unique_ptr<GameplayPendingScreenController> _race;
-    std::unique_ptr<GameplayPendingScreenController> _match;
+    std::unique_ptr<MatchController> _match;
     std::unique_ptr<GameplayHandController> _hand;
     std::unique_ptr<GameplayBoosterOverlayController> _boosterOverlay;
     std::unique_ptr<GameplayRoundInfoOverlayController> _roundInfoOverlay;
@@ -120,6 +129,8 @@ private:
     // Where the subscriptions were made, so they are removed from the same places.
     framework::IEventBusService* _bus = nullptr;
     framework::ZEventToken _switchToken, _autoMatchToken, _beginToken, _showProgressToken;
+    NormalModeDataPtr _roundSource;
+    framework::ZEventToken _roundChangedForMatchToken;
     class NormalModeManager* _manager = nullptr;
     class GameplayRoundModule* _roundModule = nullptr;
     framework::ZEvent<float>* _fastForward = nullptr;

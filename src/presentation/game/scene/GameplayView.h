@@ -29,6 +29,7 @@ class GameplayBlastTitleAnimationView;
 class GameplayProgressInfoView;
 class GameplayResultOverlayView;
 class GameplayRoundInfoOverlayView;
+class MatchView;
 
 // The game scene's settings popup opens with an empty record.
 class GameplaySettingsPopupData : public framework::ZPopupData {};
@@ -42,7 +43,7 @@ public:
         GameplayMatchmakingView* matchmaking = nullptr;
         GameplayProgressInfoView* progressInfo = nullptr;
         GameplayPendingScreenView* race = nullptr;
-        GameplayPendingScreenView* match = nullptr;
+        MatchView* match = nullptr;
         GameplayResultOverlayView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
         GameplayBoosterOverlayView* boosterOverlay = nullptr;

@@ -201,6 +201,20 @@ TEST_F(HeadlessDerbyPresenterTest, TheTutorialsDerbySkipsMatchmakingAndOpensTheF
     EXPECT_EQ(Game(), GameState::End);
 }
 
+TEST_F(HeadlessDerbyPresenterTest, WhileTheBoardViewPlaysTheBoardTheStandInsPlayOnlyTheScreens) {
+    Derby({modetest::Round("round_1", 3, 60)});
+    presenter->SetBoardPlayedByViews(true);
+    Watch();
+    // The line-up and the introduction still lead into play.
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::InProgress; }, 30));
+    ASSERT_NE(presenter->Screens(), nullptr);
+    EXPECT_EQ(presenter->Board(), nullptr);
+    // Nobody but the board view reports the round's first fill: the board waits for it.
+    RunFor(5);
+    EXPECT_EQ(Match(), MatchState::InitialBoardShift);
+    EXPECT_FALSE(HeadlessBoardPlayer::IsWaitingForInput(*manager));
+}
+
 TEST_F(HeadlessDerbyPresenterTest, TheNextDerbysManagerGetsFreshViewsAndNoneOfTheOldWaits) {
     Derby({modetest::Round("round_1", 3, 60)});
     Frame();

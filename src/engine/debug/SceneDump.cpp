@@ -39,12 +39,23 @@ JsonDoc RectJson(const Rect& r) {
     return JsonDoc::array({Round2(r.x), Round2(r.y), Round2(r.width), Round2(r.height)});
 }
 
-// The camera a world object is seen through: the first one, in draw order, that shows its layer.
-const Camera* CameraFor(const GameObject& go) {
-    for (Camera* cam : Camera::allCameras())
-        if (cam->cullingMask() & (1u << static_cast<unsigned>(go.layer() & 31)))
-            return cam;
-    return nullptr;
+Rect ScreenRectOfWorld(const Camera& cam, const Vec3 corners[4]);
+
+// The camera a world object is seen through: of those that show its layer, the last drawn (on top) that
+// has it on screen, else the first that shows its layer. Cameras filming apart (the race's, beside the
+// board's) each see only their own part of the world.
+const Camera* CameraFor(const GameObject& go, const Vec3 corners[4]) {
+    const Camera* first = nullptr;
+    const Camera* onScreen = nullptr;
+    for (Camera* cam : Camera::allCameras()) {
+        if (!(cam->cullingMask() & (1u << static_cast<unsigned>(go.layer() & 31))))
+            continue;
+        if (!first)
+            first = cam;
+        if (ScreenRectOfWorld(*cam, corners).Overlaps(cam->pixelRect()))
+            onScreen = cam;
+    }
+    return onScreen ? onScreen : first;
 }
 
 Rect ScreenRectOfWorld(const Camera& cam, const Vec3 corners[4]) {
@@ -94,20 +105,18 @@ JsonDoc Describe(const GameObject& go, const std::string& path) {
         if (Canvas* canvas = go.GetComponentInParent<Canvas>())
             o["rect"] = RectJson(RectTransformUtility::ScreenRect(*rt, canvas->eventCamera()));
     } else if (auto* sr = dynamic_cast<SpriteRenderer*>(renderer); sr && sr->sprite()) {
-        if (const Camera* cam = CameraFor(go)) {
-            Vec3 c[4];
-            sr->GetWorldCorners(c);
+        Vec3 c[4];
+        sr->GetWorldCorners(c);
+        if (const Camera* cam = CameraFor(go, c))
             o["rect"] = RectJson(ScreenRectOfWorld(*cam, c));
-        }
     } else if (renderer || Enabled<Collider2D>(go)) {
-        if (const Camera* cam = CameraFor(go)) {
-            Rect b = renderer ? renderer->bounds() : Enabled<Collider2D>(go)->bounds();
-            Vec3 c[4] = {{b.x, b.y, 0},
-                         {b.x + b.width, b.y, 0},
-                         {b.x, b.y + b.height, 0},
-                         {b.x + b.width, b.y + b.height, 0}};
+        Rect b = renderer ? renderer->bounds() : Enabled<Collider2D>(go)->bounds();
+        Vec3 c[4] = {{b.x, b.y, 0},
+                     {b.x + b.width, b.y, 0},
+                     {b.x, b.y + b.height, 0},
+                     {b.x + b.width, b.y + b.height, 0}};
+        if (const Camera* cam = CameraFor(go, c))
             o["rect"] = RectJson(ScreenRectOfWorld(*cam, c));
-        }
     }
 
     if (auto* text = dynamic_cast<Text*>(graphic))

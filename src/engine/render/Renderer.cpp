@@ -6,6 +6,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayer.h"
+#include "engine/render/WorldClip.h"
 
 namespace engine {
 
@@ -47,13 +48,17 @@ Rect Renderer::bounds() const {
 }
 
 void Renderer::Draw(const RenderContext& context) {
-    if (!_additive) {
-        Render(context);
-        return;
+    const WorldClip* clip = WorldClip::Above(transform());
+    const std::optional<Rect> outer = Painter::clip();
+    if (clip) {
+        const Rect window = clip->ScreenRect(context);
+        Painter::SetClip(outer ? Rect::Intersect(*outer, window) : window);
     }
-    Painter::SetAdditive(true);
+    Painter::SetAdditive(_additive);
     Render(context);
     Painter::SetAdditive(false);
+    if (clip)
+        Painter::SetClip(outer);
 }
 
 void Renderer::OnEnable() {

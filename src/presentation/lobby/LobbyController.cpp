@@ -15,6 +15,9 @@ void LobbyController::OnInit() {
         std::make_shared<LobbyHUDContainerModelData>(), view->HUDContainerView());
     _settings = LobbyMvc::Initialize<LobbySettingsLayerController, LobbySettingsLayerModel>(
         std::make_shared<LobbySettingsLayerModelData>(), view->SettingsContainerView());
+    if (PopupContainerView* popups = view->PopupContainer())
+        _popupContainer = LobbyMvc::Initialize<PopupContainerController, PopupContainerModel>(
+            std::make_shared<PopupContainerModelData>(), popups);
     if (LobbyTutorialInfoView* bubbles = view->TutorialInfoView())
         _tutorialInfo = LobbyMvc::Initialize<TutorialInfoController, TutorialInfoModel>(
             std::make_shared<TutorialInfoModelData>(), static_cast<TutorialInfoView*>(bubbles));
@@ -31,6 +34,9 @@ void LobbyController::OnDeInit() {
         _settings->DeInit();
     if (_tutorialInfo)
         _tutorialInfo->DeInit();
+    if (_popupContainer)
+        _popupContainer->DeInit();
+    _popupContainer.reset();
     _tutorialInfo.reset();
     _background.reset();
     _menuContainer.reset();
@@ -47,6 +53,8 @@ void LobbyController::OnShow() {
         _menuContainer->Show();
     if (_settings)
         _settings->Show();
+    if (_popupContainer)
+        _popupContainer->Show();
     if (_tutorialInfo)
         _tutorialInfo->Show();
 }
@@ -60,6 +68,8 @@ void LobbyController::OnHide() {
         _menuContainer->Hide();
     if (_settings)
         _settings->Hide();
+    if (_popupContainer)
+        _popupContainer->Hide();
     if (_tutorialInfo)
         _tutorialInfo->Hide();
 }

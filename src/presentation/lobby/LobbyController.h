@@ -39,6 +39,7 @@ private:
     std::unique_ptr<::MenuContainerController> _menuContainer;
     std::unique_ptr<LobbyHUDContainerController> _hudContainer;
     std::unique_ptr<LobbySettingsLayerController> _settings;
+    std::unique_ptr<PopupContainerController> _popupContainer;
     std::unique_ptr<TutorialInfoController> _tutorialInfo;
     framework::ZEventSubscription _selectionRequested;
     framework::ZEventSubscription _selectionCloseRequested;

@@ -8,6 +8,9 @@
 //   [SECTION] The lobby screen
 #include "presentation/lobby/LobbyTemplates.h"
 
+#include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
+#include "presentation/common/popups/PopupContainerController.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -579,6 +582,18 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
     engine::Canvas* popupCanvas = LayerCanvas(*popups);
     popupCanvas->SetSortingLayerName("UI-Popup");
     widgets.PopupLayer = dynamic_cast<RectTransform*>(&popups->transform());
+    // The popup manager's pool: the lobby's popups wait hidden there and move to the open ones when
+    // shown.
+    RectTransform* pool = Stretch("Popups", widgets.PopupLayer, {0, 0});
+    RectTransform* opened = Stretch("ActivePopups", widgets.PopupLayer, {0, 0});
+    PurchaseBoosterBundlePopup::Create(pool);
+    auto* popupHost = popups->AddComponent<PopupContainerView>();
+    PopupContainerView::Parts popupParts;
+    popupParts.popupContainer = pool;
+    popupParts.activePopupContainer = opened;
+    popupParts.yieldToLiveHost = true;
+    popupHost->SetParts(popupParts);
+    widgets.PopupContainer = popupHost;
     engine::GameObject* tutorial = engine::GameObject::Create("TutorialContainer", tr);
     engine::Canvas* tutorialCanvas = LayerCanvas(*tutorial);
     tutorialCanvas->SetSortingLayerName(TutorialRaise::SortingLayer);

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/mvc/ZView.h"
+#include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyModel.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
@@ -25,6 +26,8 @@ public:
         LobbySettingsLayerView* Settings = nullptr;
         // Where the lobby's popups are placed.
         engine::RectTransform* PopupLayer = nullptr;
+        // The popup manager's host in the lobby.
+        PopupContainerView* PopupContainer = nullptr;
         // The tutorial's bubbles, over everything.
         LobbyTutorialInfoView* TutorialInfo = nullptr;
     };
@@ -34,6 +37,7 @@ public:
         _hudContainer = widgets.HUDContainer;
         _settings = widgets.Settings;
         _popupLayer = widgets.PopupLayer;
+        _popupContainer = widgets.PopupContainer;
         _tutorialInfo = widgets.TutorialInfo;
     }
 
@@ -42,6 +46,7 @@ public:
     LobbyHUDContainerView* HUDContainerView() const { return _hudContainer.get(); }
     LobbySettingsLayerView* SettingsContainerView() const { return _settings.get(); }
     engine::RectTransform* PopupLayer() const { return _popupLayer.get(); }
+    PopupContainerView* PopupContainer() const { return _popupContainer.get(); }
     LobbyTutorialInfoView* TutorialInfoView() const { return _tutorialInfo.get(); }
 
 protected:
@@ -57,5 +62,6 @@ private:
     engine::Ref<LobbyHUDContainerView> _hudContainer;
     engine::Ref<LobbySettingsLayerView> _settings;
     engine::Ref<engine::RectTransform> _popupLayer;
+    engine::Ref<PopupContainerView> _popupContainer;
     engine::Ref<LobbyTutorialInfoView> _tutorialInfo;
 };

@@ -1,7 +1,7 @@
 // The booster page over the real managers: a player without boosters is offered the gift a quarter of a
 // second after the page is first shown (it is shown with the lobby, whichever page is in view); the
 // bundle carousel gets one card per product, shows its arrows only with two bundles or more, and the
-// arrows page it round; the tiles sit in their sections.
+// arrows page it round; the booster cards sit in their sections.
 #include <gmock/gmock.h>
 
 #include <memory>

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/WorldClip.h"
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
@@ -68,6 +69,22 @@ BoardController::~BoardController() {
 void BoardController::OnInit() {
     InitializeBoardTileBackgroundMVCs();
     InitializeBoardTileMVCs();
+    ClipTilesToTheBoard();
+}
+
+// New tiles fall in from above the board, over the race: they show only once inside the board's window.
+void BoardController::ClipTilesToTheBoard() {
+    const ::BoardData* board = _model ? _model->BoardData() : nullptr;
+    BoardView* view = View();
+    engine::Transform* tiles = view ? view->TransformBoardTilesParent() : nullptr;
+    if (!board || !tiles)
+        return;
+    auto* clip = tiles->gameObject().GetComponent<engine::WorldClip>();
+    if (!clip)
+        clip = tiles->gameObject().AddComponent<engine::WorldClip>();
+    const engine::Vec2 size = BoardHelper::GetBoardMaskSize(
+        CellScale(), board->CurrentTileDataArray.ColumnCount(), board->CurrentTileDataArray.RowCount());
+    clip->SetLocalRect({-size.x / 2, -size.y / 2, size.x, size.y});
 }
 
 engine::Vec3 BoardController::CellScale() const {

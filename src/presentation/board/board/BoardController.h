@@ -103,6 +103,7 @@ private:
     using TileGrid = std::vector<std::vector<std::unique_ptr<BoardTileController>>>;
 
     void InitializeBoardTileBackgroundMVCs();
+    void ClipTilesToTheBoard();
     void InitializeBoardTileMVCs();
     void ShowBoardTileMVCs();
     // The cell's scale and the world position of cell (column, row), as both grids lay them out.

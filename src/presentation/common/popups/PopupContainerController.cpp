@@ -17,6 +17,7 @@ void PopupContainerView::SetParts(const Parts& parts) {
     _imgOverlaySafeArea = parts.overlaySafeArea;
     _popupContainer = parts.popupContainer;
     _activePopupContainer = parts.activePopupContainer;
+    _yieldToLiveHost = parts.yieldToLiveHost;
 }
 
 void PopupContainerView::OnShow() {
@@ -41,6 +42,8 @@ void PopupContainerView::InitCanvasSettings() {
 void PopupContainerView::InitPopups() {
     PopupManager* popups = GameSceneContext::Current().Popup();
     if (!popups)
+        return;
+    if (_yieldToLiveHost && popups->TotalPopupCount() > 0)
         return;
     // A missing pool is a broken scene: the manager says so.
     popups->SetContainer(_popupContainer.get());

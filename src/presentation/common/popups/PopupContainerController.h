@@ -42,6 +42,9 @@ public:
         engine::Image* overlaySafeArea = nullptr;
         engine::Transform* popupContainer = nullptr;
         engine::Transform* activePopupContainer = nullptr;
+        // Leaves the manager's popups alone while another host's popups are still alive (the lobby
+        // hands over its popups only when no scene's popups are registered any more).
+        bool yieldToLiveHost = false;
     };
     void SetParts(const Parts& parts);
 
@@ -74,6 +77,7 @@ private:
     engine::Ref<engine::Image> _imgOverlaySafeArea;
     engine::Ref<engine::Transform> _popupContainer;
     engine::Ref<engine::Transform> _activePopupContainer;
+    bool _yieldToLiveHost = false;
     // The manager subscribed to, so the handlers leave the one they joined.
     PopupManager* _subscribed = nullptr;
 };

@@ -11,14 +11,40 @@
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/store/StoreManager.h"
+#include "managers/trophy/TrophyManager.h"
 #include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/booster/BoosterBundleItemView.h"
+#include "presentation/lobby/booster/BoosterItemView.h"
 #include "presentation/lobby/booster/BoosterMenuTemplates.h"
+
+namespace {
+
+// The state a card takes on the booster page: never Selected there, and the offered booster only while
+// the offer may be shown.
+BoosterItemState PageState(const BoosterItemData& booster, const BoosterItemHelper::BundleList& bundles) {
+    AppManagerContainer* managers = LobbyServices::Managers();
+    BoosterManager* boosters = managers ? managers->Booster() : nullptr;
+    TrophyManager* trophies = managers ? managers->Trophy() : nullptr;
+    const bool onTrophyRoad = trophies && trophies->GetBoosterUnlockTrophyCount(booster.BoosterType) > 0;
+    const BoosterItemData* offered = boosters ? boosters->ActiveBoosterItemOfferData.get() : nullptr;
+    return BoosterItemHelper::GetBoosterItemState(booster, bundles, onTrophyRoad, nullptr, offered);
+}
+
+}  // namespace
 
 std::shared_ptr<BoosterMenuModelData> BoosterMenuController::MakeModelData() {
     AppManagerContainer* managers = LobbyServices::Managers();
     StoreManager* store = managers ? managers->Store() : nullptr;
     return std::make_shared<BoosterMenuModelData>(store ? store->StoreBoosterBundleConfigData() : nullptr);
+}
+
+BoosterItemView* BoosterMenuController::BoosterItemAt(std::size_t index) const {
+    return index < _boosterItems.size() ? _boosterItems[index].get() : nullptr;
+}
+
+BoosterBundleItemView* BoosterMenuController::BundleCardAt(std::size_t index) const {
+    return index < _bundleCards.size() ? _bundleCards[index].Card.get() : nullptr;
 }
 
 void BoosterMenuController::OnInit() {
@@ -32,6 +58,12 @@ void BoosterMenuController::CreateBoosterItems() {
     BoosterManager* boosters = managers ? managers->Booster() : nullptr;
     if (!view || !boosters)
         return;
+    const BoosterItemHelper::BundleList bundles =
+        _model && _model->StoreBundleConfigData()
+            ? BoosterItemHelper::BundleList(
+                  _model->StoreBundleConfigData()->StoreBundleItemConfigDataList.begin(),
+                  _model->StoreBundleConfigData()->StoreBundleItemConfigDataList.end())
+            : BoosterItemHelper::BundleList{};
     for (const auto& item : boosters->BoosterItemDataList()) {
         if (!item)
             continue;
@@ -41,9 +73,25 @@ void BoosterMenuController::CreateBoosterItems() {
                                             : view->TransformCommonBoosterItemContainer();
         if (!parent)
             continue;
-        engine::GameObject* tile = BoosterMenuTemplates::BuildBoosterTile(parent, *item);
-        _boosterItems.push_back({item, tile});
+        BoosterItemView* card = BoosterItemView::Create(
+            parent, BoosterMenuTemplates::BoosterItemPosition(parent->childCount()),
+            BoosterItemView::MakeModelData(item, PageState(*item, bundles), false, false));
+        _boosterItems.emplace_back(card);
     }
+}
+
+void BoosterMenuController::RefreshBoosterItemStates() {
+    const BoosterItemHelper::BundleList bundles =
+        _model && _model->StoreBundleConfigData()
+            ? BoosterItemHelper::BundleList(
+                  _model->StoreBundleConfigData()->StoreBundleItemConfigDataList.begin(),
+                  _model->StoreBundleConfigData()->StoreBundleItemConfigDataList.end())
+            : BoosterItemHelper::BundleList{};
+    for (const auto& card : _boosterItems)
+        if (card && card->Data().BoosterItemData) {
+            card->SetState(PageState(*card->Data().BoosterItemData, bundles));
+            card->Refresh();
+        }
 }
 
 void BoosterMenuController::CreateBundleCards() {
@@ -60,8 +108,10 @@ void BoosterMenuController::CreateBundleCards() {
             [&bundle](const BundleCard& card) { return card.Bundle->ProductId == bundle->ProductId; });
         if (known)
             continue;
-        engine::GameObject* card = BoosterMenuTemplates::BuildBundleCard(content, *bundle, BundleCardWidth);
-        _bundleCards.push_back({bundle, card});
+        engine::Transform* slot = nullptr;
+        engine::GameObject* page = BoosterMenuTemplates::BuildBundlePage(content, BundleCardWidth, slot);
+        BoosterBundleItemView* card = BoosterBundleItemView::Create(slot, bundle, true, false);
+        _bundleCards.push_back({bundle, page, card});
     }
     BoosterMenuTemplates::FitCarouselContent(*content, _bundleCards.size(), BundleCardWidth);
 }
@@ -77,9 +127,7 @@ void BoosterMenuController::OnDeInit() {
 }
 
 void BoosterMenuController::OnShow() {
-    for (const BoosterItem& item : _boosterItems)
-        if (item.View && item.Data)
-            BoosterMenuTemplates::RefreshBoosterTile(*item.View, *item.Data);
+    RefreshBoosterItemStates();
     bool shownAgain = false;
     for (const BundleCard& card : _bundleCards)
         if (card.View && !card.View->activeSelf()) {
@@ -99,16 +147,20 @@ void BoosterMenuController::OnHide() {
 }
 
 void BoosterMenuController::OnAddEvents() {
+    for (const auto& card : _boosterItems)
+        if (card)
+            card->AddEvents();
     AppManagerContainer* managers = LobbyServices::Managers();
     if (BoosterManager* boosters = managers ? managers->Booster() : nullptr)
         _offerUpdated = boosters->BoosterItemStoreOfferUpdatedEvent.Subscribe(
             [this](BoosterManager*, const BoosterItemStoreOfferUpdatedEventArgs&) {
-                for (const BoosterItem& item : _boosterItems)
-                    if (item.View && item.Data)
-                        BoosterMenuTemplates::RefreshBoosterTile(*item.View, *item.Data);
+                RefreshBoosterItemStates();
             });
 }
 
 void BoosterMenuController::OnRemoveEvents() {
+    for (const auto& card : _boosterItems)
+        if (card)
+            card->RemoveEvents();
     _offerUpdated = {};
 }

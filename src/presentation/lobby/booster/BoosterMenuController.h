@@ -1,18 +1,23 @@
 #pragma once
-// The booster page's controller: one tile per booster of the player's stock (Diamond boosters in
-// their own section) and one carousel card per booster bundle of the store (a product listed twice
-// gets one card). Leaving the lobby clears the carousel.
+// The booster page's controller: one booster card per booster of the player's stock (Diamond boosters
+// in their own section) and one carousel page with a bundle card per booster bundle of the store (a
+// product listed twice gets one). The cards take their state from the store's bundles, the trophy road
+// and the current booster offer, and take it again when the offer changes. Leaving the lobby clears
+// the carousel.
 #include <memory>
 #include <vector>
 
 #include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZController.h"
+#include "presentation/lobby/booster/BoosterBundleItemView.h"
+#include "presentation/lobby/booster/BoosterItemView.h"
 #include "presentation/lobby/booster/BoosterMenuView.h"
 
 namespace engine {
 class GameObject;
 }  // namespace engine
-class BoosterItemData;
+class BoosterBundleItemView;
+class BoosterItemView;
 class StoreBundleItemConfigData;
 
 class BoosterMenuController
@@ -25,6 +30,8 @@ public:
 
     std::size_t BoosterItemCount() const { return _boosterItems.size(); }
     std::size_t BundleCardCount() const { return _bundleCards.size(); }
+    BoosterItemView* BoosterItemAt(std::size_t index) const;
+    BoosterBundleItemView* BundleCardAt(std::size_t index) const;
 
 protected:
     void OnInit() override;
@@ -37,16 +44,14 @@ protected:
 private:
     void CreateBoosterItems();
     void CreateBundleCards();
+    void RefreshBoosterItemStates();
 
-    struct BoosterItem {
-        std::shared_ptr<BoosterItemData> Data;
-        engine::Ref<engine::GameObject> View;
-    };
     struct BundleCard {
         std::shared_ptr<const StoreBundleItemConfigData> Bundle;
         engine::Ref<engine::GameObject> View;
+        engine::Ref<BoosterBundleItemView> Card;
     };
-    std::vector<BoosterItem> _boosterItems;
+    std::vector<engine::Ref<BoosterItemView>> _boosterItems;
     std::vector<BundleCard> _bundleCards;
     framework::ZEventSubscription _offerUpdated;
 };

@@ -1,17 +1,9 @@
 #include "presentation/lobby/booster/BoosterMenuTemplates.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 
-#include <fmt/format.h>
-
-#include "data/config/StarRank.h"
-#include "data/config/booster/BoosterConfigData.h"
-#include "data/config/reward/RewardData.h"
-#include "data/config/store/StoreItemConfigData.h"
-#include "data/save/booster/BoosterItemData.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -29,6 +21,7 @@
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/booster/BoosterItemView.h"
 #include "presentation/lobby/booster/BoosterMenuView.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
@@ -46,47 +39,20 @@ constexpr float kCanvasHeight = 1920;
 constexpr float kHudHeight = 190;
 constexpr Vec2 kRibbonSize{760, 176};
 constexpr float kPanelWidth = 980;
-// The tiles: three to a row; nine common boosters and three Diamond ones.
-constexpr Vec2 kTileSize{250, 250};
+// The booster cards: three to a row; nine common boosters and three Diamond ones.
+constexpr Vec2 kTileSize{BoosterItemView::Width, BoosterItemView::Height};
 constexpr float kTileGap = 30;
 constexpr int kTilesPerRow = 3;
 constexpr float kCommonRows = 3;
 constexpr float kDiamondRows = 1;
 constexpr float kSectionGap = 40;
 constexpr float kSectionHeaderHeight = 96;
-constexpr Vec2 kBundleCardSize{960, 380};
+constexpr Vec2 kBundleCardSize{820, 360};
 constexpr Vec2 kArrowSize{124, 124};
-
-const Color kText = Color::White();
-const Color kTextBorder = Color::FromBytes(34, 18, 70);
-const Color kGold = Color::FromBytes(255, 210, 63);
 
 const KitFactory& Kit() {
     static const KitFactory kit = KitFactory::FromResources();
     return kit;
-}
-
-framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face,
-                                              engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    presentation::KitLettering look;
-    look.size = size;
-    look.face = face;
-    look.faceBottom = face;
-    look.outline = kTextBorder;
-    look.outlineWidth = std::max(3.0f, size / 12);
-    look.shadowOffset = {0, -std::max(3.0f, size / 12)};
-    framework::BorderedTextUIComponent* text = KitFactory::Title(rt, "", look);
-    text->TextBorder()->alignment = anchor;
-    text->TextFace()->alignment = anchor;
-    return text;
-}
-
-engine::Image* Sprite(RectTransform* rt, const app::SpriteResourceProvider::Sprite& sprite) {
-    auto* image = rt->gameObject().AddComponent<engine::Image>();
-    image->SetSprite(engine::AssetSprites::Get(sprite));
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
 }
 
 std::shared_ptr<const engine::AnimatorController> ButtonPress() {
@@ -143,12 +109,6 @@ RectTransform* Section(engine::Transform* parent, const char* name, const std::s
         {kTilesPerRow * kTileSize.x + (kTilesPerRow - 1) * kTileGap, height - kSectionHeaderHeight - 16});
     grid->SetAnchoredPosition({0, -kSectionHeaderHeight - 16});
     return grid;
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
 }
 
 }  // namespace
@@ -224,81 +184,18 @@ BoosterMenuView* BoosterMenuTemplates::BuildBoosterMenuView(engine::Transform* c
     return view;
 }
 
-engine::GameObject* BoosterMenuTemplates::BuildBoosterTile(engine::Transform* parent,
-                                                           const BoosterItemData& booster) {
-    // Row by row from the top left, in the order the tiles are made.
-    const int index = parent->childCount();
-    RectTransform* root = RectTransform::Create("BoosterItem", parent);
-    root->SetAnchors({0, 1}, {0, 1});
-    root->SetPivot({0, 1});
-    root->SetSizeDelta(kTileSize);
-    root->SetAnchoredPosition({static_cast<float>(index % kTilesPerRow) * (kTileSize.x + kTileGap),
-                               -static_cast<float>(index / kTilesPerRow) * (kTileSize.y + kTileGap)});
-    const StarRank rank = booster.ConfigData && booster.ConfigData->RankConfigData
-                              ? booster.ConfigData->RankConfigData->Rank
-                              : StarRank::Bronze;
-    Sprite(KitFactory::Stretch("Frame", root), app::SpriteResourceProvider::GetBoosterItemFrame(rank));
-    Sprite(KitFactory::Node("Icon", root, {0, 18}, {150, 150}),
-           app::SpriteResourceProvider::GetBoosterItem(booster.BoosterType));
-    RectTransform* lockRt =
-        KitFactory::Node("Lock", root, {kTileSize.x / 2 - 40, kTileSize.y / 2 - 40}, {64, 64});
-    lockRt->gameObject().AddComponent<engine::Image>()->SetSprite(Kit().Sprite("Image_Badge_Lock"));
-    Lettering(KitFactory::Node("Count", root, {0, -kTileSize.y / 2 + 36}, {kTileSize.x - 30, 56}), 42, kText);
-    RefreshBoosterTile(root->gameObject(), booster);
-    return &root->gameObject();
+engine::Vec2 BoosterMenuTemplates::BoosterItemPosition(int index) {
+    // Row by row from the top left, in the order the cards are made.
+    return {static_cast<float>(index % kTilesPerRow) * (kTileSize.x + kTileGap),
+            -static_cast<float>(index / kTilesPerRow) * (kTileSize.y + kTileGap)};
 }
 
-void BoosterMenuTemplates::RefreshBoosterTile(engine::GameObject& tile, const BoosterItemData& booster) {
-    for (auto* text : tile.GetComponentsInChildren<framework::BorderedTextUIComponent>(true))
-        text->SetText(fmt::format("x{0}", booster.Count));
-    if (engine::Transform* lock = tile.transform().Find("Lock"))
-        lock->gameObject().SetActive(!booster.IsUnlocked);
-    for (auto* image : tile.GetComponentsInChildren<engine::Image>(true))
-        if (image->gameObject().name() == "Icon")
-            image->SetColor(booster.IsUnlocked ? Color::White() : Color(0.55f, 0.55f, 0.65f, 1));
-}
-
-engine::GameObject* BoosterMenuTemplates::BuildBundleCard(engine::Transform* content,
-                                                          const StoreBundleItemConfigData& bundle,
-                                                          float width) {
+engine::GameObject* BoosterMenuTemplates::BuildBundlePage(engine::Transform* content, float width,
+                                                          engine::Transform*& cardSlot) {
     RectTransform* root = RectTransform::Create("StoreMenuBundleBoosterItemView", content);
     root->SetSizeDelta({width, CarouselHeight});
     root->gameObject().AddComponent<engine::LayoutElement>()->SetPreferredWidth(width);
-    RectTransform* card = KitFactory::Node("Card", root, {0, 0}, kBundleCardSize);
-    Kit().Panel(card, presentation::KitPanel::Panel);
-    // The pack on the left, the name and what it holds on the right, the price under them.
-    Sprite(KitFactory::Node("Pack", card, {-kBundleCardSize.x / 2 + 190, 0}, {300, 290}),
-           app::SpriteResourceProvider::GetStoreBoosterBundleSprite(bundle.ProductId));
-    Lettering(KitFactory::Node("Name", card, {130, 120}, {560, 90}), 56, kGold)
-        ->SetText(Upper(bundle.Name) + "!");
-    RectTransform* rewards = KitFactory::Node("Rewards", card, {130, 10}, {600, 120});
-    int shown = 0;
-    constexpr int kMaxShown = 5;
-    for (const auto& reward : bundle.RewardDataList) {
-        if (!reward || shown >= kMaxShown)
-            continue;
-        app::SpriteResourceProvider::Sprite icon;
-        std::string count;
-        if (auto* item = dynamic_cast<const BoosterItemRewardData*>(reward.get())) {
-            icon = app::SpriteResourceProvider::GetBoosterItem(item->BoosterType);
-            count = fmt::format("x{0}", item->BoosterItemCount);
-        } else if (auto* gold = dynamic_cast<const CurrencyRewardData*>(reward.get())) {
-            icon = app::SpriteResourceProvider::GetBundleItemCoinWithGlow();
-            count = std::to_string(gold->CurrencyData.Value);
-        } else if (auto* energy = dynamic_cast<const EnergyRewardData*>(reward.get())) {
-            icon = app::SpriteResourceProvider::GetBundleItemEnergyWithGlow();
-            count = std::to_string(energy->EnergyAmount);
-        } else {
-            continue;
-        }
-        const float x = (static_cast<float>(shown) - 2) * 118;
-        RectTransform* cell = KitFactory::Node("Reward", rewards, {x, 0}, {110, 120});
-        Sprite(KitFactory::Node("Icon", cell, {0, 12}, {100, 100}), icon);
-        Lettering(KitFactory::Node("Count", cell, {0, -42}, {120, 48}), 36, kText)->SetText(count);
-        ++shown;
-    }
-    Kit().Counter(card, "Price", {130, -120}, 300, app::KitSprites::IconCoin,
-                  std::to_string(bundle.PriceData.Value));
+    cardSlot = KitFactory::Node("ItemContainer", root, {0, 6}, kBundleCardSize);
     return &root->gameObject();
 }
 

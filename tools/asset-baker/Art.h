@@ -31,6 +31,8 @@ Jobs BoardSpecialJobs();
 Jobs BoardSpecialLineJobs();
 // Boosters ("Remote_Common").
 Jobs BoosterJobs();
+// The booster overlays' cannon, bomb, buffalo, bucket, paint and effect pieces (group "Game").
+Jobs BoosterFxJobs();
 // Icons of the common group ("Remote_Common").
 Jobs CommonIconJobs();
 Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon

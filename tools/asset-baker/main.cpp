@@ -273,6 +273,7 @@ int main(int argc, char** argv) {
              return Concat({BoardSpecialJobs(), BoardSpecialLineJobs()});
          }},
         {"boosters", BoosterJobs},
+        {"boosterfx", BoosterFxJobs},
         {"icons", CommonIconJobs},
         {"horseinfo", HorseInfoJobs},
         {"avatars", AvatarJobs},
@@ -388,6 +389,7 @@ int main(int argc, char** argv) {
         w.AddAtlas("Atlas_Game_Scene", RunJobs(GameSceneJobs(), threads), {"Ui"});
         w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});
         w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
+        w.AddAtlas("Atlas_Game_BoosterFx", RunJobs(BoosterFxJobs(), threads), {"BoosterFx"});
         using V = engine::MaterialAsset::Vector;
         w.AddMaterial("BoardTileSelectionMaterial", "BoardTileSelection",
                       {{"_TileSize", V{1.28f, 1.28f, 0, 0}},

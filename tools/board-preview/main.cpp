@@ -9,7 +9,9 @@
 // frame where a special tile is in the middle of its idle bounce. --special-out, once the board has
 // settled, blasts its three special tiles' effects over it (the arrow's beam, the bomb's explosion and
 // the thunder's bolts to the tiles of its colour), with a vertical beam from a plain tile beside them, and
-// draws them twice while they play.
+// draws them twice while they play. With --booster the board settles first, then the booster's overlay
+// plays over it on a made-up effect of that booster, and --at takes the moments from the overlay's start
+// (each to <out>_<booster>_<milliseconds>ms.png).
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
@@ -37,16 +39,23 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/EventBusService.h"
 #include "framework/core/ZMono.h"
+#include "framework/data/EnumCodec.h"
 #include "framework/data/ZJson.h"
+#include "game/mode/session/RaceBoosterData.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/board/BoardRandom.h"
 #include "game/rules/board/BoardTileConfigDataSet.h"
 #include "game/rules/board/Match3BoardGenerator.h"
+#include "game/rules/match/GameplayBusEvents.h"
+#include "game/rules/match/GameplayMatchRecord.h"
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/BoardHelper.h"
 #include "presentation/board/BoardLayout.h"
 #include "presentation/board/background/BoardTileBackgroundController.h"
 #include "presentation/board/board/BoardController.h"
+#include "presentation/board/boosters/BoosterOverlayServices.h"
+#include "presentation/board/boosters/BoosterOverlayTemplates.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayController.h"
 #include "presentation/board/effects/special/BoardSpecialTileBlastTemplates.h"
 #include "presentation/board/effects/special/BoardSpecialTileBlastVFXPlayer.h"
 #include "presentation/board/pools/GamePoolBehaviour.h"
@@ -128,10 +137,109 @@ std::string ShotName(const std::string& out, double seconds) {
     return stem + "_" + std::to_string(static_cast<int>(seconds * 1000 + 0.5)) + "ms.png";
 }
 
+// The derby as the booster overlay sees it: the one board being played.
+class PreviewDerby final : public IGameplayDerbyData {
+public:
+    std::shared_ptr<GameplayMatchRecord> match;
+    std::shared_ptr<GameplayMatchRecord> CurrentMatchData() const override { return match; }
+    std::shared_ptr<IGameplayBoosterData> PlayerBoosterData() const override { return nullptr; }
+    bool IsRoundRunning() const override { return true; }
+    bool IsGameInPlay() const override { return true; }
+    bool IsRaceEnded() const override { return false; }
+    framework::ZEvent<>& GameStateChangedEvent() override { return _changed; }
+
+private:
+    framework::ZEvent<> _changed;
+};
+
+// An effect of the booster on the settled board, shaped as the board rules shape it.
+std::shared_ptr<GameplayBoosterAffectData> PreviewEffect(BoosterType booster, const BoardTileGrid& grid,
+                                                         engine::RandomSource& random) {
+    const int columns = grid.ColumnCount(), rows = grid.RowCount();
+    auto tile = [&](int c, int r) -> const BoardTileData& { return *grid.At(c, r); };
+    auto group = [&](int c, int r, std::vector<const BoardTileData*> tiles, float delay) {
+        return MatchGroupData(BlastType::Booster, tile(c, r), tiles, {}, delay, false, booster);
+    };
+    switch (booster) {
+        case BoosterType::Arsenal: {
+            // Three areas, the rules' delays i x (0.125 + 2.0 / N).
+            const std::pair<int, int> centres[] = {{1, rows - 2}, {columns - 2, rows / 2}, {columns / 2, 1}};
+            std::vector<MatchGroupData> groups;
+            BoardTileDataList hit;
+            for (int i = 0; i < 3; ++i) {
+                auto [c, r] = centres[i];
+                std::vector<const BoardTileData*> area;
+                for (int dc = -1; dc <= 1; ++dc)
+                    for (int dr = -1; dr <= 1; ++dr)
+                        if (c + dc >= 0 && c + dc < columns && r + dr >= 0 && r + dr < rows) {
+                            area.push_back(&tile(c + dc, r + dr));
+                            hit.push_back(tile(c + dc, r + dr));
+                        }
+                groups.push_back(group(c, r, area, static_cast<float>(i + 1) * (0.125f + 2.0f / 3)));
+            }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{
+                    std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal, hit)},
+                std::nullopt, booster);
+            affect->SetMatchGroupDataList(std::move(groups));
+            return affect;
+        }
+        case BoosterType::Bomb: {
+            const int c = columns / 2 + 1, r = rows / 2 + 1;
+            BoardTileDataList area;
+            std::vector<const BoardTileData*> pointers;
+            for (int dc = -1; dc <= 1; ++dc)
+                for (int dr = -1; dr <= 1; ++dr) {
+                    area.push_back(tile(c + dc, r + dr));
+                    pointers.push_back(&tile(c + dc, r + dr));
+                }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{std::make_shared<GameplayBoosterAffectedDataWithOrigin>(
+                    area, BoardTileDataList{tile(c, r)})},
+                std::nullopt, booster);
+            affect->SetMatchGroupDataList({group(c, r, pointers, 0)});
+            return affect;
+        }
+        case BoosterType::BuffaloRush: {
+            // Two rows, each group with its random delay from 0.05 to 0.3 s.
+            GameplayBoosterAffectedDataList sets;
+            std::vector<MatchGroupData> groups;
+            for (int r : {rows - 3, 2}) {
+                BoardTileDataList row;
+                std::vector<const BoardTileData*> pointers;
+                for (int c = 0; c < columns; ++c) {
+                    row.push_back(tile(c, r));
+                    pointers.push_back(&tile(c, r));
+                }
+                sets.push_back(
+                    std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal, row));
+                groups.push_back(group(0, r, pointers, random.Range(0.05f, 0.3f)));
+            }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(sets, std::nullopt, booster);
+            affect->SetMatchGroupDataList(std::move(groups));
+            return affect;
+        }
+        case BoosterType::ColorHaze: {
+            BoardTileDataList recoloured;
+            for (int c = 0; c < columns; ++c)
+                for (int r = 0; r < rows; ++r)
+                    if ((c * 7 + r * 3) % 5 == 0 &&
+                        grid.At(c, r)->TileColorType() != BoardTileColorType::Purple)
+                        recoloured.push_back(tile(c, r));
+            return std::make_shared<GameplayBoosterColorChangeAffectData>(
+                GameplayBoosterAffectedDataList{std::make_shared<GameplayBoosterAffectedData>(
+                    BoosterAffectedDataType::Normal, recoloured)},
+                BoardTileColorType::Purple, booster);
+        }
+        default:
+            return nullptr;
+    }
+}
+
 // Plays a generated board dropping in through the board's own controller, drawing the moments asked for.
 int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpritePtr& square, int columns,
               int rows, std::uint64_t seed, const std::string& out, std::vector<double> at,
-              const std::string& idleOut, const std::string& specialOut) {
+              const std::string& idleOut, const std::string& specialOut, const std::string& booster) {
     constexpr double kFrame = 1.0 / 60;
     engine::Random::InitState(seed);
     engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
@@ -211,6 +319,56 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
         }
     };
     std::sort(at.begin(), at.end());
+    if (!booster.empty()) {
+        const auto type = framework::EnumCodec::FromName<BoosterType>(booster);
+        for (int i = 0; i < 600 && !settled; ++i)
+            engine::Application::Step(1, kFrame);
+        BoosterOverlayServices hooks;
+        hooks.GetSprite = [&assets](const std::string& name) {
+            return engine::AssetSprites::Get(FindSprite(assets, name));
+        };
+        hooks.PlaySfx = [](const std::string&) {};
+        hooks.PlayHaptic = hooks.PlayAdvancedHaptic = [](app::HapticPreset) {};
+        hooks.ShakeCamera = [](float) {};
+        BoosterOverlayServices::Scope scope(hooks);
+        BoosterOverlayTemplates::Register();
+        auto derby = std::make_shared<PreviewDerby>();
+        derby->match = std::make_shared<GameplayMatchRecord>(board, nullptr);
+        engine::GameObject* hostObject = GameplayBoosterOverlayView::BuildTemplate();
+        GameplayBoosterOverlayController host;
+        host.Init(
+            std::make_shared<GameplayBoosterOverlayModel>(std::make_shared<GameplayBoosterOverlayModelData>(
+                derby, std::make_shared<RaceBoosterData>(type ? *type : BoosterType::Bomb, 0, nullptr),
+                engine::Vec2{3.9f, 1.2f}, &bus)),
+            hostObject->GetComponent<GameplayBoosterOverlayView>());
+        host.Show();
+        auto affect = type ? PreviewEffect(*type, board->CurrentTileDataArray, source) : nullptr;
+        if (!affect) {
+            std::fprintf(stderr, "board-preview: no overlay to preview for '%s'\n", booster.c_str());
+            host.DeInit();
+            controller.DeInit();
+            return 1;
+        }
+        board->UpdateBoosterAffectData(affect);
+        if (auto change = std::dynamic_pointer_cast<GameplayBoosterColorChangeAffectData>(affect))
+            bus.Raise(BoosterColorChangeGameplayActionEvent{change});
+        else
+            bus.Raise(BoosterBlastGameplayActionEvent{
+                std::dynamic_pointer_cast<GameplayBoosterBlastAffectData>(affect)});
+        double t = 0;
+        for (double moment : at) {
+            while (t < moment - 1e-9) {
+                engine::Application::Step(1, kFrame);
+                t += kFrame;
+            }
+            shoot(ShotName(out + "_" + booster, moment),
+                  booster + " overlay at t = " + std::to_string(moment) + " s");
+        }
+        host.DeInit();
+        controller.DeInit();
+        presentation::BoardTileView::SetSpriteLookup({});
+        return status;
+    }
     double now = 0;
     std::size_t next = 0;
     // The special tiles' blasts: made from their templates over the settled board, with no sound or
@@ -347,6 +505,10 @@ int main(int argc, char** argv) {
     cli.add_option(
         "--special-out", specialOut,
         "With --tiles: PNGs of the special tiles' blasts over the settled board (<stem>_<ms>ms.png)");
+    std::string booster;
+    cli.add_option("--booster", booster,
+                   "With --tiles: once the board has settled, play this booster's overlay (Arsenal, Bomb, "
+                   "BuffaloRush, ColorHaze); --at counts from its start");
     if (auto status = app::CommandLine::Parse(cli, argc, argv, "board-preview"))
         return *status;
 
@@ -442,7 +604,7 @@ int main(int argc, char** argv) {
                     s->DeInit();
             } else {
                 status = PlayBoard(assets ? *assets : std::vector<engine::AssetPtr>{}, square, columns, rows,
-                                   seed, out, at, idleOut, specialOut);
+                                   seed, out, at, idleOut, specialOut, booster);
             }
             BoardTileBackgroundView::SetThemeColorsLookup({});
         }

@@ -26,6 +26,8 @@
 #include "framework/ui/ScalableBorderedTextUIComponent.h"
 #include "presentation/board/background/BoardTileBackgroundView.h"
 #include "presentation/board/board/BoardView.h"
+#include "presentation/board/boosters/BoosterOverlayTemplates.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayView.h"
 #include "presentation/board/effects/BoardVFXView.h"
 #include "presentation/board/match/MatchView.h"
 #include "presentation/board/pools/GameScenePools.h"
@@ -321,7 +323,6 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.race = Pending<GameplayRaceScreenView>("RaceView", root);
     parts.match = MatchView::AddTo(Stretch(MatchView::TemplateName, root)->gameObject());
     parts.match->gameObject().SetActive(false);
-    parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);
 
     // The progress panel, the round result overlay and the round's banners, over the race and the board
     // and under the small overlays.
@@ -452,6 +453,9 @@ engine::GameObject* BuildGameView() {
     GameplayView* gameplay = BuildGameplay(&container->transform());
     GameplayView::Parts gameplayParts = gameplay->Views();
     gameplayParts.hand = BuildHand(&root->transform());
+    // The booster overlays play over the board's tiles, in the world like the hand.
+    gameplayParts.boosterOverlay = GameplayBoosterOverlayView::BuildTemplate(&root->transform())
+                                       ->GetComponent<GameplayBoosterOverlayView>();
     gameplay->SetParts(gameplayParts);
     auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
     // The pools of the board's tiles and effects, filled once for the derby.
@@ -509,6 +513,7 @@ void GameSceneTemplates::Register() {
     };
     once(MatchmakingRacerView::TemplateName, BuildRacerCard);
     once(GameView::TemplateName, BuildGameView);
+    BoosterOverlayTemplates::Register();
     RoundOverlayTemplates::Register();
     // The board's own templates, which the match screen instantiates (each registers once).
     BoardTileBackgroundView::RegisterTemplate();

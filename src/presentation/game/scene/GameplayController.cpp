@@ -85,7 +85,13 @@ void GameplayController::OnInit() {
             std::make_shared<MatchModelData>(derby, MakeMatchServices()), views.match);
     _hand = ViewFactory::Controller<GameplayHandController>(std::make_shared<GameplayHandModelData>(derby),
                                                             views.hand);
-    _boosterOverlay = MakeEmpty<GameplayPendingScreenController>(views.boosterOverlay);
+    engine::Vec2 boosterButton = FallbackBoosterButtonPosition;
+    if (engine::Transform* button = GetBoosterProgressUITransform())
+        boosterButton = button->position().xy();
+    _boosterOverlay = ViewFactory::Controller<GameplayBoosterOverlayController>(
+        std::make_shared<GameplayBoosterOverlayModelData>(derby, derby ? derby->PlayerBoosterData() : nullptr,
+                                                          boosterButton),
+        views.boosterOverlay);
     _roundInfoOverlay = ViewFactory::Controller<GameplayRoundInfoOverlayController>(
         std::make_shared<GameplayRoundInfoOverlayModelData>(derby), views.roundInfoOverlay);
     _tryAgainOverlay = MakeEmpty<GameplayTryAgainOverlayController>(views.tryAgainOverlay);
@@ -163,12 +169,6 @@ void GameplayController::OnAddEvents() {
             [this](const RequestBeginGameplayEvent& e) { OnRequestBeginGameplay(e); });
         _showProgressToken = _bus->Register<RequestShowGameplayProgressInfoEvent>(
             [this](const RequestShowGameplayProgressInfoEvent& e) { OnRequestShowGameplayProgressInfo(e); });
-        _boosterBlastToken = _bus->Register<BoosterBlastGameplayActionEvent>(
-            [this](const BoosterBlastGameplayActionEvent& e) { OnBoosterBlastGameplayAction(e); });
-        _boosterColorChangeToken = _bus->Register<BoosterColorChangeGameplayActionEvent>(
-            [this](const BoosterColorChangeGameplayActionEvent& e) {
-                OnBoosterColorChangeGameplayAction(e);
-            });
     }
     if ((_roundSource = _model ? _model->NormalModeData() : nullptr))
         _roundChangedForMatchToken = _roundSource->CurrentRoundChangedEvent.Add(
@@ -180,6 +180,12 @@ void GameplayController::OnAddEvents() {
     _cameras = GameSceneCameraController::Instance();
     if (GameSceneCameraController* cameras = _cameras.get())
         cameras->GameSceneBaseCameraUpdatedEvent.Add(this, &GameplayController::OnGameSceneBaseCameraUpdated);
+    if (_boosterOverlay) {
+        _boosterOverlay->BoosterAnimationInitiatedEvent.Add(this,
+                                                            &GameplayController::OnBoosterAnimationInitiated);
+        _boosterOverlay->BoosterAnimationCompletedEvent.Add(this,
+                                                            &GameplayController::OnBoosterAnimationCompleted);
+    }
 }
 
 void GameplayController::OnRemoveEvents() {
@@ -197,8 +203,6 @@ void GameplayController::OnRemoveEvents() {
         _bus->Unregister<AutoMatchGameplayActionEvent>(_autoMatchToken);
         _bus->Unregister<RequestBeginGameplayEvent>(_beginToken);
         _bus->Unregister<RequestShowGameplayProgressInfoEvent>(_showProgressToken);
-        _bus->Unregister<BoosterBlastGameplayActionEvent>(_boosterBlastToken);
-        _bus->Unregister<BoosterColorChangeGameplayActionEvent>(_boosterColorChangeToken);
     }
     _bus = nullptr;
     if (_roundSource)
@@ -211,6 +215,12 @@ void GameplayController::OnRemoveEvents() {
         cameras->GameSceneBaseCameraUpdatedEvent.Remove(this,
                                                         &GameplayController::OnGameSceneBaseCameraUpdated);
     _cameras = nullptr;
+    if (_boosterOverlay) {
+        _boosterOverlay->BoosterAnimationInitiatedEvent.Remove(
+            this, &GameplayController::OnBoosterAnimationInitiated);
+        _boosterOverlay->BoosterAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnBoosterAnimationCompleted);
+    }
 }
 
 void GameplayController::OnSwitchGameplayAction(const SwitchGameplayActionEvent& e) {
@@ -238,27 +248,6 @@ void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayAction
     if (_match)
         _match->AutoMatchSequenceInitiated(e.AutoMatchResultData);
 }
-
-// [SECTION] Booster overlays' stand-in
-// ------------------------------------------------------------------------ The booster overlays are not drawn
-// yet: the board resolves a booster as soon as the rules have published it, on the next frame. The overlay
-// host takes this over (its animation's moments decide).
-
-void GameplayController::OnBoosterBlastGameplayAction(const BoosterBlastGameplayActionEvent&) {
-    After(0, _alive, [this] {
-        if (_match)
-            _match->BoosterBlastAnimationCompleted();
-    });
-}
-
-void GameplayController::OnBoosterColorChangeGameplayAction(const BoosterColorChangeGameplayActionEvent&) {
-    After(0, _alive, [this] {
-        if (_match)
-            _match->BoosterColorChangeAnimationCompleted();
-    });
-}
-
-// ---------------------------------------------------------------------------------------------------------
 
 void GameplayController::OnCurrentRoundChangedForMatch(BaseGameModeData*,
                                                        const CurrentRoundChangedEventArgs&) {
@@ -329,6 +318,28 @@ void GameplayController::OnGameSceneBaseCameraUpdated(GameSceneCameraController*
         _sxtvOverlay->Hide();
     else
         _sxtvOverlay->Show();
+}
+
+void GameplayController::OnBoosterAnimationInitiated(GameplayBoosterOverlayView*,
+                                                     const BoosterAnimationInitiatedEventArgs& args) {
+    if (GameplayBoosterOverlayController::ResolvesBoardOnInitiated(args.BoosterType))
+        ResolveBoosterOnBoard(args.BoosterEffectType);
+}
+
+void GameplayController::OnBoosterAnimationCompleted(GameplayBoosterOverlayView*,
+                                                     const BoosterAnimationCompletedEventArgs& args) {
+    // The boosters that let the board resolve at Initiated have done so already.
+    if (GameplayBoosterOverlayController::ResolvesBoardOnCompleted(args.BoosterType))
+        ResolveBoosterOnBoard(args.BoosterEffectType);
+}
+
+void GameplayController::ResolveBoosterOnBoard(BoosterEffectType effect) {
+    if (!_match)
+        return;
+    if (effect == BoosterEffectType::ColorChange)
+        _match->BoosterColorChangeAnimationCompleted();
+    else
+        _match->BoosterBlastAnimationCompleted();
 }
 
 engine::Transform* GameplayController::GetBoosterProgressUITransform() const {

@@ -10,6 +10,7 @@
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZEvent.h"
 #include "framework/mvc/ZController.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayController.h"
 #include "presentation/board/match/MatchController.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/overlays/GameplayHandController.h"
@@ -25,8 +26,6 @@
 
 class SwitchGameplayActionEvent;
 class AutoMatchGameplayActionEvent;
-class BoosterBlastGameplayActionEvent;
-class BoosterColorChangeGameplayActionEvent;
 struct CurrentRoundChangedEventArgs;
 class BaseGameModeData;
 class RequestBeginGameplayEvent;
@@ -55,6 +54,11 @@ public:
 
     GameplayMatchmakingController* Matchmaking() const { return _matchmaking.get(); }
     GameplayHandController* Hand() const { return _hand.get(); }
+    GameplayBoosterOverlayController* BoosterOverlay() const { return _boosterOverlay.get(); }
+
+    // Where the booster's overlay starts from when the progress display has no booster button to point
+    // at: the right of the gap between the race and the board.
+    static constexpr engine::Vec2 FallbackBoosterButtonPosition{3.9f, 1.6f};
     GameplayRaceScreenController* Race() const { return _race.get(); }
     GameplayProgressInfoController* ProgressInfo() const { return _progressInfo.get(); }
     GameplayRoundInfoOverlayController* RoundInfoOverlay() const { return _roundInfoOverlay.get(); }
@@ -78,8 +82,6 @@ private:
     void OnSwitchGameplayAction(const SwitchGameplayActionEvent& e);
     void OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent& e);
     // Until the booster overlays are drawn, the board resolves a booster's blast or recolour at once.
-    void OnBoosterBlastGameplayAction(const BoosterBlastGameplayActionEvent& e);
-    void OnBoosterColorChangeGameplayAction(const BoosterColorChangeGameplayActionEvent& e);
     void OnCurrentRoundChangedForMatch(BaseGameModeData* sender, const CurrentRoundChangedEventArgs& args);
     // What the board and its effects reach in the game scene.
     MatchServices MakeMatchServices();
@@ -90,6 +92,12 @@ private:
     void OnGameFastForwardRequested(float seconds);
     void OnGameSceneBaseCameraUpdated(GameSceneCameraController* sender,
                                       const GameSceneBaseCameraUpdatedEventArgs& args);
+    // The booster overlay's two moments; the board resolves the booster's result on one of them.
+    void OnBoosterAnimationInitiated(GameplayBoosterOverlayView* sender,
+                                     const BoosterAnimationInitiatedEventArgs& args);
+    void OnBoosterAnimationCompleted(GameplayBoosterOverlayView* sender,
+                                     const BoosterAnimationCompletedEventArgs& args);
+    void ResolveBoosterOnBoard(BoosterEffectType effect);
 
     // The derby's changes and the round result overlay's moments, passed on to the screens that react.
     void AddDerbyEvents();
@@ -116,7 +124,7 @@ private:
     std::unique_ptr<GameplayRaceScreenController> _race;
     std::unique_ptr<MatchController> _match;
     std::unique_ptr<GameplayHandController> _hand;
-    std::unique_ptr<GameplayPendingScreenController> _boosterOverlay;
+    std::unique_ptr<GameplayBoosterOverlayController> _boosterOverlay;
     std::unique_ptr<GameplayRoundInfoOverlayController> _roundInfoOverlay;
     std::unique_ptr<GameplayTryAgainOverlayController> _tryAgainOverlay;
     std::unique_ptr<GameplayRaceFinishedOverlayController> _raceFinishedOverlay;
@@ -127,7 +135,6 @@ private:
     // Where the subscriptions were made, so they are removed from the same places.
     framework::IEventBusService* _bus = nullptr;
     framework::ZEventToken _switchToken, _autoMatchToken, _beginToken, _showProgressToken;
-    framework::ZEventToken _boosterBlastToken, _boosterColorChangeToken;
     NormalModeDataPtr _roundSource;
     framework::ZEventToken _roundChangedForMatchToken;
     class NormalModeManager* _manager = nullptr;

@@ -19,6 +19,7 @@ class RectTransform;
 
 class GameplayMatchmakingView;
 class GameplayPendingScreenView;
+class GameplayBoosterOverlayView;
 class GameplayRaceScreenView;
 class GameplayHandView;
 class GameplayTryAgainOverlayView;
@@ -46,7 +47,7 @@ public:
         MatchView* match = nullptr;
         GameplayResultOverlayView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
-        GameplayPendingScreenView* boosterOverlay = nullptr;
+        GameplayBoosterOverlayView* boosterOverlay = nullptr;
         GameplayRoundInfoOverlayView* roundInfoOverlay = nullptr;
         GameplayTryAgainOverlayView* tryAgainOverlay = nullptr;
         GameplayRaceFinishedOverlayView* raceFinishedOverlay = nullptr;

@@ -131,27 +131,35 @@ void GameplayProgressInfoBoosterView::RefreshProgressTextandSlider(float value, 
     const int count = _model->Count();
     const int target = _model->CurrentProgress();
     engine::Ref<GameplayProgressInfoBoosterView> self(this);
-    auto tween = std::make_shared<engine::Tween>();
-    *tween = engine::Tweens::To([self] { return self ? self->_currentValue : 0.0f; },
-                                [self](float v) {
-                                    if (GameplayProgressInfoBoosterView* view = self.get())
-                                        view->SetDisplayed(v);
-                                },
-                                value, duration);
-    tween->SetDelay(delay).SetEase(engine::Ease::OutQuad).SetTarget(this);
-    tween->OnStart([self, tween, target] {
+    engine::Tween tween = engine::Tweens::To([self] { return self ? self->_currentValue : 0.0f; },
+                                             [self](float v) {
+                                                 if (GameplayProgressInfoBoosterView* view = self.get())
+                                                     view->SetDisplayed(v);
+                                             },
+                                             value, duration);
+    tween.SetDelay(delay).SetEase(engine::Ease::OutQuad).SetTarget(this);
+    // The view holds the fill until it starts; its own callbacks name it by number, so a tween never
+    // holds itself.
+    const int fill = ++_fillCount;
+    _pendingFills[fill] = tween;
+    tween.OnStart([self, fill, target] {
         GameplayProgressInfoBoosterView* view = self.get();
         if (!view)
             return;
+        const auto pending = view->_pendingFills.find(fill);
+        if (pending == view->_pendingFills.end())
+            return;
+        const engine::Tween started = pending->second;
+        view->_pendingFills.erase(pending);
         // Only the newest fill runs on: the one before stops where it is, without its completion.
-        if (view->_boosterFillTweener.IsActive() && !(view->_boosterFillTweener == *tween))
+        if (view->_boosterFillTweener.IsActive() && !(view->_boosterFillTweener == started))
             view->_boosterFillTweener.Kill();
-        view->_boosterFillTweener = *tween;
+        view->_boosterFillTweener = started;
         view->_fillStarted = true;
         if (static_cast<int>(view->_currentValue) < target)
             view->PlayGlowInitAnimation();
     });
-    tween->OnComplete([self, tween, target, count] {
+    tween.OnComplete([self, target, count] {
         GameplayProgressInfoBoosterView* view = self.get();
         if (!view)
             return;
@@ -163,7 +171,6 @@ void GameplayProgressInfoBoosterView::RefreshProgressTextandSlider(float value, 
             view->OnCompletedProgress();
         }
     });
-    (void)count;
 }
 
 void GameplayProgressInfoBoosterView::OnCompletedProgress() {

@@ -3,6 +3,8 @@
 // and a counter of charge over charge needed that fill as tiles of that colour are blasted (0.82 s after
 // a rise, when the tile icons reach the panel, over 1 s), "ACTIVATE" once full, and a use button usable
 // only while the board waits for input with the charge full. Its button activates the booster.
+#include <map>
+
 #include "engine/anim/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -51,7 +53,12 @@ protected:
     void OnInitAnimationCompleted() override;
     void OnAddEvents() override;
     void OnRemoveEvents() override;
-    void OnDestroy() override { _boosterFillTweener.Kill(); }
+    void OnDestroy() override {
+        _boosterFillTweener.Kill();
+        for (auto& [fill, tween] : _pendingFills)
+            tween.Kill();
+        _pendingFills.clear();
+    }
 
 private:
     void RefreshProgressTextandSlider(float value, float duration, float delay);
@@ -65,6 +72,9 @@ private:
     Parts _parts;
     float _currentValue = 0;
     engine::Tween _boosterFillTweener;
+    // Fills asked for that have not started yet (waiting for the tile icons), by number.
+    std::map<int, engine::Tween> _pendingFills;
+    int _fillCount = 0;
     bool _fillStarted = false;
     bool _isIndicatorAnimationPlaying = false;
     engine::UIEvent<>::Id _useListener = 0;

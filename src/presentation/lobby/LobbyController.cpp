@@ -15,6 +15,9 @@ void LobbyController::OnInit() {
         std::make_shared<LobbyHUDContainerModelData>(), view->HUDContainerView());
     _settings = LobbyMvc::Initialize<LobbySettingsLayerController, LobbySettingsLayerModel>(
         std::make_shared<LobbySettingsLayerModelData>(), view->SettingsContainerView());
+    if (view->PopupContainer())
+        _popupContainer = LobbyMvc::Initialize<PopupContainerController, PopupContainerModel>(
+            std::make_shared<PopupContainerModelData>(), view->PopupContainer());
 }
 
 void LobbyController::OnDeInit() {
@@ -26,6 +29,9 @@ void LobbyController::OnDeInit() {
         _hudContainer->DeInit();
     if (_settings)
         _settings->DeInit();
+    if (_popupContainer)
+        _popupContainer->DeInit();
+    _popupContainer.reset();
     _background.reset();
     _menuContainer.reset();
     _hudContainer.reset();
@@ -41,6 +47,8 @@ void LobbyController::OnShow() {
         _menuContainer->Show();
     if (_settings)
         _settings->Show();
+    if (_popupContainer)
+        _popupContainer->Show();
 }
 
 void LobbyController::OnHide() {
@@ -52,6 +60,8 @@ void LobbyController::OnHide() {
         _menuContainer->Hide();
     if (_settings)
         _settings->Hide();
+    if (_popupContainer)
+        _popupContainer->Hide();
 }
 
 void LobbyController::OnAddEvents() {

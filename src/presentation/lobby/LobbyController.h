@@ -7,6 +7,7 @@
 #include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZController.h"
 #include "managers/lobby/LobbyManager.h"
+#include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/lobby/BackgroundContainerController.h"
 #include "presentation/lobby/LobbyView.h"
 #include "presentation/lobby/hud/LobbyHUDContainerController.h"
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<::MenuContainerController> _menuContainer;
     std::unique_ptr<LobbyHUDContainerController> _hudContainer;
     std::unique_ptr<LobbySettingsLayerController> _settings;
+    std::unique_ptr<PopupContainerController> _popupContainer;
     framework::ZEventSubscription _selectionRequested;
     framework::ZEventSubscription _selectionCloseRequested;
     framework::ZEventSubscription _mainMenuRequested;

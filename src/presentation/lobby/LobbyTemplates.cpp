@@ -34,6 +34,9 @@
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "framework/ui/ZButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/common/popups/StorePurchasePopups.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyConfig.h"
 #include "presentation/lobby/LobbyServices.h"
@@ -42,6 +45,7 @@
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
 #include "presentation/lobby/pages/LobbyPageTitles.h"
 #include "presentation/lobby/slot/SlotTemplates.h"
+#include "presentation/lobby/store/StoreMenuTemplates.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
 
@@ -471,10 +475,12 @@ MenuContainerView* LobbyTemplates::BuildMenuContainer(engine::Transform* parent)
     widgets.Canvases.ScaleCanvas = canvas;
     LobbyPageView* pages[LobbyConfig::PageCount] = {};
     const int boosterIndex = *LobbyConfig::IndexOf(LobbyMenu::Booster);
+    const int storeIndex = *LobbyConfig::IndexOf(LobbyMenu::Store);
     for (int i = 0; i < LobbyConfig::PageCount; ++i)
-        if (i != boosterIndex)
+        if (i != boosterIndex && i != storeIndex)
             pages[i] = BuildPage(content, i);
-    widgets.Store = pages[*LobbyConfig::IndexOf(LobbyMenu::Store)];
+    widgets.Store = StoreMenuTemplates::BuildStoreMenuView(
+        content, kCanvasWidth * (static_cast<float>(storeIndex) + 0.5f));
     widgets.Horse = pages[*LobbyConfig::IndexOf(LobbyMenu::Horse)];
     widgets.Home = pages[*LobbyConfig::IndexOf(LobbyMenu::Home)];
     widgets.Booster = BoosterMenuTemplates::BuildBoosterMenuView(
@@ -560,6 +566,38 @@ BackgroundContainerView* LobbyTemplates::BuildBackground(engine::Transform* pare
 
 // [SECTION] The lobby screen -----------------------------------------------------------------------------
 
+namespace {
+
+// The popup host: the dimming overlay on its own canvas, the pool the popup manager registers and the
+// rectangle the open popups move to; the store's purchase popups wait in the pool.
+PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
+    // Over the whole screen, like the popups themselves.
+    engine::GameObject* overlay = &Stretch("PopupOverlay", &layer.transform())->gameObject();
+    engine::Canvas* overlayCanvas = LayerCanvas(*overlay);
+    overlayCanvas->SetSortingLayerName("UI-Popup");
+    RectTransform* dim = Stretch("ImgOverlaySafeArea", &overlay->transform());
+    auto* dimImage = dim->gameObject().AddComponent<engine::Image>();
+    dimImage->SetColor(Color::FromBytes(8, 6, 24, 180));
+    dimImage->raycastTarget = true;  // the lobby under an open popup takes no taps
+    dim->gameObject().SetActive(false);
+    auto* overlayContainer = overlay->AddComponent<PopupOverlayContainer>();
+    overlayContainer->SetImage(dimImage);
+    RectTransform* pool = Stretch("Popups", &layer.transform());
+    RectTransform* active = Stretch("ActivePopups", &layer.transform());
+    StorePurchasePopups::Build(pool);
+    auto* view = layer.AddComponent<PopupContainerView>();
+    PopupContainerView::Parts parts;
+    parts.overlayCanvas = overlayCanvas;
+    parts.overlayContainer = overlayContainer;
+    parts.overlaySafeArea = dimImage;
+    parts.popupContainer = pool;
+    parts.activePopupContainer = active;
+    view->SetParts(parts);
+    return view;
+}
+
+}  // namespace
+
 LobbyView* LobbyTemplates::BuildLobbyView() {
     engine::GameObject* root = engine::GameObject::Create(LobbyView::TemplateName);
     engine::Transform* tr = &root->transform();
@@ -572,6 +610,7 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
     engine::Canvas* popupCanvas = LayerCanvas(*popups);
     popupCanvas->SetSortingLayerName("UI-Popup");
     widgets.PopupLayer = dynamic_cast<RectTransform*>(&popups->transform());
+    widgets.PopupContainer = BuildPopupHost(*popups);
     auto* view = root->AddComponent<LobbyView>();
     view->SetWidgets(widgets);
     return view;

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/mvc/ZView.h"
+#include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyModel.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
@@ -24,6 +25,7 @@ public:
         LobbySettingsLayerView* Settings = nullptr;
         // Where the lobby's popups are placed.
         engine::RectTransform* PopupLayer = nullptr;
+        PopupContainerView* PopupContainer = nullptr;
     };
     void SetWidgets(const Widgets& widgets) {
         _background = widgets.Background;
@@ -31,6 +33,7 @@ public:
         _hudContainer = widgets.HUDContainer;
         _settings = widgets.Settings;
         _popupLayer = widgets.PopupLayer;
+        _popupContainer = widgets.PopupContainer;
     }
 
     ::BackgroundContainerView* BackgroundContainerView() const { return _background.get(); }
@@ -38,6 +41,7 @@ public:
     LobbyHUDContainerView* HUDContainerView() const { return _hudContainer.get(); }
     LobbySettingsLayerView* SettingsContainerView() const { return _settings.get(); }
     engine::RectTransform* PopupLayer() const { return _popupLayer.get(); }
+    PopupContainerView* PopupContainer() const { return _popupContainer.get(); }
 
 protected:
     void OnShow() override {}
@@ -52,4 +56,5 @@ private:
     engine::Ref<LobbyHUDContainerView> _hudContainer;
     engine::Ref<LobbySettingsLayerView> _settings;
     engine::Ref<engine::RectTransform> _popupLayer;
+    engine::Ref<PopupContainerView> _popupContainer;
 };

@@ -23,7 +23,8 @@ void MenuContainerController::OnInit() {
         return;
     _home = MakePage(LobbyMenu::Home, view->HomeMenuView());
     _horse = MakePage(LobbyMenu::Horse, view->HorseMenuView());
-    _store = MakePage(LobbyMenu::Store, view->StoreMenuView());
+    _store = LobbyMvc::Initialize<::StoreMenuController, StoreMenuModel>(
+        ::StoreMenuController::MakeModelData(), view->StoreMenuView());
     _booster = LobbyMvc::Initialize<::BoosterMenuController, BoosterMenuModel>(
         ::BoosterMenuController::MakeModelData(), view->BoosterMenuView());
     _slot = LobbyMvc::Initialize<::SlotController, SlotModel>(::SlotController::MakeModelData(),
@@ -31,11 +32,14 @@ void MenuContainerController::OnInit() {
 }
 
 void MenuContainerController::OnDeInit() {
-    for (auto* page : {&_home, &_horse, &_store}) {
+    for (auto* page : {&_home, &_horse}) {
         if (*page)
             (*page)->DeInit();
         page->reset();
     }
+    if (_store)
+        _store->DeInit();
+    _store.reset();
     if (_slot)
         _slot->DeInit();
     _slot.reset();
@@ -45,9 +49,11 @@ void MenuContainerController::OnDeInit() {
 }
 
 void MenuContainerController::OnShow() {
-    for (auto* page : {_home.get(), _horse.get(), _store.get()})
+    for (auto* page : {_home.get(), _horse.get()})
         if (page)
             page->Show();
+    if (_store)
+        _store->Show();
     if (_slot)
         _slot->Show();
     if (_booster)
@@ -55,9 +61,11 @@ void MenuContainerController::OnShow() {
 }
 
 void MenuContainerController::OnHide() {
-    for (auto* page : {_home.get(), _horse.get(), _store.get()})
+    for (auto* page : {_home.get(), _horse.get()})
         if (page)
             page->Hide();
+    if (_store)
+        _store->Hide();
     if (_slot)
         _slot->Hide();
     if (_booster)

@@ -11,6 +11,7 @@
 #include "presentation/lobby/pages/LobbyPageController.h"
 #include "presentation/lobby/pages/MenuContainerView.h"
 #include "presentation/lobby/slot/SlotController.h"
+#include "presentation/lobby/store/StoreMenuController.h"
 
 class MenuContainerController
     : public framework::ZController<MenuContainerModel, MenuContainerModelData, MenuContainerView> {
@@ -25,7 +26,7 @@ public:
 
     LobbyPageController* HomeMenuController() const { return _home.get(); }
     LobbyPageController* HorseMenuController() const { return _horse.get(); }
-    LobbyPageController* StoreMenuController() const { return _store.get(); }
+    ::StoreMenuController* StoreMenuController() const { return _store.get(); }
     ::BoosterMenuController* BoosterMenuController() const { return _booster.get(); }
     // The slot machine on the horse page.
     ::SlotController* SlotController() const { return _slot.get(); }
@@ -41,7 +42,8 @@ protected:
 private:
     void OnSnapCompleted(engine::Component* sender, int screenIndex);
 
-    std::unique_ptr<LobbyPageController> _home, _horse, _store;
+    std::unique_ptr<LobbyPageController> _home, _horse;
+    std::unique_ptr<::StoreMenuController> _store;
     std::unique_ptr<::BoosterMenuController> _booster;
     std::unique_ptr<::SlotController> _slot;
     framework::ZEventSubscription _snapCompleted;

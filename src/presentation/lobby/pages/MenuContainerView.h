@@ -10,6 +10,7 @@
 #include "presentation/lobby/pages/LobbyPageView.h"
 #include "presentation/lobby/pages/MenuContainerModel.h"
 #include "presentation/lobby/slot/SlotView.h"
+#include "presentation/lobby/store/StoreMenuView.h"
 
 namespace framework {
 class HorizontalAutoScrollSnap;
@@ -23,7 +24,7 @@ public:
         LobbyLayerCanvases Canvases;
         LobbyPageView* Home = nullptr;
         LobbyPageView* Horse = nullptr;
-        LobbyPageView* Store = nullptr;
+        ::StoreMenuView* Store = nullptr;
         ::BoosterMenuView* Booster = nullptr;
         ::SlotView* Slot = nullptr;
         framework::HorizontalAutoScrollSnap* Scroll = nullptr;
@@ -32,7 +33,7 @@ public:
 
     LobbyPageView* HomeMenuView() const { return _home.get(); }
     LobbyPageView* HorseMenuView() const { return _horse.get(); }
-    LobbyPageView* StoreMenuView() const { return _store.get(); }
+    ::StoreMenuView* StoreMenuView() const { return _store.get(); }
     ::BoosterMenuView* BoosterMenuView() const { return _booster.get(); }
     ::SlotView* SlotView() const { return _slot.get(); }
     framework::HorizontalAutoScrollSnap* Scroll() const { return _scroll.get(); }
@@ -49,7 +50,8 @@ protected:
 
 private:
     LobbyLayerCanvases _canvases;
-    engine::Ref<LobbyPageView> _home, _horse, _store;
+    engine::Ref<LobbyPageView> _home, _horse;
+    engine::Ref<::StoreMenuView> _store;
     engine::Ref<::BoosterMenuView> _booster;
     engine::Ref<::SlotView> _slot;
     engine::Ref<framework::HorizontalAutoScrollSnap> _scroll;

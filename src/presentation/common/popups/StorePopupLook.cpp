@@ -140,8 +140,7 @@ StorePopupContent StorePopupLook::BuildContent(RectTransform* card) {
     content.HorseContainer = &horse->gameObject();
     content.HorseBanner = Picture(KitFactory::Stretch("ImgHorsePurchaseInfoBanner", horse));
     content.Horse = Picture(KitFactory::Node("ImgHorsePurchaseInfo", horse, {0, 10}, {560, 400}));
-    content.Rating = Lettering(KitFactory::Node("HorseRatingInfo", horse, {-270, 170}, {200, 80}), 52,
-                               Color::FromBytes(255, 210, 63));
+    content.Rating = Kit().Counter(horse, "HorseRatingInfo", {-250, 190}, 200, app::KitSprites::IconStar, "");
     content.Info = Lettering(KitFactory::Node("TxtPurchaseInfo", card, {0, -150}, {780, 110}), 56);
     return content;
 }

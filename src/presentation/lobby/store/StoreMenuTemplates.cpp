@@ -79,9 +79,9 @@ StoreDailyDealItemView::Cell MakeCell(RectTransform* card, const char* name, Vec
     StoreDailyDealItemView::Cell cell;
     RectTransform* root = KitFactory::Stretch(name, card);
     cell.Root = &root->gameObject();
-    cell.Picture = Picture(KitFactory::Node("Img", root, {0, 60}, pictureSize));
+    cell.Picture = Picture(KitFactory::Node("Img", root, {0, 84}, pictureSize));
     if (amount)
-        cell.Amount = Lettering(KitFactory::Node("TxtAmount", root, {0, -70}, {280, 64}), 44);
+        cell.Amount = Lettering(KitFactory::Node("TxtAmount", root, {0, -36}, {280, 64}), 44);
     root->gameObject().SetActive(false);
     return cell;
 }
@@ -226,22 +226,23 @@ StoreDailyDealItemView* StoreMenuTemplates::BuildDailyDealCard(engine::Transform
     w.Horse = MakeCell(root, "StoreDailyDealHorseItemUI", {230, 200}, false);
     {
         RectTransform* horse = dynamic_cast<RectTransform*>(&w.Horse.Root->transform());
-        RectTransform* frame = KitFactory::Node("ImgFrame", horse, {0, 60}, {260, 240});
+        RectTransform* frame = KitFactory::Node("ImgFrame", horse, {0, 74}, {260, 240});
         w.HorseFrame = Picture(frame);
         frame->SetAsFirstSibling();
-        presentation::KitButton* reach = Kit().Button(horse, "Btn_ReachTrophy", {0, -DealCardSize.y / 2 + 76},
+        presentation::KitButton* reach = Kit().Button(horse, "Btn_ReachTrophy", {0, -DealCardSize.y / 2 + 70},
                                                       {270, 116}, presentation::KitButtonRole::Go, "");
         w.ReachTrophyButton = reach;
         w.ReachTrophy = reach->caption();
         StorePopupLook::UseTrophyGlyph(w.ReachTrophy);
     }
-    RectTransform* rating = KitFactory::Node("HorseRatingInfo", root,
-                                             {-DealCardSize.x / 2 + 56, DealCardSize.y / 2 - 48}, {90, 60});
-    w.RatingRoot = &rating->gameObject();
-    w.Rating = Lettering(rating, 44, kGold);
-    rating->gameObject().SetActive(false);
+    // The horse's rating on a pill with a star, over the card's top left corner.
+    w.Rating = Kit().Counter(root, "HorseRatingInfo", {-DealCardSize.x / 2 + 80, DealCardSize.y / 2 - 46},
+                             150, app::KitSprites::IconStar, "");
+    w.RatingRoot = root->Find("HorseRatingInfo") ? &root->Find("HorseRatingInfo")->gameObject() : nullptr;
+    if (w.RatingRoot)
+        w.RatingRoot->SetActive(false);
 
-    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -DealCardSize.y / 2 + 76}, {270, 116},
+    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -DealCardSize.y / 2 + 70}, {270, 116},
                               presentation::KitButtonRole::Buy, "");
     w.Price = w.Purchase->caption();
     StorePopupLook::UseCoinGlyph(w.Price);
@@ -251,7 +252,7 @@ StoreDailyDealItemView* StoreMenuTemplates::BuildDailyDealCard(engine::Transform
     freeRt->gameObject().SetActive(false);
 
     RectTransform* purchased =
-        KitFactory::Node("GoPurchasedContainer", root, {0, -DealCardSize.y / 2 + 76}, {270, 110});
+        KitFactory::Node("GoPurchasedContainer", root, {0, -DealCardSize.y / 2 + 70}, {270, 110});
     Kit().Panel(purchased, presentation::KitPanel::Inset);
     Lettering(KitFactory::Stretch("Txt", purchased, 12), 44, Color::FromBytes(140, 240, 120))
         ->SetText("PURCHASED");
@@ -275,7 +276,7 @@ StoreProductItemView* StoreMenuTemplates::BuildProductCard(engine::Transform* pa
     w.Currency = cell("StoreProductCurrencyItemUI", true);
     w.Energy = cell("StoreProductEnergyItemUI", true);
     w.Horse = cell("StoreProductHorseItemUI", false);
-    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -ProductCardSize.y / 2 + 76}, {270, 116},
+    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -ProductCardSize.y / 2 + 70}, {270, 116},
                               presentation::KitButtonRole::Buy, "FREE");
     w.Price = w.Purchase->caption();
     StorePopupLook::UseCoinGlyph(w.Price);

@@ -21,7 +21,7 @@ struct StoreMenuTemplates {
     static constexpr int CardsPerRow = 3;
     static constexpr float CardGap = 24;
     static constexpr engine::Vec2 DealCardSize{310, 440};
-    static constexpr engine::Vec2 ProductCardSize{310, 400};
+    static constexpr engine::Vec2 ProductCardSize{310, 420};
     static constexpr float BundleCardHeight = 400;
     static constexpr float BundleCardWidth = 1000;
     static constexpr float CarouselHeight = 400;

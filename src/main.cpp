@@ -45,6 +45,8 @@ struct Options {
     std::vector<std::string> simulate;
     bool debugPanel = false;
     bool frameStats = false;
+    // Frames before this one are left out of the frame times (a scripted stretch measured alone).
+    std::optional<long> frameStatsFrom;
     app::TestAidOptions aids;
 };
 
@@ -107,6 +109,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--frame-stats", o.frameStats,
                  "At exit print the frame times (p50, p99, worst) and when the first frame and each scene "
                  "came, in real milliseconds since the start");
+    cli.add_option("--frame-stats-from", o.frameStatsFrom,
+                   "With --frame-stats: count the frame times from frame N on (the frames before it, such as "
+                   "the start-up and the scene loads, are left out)")
+        ->transform(CommandLine::Integer<long>(1, 100000000));
     cli.add_option("--dump-scene", o.aids.dumpScene,
                    "Write every active object as JSON to FILE (at exit, or see --dump-at)")
         ->check(CommandLine::NotEmpty());
@@ -267,8 +273,9 @@ int main(int argc, char** argv) {
             takeShot();
         engine::Display::Present();
         if (o.frameStats) {
-            frameTimes.Add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
-                           static_cast<double>(freq));
+            if (!o.frameStatsFrom || frame >= *o.frameStatsFrom)
+                frameTimes.Add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
+                               static_cast<double>(freq));
             if (firstFrameAt < 0)
                 firstFrameAt = sinceStart();
         }

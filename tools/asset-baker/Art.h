@@ -24,6 +24,11 @@ Color TileColor(const std::string& name);
 // Board (group "Game" and the small tiles of "Remote_Common").
 Jobs BoardTileJobs();  // medium default and special tiles, cell backgrounds, selection, board frame
 Jobs SmallTileJobs();  // "Image_BoardTile_Default_{c}_Small"
+Jobs BoardFxJobs();    // the board effects' white glows, ring, twinkle and trail head, tinted in the game
+// The special-tile blasts' glows, beams, sparks, bursts and crackles; the thunder bolt's strand per
+// colour, each a picture of its own.
+Jobs BoardSpecialJobs();
+Jobs BoardSpecialLineJobs();
 // Boosters ("Remote_Common").
 Jobs BoosterJobs();
 // Icons of the common group ("Remote_Common").

@@ -266,7 +266,12 @@ int main(int argc, char** argv) {
 
     const std::map<std::string, std::function<Jobs()>> families{
         {"board", BoardTileJobs},
+        {"board-fx", BoardFxJobs},
         {"smalltiles", SmallTileJobs},
+        {"boardspecial",
+         [] {
+             return Concat({BoardSpecialJobs(), BoardSpecialLineJobs()});
+         }},
         {"boosters", BoosterJobs},
         {"icons", CommonIconJobs},
         {"horseinfo", HorseInfoJobs},
@@ -375,7 +380,10 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Game", "Game");
         singles(w, "Game");
-        w.AddAtlas("Atlas_Game_Board", RunJobs(BoardTileJobs(), threads), {"Board"});
+        w.AddAtlas("Atlas_Game_Board", RunJobs(Concat({BoardTileJobs(), BoardFxJobs()}), threads), {"Board"});
+        w.AddAtlas("Atlas_Game_BoardSpecial", RunJobs(BoardSpecialJobs(), threads), {"Board"});
+        for (auto& s : RunJobs(BoardSpecialLineJobs(), threads))
+            w.AddSprite(s);
         w.AddAtlas("Atlas_Game_Hud", RunJobs(GameHudJobs(), threads), {"Ui"});
         w.AddAtlas("Atlas_Game_Scene", RunJobs(GameSceneJobs(), threads), {"Ui"});
         w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});

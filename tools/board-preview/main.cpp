@@ -6,7 +6,10 @@
 // Without --tiles it draws the empty board. With --tiles the board's own controller plays a generated
 // board (one bomb, one arrow and one thunder among its plain tiles) dropping in as at a round's start, on
 // a stepped clock: --at takes the moments to draw (each to <out>_<milliseconds>ms.png) and --idle-out a
-// frame where a special tile is in the middle of its idle bounce.
+// frame where a special tile is in the middle of its idle bounce. --special-out, once the board has
+// settled, blasts its three special tiles' effects over it (the arrow's beam, the bomb's explosion and
+// the thunder's bolts to the tiles of its colour), with a vertical beam from a plain tile beside them, and
+// draws them twice while they play.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cmath>
@@ -21,6 +24,7 @@
 #include "data/config/board/BoardScriptableConfigDataObject.h"
 #include "data/config/derby/DerbyThemeConfigData.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -43,6 +47,8 @@
 #include "presentation/board/BoardLayout.h"
 #include "presentation/board/background/BoardTileBackgroundController.h"
 #include "presentation/board/board/BoardController.h"
+#include "presentation/board/effects/special/BoardSpecialTileBlastTemplates.h"
+#include "presentation/board/effects/special/BoardSpecialTileBlastVFXPlayer.h"
 #include "presentation/board/pools/GamePoolBehaviour.h"
 #include "presentation/board/tiles/BoardTileView.h"
 #include "services/assets/MainKey.h"
@@ -125,7 +131,7 @@ std::string ShotName(const std::string& out, double seconds) {
 // Plays a generated board dropping in through the board's own controller, drawing the moments asked for.
 int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpritePtr& square, int columns,
               int rows, std::uint64_t seed, const std::string& out, std::vector<double> at,
-              const std::string& idleOut) {
+              const std::string& idleOut, const std::string& specialOut) {
     constexpr double kFrame = 1.0 / 60;
     engine::Random::InitState(seed);
     engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
@@ -185,8 +191,9 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
     services.PlayHaptic = [](app::HapticPreset) {};
     services.PlaySfx = [](const std::string&) {};
     BoardController controller;
+    BoardView* boardView = BoardView::BuildTemplate()->GetComponent<BoardView>();
     controller.Init(std::make_shared<BoardModel>(std::make_shared<BoardModelData>(board, services)),
-                    BoardView::BuildTemplate()->GetComponent<BoardView>());
+                    boardView);
     bool settled = false;
     controller.BoardShiftCompletedEvent.Add(
         [&settled](BoardController*, const framework::ZEventArgs&) { settled = true; });
@@ -206,15 +213,86 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
     std::sort(at.begin(), at.end());
     double now = 0;
     std::size_t next = 0;
+    // The special tiles' blasts: made from their templates over the settled board, with no sound or
+    // haptic, each shown after its delay as in a blast.
+    std::unique_ptr<presentation::BoardSpecialTileBlastVFXPlayer> blasts;
+    if (!specialOut.empty()) {
+        presentation::BoardSpecialTileBlastTemplates::SetSpriteLookup(
+            [&assets](const std::string& name) { return FindSprite(assets, name); });
+        presentation::BoardSpecialTileBlastTemplates::Register();
+        auto quiet = std::make_shared<presentation::BoardSpecialTileBlastServices>();
+        quiet->Instantiate = [](const std::string& name) -> engine::GameObject* {
+            auto found = engine::ObjectTemplates::Find(app::MainKey::Game, name);
+            return found ? found->Instantiate() : nullptr;
+        };
+        quiet->PlaySfx = [](const std::string&) {};
+        quiet->PlayHaptic = quiet->PlayAdvancedHaptic = [](app::HapticPreset) {};
+        quiet->CameraShake = [](float) {};
+        blasts = std::make_unique<presentation::BoardSpecialTileBlastVFXPlayer>(
+            boardView->TransformBoardTilesVFXItemParent(), [] { return nullptr; }, quiet);
+    }
+    double blastAt = -1;
+    // The moments after the blast to draw: the beam and the explosion spreading with the bolts just lit,
+    // then all three dying down.
+    constexpr float kBoltFlight = 0.35f;
+    const double kSpecialShots[] = {kBoltFlight + 0.12, kBoltFlight + 0.3};
+    std::size_t specialShot = specialOut.empty() ? 2 : 0;
+    auto playBlasts = [&] {
+        // A vertical beam too, from a plain tile near the bottom right, to show the beam turned.
+        if (const BoardTileData* plain = grid.At(columns - 2, 1); plain && !plain->IsSpecial())
+            blasts->PlayArrowSpecialTileBlastVFX({plain->Position.x, plain->Position.y, 0},
+                                                 BoardTileArrowType::Vertical, plain->TileColorType(),
+                                                 kBoltFlight);
+        for (BoardTileData* tile : special) {
+            const engine::Vec3 at{tile->Position.x, tile->Position.y, 0};
+            switch (tile->TileType()) {
+                case BoardTileType::Arrow:
+                    blasts->PlayArrowSpecialTileBlastVFX(at, BoardTileArrowType::Horizontal,
+                                                         tile->TileColorType(), kBoltFlight);
+                    break;
+                case BoardTileType::Bomb:
+                    blasts->PlayBombSpecialTileBlastVFX(*tile, kBoltFlight);
+                    break;
+                case BoardTileType::Thunder: {
+                    std::vector<engine::Vec2> struck;
+                    for (int c = 0; c < columns; ++c)
+                        for (int r = 0; r < rows; ++r)
+                            if (const BoardTileData* other = grid.At(c, r);
+                                other && other != tile && other->TileColorType() == tile->TileColorType() &&
+                                !other->IsSpecial() && struck.size() < 5)
+                                struck.push_back(other->Position);
+                    // Shown first: its bolts light as the others start.
+                    blasts->PlayThunderSpecialTileBlastVFX(*tile, BlastTileThunderVFXData(struck), 0);
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+    };
     // Long enough for the drop and for every special tile's first idle bounce (3 to 7 s in).
-    const double end = std::max(at.empty() ? 0.0 : at.back(), idleOut.empty() ? 0.0 : 8.0);
+    const double end = std::max(
+        {at.empty() ? 0.0 : at.back(), idleOut.empty() ? 0.0 : 8.0, specialOut.empty() ? 0.0 : 10.0});
     bool idleShot = idleOut.empty();
-    while (now < end + 1e-9 && (next < at.size() || !idleShot)) {
+    while (now < end + 1e-9 && (next < at.size() || !idleShot || specialShot < 2)) {
         engine::Application::Step(1, kFrame);
         now += kFrame;
         for (; next < at.size() && at[next] <= now + 1e-9; ++next)
             shoot(ShotName(out, at[next]),
                   "t = " + std::to_string(at[next]) + " s" + (settled ? ", settled" : ", dropping in"));
+        if (blasts && settled && blastAt < 0) {
+            playBlasts();
+            blastAt = now;
+        }
+        if (blastAt >= 0 && specialShot < 2 && now >= blastAt + kSpecialShots[specialShot] - 1e-9) {
+            const std::string stem =
+                specialOut.size() > 4 && specialOut.substr(specialOut.size() - 4) == ".png"
+                    ? specialOut.substr(0, specialOut.size() - 4)
+                    : specialOut;
+            shoot(stem + "_" + std::to_string(static_cast<int>(kSpecialShots[specialShot] * 1000)) + "ms.png",
+                  "special-tile blasts " + std::to_string(kSpecialShots[specialShot]) + " s in");
+            ++specialShot;
+        }
         if (!idleShot && settled) {
             for (BoardTileData* tile : special) {
                 BoardTileController* shown = controller.FindTileController(*tile);
@@ -233,7 +311,12 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
         std::fprintf(stderr, "board-preview: no special tile bounced within %.1f s\n", end);
         status = 1;
     }
+    if (specialShot < 2) {
+        std::fprintf(stderr, "board-preview: the board did not settle within %.1f s\n", end);
+        status = 1;
+    }
     controller.DeInit();
+    presentation::BoardSpecialTileBlastTemplates::SetSpriteLookup({});
     presentation::BoardTileView::SetSpriteLookup({});
     return status;
 }
@@ -260,6 +343,10 @@ int main(int argc, char** argv) {
     cli.add_option("--idle-out", idleOut,
                    "With --tiles: PNG of a special tile in the middle of its idle bounce");
     cli.add_option("--seed", seed, "With --tiles: the seed of the board and its motion");
+    std::string specialOut;
+    cli.add_option(
+        "--special-out", specialOut,
+        "With --tiles: PNGs of the special tiles' blasts over the settled board (<stem>_<ms>ms.png)");
     if (auto status = app::CommandLine::Parse(cli, argc, argv, "board-preview"))
         return *status;
 
@@ -355,7 +442,7 @@ int main(int argc, char** argv) {
                     s->DeInit();
             } else {
                 status = PlayBoard(assets ? *assets : std::vector<engine::AssetPtr>{}, square, columns, rows,
-                                   seed, out, at, idleOut);
+                                   seed, out, at, idleOut, specialOut);
             }
             BoardTileBackgroundView::SetThemeColorsLookup({});
         }

@@ -49,6 +49,7 @@ private:
     void EndGameMode();
     void CreateRaceCameras();
     void CreateStandIns();
+    void CreateBoardInput();
     void SubscribeStartDerby();
     void UnsubscribeStartDerby();
 

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/rules/board/BoardData.h"
+#include "game/rules/input/GameInputManager.h"
 #include "managers/analytics/AnalyticEventName.h"
 #include "managers/analytics/AnalyticsManager.h"
 #include "managers/core/AppManagerContainer.h"
@@ -165,9 +166,10 @@ void GameSceneInitializer::InitGameMode() {
     GameManagerContainer* container = GameManagerContainer::Instance();
     if (!container)
         container = engine::GameObject::Create("GameManagerContainer")->AddComponent<GameManagerContainer>();
+    CreateStandIns();
+    CreateBoardInput();
     if (!GameSceneCameraController::Instance())
         CreateRaceCameras();
-    CreateStandIns();
     _gameModeHost->Attach(*container);
     container->Init();
 }
@@ -203,6 +205,26 @@ void GameSceneInitializer::CreateStandIns() {
         },
         *services->EventBus(), engine::Random::Source(),
         [] { return TutorialHelper::IsPartComplete(TutorialPartId::Core); });
+    // The game's board view plays the board; the stand-ins play the screens not drawn yet.
+    _standIns->SetBoardPlayedByViews(true);
+}
+
+// The board view takes the player's presses and swipes through the board rules' input, which the rules
+// find in the scene when they are built. A tool that plays the board itself has no use for it.
+void GameSceneInitializer::CreateBoardInput() {
+    if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
+        standIns && !standIns->BoardPlayedByViews())
+        return;
+    // The board stands in the world under the play screen; the main camera shows the screen's 10.8 x 19.2
+    // units around the origin, and the input casts its rays through it.
+    if (!engine::Camera::main()) {
+        engine::GameObject* object = engine::GameObject::Create("Main Camera");
+        object->SetTag("MainCamera");
+        object->transform().SetPosition({0, 0, -10});
+        object->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
+    }
+    if (!engine::GameObject::FindObjectOfType<GameInputManager>())
+        engine::GameObject::Create("GameInputManager")->AddComponent<GameInputManager>();
 }
 
 void GameSceneInitializer::Update() {
@@ -290,6 +312,16 @@ void GameSceneInitializer::InitializeGameMVC() {
     // The line-up and the gameplay screen now start the derby; the stand-ins play the rest.
     if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active())
         standIns->SetLineUpShownByViews(true);
+    // The result overlay plays each round's end and asks for the results, which the stand-in's results
+    // screen still shows. A tool with stand-ins of its own (the derby simulator) keeps them playing it all.
+    if (_standIns) {
+        _standIns->SetRoundEndShownByViews(true);
+        if (GameContainerController* container = _gameController->GameContainer())
+            container->GameEndRequestedEvent.Add([](GameContainerController*, const framework::ZEventArgs&) {
+                if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active())
+                    standIns->OnResultsRequestedByViews();
+            });
+    }
 }
 
 void GameSceneInitializer::DeInitializeGameMVC() {

@@ -14,6 +14,8 @@
 #include "managers/lobby/LobbyManagerContainer.h"
 #include "presentation/board/background/BoardTileBackgroundView.h"
 #include "presentation/board/board/BoardView.h"
+#include "presentation/board/effects/BoardVFXView.h"
+#include "presentation/board/effects/special/BoardSpecialTileBlastTemplates.h"
 #include "presentation/board/tiles/BoardTileView.h"
 #include "presentation/game/scene/GameSceneTemplates.h"
 #include "presentation/lobby/LobbyController.h"
@@ -68,6 +70,8 @@ void InitScene::Build(const InitSceneSettings& settings) {
     BoardTileBackgroundView::RegisterTemplate();
     BoardView::RegisterTemplate();
     presentation::BoardTileView::RegisterTemplate();
+    BoardVFXView::RegisterTemplate();
+    presentation::BoardSpecialTileBlastTemplates::Register();
 
     // The scene services sit on the container's object and are given to it before it wakes.
     engine::GameObject* servicesObject = engine::GameObject::Create(kServiceContainer);

@@ -63,6 +63,8 @@ struct Config {
     static inline const std::string AppUrlStore = "https://stridemix.example/store";
     static inline const std::string PRIVACY_POLICY_URL = "https://stridemix.example/privacy";
     static inline const std::string SUPPORT_MAIL_URL = "mailto:support@stridemix.example";
+    // Where the settings page's support mail goes.
+    static inline const std::string SUPPORT_MAIL_ADDRESS = "support@stridemix.example";
 
     // Horse formula ranges: the statistics' input ranges and the multipliers' output ranges.
     static constexpr const auto& HorseAccelerationConstants = GameTables::HorseAccelerationConstants;

@@ -13,6 +13,7 @@ namespace engine {
 
 namespace {
 bool g_drawing = true;
+bool g_additive = false;
 std::optional<Rect> g_clip;
 std::vector<SDL_Vertex> g_scratch;
 std::vector<SDL_Vertex> g_pending;
@@ -172,11 +173,27 @@ bool Opaque(const SDL_Vertex* v, std::size_t n) {
 // into each draw as it is queued, so setting it per draw is safe.
 void UseBlend(SDL_Renderer* r, SDL_Texture* t, Texture* texture, bool verticesOpaque) {
     const bool opaque = verticesOpaque && (!texture || texture->opaque());
-    const SDL_BlendMode mode = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode mode = g_additive ? SDL_BLENDMODE_ADD
+                               : opaque   ? SDL_BLENDMODE_NONE
+                                          : SDL_BLENDMODE_BLEND;
     if (t)
         SDL_SetTextureBlendMode(t, mode);
     else
         SDL_SetRenderDrawBlendMode(r, mode);
+}
+
+// A prepared (cached, tinted) copy keeps the blend mode it was made with; an additive draw adds it for
+// this one copy.
+void CopyPrepared(SDL_Renderer* r, SDL_Texture* prepared, const SDL_FRect& dst) {
+    if (!g_additive) {
+        SDL_RenderCopyF(r, prepared, nullptr, &dst);
+        return;
+    }
+    SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(prepared, &kept);
+    SDL_SetTextureBlendMode(prepared, SDL_BLENDMODE_ADD);
+    SDL_RenderCopyF(r, prepared, nullptr, &dst);
+    SDL_SetTextureBlendMode(prepared, kept);
 }
 
 // The renderer drawing goes to; none while drawing is off.
@@ -192,6 +209,14 @@ bool IsQuadPattern(const int* idx, int base) {
 
 bool Painter::active() {
     return Target() != nullptr;
+}
+
+void Painter::SetAdditive(bool on) {
+    g_additive = on;
+}
+
+bool Painter::additive() {
+    return g_additive;
 }
 
 void Painter::SetDrawing(bool on) {
@@ -272,7 +297,7 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
         if (SDL_Texture* prepared = FindPrepared(r, texture, q, dst)) {
             // What was queued before goes first, so overlapping pieces keep their order.
             flush();
-            SDL_RenderCopyF(r, prepared, nullptr, &dst);
+            CopyPrepared(r, prepared, dst);
             continue;
         }
         int base = static_cast<int>(g_pending.size());
@@ -298,7 +323,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     FixQuadOrder(v);
     SDL_FRect dst;
     if (SDL_Texture* prepared = FindPrepared(r, texture, v, dst)) {
-        SDL_RenderCopyF(r, prepared, nullptr, &dst);
+        CopyPrepared(r, prepared, dst);
         return;
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};

@@ -29,6 +29,10 @@ struct Painter {
     // Limits drawing to a screen rectangle; nullopt lifts the limit.
     static void SetClip(const std::optional<Rect>& clip);
     static const std::optional<Rect>& clip();
+    // Adds what is drawn to what lies under it (light on light brightens) instead of blending it over,
+    // until turned off again: glows and trails.
+    static void SetAdditive(bool on);
+    static bool additive();
 
     // Triangles; a null texture fills with the vertex colours.
     static void Triangles(Texture* texture, const std::vector<PaintVertex>& vertices,

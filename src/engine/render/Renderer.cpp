@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Painter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingLayer.h"
 
@@ -43,6 +44,16 @@ Material* Renderer::material() {
 Rect Renderer::bounds() const {
     Vec3 p = transform().position();
     return {p.x, p.y, 0, 0};
+}
+
+void Renderer::Draw(const RenderContext& context) {
+    if (!_additive) {
+        Render(context);
+        return;
+    }
+    Painter::SetAdditive(true);
+    Render(context);
+    Painter::SetAdditive(false);
 }
 
 void Renderer::OnEnable() {

@@ -42,7 +42,11 @@ public:
     // World rectangle covered (for fitting cameras and effects); a point at the position by default.
     virtual Rect bounds() const;
 
-    void Draw(const RenderContext& context) final { Render(context); }
+    // Drawn additively (glows, trails): see Painter::SetAdditive.
+    bool additive() const { return _additive; }
+    void SetAdditive(bool additive) { _additive = additive; }
+
+    void Draw(const RenderContext& context) final;
 
     // Enabled renderers on active objects, in the order they were enabled.
     static const std::vector<Renderer*>& enabledRenderers();
@@ -60,6 +64,7 @@ private:
     std::shared_ptr<Material> _shared;
     bool _ownMaterial = false;
     MaterialPropertyBlock _block;
+    bool _additive = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,9 @@ void LobbyController::OnInit() {
     if (view->PopupContainer())
         _popupContainer = LobbyMvc::Initialize<PopupContainerController, PopupContainerModel>(
             std::make_shared<PopupContainerModelData>(), view->PopupContainer());
+    if (LobbyTutorialInfoView* bubbles = view->TutorialInfoView())
+        _tutorialInfo = LobbyMvc::Initialize<TutorialInfoController, TutorialInfoModel>(
+            std::make_shared<TutorialInfoModelData>(), static_cast<TutorialInfoView*>(bubbles));
 }
 
 void LobbyController::OnDeInit() {
@@ -32,6 +35,9 @@ void LobbyController::OnDeInit() {
     if (_popupContainer)
         _popupContainer->DeInit();
     _popupContainer.reset();
+    if (_tutorialInfo)
+        _tutorialInfo->DeInit();
+    _tutorialInfo.reset();
     _background.reset();
     _menuContainer.reset();
     _hudContainer.reset();
@@ -49,6 +55,8 @@ void LobbyController::OnShow() {
         _settings->Show();
     if (_popupContainer)
         _popupContainer->Show();
+    if (_tutorialInfo)
+        _tutorialInfo->Show();
 }
 
 void LobbyController::OnHide() {
@@ -62,6 +70,8 @@ void LobbyController::OnHide() {
         _settings->Hide();
     if (_popupContainer)
         _popupContainer->Hide();
+    if (_tutorialInfo)
+        _tutorialInfo->Hide();
 }
 
 void LobbyController::OnAddEvents() {

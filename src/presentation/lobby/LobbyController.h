@@ -8,6 +8,7 @@
 #include "framework/mvc/ZController.h"
 #include "managers/lobby/LobbyManager.h"
 #include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/tutorial/TutorialInfoController.h"
 #include "presentation/lobby/BackgroundContainerController.h"
 #include "presentation/lobby/LobbyView.h"
 #include "presentation/lobby/hud/LobbyHUDContainerController.h"
@@ -20,6 +21,7 @@ public:
     ::MenuContainerController* MenuContainer() const { return _menuContainer.get(); }
     LobbyHUDContainerController* HUDContainer() const { return _hudContainer.get(); }
     LobbySettingsLayerController* Settings() const { return _settings.get(); }
+    TutorialInfoController* TutorialInfo() const { return _tutorialInfo.get(); }
 
 protected:
     void OnInit() override;
@@ -39,6 +41,7 @@ private:
     std::unique_ptr<LobbyHUDContainerController> _hudContainer;
     std::unique_ptr<LobbySettingsLayerController> _settings;
     std::unique_ptr<PopupContainerController> _popupContainer;
+    std::unique_ptr<TutorialInfoController> _tutorialInfo;
     framework::ZEventSubscription _selectionRequested;
     framework::ZEventSubscription _selectionCloseRequested;
     framework::ZEventSubscription _mainMenuRequested;

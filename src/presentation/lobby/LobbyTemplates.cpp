@@ -42,10 +42,15 @@
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/LobbyView.h"
 #include "presentation/lobby/booster/BoosterMenuTemplates.h"
+#include "presentation/lobby/home/DerbyModeItemView.h"
+#include "presentation/lobby/home/HomeMenuView.h"
+#include "presentation/lobby/horse/HorseMenuView.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
 #include "presentation/lobby/pages/LobbyPageTitles.h"
+#include "presentation/lobby/settings/SettingsView.h"
 #include "presentation/lobby/slot/SlotTemplates.h"
 #include "presentation/lobby/store/StoreMenuTemplates.h"
+#include "presentation/lobby/tutorial/TutorialRaise.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
 
@@ -95,6 +100,9 @@ constexpr Vec2 kRibbonSize{760, 176};
 constexpr float kPanelWidth = 980;
 constexpr float kPageIconSize = 360;
 
+// The tutorial's bubbles stand over whatever a step raises above the dim.
+constexpr int kTutorialInfoOrder = 200;
+
 constexpr LobbyMenu kMenuBarOrder[] = {LobbyMenu::Store, LobbyMenu::Horse, LobbyMenu::Home,
                                        LobbyMenu::Booster, LobbyMenu::Settings};
 
@@ -102,7 +110,6 @@ const Color kCounterText = Color::White();
 const Color kCounterBorder = Color::FromBytes(34, 18, 70);
 const Color kGoldText = Color::FromBytes(255, 210, 63);
 const Color kPageGlow = Color::FromBytes(255, 196, 90, 150);
-const Color kDim = Color(0.03f, 0.02f, 0.10f, 0.62f);
 
 // [SECTION] Building blocks ------------------------------------------------------------------------------
 
@@ -447,15 +454,27 @@ RectTransform* TitledPanel(engine::Transform* parent, LobbyMenu page,
     return panel;
 }
 
-LobbyPageView* BuildPage(engine::Transform* content, int index) {
+// A page's rectangle in its place of the scroll.
+RectTransform* PageRoot(engine::Transform* content, int index) {
     const LobbyMenu page = *LobbyConfig::MenuAt(index);
     RectTransform* root =
         Node("Page", content, {0, 0.5f}, {kCanvasWidth * (static_cast<float>(index) + 0.5f), 0},
              {kCanvasWidth, kCanvasHeight});
     root->gameObject().SetName(std::string(framework::EnumCodec::Name(page)) + "MenuView");
+    return root;
+}
+
+framework::BorderedTextUIComponent* PageTitle(RectTransform* root, int index) {
+    const LobbyMenu page = *LobbyConfig::MenuAt(index);
     framework::BorderedTextUIComponent* title = nullptr;
     TitledPanel(root, page, &title);
     title->SetText(LobbyPageTitles::TitleOf(page));
+    return title;
+}
+
+LobbyPageView* BuildPage(engine::Transform* content, int index) {
+    RectTransform* root = PageRoot(content, index);
+    framework::BorderedTextUIComponent* title = PageTitle(root, index);
     auto* view = root->gameObject().AddComponent<LobbyPageView>();
     view->SetWidgets({title});
     return view;
@@ -473,25 +492,30 @@ MenuContainerView* LobbyTemplates::BuildMenuContainer(engine::Transform* parent)
                                   {kCanvasWidth * LobbyConfig::PageCount, kCanvasHeight}, {0, 0.5f});
     MenuContainerView::Widgets widgets;
     widgets.Canvases.ScaleCanvas = canvas;
-    LobbyPageView* pages[LobbyConfig::PageCount] = {};
-    const int boosterIndex = *LobbyConfig::IndexOf(LobbyMenu::Booster);
-    const int storeIndex = *LobbyConfig::IndexOf(LobbyMenu::Store);
-    for (int i = 0; i < LobbyConfig::PageCount; ++i)
-        if (i != boosterIndex && i != storeIndex)
-            pages[i] = BuildPage(content, i);
-    widgets.Store = StoreMenuTemplates::BuildStoreMenuView(
-        content, kCanvasWidth * (static_cast<float>(storeIndex) + 0.5f));
-    widgets.Horse = pages[*LobbyConfig::IndexOf(LobbyMenu::Horse)];
-    widgets.Home = pages[*LobbyConfig::IndexOf(LobbyMenu::Home)];
-    widgets.Booster = BoosterMenuTemplates::BuildBoosterMenuView(
-        content, kCanvasWidth * (static_cast<float>(boosterIndex) + 0.5f));
-    // The slot machine in the lower part of the horse page, under where the horse's panel goes.
-    if (engine::Transform* panel = widgets.Horse->transform().Find("Panel")) {
-        for (const char* placeholder : {"Glow", "Icon"})
-            if (engine::Transform* piece = panel->Find(placeholder))
-                piece->gameObject().SetActive(false);
-        widgets.Slot = SlotTemplates::BuildSlotView(&widgets.Horse->transform(),
-                                                    {0, kPageBottom + SlotTemplates::Height / 2 + 16});
+    for (int i = 0; i < LobbyConfig::PageCount; ++i) {
+        const LobbyMenu page = *LobbyConfig::MenuAt(i);
+        if (page == LobbyMenu::Home)
+            widgets.Home = HomeMenuView::Build(PageRoot(content, i));
+        else if (page == LobbyMenu::Horse) {
+            // The title stays over the page while its parts are placed in it; the slot machine stands in
+            // the lower part, under where the horse's panel goes.
+            RectTransform* root = PageRoot(content, i);
+            PageTitle(root, i);
+            if (engine::Transform* panel = root->Find("Panel"))
+                for (const char* placeholder : {"Glow", "Icon"})
+                    if (engine::Transform* piece = panel->Find(placeholder))
+                        piece->gameObject().SetActive(false);
+            ::SlotView* slot =
+                SlotTemplates::BuildSlotView(root, {0, kPageBottom + SlotTemplates::Height / 2 + 16});
+            widgets.Horse = HorseMenuView::Build(root, slot);
+        } else if (page == LobbyMenu::Booster)
+            widgets.Booster = BoosterMenuTemplates::BuildBoosterMenuView(
+                content, kCanvasWidth * (static_cast<float>(i) + 0.5f));
+        else if (page == LobbyMenu::Store)
+            widgets.Store = StoreMenuTemplates::BuildStoreMenuView(
+                content, kCanvasWidth * (static_cast<float>(i) + 0.5f));
+        else
+            BuildPage(content, i);  // a titled page until it has a view of its own
     }
     auto* scroll = viewport->gameObject().AddComponent<framework::ExtendedScrollRect>();
     scroll->content = content;
@@ -522,28 +546,10 @@ LobbySettingsLayerView* LobbyTemplates::BuildSettingsLayer(engine::Transform* pa
     engine::GameObject* object = engine::GameObject::Create("SettingsContainer", parent);
     engine::Canvas* canvas = LayerCanvas(*object);
     auto* rt = dynamic_cast<RectTransform*>(&object->transform());
-    RectTransform* page = Stretch("SettingsView", rt);
-    // The dim takes the taps meant for the page behind; the heads-up display and the menu bar stay clear.
-    RectTransform* dim = Stretch("Dim", page);
-    dim->SetOffsetMin({0, kMenuBarHeight - kMenuBarBackdropTop});
-    dim->SetOffsetMax({0, -kHudHeight});
-    auto* dimImage = dim->gameObject().AddComponent<engine::Image>();
-    dimImage->SetColor(kDim);
-    dimImage->raycastTarget = true;
-    framework::BorderedTextUIComponent* title = nullptr;
-    RectTransform* card = Stretch("Card", page);
-    RectTransform* panel = TitledPanel(card, LobbyMenu::Settings, &title);
-    title->SetText(LobbyPageTitles::TitleOf(LobbyMenu::Settings));
-    // Clear of the ribbon's tail, over the panel's corner.
-    RectTransform* close = Node("Close", panel, {1, 1}, {30, 40}, {130, 130}, {1, 1});
-    UiPicture(close, "Image_Button_Close");
-    framework::ZButton* closeButton = MakeButton(close);
     auto* view = object->AddComponent<LobbySettingsLayerView>();
     LobbySettingsLayerView::Widgets widgets;
     widgets.Canvases.ScaleCanvas = canvas;
-    widgets.Page = &page->gameObject();
-    widgets.Panel = panel->parent();
-    widgets.CloseButton = closeButton;
+    widgets.Settings = SettingsView::Build(rt);
     view->SetWidgets(widgets);
     return view;
 }
@@ -611,12 +617,18 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
     popupCanvas->SetSortingLayerName("UI-Popup");
     widgets.PopupLayer = dynamic_cast<RectTransform*>(&popups->transform());
     widgets.PopupContainer = BuildPopupHost(*popups);
+    engine::GameObject* tutorial = engine::GameObject::Create("TutorialContainer", tr);
+    engine::Canvas* tutorialCanvas = LayerCanvas(*tutorial);
+    tutorialCanvas->SetSortingLayerName(TutorialRaise::SortingLayer);
+    tutorialCanvas->SetSortingOrder(kTutorialInfoOrder);
+    widgets.TutorialInfo = LobbyTutorialInfoView::Build(&tutorial->transform());
     auto* view = root->AddComponent<LobbyView>();
     view->SetWidgets(widgets);
     return view;
 }
 
 void LobbyView::RegisterTemplate() {
+    DerbyModeItemView::RegisterTemplate();
     SlotTemplates::RegisterTemplates();
     if (!engine::ObjectTemplates::Find(app::MainKey::Lobby, TemplateName))
         engine::ObjectTemplates::Register(app::MainKey::Lobby, TemplateName,

@@ -11,6 +11,7 @@
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
 #include "presentation/lobby/pages/MenuContainerView.h"
 #include "presentation/lobby/settings/LobbySettingsLayerView.h"
+#include "presentation/lobby/tutorial/LobbyTutorialInfoView.h"
 
 class LobbyView : public framework::ZView<LobbyModel, LobbyModelData> {
 public:
@@ -26,6 +27,8 @@ public:
         // Where the lobby's popups are placed.
         engine::RectTransform* PopupLayer = nullptr;
         PopupContainerView* PopupContainer = nullptr;
+        // The tutorial's bubbles, over everything.
+        LobbyTutorialInfoView* TutorialInfo = nullptr;
     };
     void SetWidgets(const Widgets& widgets) {
         _background = widgets.Background;
@@ -34,6 +37,7 @@ public:
         _settings = widgets.Settings;
         _popupLayer = widgets.PopupLayer;
         _popupContainer = widgets.PopupContainer;
+        _tutorialInfo = widgets.TutorialInfo;
     }
 
     ::BackgroundContainerView* BackgroundContainerView() const { return _background.get(); }
@@ -42,6 +46,7 @@ public:
     LobbySettingsLayerView* SettingsContainerView() const { return _settings.get(); }
     engine::RectTransform* PopupLayer() const { return _popupLayer.get(); }
     PopupContainerView* PopupContainer() const { return _popupContainer.get(); }
+    LobbyTutorialInfoView* TutorialInfoView() const { return _tutorialInfo.get(); }
 
 protected:
     void OnShow() override {}
@@ -57,4 +62,5 @@ private:
     engine::Ref<LobbySettingsLayerView> _settings;
     engine::Ref<engine::RectTransform> _popupLayer;
     engine::Ref<PopupContainerView> _popupContainer;
+    engine::Ref<LobbyTutorialInfoView> _tutorialInfo;
 };

@@ -177,11 +177,12 @@ TEST_F(TestAidsExecutable, TheEventLogOfAStartUpListsItsScenesAndSoundsInOrderAn
 
     const json lobby = json::parse(TempDir::Read(dir / "script/lobby.json"));
     EXPECT_EQ(lobby["scene"], "02 - Lobby");
-    // The lobby opens on its Home page, over the lobby's backdrop.
-    const json* title =
-        Object(lobby, "LobbyView/MenuContainer/Viewport/Content/HomeMenuView/Ribbon/Title/Face");
-    ASSERT_TRUE(title) << lobby.dump(1);
-    EXPECT_EQ((*title)["text"], "Derbies");
+    // The lobby opens on its Home page, whose first derby card is the Sprint's, over the lobby's backdrop.
+    const json* caption = Object(lobby,
+                                 "LobbyView/MenuContainer/Viewport/Content/HomeMenuView/DerbyModeItemContent/"
+                                 "DerbyModeItemView/ModeCaption/Face");
+    ASSERT_TRUE(caption) << lobby.dump(1);
+    EXPECT_EQ((*caption)["text"], "Sprint");
     const json* backdrop = Object(lobby, "LobbyView/BackgroundContainer/Background");
     ASSERT_TRUE(backdrop) << lobby.dump(1);
     EXPECT_EQ((*backdrop)["sprite"], "Image_Background_Lobby");

@@ -17,27 +17,27 @@ HeadlessDerbyPresenter::HeadlessDerbyPresenter(ManagerSource managerSource,
     // Every message is first checked against the hosted derby: one published by a derby that has just
     // replaced the followed one must reach the new derby's views.
     _switchToken = _eventBus.Register<SwitchGameplayActionEvent>([this](const SwitchGameplayActionEvent& e) {
-        if (Follow())
+        if (Follow() && _board)
             _board->OnSwitchAction(e);
     });
     _autoMatchToken =
         _eventBus.Register<AutoMatchGameplayActionEvent>([this](const AutoMatchGameplayActionEvent& e) {
-            if (Follow())
+            if (Follow() && _board)
                 _board->OnAutoMatchAction(e);
         });
     _boosterBlastToken =
         _eventBus.Register<BoosterBlastGameplayActionEvent>([this](const BoosterBlastGameplayActionEvent& e) {
-            if (Follow())
+            if (Follow() && _board)
                 _board->OnBoosterBlastAction(e);
         });
     _colorChangeToken = _eventBus.Register<BoosterColorChangeGameplayActionEvent>(
         [this](const BoosterColorChangeGameplayActionEvent& e) {
-            if (Follow())
+            if (Follow() && _board)
                 _board->OnBoosterColorChangeAction(e);
         });
     _regenerateToken =
         _eventBus.Register<RegenerateBoardGameplayEvent>([this](const RegenerateBoardGameplayEvent& e) {
-            if (Follow())
+            if (Follow() && _board)
                 _board->OnRegenerateBoard(e);
         });
     _beginGameplayToken =
@@ -67,7 +67,7 @@ bool HeadlessDerbyPresenter::Follow() {
     NormalModeManager* manager = _managerSource ? _managerSource() : nullptr;
     const NormalModeDataPtr data = manager ? manager->NormalModeData() : nullptr;
     if (manager == _manager && data == _data)
-        return _board != nullptr;
+        return _screens != nullptr;
     // Another derby (or none): what was pending for the old one is dropped with its views.
     _timeline.Clear();
     _screens.reset();
@@ -77,9 +77,10 @@ bool HeadlessDerbyPresenter::Follow() {
     if (!manager || !data)
         return false;
     ++_derbyCount;
-    _board = std::make_unique<HeadlessBoardPresenter>(*manager, _timeline, _random, _timings);
+    if (!_boardByViews)
+        _board = std::make_unique<HeadlessBoardPresenter>(*manager, _timeline, _random, _timings);
     _screens = std::make_unique<HeadlessGameScreens>(*manager, _timeline, _coreTutorialComplete, _timings,
-                                                     _lineUpByViews);
+                                                     _lineUpByViews, _roundEndByViews);
     _screens->Show();
     return true;
 }
@@ -87,4 +88,9 @@ bool HeadlessDerbyPresenter::Follow() {
 void HeadlessDerbyPresenter::Update(float deltaTime) {
     if (Follow())
         _timeline.Advance(deltaTime);
+}
+
+void HeadlessDerbyPresenter::OnResultsRequestedByViews() {
+    if (Follow())
+        _screens->OnResultsRequested();
 }

@@ -34,6 +34,19 @@ public:
     // racers' introduction): the stand-ins leave it to them. Takes effect with the next derby followed.
     void SetLineUpShownByViews(bool byViews) { _lineUpByViews = byViews; }
     bool LineUpShownByViews() const { return _lineUpByViews; }
+    // The game's own result overlay plays each round's end (the flag and its calls into the derby) and asks
+    // for the results: the stand-ins then only show the results screen when asked. Takes effect with the
+    // next derby followed.
+    void SetRoundEndShownByViews(bool byViews) { _roundEndByViews = byViews; }
+    bool RoundEndShownByViews() const { return _roundEndByViews; }
+    // The game's screens asked for the results of the derby being followed.
+    void OnResultsRequestedByViews();
+
+    // The game's own board view plays the board (its swaps, blasts, falls and trails, and the completions
+    // the rules wait for): the stand-ins leave the board to it and play only the screens. Takes effect with
+    // the next derby followed.
+    void SetBoardPlayedByViews(bool byViews) { _boardByViews = byViews; }
+    bool BoardPlayedByViews() const { return _boardByViews; }
 
     // The bus went first (the whole world is being torn down): nothing is unregistered from it later.
     void ForgetEventBus() { _eventBusGone = true; }
@@ -41,7 +54,8 @@ public:
     // Catches up with the hosted derby, then advances the views' waits by one frame.
     void Update(float deltaTime);
 
-    // The derby being followed and its views; none between derbies.
+    // The derby being followed and its views; none between derbies (and no board while the board view
+    // plays the board).
     NormalModeManager* Manager() const { return _manager; }
     HeadlessBoardPresenter* Board() const { return _board.get(); }
     HeadlessGameScreens* Screens() const { return _screens.get(); }
@@ -66,6 +80,8 @@ private:
     std::unique_ptr<HeadlessGameScreens> _screens;
     int _derbyCount = 0;
     bool _lineUpByViews = false;
+    bool _roundEndByViews = false;
+    bool _boardByViews = false;
     bool _eventBusGone = false;
     static inline HeadlessDerbyPresenter* s_active = nullptr;
 

@@ -4,13 +4,15 @@
 
 HeadlessGameScreens::HeadlessGameScreens(NormalModeManager& manager, PresenterTimeline& timeline,
                                          std::function<bool()> coreTutorialComplete,
-                                         const HeadlessPresenterTimings& timings, bool lineUpByViews)
+                                         const HeadlessPresenterTimings& timings, bool lineUpByViews,
+                                         bool roundEndByViews)
     : _manager(manager),
       _data(manager.NormalModeData()),
       _timeline(timeline),
       _coreTutorialComplete(std::move(coreTutorialComplete)),
       _timings(timings),
-      _lineUpByViews(lineUpByViews) {
+      _lineUpByViews(lineUpByViews),
+      _roundEndByViews(roundEndByViews) {
     if (!_data)
         return;
     _roundChangedToken = _data->CurrentRoundChangedEvent.Add(
@@ -137,7 +139,7 @@ void HeadlessGameScreens::OnBeginGameplay() {
 // ---- The result overlay
 
 void HeadlessGameScreens::OnRoundStateChanged(RoundState state) {
-    if (state != RoundState::End)
+    if (state != RoundState::End || _roundEndByViews)
         return;
     const MatchState match = CurrentMatchState();
     if (match == MatchState::WaitingOpponent || match == MatchState::None)
@@ -145,6 +147,8 @@ void HeadlessGameScreens::OnRoundStateChanged(RoundState state) {
 }
 
 void HeadlessGameScreens::OnMatchStateChanged(MatchState state) {
+    if (_roundEndByViews)
+        return;
     const bool waiting = state == MatchState::WaitingOpponent || state == MatchState::None;
     if (waiting && CurrentRoundState() == RoundState::End) {
         RoundEndShow();
@@ -157,7 +161,7 @@ void HeadlessGameScreens::OnMatchStateChanged(MatchState state) {
 }
 
 void HeadlessGameScreens::OnRaceStateChanged(RaceState state) {
-    if (state != RaceState::End || _coreTutorialComplete() || _lastRoundFlagPlayed)
+    if (state != RaceState::End || _roundEndByViews || _coreTutorialComplete() || _lastRoundFlagPlayed)
         return;
     const MatchState match = CurrentMatchState();
     if (match == MatchState::WaitingOpponent || match == MatchState::None)

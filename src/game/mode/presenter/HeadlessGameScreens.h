@@ -30,9 +30,11 @@ public:
     // `coreTutorialComplete` is read when the screens react, so it follows the tutorial as it goes.
     // With `lineUpByViews` the game's own line-up and gameplay screen ask for matchmaking, start play and
     // introduce the racers; these screens then play only what comes after.
+    // With `roundEndByViews` the game's own result overlay plays the round's end (the checkered flag and
+    // its calls into the derby) and asks for the results; these screens then show the results when told.
     HeadlessGameScreens(NormalModeManager& manager, PresenterTimeline& timeline,
                         std::function<bool()> coreTutorialComplete, const HeadlessPresenterTimings& timings,
-                        bool lineUpByViews = false);
+                        bool lineUpByViews = false, bool roundEndByViews = false);
     ~HeadlessGameScreens();
     HeadlessGameScreens(const HeadlessGameScreens&) = delete;
     HeadlessGameScreens& operator=(const HeadlessGameScreens&) = delete;
@@ -42,6 +44,8 @@ public:
     void Show();
     // The derby entered play after matchmaking.
     void OnBeginGameplay();
+    // The game's own screens asked for the results.
+    void OnResultsRequested() { ShowResults(); }
     // The results screen's home button; nothing before the results show, nor after the first press.
     void PressHome();
 
@@ -80,6 +84,7 @@ private:
     bool _lineUpStarted = false;
     bool _homePressed = false;
     bool _lineUpByViews = false;
+    bool _roundEndByViews = false;
 
     GameplayRoundDataPtr _round;
     GameplayMatchDataPtr _match;

@@ -2,6 +2,7 @@
 
 #include "data/tutorial/TutorialActionData.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/scene/GameSceneContext.h"
 
@@ -10,6 +11,9 @@ void GameController::OnInit() {
     if (!view || !_model)
         return;
     const GameView::Parts& views = view->Views();
+    // Before any screen that takes from the pools is built.
+    if (auto* pools = dynamic_cast<GamePoolContainer*>(views.pools))
+        pools->Init();
     _gameContainerController = ViewFactory::Controller<GameContainerController>(
         std::make_shared<GameContainerModelData>(_model->NormalModeData()), views.gameContainer);
     _hudContainerController = ViewFactory::Controller<GameplayPendingScreenController>(
@@ -29,6 +33,9 @@ void GameController::OnDeInit() {
         _settingsContainerController->DeInit();
     if (_popupContainerController)
         _popupContainerController->DeInit();
+    if (GameView* view = View())
+        if (auto* pools = dynamic_cast<GamePoolContainer*>(view->Views().pools))
+            pools->DeInit();
 }
 
 void GameController::OnShow() {

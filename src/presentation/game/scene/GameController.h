@@ -41,6 +41,8 @@ public:
         GameplayPendingScreenView* hudContainer = nullptr;
         SettingsContainerView* settingsContainer = nullptr;
         PopupContainerView* popupContainer = nullptr;
+        // The board's tile and effect pools (GamePoolContainer).
+        engine::Component* pools = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& Views() const { return _parts; }

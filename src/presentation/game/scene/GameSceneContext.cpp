@@ -4,6 +4,9 @@
 #include "data/config/asset/HorseScriptableConfigDataRepository.h"
 #include "engine/platform/Preferences.h"
 #include "game/mode/manager/GameManagerContainer.h"
+#include "game/mode/manager/NormalModeManager.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
+#include "managers/analytics/AnalyticsManager.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/core/EventBusManager.h"
@@ -122,6 +125,52 @@ std::shared_ptr<const BoosterItemData> ApplicationGameSceneContext::FindBoosterI
         if (booster && booster->Id == id)
             return booster;
     return nullptr;
+}
+
+namespace {
+// A tool that brings stand-ins of its own (the derby simulator) has them play the rounds' ends: the
+// overlay's flag then only shows, so the derby is never moved on twice.
+bool RoundEndsPlayedByStandIns() {
+    const HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
+    return standIns && !standIns->RoundEndShownByViews();
+}
+}  // namespace
+
+void IGameSceneContext::OnCheckeredFlagOpened() {
+    if (NormalModeManager* manager = NormalMode(); manager && !RoundEndsPlayedByStandIns())
+        manager->OnCheckeredFlagOpened();
+}
+
+void IGameSceneContext::OnCheckeredFlagClosedMiddle() {
+    if (NormalModeManager* manager = NormalMode(); manager && !RoundEndsPlayedByStandIns())
+        manager->OnCheckeredFlagClosedMiddle();
+}
+
+void IGameSceneContext::OnCheckeredFlagClosed() {
+    if (NormalModeManager* manager = NormalMode(); manager && !RoundEndsPlayedByStandIns())
+        manager->OnCheckeredFlagClosed();
+}
+
+namespace {
+GameplayMatchModule* PlayerMatchModule(NormalModeManager* manager) {
+    GameplayPlayerProcessorModule* player = manager ? manager->PlayerProcessorModule() : nullptr;
+    return player ? player->MatchModule() : nullptr;
+}
+}  // namespace
+
+bool IGameSceneContext::AllowActivateBooster() {
+    GameplayMatchModule* match = PlayerMatchModule(NormalMode());
+    return match && match->BoosterModule().AllowActivateBooster();
+}
+
+void IGameSceneContext::ActivateBooster() {
+    if (GameplayMatchModule* match = PlayerMatchModule(NormalMode()))
+        match->ActivateBooster();
+}
+
+void IGameSceneContext::SendFirstTimeUserEvent(const std::string& eventName) {
+    if (AppManagerContainer* managers = Managers(); managers && managers->Analytics())
+        managers->Analytics()->FTUEEvent(AnalyticEventData(eventName));
 }
 
 ApplicationGameSceneContext& GameSceneContext::Application() {

@@ -49,6 +49,16 @@ public:
     // The player's horse and booster items; none when the id names none.
     virtual std::shared_ptr<const HorseItemData> FindHorseItem(const std::string& id) = 0;
     virtual std::shared_ptr<const BoosterItemData> FindBoosterItem(const std::string& id) = 0;
+
+    // The round result overlay's checkered flag moves the derby's round cycle on, and the booster panel's
+    // button uses the player's booster: through the derby's game-mode manager unless a test records them.
+    virtual void OnCheckeredFlagOpened();
+    virtual void OnCheckeredFlagClosedMiddle();
+    virtual void OnCheckeredFlagClosed();
+    virtual bool AllowActivateBooster();
+    virtual void ActivateBooster();
+    // A once-only first-time-user analytics event.
+    virtual void SendFirstTimeUserEvent(const std::string& eventName);
 };
 
 // The running application's parts, each asked for when it is needed.

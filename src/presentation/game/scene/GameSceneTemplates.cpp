@@ -24,6 +24,11 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ScalableBorderedTextUIComponent.h"
+#include "presentation/board/background/BoardTileBackgroundView.h"
+#include "presentation/board/board/BoardView.h"
+#include "presentation/board/effects/BoardVFXView.h"
+#include "presentation/board/match/MatchView.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
@@ -33,6 +38,8 @@
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/overlays/MatchmakingHorseInfoConditionItemUI.h"
 #include "presentation/game/overlays/MatchmakingRacerView.h"
+#include "presentation/game/overlays/RoundOverlayTemplates.h"
+#include "presentation/game/progress/ProgressInfoTemplates.h"
 #include "presentation/game/scene/GameController.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
@@ -284,8 +291,10 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* root = Stretch("Gameplay", parent);
     GameplayView::Parts parts;
 
-    // Behind every screen: the game scene's backdrop.
-    Picture(Stretch("Backdrop", root), "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
+    // Behind every screen: the game scene's backdrop, under the board and the race drawn in the world.
+    RectTransform* backdrop = Stretch("Backdrop", root);
+    InnerCanvas(backdrop->gameObject(), "Default", 0);
+    Picture(backdrop, "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
 
     // The line-up.
     RectTransform* lineUp = Stretch("MatchmakingView", root);
@@ -303,12 +312,22 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.matchmaking = matchmaking;
 
     // The screens the stand-ins play for now keep their places.
-    parts.progressInfo = Pending<GameplayPendingScreenView>("ProgressInfoView", root);
     parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
-    parts.match = Pending<GameplayPendingScreenView>("MatchView", root);
-    parts.resultOverlay = Pending<GameplayPendingScreenView>("GameplayResultOverlayView", root);
+    parts.match = MatchView::AddTo(Stretch(MatchView::TemplateName, root)->gameObject());
+    parts.match->gameObject().SetActive(false);
     parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);
-    parts.roundInfoOverlay = Pending<GameplayPendingScreenView>("GameplayRoundInfoOverlayView", root);
+
+    // The progress panel, the round result overlay and the round's banners, over the race and the board
+    // and under the small overlays.
+    RectTransform* progressLayer = Stretch("ProgressInfoLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(progressLayer->gameObject(), "GameplayOverlay", -30));
+    parts.progressInfo = ProgressInfoTemplates::BuildProgressInfo(progressLayer);
+    RectTransform* resultLayer = Stretch("ResultOverlayLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(resultLayer->gameObject(), "GameplayOverlay", -20));
+    parts.resultOverlay = RoundOverlayTemplates::BuildResultOverlay(resultLayer);
+    RectTransform* roundInfoLayer = Stretch("RoundInfoOverlayLayer", root);
+    parts.nonScaleCanvases.push_back(InnerCanvas(roundInfoLayer->gameObject(), "GameplayOverlay", -10));
+    parts.roundInfoOverlay = RoundOverlayTemplates::BuildRoundInfoOverlay(roundInfoLayer);
 
     // The overlays above the race and the board.
     RectTransform* overlays = Stretch("Overlays", root);
@@ -429,6 +448,8 @@ engine::GameObject* BuildGameView() {
     gameplayParts.hand = BuildHand(&root->transform());
     gameplay->SetParts(gameplayParts);
     auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
+    // The pools of the board's tiles and effects, filled once for the derby.
+    parts.pools = GameScenePools::Build(&root->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
     containerView->SetParts(scale, {}, gameplay, gameEnd);
     parts.gameContainer = containerView;
@@ -482,4 +503,10 @@ void GameSceneTemplates::Register() {
     };
     once(MatchmakingRacerView::TemplateName, BuildRacerCard);
     once(GameView::TemplateName, BuildGameView);
+    RoundOverlayTemplates::Register();
+    // The board's own templates, which the match screen instantiates (each registers once).
+    BoardTileBackgroundView::RegisterTemplate();
+    BoardView::RegisterTemplate();
+    presentation::BoardTileView::RegisterTemplate();
+    BoardVFXView::RegisterTemplate();
 }

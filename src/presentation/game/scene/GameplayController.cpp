@@ -3,8 +3,11 @@
 #include "data/config/Config.h"
 #include "framework/core/ZMono.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/mode/rounds/GameplayRoundModule.h"
 #include "game/rules/match/GameplayBusEvents.h"
+#include "presentation/board/effects/BoardTileSwitchVFXUI.h"
+#include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/scene/GameSceneContext.h"
@@ -67,18 +70,30 @@ void GameplayController::OnInit() {
     const NormalModeDataPtr& derby = _model->NormalModeData();
     _matchmaking = ViewFactory::Controller<GameplayMatchmakingController>(
         std::make_shared<GameplayMatchmakingModelData>(derby), views.matchmaking);
-    _progressInfo = MakeEmpty<GameplayPendingScreenController>(views.progressInfo);
+    _progressInfo = ViewFactory::Controller<GameplayProgressInfoController>(
+        std::make_shared<GameplayProgressInfoModelData>(derby), views.progressInfo);
     _race = MakeEmpty<GameplayPendingScreenController>(views.race);
-    _match = MakeEmpty<GameplayPendingScreenController>(views.match);
+    // The board: the game's own board view, unless a stand-in plays the board (the derby simulator).
+    if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
+        views.match && !(standIns && !standIns->BoardPlayedByViews()))
+        _match = ViewFactory::Controller<MatchController>(
+            std::make_shared<MatchModelData>(derby, MakeMatchServices()), views.match);
     _hand = ViewFactory::Controller<GameplayHandController>(std::make_shared<GameplayHandModelData>(derby),
                                                             views.hand);
     _boosterOverlay = MakeEmpty<GameplayPendingScreenController>(views.boosterOverlay);
-    _roundInfoOverlay = MakeEmpty<GameplayPendingScreenController>(views.roundInfoOverlay);
+    _roundInfoOverlay = ViewFactory::Controller<GameplayRoundInfoOverlayController>(
+        std::make_shared<GameplayRoundInfoOverlayModelData>(derby), views.roundInfoOverlay);
     _tryAgainOverlay = MakeEmpty<GameplayTryAgainOverlayController>(views.tryAgainOverlay);
     _raceFinishedOverlay = MakeEmpty<GameplayRaceFinishedOverlayController>(views.raceFinishedOverlay);
     _sxtvOverlay = MakeEmpty<GameplaySXTVOverlayController>(views.sxtvOverlay);
     _syncingOverlay = MakeEmpty<GameplaySyncingOverlayController>(views.syncingOverlay);
-    _resultOverlay = MakeEmpty<GameplayPendingScreenController>(views.resultOverlay);
+    const auto race = derby ? derby->CurrentRaceData() : nullptr;
+    const GameMode mode =
+        derby && derby->DerbyConfigData ? derby->DerbyConfigData->GameMode : GameMode::Normal;
+    _resultOverlay = ViewFactory::Controller<GameplayResultOverlayController>(
+        std::make_shared<GameplayResultOverlayModelData>(derby,
+                                                         race ? race->GetFocusedRacerData(mode) : nullptr),
+        views.resultOverlay);
 }
 
 void GameplayController::OnDeInit() {
@@ -108,7 +123,8 @@ void GameplayController::ShowPlayScreens(bool withProgressInfo) {
     }
     _roundInfoOverlay->Show();
     _race->Show();
-    _match->Show();
+    if (_match)
+        _match->Show();
 }
 
 void GameplayController::OnHide() {
@@ -117,6 +133,7 @@ void GameplayController::OnHide() {
 
 void GameplayController::OnAddEvents() {
     OnRemoveEvents();
+    AddDerbyEvents();
     IGameSceneContext& context = GameSceneContext::Current();
     _manager = context.NormalMode();
     if (_manager && (_roundModule = _manager->RoundModule())) {
@@ -132,7 +149,18 @@ void GameplayController::OnAddEvents() {
             [this](const RequestBeginGameplayEvent& e) { OnRequestBeginGameplay(e); });
         _showProgressToken = _bus->Register<RequestShowGameplayProgressInfoEvent>(
             [this](const RequestShowGameplayProgressInfoEvent& e) { OnRequestShowGameplayProgressInfo(e); });
+        _boosterBlastToken = _bus->Register<BoosterBlastGameplayActionEvent>(
+            [this](const BoosterBlastGameplayActionEvent& e) { OnBoosterBlastGameplayAction(e); });
+        _boosterColorChangeToken = _bus->Register<BoosterColorChangeGameplayActionEvent>(
+            [this](const BoosterColorChangeGameplayActionEvent& e) {
+                OnBoosterColorChangeGameplayAction(e);
+            });
     }
+    if ((_roundSource = _model ? _model->NormalModeData() : nullptr))
+        _roundChangedForMatchToken = _roundSource->CurrentRoundChangedEvent.Add(
+            [this](BaseGameModeData* sender, const CurrentRoundChangedEventArgs& args) {
+                OnCurrentRoundChangedForMatch(sender, args);
+            });
     if ((_fastForward = context.FastForwardRequestedEvent()))
         _fastForwardToken = _fastForward->Add([this](float seconds) { OnGameFastForwardRequested(seconds); });
     _cameras = GameSceneCameraController::Instance();
@@ -141,6 +169,7 @@ void GameplayController::OnAddEvents() {
 }
 
 void GameplayController::OnRemoveEvents() {
+    RemoveDerbyEvents();
     // The round module goes with its manager: it is left alone once another manager plays.
     if (_roundModule && _manager && GameSceneContext::Current().NormalMode() == _manager &&
         _manager->RoundModule() == _roundModule) {
@@ -154,8 +183,13 @@ void GameplayController::OnRemoveEvents() {
         _bus->Unregister<AutoMatchGameplayActionEvent>(_autoMatchToken);
         _bus->Unregister<RequestBeginGameplayEvent>(_beginToken);
         _bus->Unregister<RequestShowGameplayProgressInfoEvent>(_showProgressToken);
+        _bus->Unregister<BoosterBlastGameplayActionEvent>(_boosterBlastToken);
+        _bus->Unregister<BoosterColorChangeGameplayActionEvent>(_boosterColorChangeToken);
     }
     _bus = nullptr;
+    if (_roundSource)
+        _roundSource->CurrentRoundChangedEvent.Remove(_roundChangedForMatchToken);
+    _roundSource = nullptr;
     if (_fastForward)
         _fastForward->Remove(_fastForwardToken);
     _fastForward = nullptr;
@@ -170,18 +204,79 @@ void GameplayController::OnSwitchGameplayAction(const SwitchGameplayActionEvent&
     if (!e.SwitchMatchResultData)
         return;
     const SwitchMatchResultData& result = *e.SwitchMatchResultData;
-    if (result.MatchResult == MatchResult::Denied)
-        return;
     int blastLength = 0;
     for (const MatchGroupData& group : result.MatchGroupDataList)
         blastLength += static_cast<int>(group.BlastTileDataList.size());
-    // The board's own view plays the switch first; until it is drawn the title comes with the swipe.
-    if (GameplayView* view = View(); view && view->Views().blastTitle)
-        view->Views().blastTitle->PlayTitleAnimation(blastLength);
+    // The praise title comes when the swap of a matching swipe has ended.
+    auto praise = [this, blastLength] {
+        if (GameplayView* view = View(); view && view->Views().blastTitle)
+            view->Views().blastTitle->PlayTitleAnimation(blastLength);
+    };
+    if (_match) {
+        _match->SwitchSequenceInitiated(&result, praise);
+        return;
+    }
+    if (result.MatchResult != MatchResult::Denied)
+        praise();
 }
 
-void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent&) {
-    // The board's stand-in plays cascades.
+void GameplayController::OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent& e) {
+    if (_match)
+        _match->AutoMatchSequenceInitiated(e.AutoMatchResultData);
+}
+
+// [SECTION] Booster overlays' stand-in
+// ------------------------------------------------------------------------ The booster overlays are not drawn
+// yet: the board resolves a booster as soon as the rules have published it, on the next frame. The overlay
+// host takes this over (its animation's moments decide).
+
+void GameplayController::OnBoosterBlastGameplayAction(const BoosterBlastGameplayActionEvent&) {
+    After(0, _alive, [this] {
+        if (_match)
+            _match->BoosterBlastAnimationCompleted();
+    });
+}
+
+void GameplayController::OnBoosterColorChangeGameplayAction(const BoosterColorChangeGameplayActionEvent&) {
+    After(0, _alive, [this] {
+        if (_match)
+            _match->BoosterColorChangeAnimationCompleted();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------------------
+
+void GameplayController::OnCurrentRoundChangedForMatch(BaseGameModeData*,
+                                                       const CurrentRoundChangedEventArgs&) {
+    if (_match)
+        _match->PrepareForNextRound();
+}
+
+MatchServices GameplayController::MakeMatchServices() {
+    MatchServices services;
+    services.Manager = [] { return GameSceneContext::Current().NormalMode(); };
+    services.PlayHaptic = [](app::HapticPreset preset) { GameSceneContext::Current().PlayHaptic(preset); };
+    BoardServices& board = services.Board;
+    board.TakeTileView = []() -> presentation::BoardTileView* {
+        GamePoolContainer* pools = GamePoolContainer::Instance();
+        return pools ? pools->GetBoardTile() : nullptr;
+    };
+    board.IsCoreTutorialComplete = [] { return GameSceneContext::Current().IsCoreTutorialComplete(); };
+    board.EventBus = GameSceneContext::Current().EventBus();
+    board.PlayHaptic = services.PlayHaptic;
+    board.PlaySfx = [](const std::string& clip) { GameSceneContext::Current().PlaySound(clip); };
+    BoardVFXServices& effects = services.Effects;
+    effects.PlaySfx = board.PlaySfx;
+    effects.PlayerRacerTransform = [this] { return GetPlayerRacerTransform(); };
+    effects.BoosterProgressUITransform = [this] { return GetBoosterProgressUITransform(); };
+    effects.OnFirstBlastAnimationTrailTargetReached = [this](float delay) {
+        OnFirstBlastAnimationTrailTargetReached(delay);
+    };
+    effects.OnTileBlastTrailReachedHorse = [] {
+        if (NormalModeManager* manager = GameSceneContext::Current().NormalMode())
+            manager->OnTileBlastTrailReachedHorse();
+    };
+    return services;
 }
 
 void GameplayController::OnRequestBeginGameplay(const RequestBeginGameplayEvent&) {
@@ -198,7 +293,10 @@ void GameplayController::OnRequestShowGameplayProgressInfo(const RequestShowGame
 }
 
 void GameplayController::OnTimeReachedZero(void*, const TimeReachedZeroEventArgs&) {
-    After(PlayLimitReachedDelay, _alive, [this] { _resultOverlay->Show(); });
+    After(PlayLimitReachedDelay, _alive, [this] {
+        _resultOverlay->Show();
+        _progressInfo->UpdateTimeLimitReachedInfoText();
+    });
 }
 
 void GameplayController::OnMoveReachedZero(void*, const MoveReachedZeroEventArgs&) {
@@ -217,4 +315,141 @@ void GameplayController::OnGameSceneBaseCameraUpdated(GameSceneCameraController*
         _sxtvOverlay->Hide();
     else
         _sxtvOverlay->Show();
+}
+
+engine::Transform* GameplayController::GetBoosterProgressUITransform() const {
+    GameplayProgressInfoView* progress = _progressInfo ? _progressInfo->View() : nullptr;
+    GameplayProgressInfoBoosterView* booster = progress ? progress->BoosterView() : nullptr;
+    return booster ? booster->BoosterTransform() : nullptr;
+}
+
+// ---- The derby's changes
+
+void GameplayController::AddDerbyEvents() {
+    _derby = _model ? _model->NormalModeData() : nullptr;
+    if (_derby) {
+        _derby->CurrentMatchChangedEvent.Add(this, &GameplayController::OnCurrentMatchChanged);
+        _derby->CurrentRaceChangedEvent.Add(this, &GameplayController::OnCurrentRaceChanged);
+        _derby->CurrentRoundChangedEvent.Add(this, &GameplayController::OnCurrentRoundChanged);
+        FollowRoundState(_derby->CurrentRoundData());
+        FollowMatchState(_derby->CurrentMatchData());
+    }
+    if (_resultOverlay) {
+        _resultOverlayEvents = true;
+        _resultOverlay->GameplayLiveStandingHideAnimationCompletedEvent.Add(
+            this, &GameplayController::OnLiveStandingHideAnimationCompleted);
+        _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Add(
+            this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Add(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
+        _resultOverlay->GameEndRequestedEvent.Add(this, &GameplayController::OnResultOverlayGameEndRequested);
+    }
+}
+
+void GameplayController::RemoveDerbyEvents() {
+    if (_derby) {
+        _derby->CurrentMatchChangedEvent.Remove(this, &GameplayController::OnCurrentMatchChanged);
+        _derby->CurrentRaceChangedEvent.Remove(this, &GameplayController::OnCurrentRaceChanged);
+        _derby->CurrentRoundChangedEvent.Remove(this, &GameplayController::OnCurrentRoundChanged);
+    }
+    FollowRoundState(nullptr);
+    FollowMatchState(nullptr);
+    _derby.reset();
+    if (_resultOverlay && _resultOverlayEvents) {
+        _resultOverlay->GameplayLiveStandingHideAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnLiveStandingHideAnimationCompleted);
+        _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Remove(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
+        _resultOverlay->GameEndRequestedEvent.Remove(this,
+                                                     &GameplayController::OnResultOverlayGameEndRequested);
+    }
+    _resultOverlayEvents = false;
+}
+
+void GameplayController::FollowRoundState(const GameplayRoundDataPtr& round) {
+    if (_followedRound)
+        _followedRound->StateData->RoundStateChangedEvent.Remove(this,
+                                                                 &GameplayController::OnRoundStateChanged);
+    _followedRound = round;
+    if (round)
+        round->StateData->RoundStateChangedEvent.Add(this, &GameplayController::OnRoundStateChanged);
+}
+
+void GameplayController::FollowMatchState(const GameplayMatchDataPtr& match) {
+    if (_followedMatch)
+        _followedMatch->MatchStateChangedEvent.Remove(_matchStateToken);
+    _followedMatch = match;
+    _matchStateToken = {};
+    if (match)
+        _matchStateToken =
+            match->MatchStateChangedEvent.Add([this](MatchState state) { OnMatchStateChanged(state); });
+}
+
+void GameplayController::OnCurrentMatchChanged(NormalModeData* sender,
+                                               const CurrentMatchChangedEventArgs& e) {
+    FollowMatchState(_derby ? _derby->CurrentMatchData() : nullptr);
+    _progressInfo->OnCurrentMatchChanged(sender, e);
+    _roundInfoOverlay->OnCurrentMatchChanged(sender, e);
+}
+
+void GameplayController::OnCurrentRaceChanged(BaseGameModeData* sender,
+                                              const CurrentRaceChangedEventArgs& e) {
+    _resultOverlay->OnCurrentRaceChanged(sender, e);
+    _progressInfo->OnCurrentRaceChanged(sender, e);
+}
+
+void GameplayController::OnCurrentRoundChanged(BaseGameModeData* sender,
+                                               const CurrentRoundChangedEventArgs& e) {
+    FollowRoundState(_derby ? _derby->CurrentRoundData() : nullptr);
+    _progressInfo->OnCurrentRoundChanged(sender, e);
+    _roundInfoOverlay->OnCurrentRoundChanged(sender, e);
+}
+
+void GameplayController::OnRoundStateChanged(GameplayRoundStateData* sender,
+                                             const GameplayRoundStateChangedEventArgs& e) {
+    _resultOverlay->OnRoundStateChanged(sender, e);
+}
+
+void GameplayController::OnMatchStateChanged(MatchState state) {
+    _resultOverlay->OnMatchStateChanged(state);
+}
+
+bool GameplayController::IsFocusedRacerEliminated() const {
+    const auto race = _derby ? _derby->CurrentRaceData() : nullptr;
+    const GameMode mode =
+        _derby && _derby->DerbyConfigData ? _derby->DerbyConfigData->GameMode : GameMode::Normal;
+    const GameplayRacerDataPtr focused = race ? race->GetFocusedRacerData(mode) : nullptr;
+    return focused && focused->IsEliminated;
+}
+
+void GameplayController::OnLiveStandingHideAnimationCompleted(GameplayResultOverlayController*,
+                                                              const framework::ZEventArgs&) {
+    const auto round = _derby ? _derby->CurrentRoundData() : nullptr;
+    if (round && round->StateData->State == RoundState::End && IsFocusedRacerEliminated())
+        _tryAgainOverlay->Show();
+}
+
+void GameplayController::OnCheckeredFlagOpenAnimationCompleted(GameplayResultOverlayController*,
+                                                               const framework::ZEventArgs&) {
+    const bool last = _derby && _derby->IsCurrentRoundLast();
+    if (!last && !IsFocusedRacerEliminated())
+        return;
+    After(OverlayAfterFlagDelay, _alive, [this, last] {
+        if (last)
+            _raceFinishedOverlay->Show();
+        else
+            _tryAgainOverlay->Show();
+    });
+}
+
+void GameplayController::OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,
+                                                                const framework::ZEventArgs&) {
+    _progressInfo->PrepareForNextRound();
+}
+
+void GameplayController::OnResultOverlayGameEndRequested(GameplayResultOverlayController*,
+                                                         const framework::ZEventArgs&) {
+    framework::ZExtensions::Raise(GameEndRequestedEvent, this, framework::ZEventArgs{});
 }

@@ -10,16 +10,24 @@
 #include "framework/core/IEventBusService.h"
 #include "framework/core/ZEvent.h"
 #include "framework/mvc/ZController.h"
+#include "presentation/board/match/MatchController.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/overlays/GameplayHandController.h"
 #include "presentation/game/overlays/GameplayMatchmakingController.h"
+#include "presentation/game/overlays/GameplayResultOverlayController.h"
+#include "presentation/game/overlays/GameplayRoundInfoOverlayController.h"
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
+#include "presentation/game/progress/GameplayProgressInfoController.h"
 #include "presentation/game/scene/GameplayModel.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 #include "presentation/game/scene/GameplayView.h"
 
 class SwitchGameplayActionEvent;
 class AutoMatchGameplayActionEvent;
+class BoosterBlastGameplayActionEvent;
+class BoosterColorChangeGameplayActionEvent;
+struct CurrentRoundChangedEventArgs;
+class BaseGameModeData;
 class RequestBeginGameplayEvent;
 class RequestShowGameplayProgressInfoEvent;
 struct TimeReachedZeroEventArgs;
@@ -32,16 +40,23 @@ class GameplayController : public framework::ZController<GameplayModel, Gameplay
 public:
     static constexpr float RacerIntroductionDelay = 0.25f;
     static constexpr float PlayLimitReachedDelay = 2.0f;
+    // From the last round's flag (or an eliminated player's) to the race-finished or try-again overlay.
+    static constexpr float OverlayAfterFlagDelay = 1.0f;
 
     framework::ZEvent<GameplayController*, const framework::ZEventArgs&> GameEndRequestedEvent;
 
     // What the board presentation reaches; none until the race view and progress panel are drawn.
     engine::Transform* GetPlayerRacerTransform() const { return nullptr; }
-    engine::Transform* GetBoosterProgressUITransform() const { return nullptr; }
+    engine::Transform* GetBoosterProgressUITransform() const;
     void OnFirstBlastAnimationTrailTargetReached(float /*delay*/) {}
 
     GameplayMatchmakingController* Matchmaking() const { return _matchmaking.get(); }
     GameplayHandController* Hand() const { return _hand.get(); }
+    GameplayProgressInfoController* ProgressInfo() const { return _progressInfo.get(); }
+    GameplayRoundInfoOverlayController* RoundInfoOverlay() const { return _roundInfoOverlay.get(); }
+    GameplayResultOverlayController* ResultOverlay() const { return _resultOverlay.get(); }
+    // The board area; none while a stand-in plays the board (the derby simulator).
+    MatchController* Match() const { return _match.get(); }
 
 protected:
     void OnInit() override;
@@ -58,6 +73,12 @@ private:
 
     void OnSwitchGameplayAction(const SwitchGameplayActionEvent& e);
     void OnAutoMatchGameplayAction(const AutoMatchGameplayActionEvent& e);
+    // Until the booster overlays are drawn, the board resolves a booster's blast or recolour at once.
+    void OnBoosterBlastGameplayAction(const BoosterBlastGameplayActionEvent& e);
+    void OnBoosterColorChangeGameplayAction(const BoosterColorChangeGameplayActionEvent& e);
+    void OnCurrentRoundChangedForMatch(BaseGameModeData* sender, const CurrentRoundChangedEventArgs& args);
+    // What the board and its effects reach in the game scene.
+    MatchServices MakeMatchServices();
     void OnRequestBeginGameplay(const RequestBeginGameplayEvent& e);
     void OnRequestShowGameplayProgressInfo(const RequestShowGameplayProgressInfoEvent& e);
     void OnTimeReachedZero(void* sender, const TimeReachedZeroEventArgs& args);
@@ -66,27 +87,53 @@ private:
     void OnGameSceneBaseCameraUpdated(GameSceneCameraController* sender,
                                       const GameSceneBaseCameraUpdatedEventArgs& args);
 
+    // The derby's changes and the round result overlay's moments, passed on to the screens that react.
+    void AddDerbyEvents();
+    void RemoveDerbyEvents();
+    void FollowRoundState(const GameplayRoundDataPtr& round);
+    void FollowMatchState(const GameplayMatchDataPtr& match);
+    void OnCurrentMatchChanged(NormalModeData* sender, const CurrentMatchChangedEventArgs& e);
+    void OnCurrentRaceChanged(BaseGameModeData* sender, const CurrentRaceChangedEventArgs& e);
+    void OnCurrentRoundChanged(BaseGameModeData* sender, const CurrentRoundChangedEventArgs& e);
+    void OnRoundStateChanged(GameplayRoundStateData* sender, const GameplayRoundStateChangedEventArgs& e);
+    void OnMatchStateChanged(MatchState state);
+    void OnLiveStandingHideAnimationCompleted(GameplayResultOverlayController*, const framework::ZEventArgs&);
+    void OnCheckeredFlagOpenAnimationCompleted(GameplayResultOverlayController*,
+                                               const framework::ZEventArgs&);
+    void OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,
+                                                const framework::ZEventArgs&);
+    void OnResultOverlayGameEndRequested(GameplayResultOverlayController*, const framework::ZEventArgs&);
+    bool IsFocusedRacerEliminated() const;
+
     std::unique_ptr<GameplayMatchmakingController> _matchmaking;
-    std::unique_ptr<GameplayPendingScreenController> _progressInfo;
+    std::unique_ptr<GameplayProgressInfoController> _progressInfo;
     std::unique_ptr<GameplayPendingScreenController> _race;
-    std::unique_ptr<GameplayPendingScreenController> _match;
+    std::unique_ptr<MatchController> _match;
     std::unique_ptr<GameplayHandController> _hand;
     std::unique_ptr<GameplayPendingScreenController> _boosterOverlay;
-    std::unique_ptr<GameplayPendingScreenController> _roundInfoOverlay;
+    std::unique_ptr<GameplayRoundInfoOverlayController> _roundInfoOverlay;
     std::unique_ptr<GameplayTryAgainOverlayController> _tryAgainOverlay;
     std::unique_ptr<GameplayRaceFinishedOverlayController> _raceFinishedOverlay;
     std::unique_ptr<GameplaySXTVOverlayController> _sxtvOverlay;
     std::unique_ptr<GameplaySyncingOverlayController> _syncingOverlay;
-    std::unique_ptr<GameplayPendingScreenController> _resultOverlay;
+    std::unique_ptr<GameplayResultOverlayController> _resultOverlay;
 
     // Where the subscriptions were made, so they are removed from the same places.
     framework::IEventBusService* _bus = nullptr;
     framework::ZEventToken _switchToken, _autoMatchToken, _beginToken, _showProgressToken;
+    framework::ZEventToken _boosterBlastToken, _boosterColorChangeToken;
+    NormalModeDataPtr _roundSource;
+    framework::ZEventToken _roundChangedForMatchToken;
     class NormalModeManager* _manager = nullptr;
     class GameplayRoundModule* _roundModule = nullptr;
     framework::ZEvent<float>* _fastForward = nullptr;
     framework::ZEventToken _fastForwardToken;
     engine::Ref<GameSceneCameraController> _cameras;
+    NormalModeDataPtr _derby;
+    GameplayRoundDataPtr _followedRound;
+    GameplayMatchDataPtr _followedMatch;
+    framework::ZEventToken _matchStateToken;
+    bool _resultOverlayEvents = false;
     // Delayed calls check it: the screen may be torn down before they fall due.
     std::shared_ptr<const bool> _alive = std::make_shared<const bool>(true);
 };

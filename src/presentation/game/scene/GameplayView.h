@@ -25,6 +25,10 @@ class GameplayRaceFinishedOverlayView;
 class GameplaySXTVOverlayView;
 class GameplaySyncingOverlayView;
 class GameplayBlastTitleAnimationView;
+class GameplayProgressInfoView;
+class GameplayResultOverlayView;
+class GameplayRoundInfoOverlayView;
+class MatchView;
 
 // The game scene's settings popup opens with an empty record.
 class GameplaySettingsPopupData : public framework::ZPopupData {};
@@ -36,13 +40,13 @@ public:
     struct Parts {
         std::vector<engine::Canvas*> nonScaleCanvases;
         GameplayMatchmakingView* matchmaking = nullptr;
-        GameplayPendingScreenView* progressInfo = nullptr;
+        GameplayProgressInfoView* progressInfo = nullptr;
         GameplayPendingScreenView* race = nullptr;
-        GameplayPendingScreenView* match = nullptr;
-        GameplayPendingScreenView* resultOverlay = nullptr;
+        MatchView* match = nullptr;
+        GameplayResultOverlayView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;
         GameplayPendingScreenView* boosterOverlay = nullptr;
-        GameplayPendingScreenView* roundInfoOverlay = nullptr;
+        GameplayRoundInfoOverlayView* roundInfoOverlay = nullptr;
         GameplayTryAgainOverlayView* tryAgainOverlay = nullptr;
         GameplayRaceFinishedOverlayView* raceFinishedOverlay = nullptr;
         GameplaySXTVOverlayView* sxtvOverlay = nullptr;

@@ -2,90 +2,88 @@
 
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/horse/HorseManager.h"
 #include "managers/lobby/LobbyManager.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/lobby/LobbyMvc.h"
 #include "presentation/lobby/LobbyServices.h"
 
-namespace {
-
-std::unique_ptr<LobbyPageController> MakePage(LobbyMenu menu, LobbyPageView* view) {
-    return LobbyMvc::Initialize<LobbyPageController, LobbyPageModel>(
-        std::make_shared<LobbyPageModelData>(menu, HorseMenuState::Main), view);
-}
-
-}  // namespace
-
 void MenuContainerController::OnInit() {
     MenuContainerView* view = View();
     if (!view)
         return;
-    _home = MakePage(LobbyMenu::Home, view->HomeMenuView());
-    _horse = MakePage(LobbyMenu::Horse, view->HorseMenuView());
+    _home = LobbyMvc::Initialize<::HomeMenuController, HomeMenuModel>(std::make_shared<HomeMenuModelData>(),
+                                                                      view->HomeMenuView());
+    HorseManager* horses = LobbyServices::Managers() ? LobbyServices::Managers()->Horse() : nullptr;
+    _horse = LobbyMvc::Initialize<::HorseMenuController, HorseMenuModel>(
+        std::make_shared<HorseMenuModelData>(
+            horses ? horses->ActiveHorseData() : nullptr,
+            horses ? horses->HorseDataList() : std::vector<HorseManager::HorseItemDataPtr>{},
+            HorseMenuState::Main),
+        view->HorseMenuView());
     _store = LobbyMvc::Initialize<::StoreMenuController, StoreMenuModel>(
         ::StoreMenuController::MakeModelData(), view->StoreMenuView());
     _booster = LobbyMvc::Initialize<::BoosterMenuController, BoosterMenuModel>(
         ::BoosterMenuController::MakeModelData(), view->BoosterMenuView());
-    _slot = LobbyMvc::Initialize<::SlotController, SlotModel>(::SlotController::MakeModelData(),
-                                                              view->SlotView());
 }
 
 void MenuContainerController::OnDeInit() {
-    for (auto* page : {&_home, &_horse}) {
-        if (*page)
-            (*page)->DeInit();
-        page->reset();
-    }
+    if (_home)
+        _home->DeInit();
+    if (_horse)
+        _horse->DeInit();
     if (_store)
         _store->DeInit();
-    _store.reset();
-    if (_slot)
-        _slot->DeInit();
-    _slot.reset();
     if (_booster)
         _booster->DeInit();
+    _home.reset();
+    _horse.reset();
+    _store.reset();
     _booster.reset();
 }
 
 void MenuContainerController::OnShow() {
-    for (auto* page : {_home.get(), _horse.get()})
-        if (page)
-            page->Show();
+    if (_home)
+        _home->Show();
+    if (_horse)
+        _horse->Show();
     if (_store)
         _store->Show();
-    if (_slot)
-        _slot->Show();
     if (_booster)
         _booster->Show();
 }
 
 void MenuContainerController::OnHide() {
-    for (auto* page : {_home.get(), _horse.get()})
-        if (page)
-            page->Hide();
+    if (_home)
+        _home->Hide();
+    if (_horse)
+        _horse->Hide();
     if (_store)
         _store->Hide();
-    if (_slot)
-        _slot->Hide();
     if (_booster)
         _booster->Hide();
 }
 
 void MenuContainerController::OnAddEvents() {
-    // The horse page's own requests join here once that page exists.
-    if (MenuContainerView* view = View(); view && view->Scroll())
-        _snapCompleted =
-            view->Scroll()->SnapCompletedEvent().Subscribe(this, &MenuContainerController::OnSnapCompleted);
-    if (_slot)
-        _slotSpinCompleted = _slot->SlotSpinAnimationCompleteEvent.Subscribe(
+    if (_horse) {
+        _horseSelectionRequested = _horse->HorseSelectionMenuRequestedEvent.Subscribe(
+            [this](const void* sender, const framework::ZEventArgs& args) {
+                framework::ZExtensions::Raise(HorseSelectionMenuRequestedEvent, sender, args);
+            });
+        _slotSpinCompleted = _horse->SlotSpinAnimationCompleteEvent.Subscribe(
             [this](const void* sender, const framework::ZEventArgs& args) {
                 framework::ZExtensions::Raise(SlotSpinAnimationCompleteEvent, sender, args);
             });
+    }
+    if (MenuContainerView* view = View(); view && view->Scroll())
+        _snapCompleted =
+            view->Scroll()->SnapCompletedEvent().Subscribe(this, &MenuContainerController::OnSnapCompleted);
 }
 
 void MenuContainerController::OnRemoveEvents() {
     _snapCompleted = {};
+    _horseSelectionRequested = {};
     _slotSpinCompleted = {};
 }
 

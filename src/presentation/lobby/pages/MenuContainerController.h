@@ -8,9 +8,10 @@
 #include "framework/mvc/ZController.h"
 #include "presentation/lobby/LobbyPlainEvent.h"
 #include "presentation/lobby/booster/BoosterMenuController.h"
+#include "presentation/lobby/home/HomeMenuController.h"
+#include "presentation/lobby/horse/HorseMenuController.h"
 #include "presentation/lobby/pages/LobbyPageController.h"
 #include "presentation/lobby/pages/MenuContainerView.h"
-#include "presentation/lobby/slot/SlotController.h"
 #include "presentation/lobby/store/StoreMenuController.h"
 
 class MenuContainerController
@@ -24,12 +25,12 @@ public:
     void ShowHorseMainMenu();
     void ShowHorseSelectionMenu();
 
-    LobbyPageController* HomeMenuController() const { return _home.get(); }
-    LobbyPageController* HorseMenuController() const { return _horse.get(); }
+    ::HomeMenuController* HomeMenuController() const { return _home.get(); }
+    ::HorseMenuController* HorseMenuController() const { return _horse.get(); }
     ::StoreMenuController* StoreMenuController() const { return _store.get(); }
     ::BoosterMenuController* BoosterMenuController() const { return _booster.get(); }
     // The slot machine on the horse page.
-    ::SlotController* SlotController() const { return _slot.get(); }
+    ::SlotController* SlotController() const { return _horse ? _horse->SlotController() : nullptr; }
 
 protected:
     void OnInit() override;
@@ -42,10 +43,11 @@ protected:
 private:
     void OnSnapCompleted(engine::Component* sender, int screenIndex);
 
-    std::unique_ptr<LobbyPageController> _home, _horse;
+    std::unique_ptr<::HomeMenuController> _home;
+    std::unique_ptr<::HorseMenuController> _horse;
     std::unique_ptr<::StoreMenuController> _store;
     std::unique_ptr<::BoosterMenuController> _booster;
-    std::unique_ptr<::SlotController> _slot;
     framework::ZEventSubscription _snapCompleted;
+    framework::ZEventSubscription _horseSelectionRequested;
     framework::ZEventSubscription _slotSpinCompleted;
 };

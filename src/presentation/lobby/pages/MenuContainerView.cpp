@@ -13,7 +13,6 @@ void MenuContainerView::SetWidgets(const Widgets& widgets) {
     _horse = widgets.Horse;
     _store = widgets.Store;
     _booster = widgets.Booster;
-    _slot = widgets.Slot;
     _scroll = widgets.Scroll;
 }
 

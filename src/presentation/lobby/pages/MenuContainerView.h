@@ -7,9 +7,10 @@
 #include "framework/mvc/ZView.h"
 #include "presentation/lobby/LobbyLayerCanvases.h"
 #include "presentation/lobby/booster/BoosterMenuView.h"
+#include "presentation/lobby/home/HomeMenuView.h"
+#include "presentation/lobby/horse/HorseMenuView.h"
 #include "presentation/lobby/pages/LobbyPageView.h"
 #include "presentation/lobby/pages/MenuContainerModel.h"
-#include "presentation/lobby/slot/SlotView.h"
 #include "presentation/lobby/store/StoreMenuView.h"
 
 namespace framework {
@@ -22,20 +23,20 @@ public:
 
     struct Widgets {
         LobbyLayerCanvases Canvases;
-        LobbyPageView* Home = nullptr;
-        LobbyPageView* Horse = nullptr;
+        HomeMenuView* Home = nullptr;
+        HorseMenuView* Horse = nullptr;
         ::StoreMenuView* Store = nullptr;
         ::BoosterMenuView* Booster = nullptr;
-        ::SlotView* Slot = nullptr;
         framework::HorizontalAutoScrollSnap* Scroll = nullptr;
     };
     void SetWidgets(const Widgets& widgets);
 
-    LobbyPageView* HomeMenuView() const { return _home.get(); }
-    LobbyPageView* HorseMenuView() const { return _horse.get(); }
+    ::HomeMenuView* HomeMenuView() const { return _home.get(); }
+    ::HorseMenuView* HorseMenuView() const { return _horse.get(); }
     ::StoreMenuView* StoreMenuView() const { return _store.get(); }
     ::BoosterMenuView* BoosterMenuView() const { return _booster.get(); }
-    ::SlotView* SlotView() const { return _slot.get(); }
+    // The slot machine on the horse page.
+    ::SlotView* SlotView() const { return _horse ? _horse->SlotView() : nullptr; }
     framework::HorizontalAutoScrollSnap* Scroll() const { return _scroll.get(); }
 
     // Glides to the page; a page without a place in the scroll is logged and the scroll stays.
@@ -50,9 +51,9 @@ protected:
 
 private:
     LobbyLayerCanvases _canvases;
-    engine::Ref<LobbyPageView> _home, _horse;
+    engine::Ref<::HomeMenuView> _home;
+    engine::Ref<::HorseMenuView> _horse;
     engine::Ref<::StoreMenuView> _store;
     engine::Ref<::BoosterMenuView> _booster;
-    engine::Ref<::SlotView> _slot;
     engine::Ref<framework::HorizontalAutoScrollSnap> _scroll;
 };

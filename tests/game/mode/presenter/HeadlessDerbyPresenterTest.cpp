@@ -126,6 +126,30 @@ TEST_F(HeadlessDerbyPresenterTest, ATwoRoundDerbyRunsFromTheLineUpThroughTheFlag
     EXPECT_EQ(services.Count("lobby"), 1) << "one scene change for the first press only";
 }
 
+// In the game, its own result overlay plays the rounds' ends: the stand-ins then leave the flag and its
+// calls to it, and show the results screen only when the game's screens ask.
+TEST_F(HeadlessDerbyPresenterTest,
+       WithTheRoundEndShownByViewsTheStandInsLeaveTheFlagAndShowTheResultsOnRequest) {
+    Derby({modetest::Round("round_1", 3, 60), modetest::Round("round_2", 3, 60)});
+    presenter->SetRoundEndShownByViews(true);
+    Watch();
+    autoPlay = true;
+    int resultsShown = 0;
+    Frame();
+    ASSERT_NE(presenter->Screens(), nullptr);
+    presenter->Screens()->ResultsShownEvent.Add([&] { ++resultsShown; });
+    ASSERT_TRUE(RunUntil([&] { return RoundAt("round_1", RoundState::End) >= 0; }, 300));
+    RunFor(6);
+    EXPECT_EQ(presenter->Screens()->Flag(), HeadlessGameScreens::FlagState::Closed);
+    EXPECT_EQ(manager->NormalModeData()->RoundDataList().size(), 1u)
+        << "nobody but the views moves the derby on";
+    EXPECT_EQ(resultsShown, 0);
+    presenter->OnResultsRequestedByViews();
+    presenter->OnResultsRequestedByViews();
+    EXPECT_EQ(resultsShown, 1);
+    EXPECT_TRUE(presenter->Screens()->IsShowingResults());
+}
+
 TEST_F(HeadlessDerbyPresenterTest,
        AnEliminatedPlayerSeesTheFlagStayOpenAndIsBackInTheLobbyThreeSecondsLater) {
     Derby({modetest::Round("round_1", 3, 60),
@@ -175,6 +199,20 @@ TEST_F(HeadlessDerbyPresenterTest, TheTutorialsDerbySkipsMatchmakingAndOpensTheF
     ASSERT_TRUE(RunUntil([&] { return presenter->Screens()->IsShowingResults(); }, 10));
     EXPECT_NEAR(now - opened, 1.0 + 3.0, 2 * kTolerance);
     EXPECT_EQ(Game(), GameState::End);
+}
+
+TEST_F(HeadlessDerbyPresenterTest, WhileTheBoardViewPlaysTheBoardTheStandInsPlayOnlyTheScreens) {
+    Derby({modetest::Round("round_1", 3, 60)});
+    presenter->SetBoardPlayedByViews(true);
+    Watch();
+    // The line-up and the introduction still lead into play.
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::InProgress; }, 30));
+    ASSERT_NE(presenter->Screens(), nullptr);
+    EXPECT_EQ(presenter->Board(), nullptr);
+    // Nobody but the board view reports the round's first fill: the board waits for it.
+    RunFor(5);
+    EXPECT_EQ(Match(), MatchState::InitialBoardShift);
+    EXPECT_FALSE(HeadlessBoardPlayer::IsWaitingForInput(*manager));
 }
 
 TEST_F(HeadlessDerbyPresenterTest, TheNextDerbysManagerGetsFreshViewsAndNoneOfTheOldWaits) {

@@ -206,6 +206,9 @@ TEST_F(GameplayDriver, AMatchingSwipePraisesItsBlastedTilesAndOthersChangeNothin
     matched.MatchResult = MatchResult::DefaultMatch;
     matched.MatchGroupDataList = {group(3), group(4)};
     env.bus.Raise(SwitchGameplayActionEvent{matched});
+    // The title comes when the board's swap has ended.
+    EXPECT_FALSE(title->ShownTitle());
+    RunFor(0.25f);
     EXPECT_EQ(title->ShownTitle(), BlastTitle::Masterful);
     EXPECT_EQ(context.sounds.back(), "play Game_BlastTitle_Masterful_SFXAudioData");
 }

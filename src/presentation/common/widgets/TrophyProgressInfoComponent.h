@@ -1,0 +1,90 @@
+#pragma once
+// Where the player stands on the trophy road: a bar with the trophies of the current level against the
+// level's need ("12/40"), the reward the level gives, and in the lobby how many first places are still
+// needed ("win 3 more games"). A tap opens the trophy road. The owner sets the data, then shows it; the
+// home page does so every time it is shown. The level-by-level fill after a derby plays on the results
+// screen and joins this widget with it.
+#include <memory>
+#include <string>
+
+#include "data/save/trophy/TrophyData.h"
+#include "engine/core/Object.h"
+#include "framework/core/ZBehaviour.h"
+#include "framework/core/ZBehaviourData.h"
+#include "framework/core/ZEventSubscription.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+namespace framework {
+class BorderedTextUIComponent;
+class ZButton;
+}  // namespace framework
+namespace presentation {
+class KitBar;
+}  // namespace presentation
+
+class TrophyProgressInfoComponentData : public framework::ZBehaviourData {
+public:
+    TrophyProgressInfoComponentData(TrophyLevelDataPtr trophyData, int previousTrophyCount,
+                                    int currentTrophyCount)
+        : CurrentTrophyLevelData(std::move(trophyData)),
+          PreviousTrophyCount(static_cast<float>(previousTrophyCount)),
+          CurrentTrophyCount(static_cast<float>(currentTrophyCount)) {}
+
+    TrophyLevelDataPtr CurrentTrophyLevelData;
+    // What the bar shows, and the level's count after the last change.
+    float PreviousTrophyCount = 0;
+    float CurrentTrophyCount = 0;
+    // The first places still needed; written by every text refresh.
+    int RequiredLevelUpGameCount = 0;
+};
+
+class TrophyProgressInfoComponent : public framework::ZBehaviour<TrophyProgressInfoComponentData> {
+public:
+    struct Widgets {
+        framework::ZButton* Button = nullptr;
+        presentation::KitBar* Bar = nullptr;
+        framework::BorderedTextUIComponent* ProgressValue = nullptr;
+        framework::BorderedTextUIComponent* ProgressInfo = nullptr;
+        engine::GameObject* NextUnlockContainer = nullptr;
+        engine::GameObject* ProgressInfoContainer = nullptr;
+        engine::Image* Reward = nullptr;
+    };
+    void SetWidgets(const Widgets& widgets);
+
+    // The trophy road's current level: the first not claimed, the last one when all are; none without
+    // a road.
+    static TrophyLevelDataPtr CurrentLevelOfRoad();
+    // The wins still needed: what the level lacks over the trophies a first place brings, rounded up;
+    // 0 when a first place brings none.
+    static int RequiredGames(int requiredTrophyCount, float trophyCount, int trophiesPerFirstPlace);
+
+    const std::string& ProgressValueText() const;
+    const std::string& ProgressInfoText() const;
+    bool IsProgressInfoShown() const;
+
+protected:
+    void OnShow() override;
+    void OnRefresh() override;
+    void OnHide() override;
+    bool WantsUpdate() const override { return false; }
+
+private:
+    void RefreshImages();
+    void RefreshTexts();
+    void RefreshSlider();
+    void RefreshContainers();
+    void OnClicked();
+    void OnTrophyUpdated();
+
+    engine::Ref<framework::ZButton> _button;
+    engine::Ref<presentation::KitBar> _bar;
+    engine::Ref<framework::BorderedTextUIComponent> _progressValue;
+    engine::Ref<framework::BorderedTextUIComponent> _progressInfo;
+    engine::Ref<engine::GameObject> _nextUnlockContainer;
+    engine::Ref<engine::GameObject> _progressInfoContainer;
+    engine::Ref<engine::Image> _reward;
+    framework::ZEventSubscription _trophyUpdated;
+};

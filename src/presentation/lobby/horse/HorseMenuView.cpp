@@ -1,0 +1,44 @@
+#include "presentation/lobby/horse/HorseMenuView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "services/screen/UIHelper.h"
+
+void HorseMenuView::SetWidgets(const Widgets& widgets) {
+    _rtContent = widgets.Content;
+    _horseInfoView = widgets.HorseInfo;
+    _horseSelectionMenuView = widgets.HorseSelectionMenu;
+    _slotView = widgets.Slot;
+    FitContent();
+}
+
+void HorseMenuView::FitContent() {
+    engine::RectTransform* content = _rtContent.get();
+    if (!content)
+        return;
+    content->SetOffsetMax({0, app::UIHelper::GetTopSafeOffset()});
+    content->SetOffsetMin({0, app::UIHelper::GetBottomSafeOffset()});
+}
+
+// The page's parts stand in the content, which the safe area bounds: the panel of the active horse in
+// the upper half, over the slot machine, and the horse list over the whole content.
+HorseMenuView* HorseMenuView::Build(engine::RectTransform* page, ::SlotView* slot) {
+    auto stretch = [](const char* name, engine::Transform* parent, engine::Vec2 anchorMin,
+                      engine::Vec2 anchorMax) {
+        engine::RectTransform* rt = engine::RectTransform::Create(name, parent);
+        rt->SetAnchors(anchorMin, anchorMax);
+        rt->SetOffsetMin({0, 0});
+        rt->SetOffsetMax({0, 0});
+        return rt;
+    };
+    engine::RectTransform* content = stretch("Content", page, {0, 0}, {1, 1});
+    Widgets widgets;
+    widgets.Content = content;
+    widgets.HorseInfo = stretch("HorseInfoView", content, {0, 0.5f}, {1, 1});
+    widgets.Slot = slot;
+    widgets.HorseSelectionMenu = stretch("HorseSelectionMenuView", content, {0, 0}, {1, 1});
+    widgets.HorseSelectionMenu->gameObject().SetActive(false);
+    auto* view = page->gameObject().AddComponent<HorseMenuView>();
+    view->SetWidgets(widgets);
+    return view;
+}

@@ -1,0 +1,477 @@
+// The game scene's round cycle on a scripted derby: the test plays the derby's model (rounds, races, board
+// plays and their states) by hand on a stepped clock, and a recording context stands in for the game-mode
+// manager, answering each checkered-flag call as the manager would (the next round built as the flag has
+// opened, its race begun as it half closes, its round begun as it has closed).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "framework/core/EventBusService.h"
+#include "framework/core/ZMono.h"
+#include "framework/ui/BorderedTextUIComponent.h"
+#include "game/mode/manager/NormalModeManager.h"
+#include "presentation/common/widgets/ViewFactory.h"
+#include "presentation/game/overlays/GameplayResultOverlayController.h"
+#include "presentation/game/scene/GameController.h"
+#include "presentation/game/scene/GameSceneContext.h"
+#include "presentation/game/scene/GameSceneTemplates.h"
+#include "services/assets/MainKey.h"
+#include "support/game/mode/GameplayModeTestSupport.h"
+#include "support/game/mode/ModeTestSupport.h"
+
+namespace roundcycletest {
+namespace {
+
+constexpr float kDelta = 0.015625f;
+
+// Records the derby calls of the game scene's screens and answers them through the test's script.
+class RecordingContext final : public IGameSceneContext {
+public:
+    std::vector<std::string> calls;
+    std::vector<std::string> sounds;
+    framework::IEventBusService* bus = nullptr;
+    std::function<void()> onOpened, onClosedMiddle, onClosed;
+    bool allowBooster = false;
+    int boosterActivations = 0;
+
+    void OnCheckeredFlagOpened() override {
+        calls.push_back("opened");
+        if (onOpened)
+            onOpened();
+    }
+    void OnCheckeredFlagClosedMiddle() override {
+        calls.push_back("closed-middle");
+        if (onClosedMiddle)
+            onClosedMiddle();
+    }
+    void OnCheckeredFlagClosed() override {
+        calls.push_back("closed");
+        if (onClosed)
+            onClosed();
+    }
+    bool AllowActivateBooster() override { return allowBooster; }
+    void ActivateBooster() override { ++boosterActivations; }
+    void SendFirstTimeUserEvent(const std::string&) override {}
+
+    NormalModeManager* NormalMode() override { return nullptr; }
+    framework::IEventBusService* EventBus() override { return bus; }
+    void PlaySound(const std::string& clip) override { sounds.push_back(clip); }
+    void StopSound(const std::string&) override {}
+    void ResetAudioGroup(const std::string&) override {}
+    void PlayHaptic(app::HapticPreset) override {}
+    bool IsTutorialActive() override { return false; }
+    bool IsTutorialPartCurrent() override { return false; }
+    bool IsCoreTutorialComplete() override { return true; }
+    void InvokeTutorialPartAction(std::shared_ptr<TutorialActionData>) override {}
+    void InvokeTutorialStepAction(std::shared_ptr<TutorialActionData>) override {}
+    framework::ZEvent<float>* FastForwardRequestedEvent() override { return nullptr; }
+    PopupManager* Popup() override { return nullptr; }
+    int GetPreferenceInt(const std::string&, int value) override { return value; }
+    std::shared_ptr<const HorseScriptableConfigData> GetHorseConfigData(const std::string&) override {
+        return nullptr;
+    }
+    std::shared_ptr<const HorseItemData> FindHorseItem(const std::string&) override { return nullptr; }
+    std::shared_ptr<const BoosterItemData> FindBoosterItem(const std::string&) override { return nullptr; }
+};
+
+std::string Text(const framework::BorderedTextUIComponent* text) {
+    return text ? text->Text() : std::string("<none>");
+}
+
+// One round of the scripted derby: its configuration, its racers (the computer racers, then the player).
+struct RoundScript {
+    std::shared_ptr<RoundConfigData> config;
+    std::vector<RewardDataPtr> rewards;
+};
+
+class RoundCycle : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::Application::ResetWorld();
+        engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
+        bus.Build();
+        context.bus = &bus;
+        GameSceneTemplates::Register();
+    }
+    void TearDown() override {
+        if (root)
+            root->DeInit();
+        root.reset();
+        scope.reset();
+        engine::Application::ResetWorld();
+    }
+
+    // A racer field of `count` in the layout of that many racers; the player last, in standing
+    // `playerStanding`.
+    std::vector<GameplayRacerDataPtr> Field(int count, int playerStanding) {
+        std::vector<GameplayRacerDataPtr> racers;
+        int standing = 1;
+        for (int i = 0; i < count - 1; ++i) {
+            if (standing == playerStanding)
+                ++standing;
+            auto ai = modetest::AIRacer("ai" + std::to_string(i), modetest::RaceHorse(80), count);
+            ai->HorseData->Name = "Rival " + std::to_string(i + 1);
+            ai->StartingBoxPosition = i + 1;
+            ai->Standing = standing++;
+            racers.push_back(ai);
+        }
+        auto player = modetest::PlayerRacer(modetest::RaceHorse(80), count);
+        player->HorseData->Name = "Rocket";
+        player->Standing = playerStanding;
+        player->BoosterData = booster;
+        racers.push_back(player);
+        return racers;
+    }
+
+    GameplayMatchDataPtr Match(MatchState state) {
+        return std::make_shared<GameplayMatchRecord>(nullptr, nullptr, state);
+    }
+
+    // The derby of these rounds, its first round current and waiting to begin.
+    void Derby(std::vector<RoundScript> rounds, int racers = 5) {
+        script = std::move(rounds);
+        racerCount = racers;
+        std::vector<RoundConfigDataPtr> configs;
+        for (const auto& round : script)
+            configs.push_back(round.config);
+        derbyConfig = std::make_shared<NormalModeDerbyConfigData>(
+            "derby", DerbyMode::Sprint, EnvironmentType::Day, std::vector<RacerStartConfigDataPtr>{}, 0,
+            std::vector<HorseClass>{}, configs, "board");
+        auto theme = std::make_shared<DerbyThemeConfigData>();
+        theme->ThemeColorData.PrimaryTextColorCode = "#FFFFFF";
+        theme->ThemeColorData.OverlayColorCode = "#201040";
+        derbyConfig->InjectDerbyThemeConfigData(theme);
+        derby = std::make_shared<NormalModeData>(
+            std::make_shared<GameStateData>(GameState::Play), std::vector<GameplayRoundDataPtr>{MakeRound(0)},
+            std::vector<GameplayNormalModeRaceDataPtr>{
+                modetest::Race(Field(racers, racers), 1000, RaceState::None)},
+            std::vector<std::shared_ptr<const RoundConfigData>>(configs.begin(), configs.end()), derbyConfig,
+            std::vector<GameplayMatchDataPtr>{Match(MatchState::None)});
+        // What the game-mode manager does at each flag call.
+        context.onOpened = [this] {
+            const int next = RoundIndex() + 1;
+            if (next >= static_cast<int>(script.size()) || Player()->IsEliminated)
+                return;
+            auto match = Match(MatchState::None);
+            derby->AddNewMatch(match);
+            derby->UpdateCurrentMatch(match);
+            auto race = modetest::Race(Field(racerCount, racerCount), 1000, RaceState::None);
+            derby->AddNewRace(race);
+            derby->UpdateCurrentRace(race);
+            auto round = MakeRound(next);
+            derby->AddNewRound(round);
+            derby->UpdateCurrentRound(round);
+        };
+        context.onClosedMiddle = [this] {
+            derby->CurrentRaceData()->StateData->ChangeState(RaceState::Begin);
+        };
+        context.onClosed = [this] { BeginRound(); };
+    }
+
+    GameplayRoundDataPtr MakeRound(int index) {
+        auto round = modetest::RoundOf(script[index].config);
+        round->RewardDataList = script[index].rewards;
+        round->RemainingDurationToStart = 3;
+        return round;
+    }
+
+    int RoundIndex() const {
+        const auto& rounds = derby->RoundDataList();
+        for (std::size_t i = 0; i < rounds.size(); ++i)
+            if (rounds[i] == derby->CurrentRoundData())
+                return static_cast<int>(i);
+        return -1;
+    }
+    GameplayRacerDataPtr Player() const { return derby->CurrentRaceData()->PlayerRacerData; }
+    GameplayRoundData& Round() const { return *derby->CurrentRoundData(); }
+
+    // The game scene's root over the derby, past the line-up: the play screens and the progress panel up.
+    void ShowGame() {
+        auto found = engine::ObjectTemplates::Find(app::MainKey::Game, GameView::TemplateName);
+        ASSERT_NE(found, nullptr);
+        view = found->Instantiate()->GetComponent<GameView>();
+        root = ViewFactory::Controller<GameController>(std::make_shared<GameModelData>(derby), view);
+        root->Show();
+        bus.Raise(RequestBeginGameplayEvent{});
+        bus.Raise(RequestShowGameplayProgressInfoEvent{});
+        Gameplay()->GameEndRequestedEvent.Add(
+            [this](GameplayController*, const framework::ZEventArgs&) { gameEndRequests.push_back(now); });
+        Gameplay()->ResultOverlay()->CheckeredFlagOpenAnimationCompletedEvent.Add(
+            [this](GameplayResultOverlayController*, const framework::ZEventArgs&) {
+                flagOpenedAt.push_back(now);
+            });
+    }
+
+    GameplayController* Gameplay() const { return root->GameContainer()->Gameplay(); }
+    GameplayResultOverlayView* Overlay() const { return Gameplay()->ResultOverlay()->View(); }
+    GameplayRoundInfoOverlayView* RoundInfo() const { return Gameplay()->RoundInfoOverlay()->View(); }
+    GameplayProgressInfoController* Progress() const { return Gameplay()->ProgressInfo(); }
+
+    void Frame() {
+        engine::Application::Step(1, kDelta);
+        now += kDelta;
+    }
+    void RunFor(float seconds) {
+        for (float t = 0; t + kDelta / 2 < seconds; t += kDelta)
+            Frame();
+    }
+    template <class Pred>
+    bool RunUntil(Pred pred, float limit) {
+        for (float t = 0; t < limit; t += kDelta) {
+            if (pred())
+                return true;
+            Frame();
+        }
+        return pred();
+    }
+
+    // The countdown as the round's processor runs it: Begin, then a tick each second down to 0, which
+    // starts the round. Returns the countdown texts seen after each step.
+    std::vector<std::string> BeginRound() {
+        std::vector<std::string> seen;
+        Round().RemainingDurationToStart = 3;
+        Round().StateData->ChangeState(RoundState::Begin);
+        return seen;
+    }
+    std::vector<std::string> CountDown() {
+        std::vector<std::string> seen;
+        seen.push_back(Text(RoundInfo()->Texts().roundBeginCountDownInfo));
+        for (int i = 0; i < 3; ++i) {
+            RunFor(1);
+            Round().DecreaseRemainingDurationToStart(1);
+            seen.push_back(Text(RoundInfo()->Texts().roundBeginCountDownInfo));
+        }
+        Round().StateData->ChangeState(RoundState::InProgress);
+        derby->CurrentRaceData()->StateData->ChangeState(RaceState::InProgress);
+        derby->CurrentMatchData()->ChangeState(MatchState::WaitingInput);
+        return seen;
+    }
+
+    // Everyone in, in the given standing of the player; the round ends and the board play stops in the same
+    // frame, as the round's finish does.
+    void EndRound(int playerStanding) {
+        auto race = derby->CurrentRaceData();
+        int standing = 1;
+        for (const auto& racer : race->RacerDataList) {
+            if (racer == race->PlayerRacerData)
+                continue;
+            if (standing == playerStanding)
+                ++standing;
+            racer->SetStanding(standing++);
+        }
+        race->PlayerRacerData->SetStanding(playerStanding);
+        for (const auto& racer : race->RacerDataList) {
+            racer->SetTotalDistanceTravelled(1000);
+            racer->SetTotalElapsedDuration(20.5f + static_cast<float>(racer->Standing));
+            racer->SetDidFinish(true);
+        }
+        derby->CurrentMatchData()->ChangeState(MatchState::WaitingOpponent);
+        race->StateData->ChangeState(RaceState::End);
+        Round().EndRound();
+        Round().StateData->ChangeState(RoundState::End);
+        derby->CurrentMatchData()->ChangeState(MatchState::None);
+    }
+
+    RecordingContext context;
+    std::unique_ptr<GameSceneContext::Scope> scope = std::make_unique<GameSceneContext::Scope>(context);
+    framework::EventBusService bus;
+    std::vector<RoundScript> script;
+    int racerCount = 5;
+    std::shared_ptr<NormalModeDerbyConfigData> derbyConfig;
+    NormalModeDataPtr derby;
+    RaceBoosterDataPtr booster =
+        std::make_shared<RaceBoosterData>(BoosterType::TNT, 0, modetest::BoosterConfig(BoosterType::TNT, 10));
+    GameView* view = nullptr;
+    std::unique_ptr<GameController> root;
+    double now = 0;
+    std::vector<double> gameEndRequests;
+    std::vector<double> flagOpenedAt;
+};
+
+std::vector<RoundScript> ThreeRounds() {
+    return {{modetest::RoundConfig("1", RoundType::Default, 3, 5, 1000, {modetest::MoveLimit(10)}),
+             {modetest::BoosterCharge(5), modetest::BoosterCharge(3), modetest::BoosterCharge(1),
+              modetest::BoosterCharge(0)}},
+            {modetest::RoundConfig("2", RoundType::Default, 3, 5, 1000, {modetest::MoveLimit(10)}), {}},
+            {modetest::RoundConfig("3", RoundType::Sprint, 3, 5, 1000, {modetest::TimeLimit(60)}), {}}};
+}
+
+TEST_F(RoundCycle, AThreeRoundDerbyRunsEachFlagOnceInOrderAndAsksForTheResultsThreeSecondsAfterTheLast) {
+    Derby(ThreeRounds());
+    ShowGame();
+    BeginRound();
+    EXPECT_EQ(Text(RoundInfo()->Texts().roundBeginInfo), "ROUND 1\nSTARTING IN");
+    CountDown();
+    const int firstBuild = Progress()->InnerBuildCount();
+
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        RunFor(2);
+        // The move limit ran out: the gameplay screen shows the overlay a second time.
+        Gameplay()->ResultOverlay()->Show();
+        EndRound(round == 1 ? 4 : 2);
+        EXPECT_EQ(Text(Overlay()->Views().roundEndInfo), "ROUND " + std::to_string(round) + " END");
+        if (round == 3) {
+            ASSERT_TRUE(RunUntil([&] { return !gameEndRequests.empty(); }, 10));
+            RunFor(2);
+            break;
+        }
+        // Row 4 of the first round pays a charge of 0: no mark, no "+0".
+        if (round == 1) {
+            const auto& row = Gameplay()->ResultOverlay()->Rows()[3]->View()->Views();
+            EXPECT_FALSE(row.rewarded->activeSelf());
+            EXPECT_EQ(Text(Gameplay()->ResultOverlay()->Rows()[0]->View()->Views().rewardInfo), "+5");
+            EXPECT_TRUE(Gameplay()->ResultOverlay()->Rows()[0]->View()->Views().rewarded->activeSelf());
+        }
+        ASSERT_TRUE(RunUntil([&] { return Round().StateData->State == RoundState::Begin; }, 10));
+        // The new round's inner panels were made as it became current and stay hidden until the flag closed.
+        EXPECT_EQ(Progress()->InnerBuildCount(), firstBuild + round);
+        EXPECT_TRUE(Progress()->Booster()->IsVisible());
+        EXPECT_EQ(Text(RoundInfo()->Texts().roundBeginInfo),
+                  round == 1 ? "ROUND 2\nSTARTING IN" : "FINAL ROUND\nSTARTING IN");
+        const auto countdown = CountDown();
+        EXPECT_EQ(countdown, (std::vector<std::string>{"3...", "2...", "1...", "0..."}));
+        RunFor(0.1f);
+        if (round == 2) {
+            // A sprint round's title names the round, also as the derby's last.
+            EXPECT_EQ(Text(RoundInfo()->Texts().sprintRoundInfo), "ROUND 3");
+            EXPECT_TRUE(RoundInfo()->SprintRound().IsIn("Init"));
+        }
+    }
+
+    EXPECT_EQ(context.calls, (std::vector<std::string>{"opened", "closed-middle", "closed", "opened",
+                                                       "closed-middle", "closed", "opened"}));
+    ASSERT_EQ(flagOpenedAt.size(), 3u);
+    ASSERT_EQ(gameEndRequests.size(), 1u);
+    EXPECT_NEAR(gameEndRequests[0] - flagOpenedAt[2], 3.0, 2 * kDelta);
+}
+
+TEST_F(RoundCycle, ThePanelsOfANewRoundStayHiddenFromTheRoundChangeToTheFlagsClose) {
+    Derby(ThreeRounds());
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    EndRound(1);
+    // The flag opens, the next round becomes current at once; the flag closes a second later.
+    ASSERT_TRUE(RunUntil([&] { return context.calls.size() == 1; }, 5));
+    RunFor(2 * kDelta);
+    EXPECT_EQ(RoundIndex(), 1);
+    EXPECT_FALSE(Progress()->Booster()->IsVisible());
+    EXPECT_FALSE(Progress()->MoveLimit()->IsVisible());
+    ASSERT_TRUE(RunUntil([&] { return context.calls.size() == 3; }, 5));
+    RunFor(2 * kDelta);
+    EXPECT_TRUE(Progress()->Booster()->IsVisible());
+    EXPECT_TRUE(Progress()->MoveLimit()->IsVisible());
+    EXPECT_FALSE(Progress()->TimeLimit()->IsVisible());
+}
+
+TEST_F(RoundCycle, AnEliminatedPlayerReadsItsPlaceInRedAndTheFlagStaysOpen) {
+    Derby({{modetest::RoundConfig("1", RoundType::Elimination, 3, 5, 1000, {}, 3), {}},
+           {modetest::RoundConfig("2", RoundType::Default, 3, 5, 1000, {}), {}}});
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    Player()->SetIsEliminated(true);
+    EndRound(4);
+    EXPECT_EQ(Text(Overlay()->Views().roundEndPlacementInfo), "YOU FINISHED 4TH");
+    ASSERT_NE(Overlay()->Views().roundEndPlacementInfo->TextFace(), nullptr);
+    EXPECT_EQ(Overlay()->Views().roundEndPlacementInfo->TextFace()->color(),
+              engine::Color::FromBytes(0xE5, 0x25, 0x33));
+    // Standings 4 and 5 sit under the elimination line.
+    EXPECT_EQ(Overlay()->EliminatedContainer()->childCount(), 2);
+    RunFor(5);
+    EXPECT_EQ(context.calls, (std::vector<std::string>{"opened"}));
+    EXPECT_TRUE(Overlay()->IsCheckeredFlagSequenceRunning());
+}
+
+TEST_F(RoundCycle, TheGoToResultsButtonTakesThePlayerOnOnlyOnceItsHorseIsIn) {
+    Derby({{modetest::RoundConfig("1", RoundType::Default, 3, 5, 1000, {}), {}}});
+    ShowGame();
+    BeginRound();
+    EXPECT_EQ(Text(RoundInfo()->Texts().roundBeginInfo), "RACE \nSTARTING IN");
+    CountDown();
+    RunFor(0.1f);
+    EXPECT_EQ(Text(RoundInfo()->Texts().defaultRoundInfo), "RACE START!");
+    engine::Button* button = Overlay()->Views().goToResults;
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(Overlay()->Views().btnGoToResultContainer->activeSelf());
+    // Moves spent, horse still running: the rewards are not handed out yet, so no results. The panel comes
+    // in with the placing the player has now.
+    Player()->SetStanding(2);
+    derby->CurrentMatchData()->ChangeState(MatchState::WaitingOpponent);
+    EXPECT_EQ(Text(Overlay()->Views().roundEndPlacementInfo), "YOU FINISHED 2ND");
+    EXPECT_EQ(Text(Overlay()->Views().bannerReward), "Waiting For Race End...");
+    EXPECT_FALSE(button->interactable());
+    button->onClick.Invoke();
+    EXPECT_TRUE(gameEndRequests.empty());
+    Player()->SetDidFinish(true);
+    EXPECT_TRUE(button->interactable());
+    button->onClick.Invoke();
+    button->onClick.Invoke();
+    EXPECT_EQ(gameEndRequests.size(), 1u);
+}
+
+// The booster panel's counter trails the charge: 0.82 s after a rise (the tile icons' flight), over 1 s;
+// "ACTIVATE" once the fill ends at the count or above, and the button usable only while the board waits
+// for input.
+TEST_F(RoundCycle, TheBoosterPanelFillsAfterTheTileIconsArriveAndIsUsableOnlyWhileTheBoardWaits) {
+    Derby(ThreeRounds());
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    GameplayProgressInfoBoosterView* panel = Progress()->View()->BoosterView();
+    const auto counter = [&] { return Text(panel->Views().progress); };
+    engine::Button* button = panel->Views().useBooster;
+    ASSERT_EQ(counter(), "0/10");
+
+    booster->IncreaseCurrentProgress(3);
+    const double changedAt = now;
+    ASSERT_TRUE(RunUntil([&] { return panel->IsFilling(); }, 3));
+    EXPECT_NEAR(now - changedAt, 0.82, 2 * kDelta);
+    EXPECT_EQ(counter(), "0/10");
+    EXPECT_TRUE(panel->Animator()
+                    ->GetCurrentAnimatorStateInfo(GameplayProgressInfoBoosterView::GlowLayerIndex)
+                    .IsName("GlowInitAnimation"));
+    // Half way through the second an eased fill shows three quarters of the rise.
+    RunFor(0.5f);
+    EXPECT_EQ(counter(), "2/10");
+    ASSERT_TRUE(RunUntil([&] { return counter() == "3/10" && !panel->IsFilling(); }, 2));
+    EXPECT_NEAR(now - changedAt, 1.82, 2 * kDelta);
+    EXPECT_FALSE(button->interactable());
+
+    // Charged past the count (a charge the rules hand over in one go): as ready as a full one.
+    booster->UpdateCurrentProgress(12);
+    const double fullAt = now;
+    RunFor(0.81f);
+    EXPECT_EQ(counter(), "3/10");
+    EXPECT_FALSE(button->interactable());
+    ASSERT_TRUE(RunUntil([&] { return counter() == "ACTIVATE"; }, 2));
+    EXPECT_NEAR(now - fullAt, 1.82, 2 * kDelta);
+    EXPECT_TRUE(button->interactable());
+    EXPECT_EQ(std::count(context.sounds.begin(), context.sounds.end(), "Game_BoosterReady_SfxAudioData"), 1);
+
+    // Only while the board waits for input.
+    derby->CurrentMatchData()->ChangeState(MatchState::SelectionVerified);
+    EXPECT_FALSE(button->interactable());
+    button->onClick.Invoke();
+    EXPECT_EQ(context.boosterActivations, 0);
+    derby->CurrentMatchData()->ChangeState(MatchState::WaitingInput);
+    EXPECT_TRUE(button->interactable());
+    context.allowBooster = true;
+    button->onClick.Invoke();
+    EXPECT_EQ(context.boosterActivations, 1);
+    EXPECT_EQ(context.sounds.back(), "Game_BoosterUse_SfxAudioData");
+}
+
+}  // namespace
+}  // namespace roundcycletest

@@ -33,8 +33,7 @@ PurchaseSuccessPopup* PurchaseSuccessPopup::Create(engine::Transform* parent) {
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "SUCCESS!");
     // Stars bursting round the horse; behind the content so the horse stays in front.
     RectTransform* fireworks = KitFactory::Node("GoFireWorksContainer", card, {0, 130}, {880, 520});
-    const engine::Vec2 sparks[] = {{-360, 200}, {340, 220}, {-300, -180}, {320, -160},
-                                   {0, 250},    {-420, 20}, {420, 40}};
+    const engine::Vec2 sparks[] = {{340, 220}, {-300, -180}, {320, -160}, {0, 250}, {-420, 20}, {420, 40}};
     for (const engine::Vec2& at : sparks)
         StorePopupLook::Kit().Icon(KitFactory::Node("Spark", fireworks, at, {90, 90}),
                                    app::KitSprites::IconStar);

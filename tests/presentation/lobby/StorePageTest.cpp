@@ -5,15 +5,19 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "LobbyTestWorld.h"
 #include "data/config/Config.h"
 #include "data/config/store/StoreItemConfigData.h"
+#include "data/config/tutorial/TutorialPartConfigData.h"
 #include "data/save/horse/HorseItemData.h"
 #include "data/save/store/StoreData.h"
+#include "data/tutorial/TutorialStepData.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Canvas.h"
 #include "framework/core/ZMono.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ZScrollRect.h"
@@ -21,6 +25,7 @@
 #include "managers/popup/PopupManager.h"
 #include "managers/store/StoreManager.h"
 #include "managers/trophy/TrophyManager.h"
+#include "managers/tutorial/ITutorialPartProcessor.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitButton.h"
@@ -352,6 +357,49 @@ TEST_F(StorePageTest, AHorseNotYetAllowedOnlyPointsAtTheTrophyRoadAndIsNeverGran
     EXPECT_FALSE(locked->AllowPurchase);
     EXPECT_FALSE(locked->IsOwned);
     EXPECT_FALSE(card.Slot()->IsPurchased);
+}
+
+TEST_F(StorePageTest, AStoreLessonStepLiftsOnlyTheCardItPointsAtAndItsEndPutsItBack) {
+    Open();
+    using T = TutorialHighlightObjectType;
+    auto step = [](TutorialPartId part, std::vector<T> highlighted) {
+        auto ui = std::make_shared<TutorialUIData>();
+        ui->HighlightData = std::make_shared<TutorialHighlightData>();
+        ui->HighlightData->ObjectTypeList = std::move(highlighted);
+        auto data = std::make_shared<TutorialStepData>(1, TutorialStepState::InProgress, nullptr, nullptr);
+        data->ConfigData = std::make_shared<TutorialStepConfigData>(1, true, nullptr, ui);
+        return TutorialStepStartEventArgs{part, data};
+    };
+    struct Case {
+        TutorialPartId part;
+        std::vector<T> highlighted;
+        std::optional<RewardType> lifted;
+    };
+    TutorialManager& tutorial = *lobby.Managers().Tutorial();
+    for (const Case& c :
+         {Case{TutorialPartId::StoreFreeReward, {T::StoreFreeDailyDealItemView}, RewardType::Currency},
+          Case{TutorialPartId::StoreHorsePurchase, {T::StoreDailyDealHorseItemView}, RewardType::Horse},
+          Case{TutorialPartId::StoreFreeReward, {}, std::nullopt},
+          Case{TutorialPartId::StoreFreeReward, {T::StoreDailyDealHorseItemView}, std::nullopt},
+          Case{TutorialPartId::HorseCondition, {T::StoreFreeDailyDealItemView}, std::nullopt}}) {
+        SCOPED_TRACE(std::string(framework::EnumCodec::Name(c.part)) + " " +
+                     std::to_string(c.highlighted.size()));
+        tutorial.TutorialStepStartEvent.Raise(nullptr, step(c.part, c.highlighted));
+        for (RewardType type : {RewardType::Currency, RewardType::Energy, RewardType::Horse}) {
+            StoreDailyDealItemView& card = DealCard(type);
+            EXPECT_EQ(card.IsRaised(), type == c.lifted) << static_cast<int>(type);
+            if (type == c.lifted) {
+                auto* canvas = card.gameObject().GetComponent<engine::Canvas>();
+                ASSERT_TRUE(canvas);
+                EXPECT_EQ(canvas->sortingLayerName(), "Tutorial");
+                EXPECT_EQ(canvas->sortingOrder(), 100);
+            }
+        }
+        tutorial.TutorialStepCompleteEvent.Raise(nullptr, {c.part, nullptr});
+        lobby.Frames(1);
+        for (RewardType type : {RewardType::Currency, RewardType::Energy, RewardType::Horse})
+            EXPECT_FALSE(DealCard(type).gameObject().GetComponent<engine::Canvas>());
+    }
 }
 
 TEST(StoreFreeRewardLesson, TheFreeDealIsClaimedAtOnceAfterTheLessonHearsTheTap) {

@@ -17,6 +17,7 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/store/StoreManager.h"
 #include "managers/trophy/TrophyManager.h"
+#include "managers/tutorial/ITutorialPartProcessor.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitButton.h"
@@ -72,6 +73,14 @@ void StoreDailyDealItemView::Init(std::shared_ptr<StoreDailyDealItemData> slot) 
     if (TrophyManager* trophy = managers ? managers->Trophy() : nullptr)
         _trophyUpdated = trophy->TrophyUpdatedEvent.Subscribe(
             [this](TrophyManager*, const TrophyUpdatedEventArgs&) { Refresh(); });
+    if (TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr) {
+        _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
+            [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) { OnTutorialStepStart(e); });
+        _stepCompleted = tutorial->TutorialStepCompleteEvent.Subscribe(
+            [this](ITutorialPartProcessor*, const TutorialStepCompleteEventArgs&) {
+                OnTutorialStepComplete();
+            });
+    }
     SetActive(_widgets.RatingRoot, false);
     if (auto horse = Horse(); horse && horse->ConfigData && _widgets.Rating) {
         _widgets.Rating->SetText(std::to_string(horse->ConfigData->HorseOverallRating));
@@ -87,6 +96,32 @@ void StoreDailyDealItemView::DeInit() {
         _widgets.ReachTrophyButton->onClick().RemoveListener(_reachListener);
     _purchaseListener = _reachListener = 0;
     _trophyUpdated = {};
+    _stepStarted = {};
+    _stepCompleted = {};
+    _raise.Lower();
+}
+
+void StoreDailyDealItemView::OnTutorialStepStart(const TutorialStepStartEventArgs& e) {
+    const auto* config = _slot ? _slot->Config.get() : nullptr;
+    if (!config)
+        return;
+    TutorialHighlightObjectType highlighted;
+    if (e.PartId == TutorialPartId::StoreFreeReward &&
+        config->ProductPurchaseType == ProductPurchaseType::Free)
+        highlighted = TutorialHighlightObjectType::StoreFreeDailyDealItemView;
+    else if (const std::string* horse = HorseId(); e.PartId == TutorialPartId::StoreHorsePurchase && horse &&
+                                                   *horse == StoreManager::STORE_TUTORIAL_HORSE_ID)
+        highlighted = TutorialHighlightObjectType::StoreDailyDealHorseItemView;
+    else
+        return;
+    if (TutorialRaise::Highlights(e.StepData, highlighted))
+        _raise.Raise(gameObject());
+    else
+        _raise.Lower();
+}
+
+void StoreDailyDealItemView::OnTutorialStepComplete() {
+    _raise.Lower();
 }
 
 void StoreDailyDealItemView::Refresh() {

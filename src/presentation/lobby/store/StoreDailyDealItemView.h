@@ -11,6 +11,8 @@
 #include "engine/core/Object.h"
 #include "engine/ui/UIEvent.h"
 #include "framework/core/ZEventSubscription.h"
+#include "managers/tutorial/TutorialEventArgs.h"
+#include "presentation/lobby/tutorial/TutorialRaise.h"
 
 namespace engine {
 class GameObject;
@@ -58,6 +60,11 @@ public:
     void OnPurchaseSuccess(const std::string& productId);
     void OnBtnPurchaseClicked();
     void OnBtnReachTrophyClicked();
+    // A step of the store lessons pointing at this card lifts it over the tutorial's dim; any step's end
+    // puts it back.
+    void OnTutorialStepStart(const TutorialStepStartEventArgs& e);
+    void OnTutorialStepComplete();
+    bool IsRaised() const { return _raise.IsRaised(); }
 
     const std::shared_ptr<StoreDailyDealItemData>& Slot() const { return _slot; }
     const Widgets& Parts() const { return _widgets; }
@@ -82,4 +89,6 @@ private:
     std::shared_ptr<StoreDailyDealItemData> _slot;
     engine::UIEvent<>::Id _purchaseListener = 0, _reachListener = 0;
     framework::ZEventSubscription _trophyUpdated;
+    framework::ZEventSubscription _stepStarted, _stepCompleted;
+    TutorialRaise _raise;
 };

@@ -3,6 +3,7 @@
 // bars, the player's marker and fire, and the distance indicators of the racers out of view. For looking
 // at the race view over the baked art of the game scene's group before the game scene hosts it.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/core/ZMono.h"
 #include "game/mode/session/GameplayConfig.h"
 #include "game/mode/session/GameplayRaceData.h"
 #include "game/mode/session/GameplayRoundData.h"
@@ -76,6 +78,8 @@ int main(int argc, char** argv) {
         ->check(app::CommandLine::Number(0, 60));
     cli.add_option("--distance", distance, "Race distance in travel units")
         ->check(app::CommandLine::Number(100, 5000));
+    bool glow = false;
+    cli.add_flag("--glow", glow, "Take the frame while the player's horse glows from the first blast trail");
     if (auto status = app::CommandLine::Parse(cli, argc, argv, "race-preview"))
         return *status;
     EnvironmentType environment = EnvironmentType::Day;
@@ -150,6 +154,8 @@ int main(int argc, char** argv) {
                 RoundType::Default, std::make_shared<GameplayRoundStateData>(RoundState::InProgress),
                 std::vector<GameplayPlayLimitDataPtr>{}, std::vector<RewardDataPtr>{}, config, layout);
 
+            // The glow waits on a delayed call.
+            engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
             engine::GameObject* cameras = engine::GameObject::Create("GameSceneCameraController");
             auto camera = [cameras](const char* name) {
                 auto* c =
@@ -185,7 +191,11 @@ int main(int argc, char** argv) {
             engine::Application::Step(2, 1.0 / 60);
             race->StateData->ChangeState(RaceState::InProgress);
             const int frames = static_cast<int>(seconds * 60);
+            // The glow flares for a little over its rise before the frame is taken.
+            const int glowFrame = glow ? std::max(0, frames - 12) : -1;
             for (int f = 0; f < frames; ++f) {
+                if (f == glowFrame)
+                    view.PlayPlayerRacerBlastTrailAnimation(0);
                 const float dt = 1.0f / 60;
                 const float t = static_cast<float>(f) * dt;
                 for (int i = 0; i < count; ++i) {

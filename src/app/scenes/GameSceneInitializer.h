@@ -47,6 +47,7 @@ private:
     void InitGameMode();
     void LaunchGameMode();
     void EndGameMode();
+    void EnsureMainCamera();
     void CreateRaceCameras();
     void CreateStandIns();
     void CreateBoardInput();

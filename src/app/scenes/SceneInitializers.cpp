@@ -3,11 +3,13 @@
 #include "app/scenes/SceneInitializerContainer.h"
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
+#include "data/config/Config.h"
 #include "engine/core/Console.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/input/GameInputManager.h"
@@ -174,8 +176,22 @@ void GameSceneInitializer::InitGameMode() {
     container->Init();
 }
 
+// The main camera draws the board and the screens over what the race cameras filmed. It shows the
+// screen's 10.8 x 19.2 units around the origin, where the board stands, and the board's input casts its
+// rays through it.
+void GameSceneInitializer::EnsureMainCamera() {
+    if (engine::Camera::main())
+        return;
+    engine::GameObject* main = engine::GameObject::Create("MainCamera");
+    main->SetTag("MainCamera");
+    main->transform().SetPosition({0, 0, -10});
+    main->AddComponent<engine::Camera>()->SetOrthographicSize(Config::FitOrthographicSize(
+        static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())));
+}
+
 // The race view moves them and turns the player camera on when it shows; until then neither films.
 void GameSceneInitializer::CreateRaceCameras() {
+    EnsureMainCamera();
     engine::GameObject* root = engine::GameObject::Create("GameSceneCameraController");
     auto makeCamera = [root](const char* name) {
         engine::GameObject* object = engine::GameObject::Create(name, &root->transform());
@@ -215,14 +231,7 @@ void GameSceneInitializer::CreateBoardInput() {
     if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
         standIns && !standIns->BoardPlayedByViews())
         return;
-    // The board stands in the world under the play screen; the main camera shows the screen's 10.8 x 19.2
-    // units around the origin, and the input casts its rays through it.
-    if (!engine::Camera::main()) {
-        engine::GameObject* object = engine::GameObject::Create("Main Camera");
-        object->SetTag("MainCamera");
-        object->transform().SetPosition({0, 0, -10});
-        object->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
-    }
+    EnsureMainCamera();
     if (!engine::GameObject::FindObjectOfType<GameInputManager>())
         engine::GameObject::Create("GameInputManager")->AddComponent<GameInputManager>();
 }

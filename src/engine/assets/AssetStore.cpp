@@ -312,7 +312,15 @@ std::string AssetStore::PathOf(const Group& g, const AssetLocation& l) const {
 }
 
 void AssetStore::PrefetchImages(const std::vector<AssetLocation>& locations) {
+    PrefetchImages(locations, {});
+}
+
+void AssetStore::PrefetchImages(const std::vector<AssetLocation>& locations,
+                                const std::vector<std::string>& morePaths) {
     std::vector<std::string> paths;
+    for (const std::string& path : morePaths)
+        if (!path.empty() && std::find(paths.begin(), paths.end(), path) == paths.end())
+            paths.push_back(path);
     for (const AssetLocation& l : locations) {
         if ((l.kind != AssetKind::Sprite && l.kind != AssetKind::SpriteAtlas) || l.file.empty())
             continue;

@@ -74,6 +74,9 @@ public:
     // Starts decoding, on worker threads, the image files of the sprites and atlases among the locations
     // that are on the device, so that loading and drawing them later does not decode in a frame.
     void PrefetchImages(const std::vector<AssetLocation>& locations);
+    // The same, with image files of groups loaded already (given by path) decoded along.
+    void PrefetchImages(const std::vector<AssetLocation>& locations,
+                        const std::vector<std::string>& morePaths);
     // Gives loaded assets back; they leave memory once nobody else holds them.
     void Release(const std::vector<AssetPtr>& assets);
     std::size_t HeldAssetCount() const { return _held.size(); }

@@ -1,5 +1,6 @@
 #include "services/assets/ResourceService.h"
 
+#include "engine/assets/AssetRecords.h"
 #include "engine/core/Console.h"
 #include "framework/log/LoggerFactory.h"
 #include "framework/log/ZLogger.h"
@@ -128,7 +129,28 @@ void ResourceService::PrefetchGroupImages(const std::string& mainKey) {
     std::vector<engine::AssetLocation> images = group->Locations(engine::AssetKind::Sprite);
     const auto& atlases = group->Locations(engine::AssetKind::SpriteAtlas);
     images.insert(images.end(), atlases.begin(), atlases.end());
-    _activeStore->PrefetchImages(images);
+    // The common groups stay loaded from scene to scene, and the next scene's views cut sprites from
+    // their images too: an image none of them has shown yet has no texture and decodes along, rather
+    // than in the frame that builds the scene.
+    std::vector<std::string> commonImages;
+    auto untextured = [&](const std::shared_ptr<const engine::ImageFile>& image) {
+        if (image && !image->rendererData())
+            commonImages.push_back(image->path());
+    };
+    for (const std::string* key : {&MainKey::LocalCommon, &MainKey::RemoteCommon}) {
+        if (*key == mainKey || !_resourceAdapter->IsGroupLoaded(*key))
+            continue;
+        AddressableAssetGroup* common = _resourceAdapter->GetGroup(*key);
+        if (!common)
+            continue;
+        for (const auto& item : common->Items(engine::AssetKind::SpriteAtlas))
+            if (auto atlas = std::dynamic_pointer_cast<const engine::SpriteAtlasAsset>(item->GetAssetBase()))
+                untextured(atlas->image());
+        for (const auto& item : common->Items(engine::AssetKind::Sprite))
+            if (auto sprite = std::dynamic_pointer_cast<const engine::SpriteAsset>(item->GetAssetBase()))
+                untextured(sprite->image());
+    }
+    _activeStore->PrefetchImages(images, commonImages);
 }
 
 void ResourceService::ReleaseGroup(const std::string& mainKey) {

@@ -71,11 +71,11 @@ TEST_F(GameSceneDerby, AFreshStartRunsTheTutorialDerbyWithTheTutorialUnderWay) {
     // The tutorial's derby is made in play: no matchmaking.
     EXPECT_EQ(Derby()->CurrentGameState(), GameState::Play);
 
-    // The race cameras are there, neither filming until the race view turns one on.
+    // The race cameras are there; the race view, shown at once in this derby, films with the player's.
     GameSceneCameraController* cameras = GameSceneCameraController::Instance();
     ASSERT_TRUE(cameras);
     ASSERT_TRUE(cameras->PlayerCamera() && cameras->SpectatorCamera());
-    EXPECT_FALSE(cameras->PlayerCamera()->gameObject().activeSelf());
+    EXPECT_TRUE(cameras->PlayerCamera()->gameObject().activeSelf());
     EXPECT_FALSE(cameras->SpectatorCamera()->gameObject().activeSelf());
 }
 

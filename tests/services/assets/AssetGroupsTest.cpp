@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "AssetGroupFixture.h"
+#include "engine/assets/AssetRecords.h"
+#include "engine/assets/ImageDecodeQueue.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "services/assets/AddressableAssetAdapter.h"
@@ -354,6 +356,39 @@ TEST_F(ResourceServiceTest, TypedLookupsAnswerTheirKindOnly) {
     EXPECT_TRUE(Ext::GetScriptableObject(*service, "HapticClip_Success", "Local_Common", "HapticClip"));
     EXPECT_FALSE(Ext::GetScriptableObject(*service, "HapticClip_Success", "Local_Common", "TextGradient"));
     EXPECT_FALSE(Ext::GetMaterial(*service, "Welcome", "Remote_Common"));
+}
+
+// A scene change decodes its group's images ahead, and with them the images of the common groups that
+// no view has shown yet: the scene's views cut sprites from those too, and an image without a texture
+// would otherwise decode in the frame that builds the scene.
+TEST_F(ResourceServiceTest, ASceneGroupsPrefetchTakesTheCommonImagesWithoutATextureAlong) {
+    app::ResourceServiceExtensions::LoadResourcePack(*service, "03 - Game");
+    auto imageOf = [&](const std::string& group, const std::string& atlas) {
+        for (const auto& item : service->Adapter()->GetGroup(group)->Items(engine::AssetKind::SpriteAtlas))
+            if (auto a = std::dynamic_pointer_cast<const engine::SpriteAtlasAsset>(item->GetAssetBase());
+                a && a->name() == atlas)
+                return a->image();
+        return std::shared_ptr<const engine::ImageFile>();
+    };
+    const auto shown = imageOf("Local_Common", "Atlas_Ui");
+    const auto unseen = imageOf("Local_Common", "Atlas_More");
+    const auto remote = imageOf("Remote_Common", "Atlas_Icons");
+    ASSERT_TRUE(shown && unseen && remote);
+    shown->SetRendererData(std::make_shared<int>(1));  // on screen already
+
+    app::ResourceServiceExtensions::PrefetchResourcePackImages(*service, "03 - Game");
+    // Asked for: taken with the decoder's reason (the test files are no PNGs); not asked for: no reason.
+    auto askedFor = [](const std::string& path) {
+        std::string why;
+        SDL_Surface* pixels = engine::ImageDecodeQueue::Take(path, &why);
+        EXPECT_EQ(pixels, nullptr);
+        return !why.empty();
+    };
+    EXPECT_TRUE(askedFor((root / "local" / "Game" / "Background.png").string())) << "the scene's own";
+    EXPECT_TRUE(askedFor(unseen->path()));
+    EXPECT_TRUE(askedFor(remote->path())) << "from the download cache";
+    EXPECT_FALSE(askedFor(shown->path())) << "its texture is kept; decoding it again would be waste";
+    engine::ImageDecodeQueue::Clear();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "framework/core/ZExtensions.h"
 
-BoardTileData::BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
-                             BoardTileState state)
+BoardTileData::BoardTileData(std::string&& id, BoardTileConfigDataPtr configData,
+                             BoardTileIndexData indexData, BoardTileState state)
     : Id(std::move(id)), IndexData(indexData), State(state), ConfigData(std::move(configData)) {}
 
 BoardTileData::BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,

@@ -20,8 +20,13 @@ class BoardTileData {
 public:
     static constexpr std::uint32_t kNoHandle = 0xFFFFFFFFu;
 
-    BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
+    // The id is taken as a reference, so a new id reaches the tile in one move: a generated board makes
+    // every tile this way.
+    BoardTileData(std::string&& id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
                   BoardTileState state);
+    BoardTileData(const std::string& id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
+                  BoardTileState state)
+        : BoardTileData(std::string(id), std::move(configData), indexData, state) {}
     BoardTileData(std::string id, BoardTileConfigDataPtr configData, BoardTileIndexData indexData,
                   engine::Vec2 position, engine::Vec3 scale, BoardTileState state);
     // A copy has its own index record and no subscriber.

@@ -72,31 +72,12 @@ BoardTileGrid::BoardTileGrid(int columnCount, int rowCount)
       _cells(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows), nullptr),
       _cellOfHandle(_cells.size(), -1) {}
 
-BoardTileGrid::Store& BoardTileGrid::OwnStore() {
-    if (!_ownsFirstStore) {
-        _stores.insert(_stores.begin(),
-                       _spareStore ? std::move(_spareStore) : std::make_shared<Store>(_cells.size()));
-        _spareStore.reset();
-        _ownsFirstStore = true;
-    }
+BoardTileGrid::Store& BoardTileGrid::TakeOwnStore() {
+    _stores.insert(_stores.begin(),
+                   _spareStore ? std::move(_spareStore) : std::make_shared<Store>(_cells.size()));
+    _spareStore.reset();
+    _ownsFirstStore = true;
     return *_stores.front();
-}
-
-void BoardTileGrid::GiveHandle(BoardTileData& tile) {
-    if (tile._handle == BoardTileData::kNoHandle)
-        tile._handle = _nextHandle;
-    _nextHandle = std::max(_nextHandle, tile._handle + 1);
-}
-
-void BoardTileGrid::Adopt(BoardTileData& tile, int column, int row) {
-    _asLastCopied = false;
-    GiveHandle(tile);
-    assert(Contains(column, row));
-    if (!Contains(column, row))
-        return;
-    int cell = CellIndex(column, row);
-    _cells[static_cast<std::size_t>(cell)] = &tile;
-    NoteHandle(&tile, cell);
 }
 
 void BoardTileGrid::Set(int column, int row, BoardTileData* tile) {
@@ -164,7 +145,13 @@ bool BoardTileGrid::RewriteCopiesInPlace(const BoardTileGrid& source) {
         return false;
     BoardTileData* const* from = source._cells.data();
     BoardTileData* const* to = _cells.data();
-    bool handlesChanged = false;
+    // The handle table and counter as the full copy works them out: the counter past the highest handle,
+    // the table cleared, grown to the highest handle below the limit, and each such handle at the last
+    // cell holding it (cells run in order, so a later cell overwrites an earlier one). Tiles move between
+    // cells at nearly every step, so the table is rewritten in the copy loop rather than checked first.
+    const std::size_t handleLimit = HandleLimit(cellCount);
+    std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
+    std::uint32_t nextHandle = 0;
     for (std::size_t cell = 0; cell < cellCount; ++cell) {
         const BoardTileData* tile = from[cell];
         BoardTileData& slot = slots[cell];
@@ -172,41 +159,25 @@ bool BoardTileGrid::RewriteCopiesInPlace(const BoardTileGrid& source) {
             return false;
         // What `slot = *tile` does, field by field: the plain values are stored outright, which costs less
         // than comparing them first, and the id and the kind only when they differ.
-        handlesChanged |= slot._handle != tile->_handle;
+        const std::uint32_t handle = tile->_handle;
         slot.IndexData = tile->IndexData;
         slot.Scale = tile->Scale;
         slot.Position = tile->Position;
         slot.State = tile->State;
         slot.ConvertToSpecialTile = tile->ConvertToSpecialTile;
-        slot._handle = tile->_handle;
+        slot._handle = handle;
         if (!SameBoardTileId(slot.Id, tile->Id)) [[unlikely]]
             slot.Id = tile->Id;
         if (slot.ConfigData != tile->ConfigData) [[unlikely]]
             slot.ConfigData = tile->ConfigData;
-        if (slot.StateChangedEvent.HasSubscribers())
+        if (slot.StateChangedEvent.HasSubscribers()) [[unlikely]]
             DropSubscribers(slot);
-    }
-    if (!handlesChanged)
-        return true;
-    // The handle table and counter as the full copy works them out (every slot has a handle here): the
-    // counter past the highest handle, the table grown to the highest handle below the limit, and each
-    // such handle at the last cell holding it. Sized first, so the second pass writes without checks.
-    const std::size_t handleLimit = HandleLimit(cellCount);
-    std::uint32_t nextHandle = 0;
-    std::size_t tableSize = _cellOfHandle.size();
-    for (std::size_t cell = 0; cell < cellCount; ++cell) {
-        const std::uint32_t handle = slots[cell]._handle;
         nextHandle = std::max(nextHandle, handle + 1);
-        if (handle < handleLimit)
-            tableSize = std::max<std::size_t>(tableSize, std::size_t{handle} + 1);
-    }
-    std::fill(_cellOfHandle.begin(), _cellOfHandle.end(), -1);
-    _cellOfHandle.resize(tableSize, -1);
-    std::int32_t* const table = _cellOfHandle.data();
-    for (std::size_t cell = 0; cell < cellCount; ++cell) {
-        const std::uint32_t handle = slots[cell]._handle;
-        if (handle < handleLimit)
-            table[handle] = static_cast<std::int32_t>(cell);
+        if (handle < handleLimit) {
+            if (handle >= _cellOfHandle.size()) [[unlikely]]
+                _cellOfHandle.resize(std::size_t{handle} + 1, -1);
+            _cellOfHandle[handle] = static_cast<std::int32_t>(cell);
+        }
     }
     _nextHandle = nextHandle;
     return true;

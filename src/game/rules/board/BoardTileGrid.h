@@ -2,6 +2,8 @@
 // A board grid indexed [column, row] (column 0 at the left, row 0 at the bottom). Cells refer to tile
 // objects: a grid owns the tiles made in it, and a shallow copy refers to the same objects and keeps them
 // alive. Tiles never move in memory, so pointers to them stay valid while their owner lives.
+#include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -98,12 +100,27 @@ private:
         std::size_t _rewritten = 0;
     };
 
-    Store& OwnStore();
+    Store& OwnStore() { return _ownsFirstStore ? *_stores.front() : TakeOwnStore(); }
+    Store& TakeOwnStore();
     // AssignCopiesOf's usual case, done in place; false (having changed nothing AssignCopiesOf would not
     // redo) when this grid or the source is not in the shape it needs.
     bool RewriteCopiesInPlace(const BoardTileGrid& source);
-    void GiveHandle(BoardTileData& tile);
-    void Adopt(BoardTileData& tile, int column, int row);
+    void GiveHandle(BoardTileData& tile) {
+        if (tile._handle == BoardTileData::kNoHandle)
+            tile._handle = _nextHandle;
+        _nextHandle = std::max(_nextHandle, tile._handle + 1);
+    }
+    // Inline: a generated board makes every tile through here.
+    void Adopt(BoardTileData& tile, int column, int row) {
+        _asLastCopied = false;
+        GiveHandle(tile);
+        assert(Contains(column, row));
+        if (!Contains(column, row))
+            return;
+        const int cell = CellIndex(column, row);
+        _cells[static_cast<std::size_t>(cell)] = &tile;
+        NoteHandle(&tile, cell);
+    }
     void NoteHandle(const BoardTileData* tile, int cell) {
         if (!tile || tile->_handle == BoardTileData::kNoHandle)
             return;

@@ -19,31 +19,38 @@ std::uint64_t Scramble(std::uint64_t x) {
 
 std::uint64_t g_next = 0;
 
-// The eight hex digits of a 32-bit number, most significant first, as eight bytes in memory order: each
-// nibble is spread into a byte of its own, digits above 9 are moved up to the letters, and the bytes are
-// turned round so that the first digit comes first. Every board tile takes an id, so this stays off loops.
-std::uint64_t HexDigits(std::uint32_t value) {
-    static_assert(std::endian::native == std::endian::little, "digits are read back in memory order");
-    std::uint64_t v = value;
-    v = (v | (v << 16)) & 0x0000FFFF0000FFFFull;
-    v = (v | (v << 8)) & 0x00FF00FF00FF00FFull;
-    v = (v | (v << 4)) & 0x0F0F0F0F0F0F0F0Full;
-    // Byte k now holds nibble k (nibble 0 the lowest). Bytes of 10 and more get 'a' - '0' - 10 on top.
-    const std::uint64_t letters = ((v + 0x0606060606060606ull) >> 4) & 0x0101010101010101ull;
-    v += 0x3030303030303030ull + letters * ('a' - '0' - 10);
-    return __builtin_bswap64(v);
-}
+// The two hex digits of every byte, the first digit in the low byte, so that a 16-bit store puts them in
+// reading order.
+struct HexPairs {
+    std::uint16_t pair[256];
+    constexpr HexPairs() : pair() {
+        constexpr char digits[] = "0123456789abcdef";
+        for (int b = 0; b < 256; ++b)
+            pair[b] = static_cast<std::uint16_t>(digits[b >> 4] | (digits[b & 15] << 8));
+    }
+};
+constexpr HexPairs kHexPairs;
 }  // namespace
 
 std::string NewBoardTileId() {
+    static_assert(std::endian::native == std::endian::little, "digits are written in memory order");
     const std::uint64_t value = Scramble(++g_next & kMask);
-    // Fifteen digits of the 60-bit value: the high word gives eight digits whose first is always 0 and is
-    // dropped. The characters and the terminating zero go into the string in one 16-byte write, so the
-    // copies that follow at once (into the tile) read back what a single write left.
-    const std::uint64_t high = HexDigits(static_cast<std::uint32_t>(value >> 32));
-    const std::uint64_t low = HexDigits(static_cast<std::uint32_t>(value));
+    // Fifteen digits of the 60-bit value, most significant first: the top nibble alone, then the seven
+    // bytes below it as pairs of digits. Every board tile takes an id, so this stays off loops; the
+    // characters and the terminating zero go into the string in one 16-byte write, so the copies that
+    // follow at once (into the tile) read back what a single write left.
+    constexpr char digits[] = "0123456789abcdef";
+    std::uint64_t low = static_cast<unsigned char>(digits[value >> 56]);
+    for (int i = 0; i < 3; ++i)
+        low |= std::uint64_t{kHexPairs.pair[(value >> (48 - 8 * i)) & 0xFF]} << (8 + 16 * i);
+    // The eighth character is the first digit of the fourth pair; its second digit opens the high word.
+    const std::uint16_t middle = kHexPairs.pair[(value >> 24) & 0xFF];
+    low |= std::uint64_t{static_cast<std::uint8_t>(middle)} << 56;
+    std::uint64_t high = middle >> 8;
+    for (int i = 0; i < 3; ++i)
+        high |= std::uint64_t{kHexPairs.pair[(value >> (16 - 8 * i)) & 0xFF]} << (8 + 16 * i);
     using Words = std::uint64_t __attribute__((vector_size(16)));
-    const Words text = {(high >> 8) | (low << 56), low >> 8};
+    const Words text = {low, high};
     std::string id(15, '\0');
     std::memcpy(id.data(), &text, sizeof text);
     return id;

@@ -103,6 +103,11 @@ bool Match3BoardGenerator::TryFreshColors(const BoardScriptableConfigDataObject&
         if (_plainKinds[static_cast<std::size_t>(entry.Color)])
             usable |= 1u << static_cast<unsigned>(entry.Color);
     int candidates[kBoardTileColorTypeCount];
+    unsigned colorBits[kBoardTileColorTypeCount];
+    const int colorCount = counts.Count();
+    for (int i = 0; i < colorCount; ++i)
+        colorBits[i] = 1u << static_cast<unsigned>(counts[i].Color);
+    int sum = counts.Sum();
     std::size_t cell = 0;
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < rows; ++r, ++cell) {
@@ -113,13 +118,31 @@ bool Match3BoardGenerator::TryFreshColors(const BoardScriptableConfigDataObject&
                 lineForced = true;
                 allowed = usable;
             }
-            int n = 0;
-            for (int i = 0; i < counts.Count(); ++i)
-                if (allowed & (1u << static_cast<unsigned>(counts[i].Color)))
-                    candidates[n++] = i;
             _random.EngineRange.Range(0, defaultCount);
-            int pick = SelectTileColorType(candidates, n, counts);
-            counts[pick].Value = std::max(0, counts[pick].Value - 1);
+            // SelectTileColorType's draw over the allowed colours, with the sum of the counts kept as they go
+            // down instead of added up again for every cell; the candidates are gathered only for the even
+            // pick, when the draw falls through.
+            int x = _random.EngineRange.Range(0, sum);
+            int pick = -1;
+            for (int i = 0; i < colorCount; ++i) {
+                if (!(allowed & colorBits[i]))
+                    continue;
+                if (x < counts[i].Value) {
+                    pick = i;
+                    break;
+                }
+                x -= counts[i].Value;
+            }
+            if (pick < 0) {
+                int n = 0;
+                for (int i = 0; i < colorCount; ++i)
+                    if (allowed & colorBits[i])
+                        candidates[n++] = i;
+                pick = candidates[_random.SharedPick.Range(0, n)];
+            }
+            const int left = std::max(0, counts[pick].Value - 1);
+            sum -= counts[pick].Value - left;
+            counts[pick].Value = left;
             if (defaultCount > 0)
                 --defaultCount;
             auto color = counts[pick].Color;

@@ -226,13 +226,17 @@ void GameplayMatchModule::ReportSwitchToTutorial(const SwitchMatchResultData& re
 
 void GameplayMatchModule::OnBoardShiftCompleted(const PlayLimitMap& remaining, bool allAIsAtMoveLimit,
                                                 bool checkCascade) {
+    auto& board = *Data->MatchData->BoardData;
+    const bool cascade = checkCascade && !board.AutoMatchGroupDataList.empty();
     _boardProcessor->SetBoardToDefault();
-    _boardProcessor->UpdateBoardDataOnBlast();
+    // A cascade's blast snapshots this same board as it starts, a moment later; a second copy before it
+    // would be overwritten unread.
+    if (!cascade)
+        _boardProcessor->UpdateBoardDataOnBlast();
     ActivateNextMatchStateByPlayLimit(remaining, allAIsAtMoveLimit);
     if (!checkCascade)
         return;
-    auto& board = *Data->MatchData->BoardData;
-    if (!board.AutoMatchGroupDataList.empty()) {
+    if (cascade) {
         ProcessAutoMatch();
         return;
     }

@@ -41,6 +41,8 @@ public:
     // A new race became current: follow its racer, both cameras back at the starting box.
     void OnCurrentRaceChanged(std::shared_ptr<GameplayRaceData> raceData, GameplayRoundDataPtr roundData);
     void ResetCameraAndPositions();
+    // The current round changed after its race: the layout it gives is used from now on.
+    void SetRound(GameplayRoundDataPtr roundData) { _roundData = std::move(roundData); }
     // Any racer of the race finished: once the followed one is home, both cameras go to the line.
     void OnRacerFinished();
     // The round's end stops the race's loops and puts the environment's volume back.

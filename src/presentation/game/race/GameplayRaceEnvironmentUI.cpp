@@ -236,7 +236,7 @@ void GameplayRaceEnvironmentUI::MoveSunAndMoon(float cameraX) {
 
 void GameplayRaceEnvironmentUI::Hide() {
     if (_root)
-        engine::GameObject::Destroy(_root);
+        engine::GameObject::Destroy(_root.get());
     _root = nullptr;
     _sunOrMoon = nullptr;
     _rows.clear();

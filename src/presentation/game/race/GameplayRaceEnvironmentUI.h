@@ -11,6 +11,7 @@
 #include "data/config/derby/DerbyEnums.h"
 #include "engine/assets/AssetRecords.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class GameObject;
@@ -58,7 +59,7 @@ public:
     void MoveSunAndMoon(float cameraX);
 
     const GameplayRaceEnvironmentLayout& Layout() const { return _layout; }
-    engine::GameObject* Root() const { return _root; }
+    engine::GameObject* Root() const { return _root.get(); }
     int PieceCount(const std::string& row) const;
 
 private:
@@ -71,7 +72,7 @@ private:
     float _firstLaneY;
     float _laneSpacing;
     GameplayRaceEnvironmentLayout _layout;
-    engine::GameObject* _root = nullptr;
+    engine::Ref<engine::GameObject> _root;
     engine::GameObject* _sunOrMoon = nullptr;
     std::vector<std::pair<std::string, engine::GameObject*>> _rows;
 };

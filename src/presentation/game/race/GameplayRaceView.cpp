@@ -13,6 +13,7 @@
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/race/RaceAudio.h"
+#include "presentation/game/race/RaceTutorial.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr float kIndicatorTextAt = 0.4f;
 constexpr float kIndicatorFontSize = 52;
 constexpr float kIndicatorBorder = 0.028f;
 constexpr int kIndicatorOrder = 3000;
+constexpr float kIndicatorBadgeAbove = 0.75f;
+constexpr float kIndicatorBadgeScale = 0.7f;
 
 engine::SpriteRenderer* Sprite(engine::Transform* parent, const std::string& name,
                                const engine::SpritePtr& sprite, const char* layer, int order) {
@@ -38,12 +41,18 @@ engine::SpriteRenderer* Sprite(engine::Transform* parent, const std::string& nam
     return renderer;
 }
 
-std::string SkinOf(const GameplayRacerData& racer) {
+// A horse wears the skin of its appearance: the default name of the horse asset its look names, else
+// of its own asset, else its name.
+std::string SkinOf(const GameplayRacerData& racer, const GameplayRaceView::HorseLookup& horses) {
     if (!racer.HorseData)
         return "Horsie";
-    if (racer.HorseData->ConfigData && !racer.HorseData->ConfigData->DefaultName.empty())
-        return racer.HorseData->ConfigData->DefaultName;
-    return racer.HorseData->Name;
+    const GameplayHorseData& horse = *racer.HorseData;
+    if (horses && !horse.AppearanceId.empty())
+        if (auto look = horses(horse.AppearanceId); look && !look->DefaultName.empty())
+            return look->DefaultName;
+    if (horse.ConfigData && !horse.ConfigData->DefaultName.empty())
+        return horse.ConfigData->DefaultName;
+    return horse.Name;
 }
 
 }  // namespace
@@ -83,8 +92,15 @@ void GameplayRaceView::OnCurrentRaceChanged(std::shared_ptr<GameplayRaceData> ra
     _controller.OnCurrentRaceChanged(_setup.race, _setup.round);
 }
 
+void GameplayRaceView::OnCurrentRoundChanged(GameplayRoundDataPtr round) {
+    _setup.round = std::move(round);
+    _controller.SetRound(_setup.round);
+}
+
 void GameplayRaceView::PrepareForNextRound() {
     Hide();
+    // Each round draws its clouds, stars and cacti anew.
+    _setup.seed = _setup.seed * 1103515245u + 12345u;
     Build();
 }
 
@@ -94,7 +110,10 @@ void GameplayRaceView::Build() {
     if (!_setup.race || !layout)
         return;
     const int racerCount = static_cast<int>(_setup.race->RacerDataList.size());
+    _builtRace = _setup.race;
     _root = engine::GameObject::Create("GameplayRaceView", parent);
+    // The lanes stand where the race's layout puts them, the whole strip lifted clear of the board below.
+    _root->transform().SetLocalPosition({0, kStripLift, 0});
     engine::GameObject* track = engine::GameObject::Create("GameplayRaceTrackView", &_root->transform());
 
     _environment = std::make_unique<GameplayRaceEnvironmentUI>(
@@ -106,8 +125,9 @@ void GameplayRaceView::Build() {
 
     engine::GameObject* racers = engine::GameObject::Create("RacerContainer", &track->transform());
     for (const GameplayRacerDataPtr& racer : _setup.race->RacerDataList) {
-        _racers.push_back(std::make_unique<GameplayRacerView>(racer, *layout, _setup.audio));
-        _racers.back()->Show(&racers->transform(), SkinOf(*racer), _setup.rig, _setup.sprites);
+        _racers.push_back(
+            std::make_unique<GameplayRacerView>(racer, *layout, _setup.audio, _setup.bus, _setup.tutorial));
+        _racers.back()->Show(&racers->transform(), SkinOf(*racer, _setup.horses), _setup.rig, _setup.sprites);
     }
     BuildIndicators();
 
@@ -126,7 +146,9 @@ void GameplayRaceView::Build() {
         _subscriptions.push_back(race.RacerDataList[i]->RacerFinishedEvent.Subscribe(
             [this, view](GameplayRacerData*, const RacerFinishedEventArgs&) {
                 if (_controller.FocusedRacerData())
-                    view->Controller().OnRacerFinished(*_controller.FocusedRacerData(), true);
+                    view->Controller().OnRacerFinished(
+                        *_controller.FocusedRacerData(),
+                        !_setup.tutorial || _setup.tutorial->IsCorePartComplete());
                 _controller.OnRacerFinished();
             }));
         _subscriptions.push_back(race.RacerDataList[i]->RacerStandingChangedEvent.Subscribe(
@@ -139,8 +161,14 @@ void GameplayRaceView::Build() {
             [this](GameplayRoundStateData*, const GameplayRoundStateChangedEventArgs& e) {
                 _controller.OnRoundStateChanged(e.State);
             }));
-    if (race.StateData->State == RaceState::InProgress)
-        OnRaceStateChanged(RaceState::InProgress);
+    // The first-launch tutorial's derby is made with its race already running, so no start is announced
+    // for it: its loops are ready and paused until a step lets the race go.
+    if (_setup.tutorial && !_setup.tutorial->IsCorePartComplete() && _setup.audio) {
+        _setup.audio->Play(RaceSounds::HorseSteps);
+        _setup.audio->Play(RaceSounds::BackgroundNoise);
+        _setup.audio->Pause(RaceSounds::HorseSteps);
+        _setup.audio->Pause(RaceSounds::BackgroundNoise);
+    }
 }
 
 void GameplayRaceView::BuildStartingBox(engine::Transform* track) {
@@ -205,7 +233,19 @@ void GameplayRaceView::BuildIndicators() {
                                 _setup.sprites("Image_Distance_Indicator"), "Race-Front", kIndicatorOrder);
         engine::SpriteRenderer* head =
             Sprite(&parts.content->transform(), "ImgHorse",
-                   _setup.sprites("Horse_" + SkinOf(*racer) + "_Head"), "Race-Front", kIndicatorOrder + 1);
+                   _setup.sprites("Horse_" + SkinOf(*racer, _setup.horses) + "_Head"), "Race-Front",
+                   kIndicatorOrder + 1);
+        // The racer's booster badge, over the horse's head, opening when that racer uses its booster.
+        engine::GameObject* badge =
+            engine::GameObject::Create("GameplayRacerBoosterInfoUI", &parts.content->transform());
+        parts.badge.root = badge;
+        parts.badge.imgBoosterBg =
+            Sprite(&badge->transform(), "ImgBoosterBg", _setup.sprites("Image_Matchmaking_BoosterBadge"),
+                   "Race-Front", kIndicatorOrder + 4);
+        parts.badge.imgBooster =
+            Sprite(&badge->transform(), "ImgBooster", nullptr, "Race-Front", kIndicatorOrder + 5);
+        parts.badge.imgBoosterFrame =
+            Sprite(&badge->transform(), "ImgBoosterFrame", nullptr, "Race-Front", kIndicatorOrder + 6);
         std::vector<engine::TextRenderer*> texts;
         for (int i = 0; i < 5; ++i) {
             engine::GameObject* go = engine::GameObject::Create(
@@ -236,6 +276,15 @@ void GameplayRaceView::BuildIndicators() {
                 const float s = size.y * kIndicatorHeadScale / head->sprite()->size().y;
                 head->transform().SetLocalScale({s, s, 1});
             }
+            badge->transform().SetLocalPosition(
+                {-side * size.x * kIndicatorHeadAt, top + size.y * kIndicatorBadgeAbove, 0});
+            for (engine::SpriteRenderer* part :
+                 {parts.badge.imgBoosterBg, parts.badge.imgBooster, parts.badge.imgBoosterFrame})
+                if (part->sprite()) {
+                    const float s = (part == parts.badge.imgBooster ? 0.78f : 1.0f) * size.y *
+                                    kIndicatorBadgeScale / part->sprite()->size().y;
+                    part->transform().SetLocalScale({s, s, 1});
+                }
             const engine::Vec2 offsets[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
             for (int i = 0; i < 5; ++i) {
                 const engine::Vec2 o =
@@ -248,7 +297,7 @@ void GameplayRaceView::BuildIndicators() {
         auto ui = std::make_unique<GameplayRacerDistanceInfoUI>(
             GameplayRacerDistanceInfoUIData(racer, focused ? focused->Position : engine::Vec3{}, limits,
                                             {_controller.FinishX(), y, 0}, y, distanceLimit),
-            parts);
+            parts, _setup.bus);
         ui->Show();
         _indicators.push_back(std::move(ui));
     }
@@ -274,16 +323,45 @@ void GameplayRaceView::OnRaceStateChanged(RaceState state) {
 
 void GameplayRaceView::OnRacerMovementsCalculated(float dt, double now) {
     for (auto& racer : _racers)
-        racer->UpdateRacerPosition(dt, now, false);
+        racer->UpdateRacerPosition(dt, now);
     _controller.UpdateCameraPositions();
     if (_indicatorContainer)
-        _indicatorContainer->transform().SetPosition({ActiveCameraX() - _setup.mainCameraX, 0, 0});
+        _indicatorContainer->transform().SetLocalPosition({ActiveCameraX() - _setup.mainCameraX, 0, 0});
     _controller.UpdateRacerDistanceUIList();
     if (_environment)
         _environment->MoveSunAndMoon(ActiveCameraX());
 }
 
+engine::Transform* GameplayRaceView::GetPlayerRacerTransform() const {
+    for (const auto& racer : _racers)
+        if (racer->Controller().RacerData()->RacerType == RacerType::Player)
+            return racer->Transform();
+    return nullptr;
+}
+
+void GameplayRaceView::PlayPlayerRacerBlastTrailAnimation(float delay) {
+    for (const auto& racer : _racers)
+        if (racer->Controller().RacerData()->RacerType == RacerType::Player)
+            racer->PlayRacerBlastTrailAnimation(delay);
+}
+
+void GameplayRaceView::OnTutorialStepStart(TutorialPartId part, const TutorialDerbyData* stepDerby) {
+    for (auto& racer : _racers)
+        racer->OnTutorialStepStart(part, stepDerby);
+}
+
+void GameplayRaceView::OnTutorialStepComplete(TutorialPartId part) {
+    for (auto& racer : _racers)
+        racer->OnTutorialStepComplete(part);
+}
+
+void GameplayRaceView::OnTutorialPartCompleted() {
+    for (auto& racer : _racers)
+        racer->OnTutorialPartCompleted();
+}
+
 void GameplayRaceView::Hide() {
+    _builtRace.reset();
     _subscriptions.clear();
     _controller.SetDistanceIndicators({});
     _indicators.clear();
@@ -293,7 +371,7 @@ void GameplayRaceView::Hide() {
         _environment->Hide();
     _environment.reset();
     if (_root)
-        engine::GameObject::Destroy(_root);
+        engine::GameObject::Destroy(_root.get());
     _root = nullptr;
     _indicatorContainer = nullptr;
 }

@@ -2,12 +2,41 @@
 
 #include <algorithm>
 
+#include "presentation/game/race/GameplayRacerVFXUI.h"
 #include "presentation/game/race/RaceAudio.h"
 
 float GameplayRacerController::RunSpeed(float lastMovedDistance, bool raceHeld) {
     if (raceHeld)
         return 0;
     return std::clamp(lastMovedDistance * 4.0f, RunSpeedMin, RunSpeedMax);
+}
+
+float GameplayRacerController::BlastSpeed() const {
+    const GameplayRacerData& racer = *_racerData;
+    return racer.LastElapsedDuration > 0 ? racer.LastMovedBlastDistance / racer.LastElapsedDuration : 0.0f;
+}
+
+void GameplayRacerController::PauseRaceLoops() {
+    if (!_audio)
+        return;
+    if (_audio->IsPlaying(RaceSounds::HorseSteps)) {
+        _audio->Pause(RaceSounds::HorseSteps);
+        _audio->Pause(RaceSounds::BackgroundNoise);
+    }
+    if (_audio->IsPlaying(RaceSounds::HorseStepsWithFlaming))
+        _audio->Pause(RaceSounds::HorseStepsWithFlaming);
+}
+
+void GameplayRacerController::ResumeRaceLoops() {
+    if (!_audio)
+        return;
+    if (!_audio->IsPlaying(RaceSounds::HorseSteps)) {
+        _audio->Resume(RaceSounds::HorseSteps);
+        _audio->Resume(RaceSounds::BackgroundNoise);
+    }
+    if (!_audio->IsPlaying(RaceSounds::HorseStepsWithFlaming) &&
+        BlastSpeed() > GameplayRacerVFXUI::FireStartBlastValue)
+        _audio->Resume(RaceSounds::HorseStepsWithFlaming);
 }
 
 void GameplayRacerController::OnRacerStandingChanged() {

@@ -21,6 +21,15 @@ public:
     static float RunSpeed(float lastMovedDistance, bool raceHeld);
     float RunSpeed(bool raceHeld) const { return RunSpeed(_racerData->LastMovedDistance(), raceHeld); }
 
+    // Blast travel per second over the last movement step (0 for a step of no time).
+    float BlastSpeed() const;
+
+    // A tutorial step holds the race: the running step and noise loops, and the flaming steps, pause.
+    void PauseRaceLoops();
+    // A step that lets the race run again completed: the loops that were paused go on; the flaming steps
+    // only while this horse's blast runs fast enough to burn.
+    void ResumeRaceLoops();
+
     // The racer's standing changed: the player's horse hears a place gained or lost.
     void OnRacerStandingChanged();
     // This racer finished; `focused` is the race's followed racer, `coreTutorialComplete` whether the

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/TextRenderer.h"
 #include "framework/core/ZExtensions.h"
+#include "game/mode/race/GameplayAIProcessorModule.h"
 #include "game/mode/session/GameplayConfig.h"
 #include "services/assets/ColorProvider.h"
 
@@ -16,19 +17,37 @@ int GameplayRacerDistanceInfoUIData::GetDistance() const {
         std::fabs((TargetPosition.x - x) / GameplayConfig::TRAVEL_DISTANCE_TO_WORLD_POSITION_MULTIPLIER)));
 }
 
-GameplayRacerDistanceInfoUI::GameplayRacerDistanceInfoUI(GameplayRacerDistanceInfoUIData data, Parts parts)
-    : _data(std::move(data)), _parts(parts) {}
+GameplayRacerDistanceInfoUI::GameplayRacerDistanceInfoUI(GameplayRacerDistanceInfoUIData data, Parts parts,
+                                                         RaceBusLink::Source bus)
+    : _data(std::move(data)),
+      _parts(parts),
+      _badge(GameplayRacerBoosterInfoUIData(_data.RacerData ? _data.RacerData->BoosterData : nullptr),
+             parts.badge),
+      _bus(std::move(bus)) {}
 
 void GameplayRacerDistanceInfoUI::Show() {
     _tempPosition = {0, 0, 0};
     _tempDistance = 0;
     _tempLabelImageColorHex.clear();
+    _badge.Show();
     // Starts at the right edge at the racer's height; it shows nothing until it opens.
     MoveTo({_data.ScreenLimitPosition.Max, _data.InitialPositionY, 0});
     if (_parts.content)
         _parts.content->SetActive(false);
     RefreshContainer();
     RefreshImages();
+    _bus.UnregisterAll();
+    _bus.Register<AIBoosterUseGameplayActionEvent>([this](const AIBoosterUseGameplayActionEvent& e) {
+        if (e.AIRacerData)
+            OnAIBoosterUse(e.AIRacerData->Id);
+    });
+}
+
+void GameplayRacerDistanceInfoUI::OnAIBoosterUse(const std::string& aiRacerId) {
+    const GameplayRacerData* racer = _data.RacerData.get();
+    if (racer && racer->RacerType == RacerType::AI &&
+        static_cast<const GameplayAIRacerData*>(racer)->Id == aiRacerId)
+        _badge.PlayBoosterUsedAnimation();
 }
 
 void GameplayRacerDistanceInfoUI::Refresh() {
@@ -38,6 +57,8 @@ void GameplayRacerDistanceInfoUI::Refresh() {
 }
 
 void GameplayRacerDistanceInfoUI::Hide() {
+    _badge.Hide();
+    _bus.UnregisterAll();
     if (_parts.content)
         _parts.content->SetActive(false);
 }

@@ -11,6 +11,8 @@
 #include "data/config/MinMaxComponent.h"
 #include "engine/core/Math.h"
 #include "game/mode/session/GameplayRacerData.h"
+#include "presentation/game/race/GameplayRacerBoosterInfoUI.h"
+#include "presentation/game/race/RaceBusLink.h"
 
 namespace engine {
 class GameObject;
@@ -55,17 +57,26 @@ public:
         // The copies behind the face that draw its dark border.
         std::vector<engine::TextRenderer*> txtDistanceBorder;
         engine::SpriteRenderer* imgLabel = nullptr;
+        GameplayRacerBoosterInfoUI::Parts badge;
         // Lays the drawn parts out for the edge the indicator opens at.
         std::function<void(RacerDistanceInfoState)> onOpen;
     };
 
     explicit GameplayRacerDistanceInfoUI(GameplayRacerDistanceInfoUIData data)
         : GameplayRacerDistanceInfoUI(std::move(data), Parts()) {}
-    GameplayRacerDistanceInfoUI(GameplayRacerDistanceInfoUIData data, Parts parts);
+    // Without a bus the indicator hears of no computer racer's booster.
+    GameplayRacerDistanceInfoUI(GameplayRacerDistanceInfoUIData data, Parts parts,
+                                RaceBusLink::Source bus = {});
+    GameplayRacerDistanceInfoUI(const GameplayRacerDistanceInfoUI&) = delete;
+    GameplayRacerDistanceInfoUI& operator=(const GameplayRacerDistanceInfoUI&) = delete;
 
     void Show();
     void Refresh();
     void Hide();
+
+    // A computer racer used its booster: this indicator's badge opens when the racer is its own.
+    void OnAIBoosterUse(const std::string& aiRacerId);
+    GameplayRacerBoosterInfoUI& BoosterBadge() { return _badge; }
 
     const GameplayRacerDistanceInfoUIData& Data() const { return _data; }
     GameplayRacerDistanceInfoUIData& MutableData() { return _data; }
@@ -89,6 +100,8 @@ private:
 
     GameplayRacerDistanceInfoUIData _data;
     Parts _parts;
+    GameplayRacerBoosterInfoUI _badge;
+    RaceBusLink _bus;
     engine::Vec3 _tempPosition;
     int _tempDistance = 0;
     std::string _distanceText;

@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "data/config/tutorial/TutorialPartConfigData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/render/SpriteRenderer.h"
+#include "framework/core/ZMono.h"
+#include "game/mode/race/GameplayAIProcessorModule.h"
+#include "game/rules/match/GameplayBusEvents.h"
 #include "managers/presentation/PresentationConfig.h"
+#include "presentation/game/race/RaceAudio.h"
+#include "presentation/game/race/RaceTutorial.h"
 
 namespace {
 
@@ -28,6 +35,13 @@ constexpr float kBackSwing = 26;
 constexpr float kBob = 0.05f;
 // The far legs are in the horse's shade.
 constexpr float kFarShade = 0.72f;
+// The glow's colour, and how strongly it flares (its alpha at the height of the flare).
+constexpr engine::Color kGlowColor{1, 0.85f, 0.2f, 1};
+constexpr float kGlowPeak = 0.85f;
+constexpr float kGlowRise = 0.15f;
+// The booster badge rides above the horse's head.
+constexpr engine::Vec3 kBadgeAt{0.55f, 1.75f, 0};
+constexpr float kBadgeSize = 0.95f;
 constexpr float kPi = 3.14159265f;
 
 engine::SpriteRenderer* Sprite(engine::Transform* parent, const std::string& name,
@@ -43,11 +57,13 @@ engine::SpriteRenderer* Sprite(engine::Transform* parent, const std::string& nam
 }  // namespace
 
 GameplayRacerView::GameplayRacerView(GameplayRacerDataPtr racer, const RoundInitialSpawnPointData& layout,
-                                     RaceAudio* audio)
+                                     RaceAudio* audio, RaceBusLink::Source bus, const RaceTutorial* tutorial)
     : _racer(racer),
       _layout(layout),
       _controller(racer, audio),
-      _vfx({racer->StartingBoxPosition, racer->RacerType == RacerType::Player}, audio) {}
+      _vfx({racer->StartingBoxPosition, racer->RacerType == RacerType::Player}, audio),
+      _bus(std::move(bus)),
+      _tutorial(tutorial) {}
 
 GameplayRacerView::~GameplayRacerView() {
     Hide();
@@ -87,16 +103,26 @@ void GameplayRacerView::Show(engine::Transform* container, const std::string& sk
     for (const HorseRig::Layer& l : rig.order) {
         const HorseRig::Part* part = rig.Find(l.part);
         engine::SpriteRenderer* r =
-            Sprite(&horse->transform(), l.part, sprites("Horse_" + skin + "_" + l.part), layer, order + k++);
+            Sprite(&horse->transform(), l.part, sprites("Horse_" + skin + "_" + l.part), layer, order + k);
         r->transform().SetLocalPosition({part->offset.x, part->offset.y, 0});
         if (l.far)
             r->SetColor({kFarShade, kFarShade, kFarShade, 1});
+        if (_racer->RacerType == RacerType::Player) {
+            // Drawn over the whole horse, in the horse's own order, and moved with its part.
+            engine::SpriteRenderer* glow = Sprite(&r->transform(), "SkeletonGlowRacer", nullptr, layer,
+                                                  order + static_cast<int>(rig.order.size()) + k);
+            glow->SetSprite(r->sprite());
+            glow->SetColor(kGlowColor.WithAlpha(0));
+            glow->gameObject().SetActive(false);
+            _glowParts.push_back(glow);
+        }
         if (l.part.rfind("Leg", 0) == 0)
             _limbs.push_back({&r->transform(), l.part == "LegFront", l.far});
         else if (l.part == "Head")
             _head = &r->transform();
         else if (l.part == "Tail")
             _tail = &r->transform();
+        ++k;
     }
 
     // The stamina row, the reached bars only, drawn from the right.
@@ -134,12 +160,85 @@ void GameplayRacerView::Show(engine::Transform* container, const std::string& sk
         marker->transform().SetLocalPosition(kMarkerAt);
         marker->transform().SetLocalScale({kMarkerScale, kMarkerScale, 1});
     }
+
+    GameplayRacerBoosterInfoUI::Parts badge;
+    engine::GameObject* badgeRoot =
+        engine::GameObject::Create("GameplayRacerBoosterInfoUI", &_root->transform());
+    badgeRoot->transform().SetLocalPosition(kBadgeAt);
+    badge.root = badgeRoot;
+    badge.imgBoosterBg = Sprite(&badgeRoot->transform(), "ImgBoosterBg",
+                                sprites("Image_Matchmaking_BoosterBadge"), layer, order + 24);
+    badge.imgBooster = Sprite(&badgeRoot->transform(), "ImgBooster", nullptr, layer, order + 25);
+    badge.imgBoosterFrame = Sprite(&badgeRoot->transform(), "ImgBoosterFrame", nullptr, layer, order + 26);
+    _badge = std::make_unique<GameplayRacerBoosterInfoUI>(GameplayRacerBoosterInfoUIData(_racer->BoosterData),
+                                                          badge);
+    _badge->Show();
+    // Every part of the badge is drawn the same size, whatever its picture's own.
+    for (engine::SpriteRenderer* part : {badge.imgBoosterBg, badge.imgBooster, badge.imgBoosterFrame})
+        if (part->sprite()) {
+            const float s = (part == badge.imgBooster ? 0.78f : 1.0f) * kBadgeSize / part->sprite()->size().y;
+            part->transform().SetLocalScale({s, s, 1});
+        }
+
+    // Before the race the horse stands; in the first-launch tutorial's derby it is already running,
+    // frozen until a step lets the race go.
+    _running = false;
+    _runSpeed = 0;
+    if (_tutorial && !_tutorial->IsCorePartComplete()) {
+        _running = true;
+        StopSkeletonRunAnimation();
+    }
+    AddEvents();
     Pose();
 }
 
+void GameplayRacerView::AddEvents() {
+    RemoveEvents();
+    if (GameplayHorseData* horse = _racer->HorseData.get()) {
+        _subscriptions.push_back(
+            horse->StaminaUpdatedEvent.Subscribe([this](GameplayHorseData* h, const framework::ZEventArgs&) {
+                if (_stamina)
+                    _stamina->UpdateStamina(h->Stamina);
+            }));
+        _subscriptions.push_back(horse->HorseStatusUpdatedEvent.Subscribe(
+            [this](GameplayHorseData*, const framework::ZEventArgs&) {
+                if (_stamina)
+                    _stamina->HorseStatusUpdated();
+            }));
+    }
+    _bus.Register<BoosterBlastGameplayActionEvent>(
+        [this](const BoosterBlastGameplayActionEvent&) { OnBoosterUsed(true, {}); });
+    _bus.Register<BoosterColorChangeGameplayActionEvent>(
+        [this](const BoosterColorChangeGameplayActionEvent&) { OnBoosterUsed(true, {}); });
+    _bus.Register<AIBoosterUseGameplayActionEvent>([this](const AIBoosterUseGameplayActionEvent& e) {
+        if (e.AIRacerData)
+            OnBoosterUsed(false, e.AIRacerData->Id);
+    });
+}
+
+void GameplayRacerView::RemoveEvents() {
+    _subscriptions.clear();
+    _bus.UnregisterAll();
+}
+
+void GameplayRacerView::OnBoosterUsed(bool byPlayer, const std::string& aiRacerId) {
+    if (!_badge)
+        return;
+    if (byPlayer ? _racer->RacerType == RacerType::Player
+                 : _racer->RacerType == RacerType::AI &&
+                       static_cast<const GameplayAIRacerData&>(*_racer).Id == aiRacerId)
+        _badge->PlayBoosterUsedAnimation();
+}
+
 void GameplayRacerView::Hide() {
+    RemoveEvents();
+    _alive = std::make_shared<bool>(true);
+    _badge.reset();
+    _glowParts.clear();
+    _glowAlpha = 0;
+    _effectsOn = false;
     if (_root)
-        engine::GameObject::Destroy(_root);
+        engine::GameObject::Destroy(_root.get());
     _root = nullptr;
     _fire = nullptr;
     _body = _head = _tail = nullptr;
@@ -149,26 +248,102 @@ void GameplayRacerView::Hide() {
 
 void GameplayRacerView::OnRaceStarted() {
     _running = true;
-    _runSpeed = _controller.RunSpeed(false);
+    RefreshSkeletonRunAnimationTimeScale();
+    SwitchEffectsOn();
 }
 
-void GameplayRacerView::UpdateRacerPosition(float dt, double now, bool raceHeld) {
+void GameplayRacerView::SwitchEffectsOn() {
+    _effectsOn = true;
+}
+
+void GameplayRacerView::RefreshSkeletonRunAnimationTimeScale() {
+    _runSpeed = _controller.RunSpeed(_tutorial && _tutorial->HoldsRace());
+}
+
+void GameplayRacerView::UpdateRacerPosition(float dt, double now) {
     if (_root)
         _root->transform().SetLocalPosition(_racer->Position);
     if (_running) {
-        _runSpeed = _controller.RunSpeed(raceHeld);
+        RefreshSkeletonRunAnimationTimeScale();
         _phase += dt * _runSpeed * kStridesPerSecond * 2 * kPi;
     }
-    const float blastSpeed =
-        _racer->LastElapsedDuration > 0 ? _racer->LastMovedBlastDistance / _racer->LastElapsedDuration : 0.0f;
-    _vfx.RefreshVFX(_racer->DidFinish, blastSpeed, now);
+    _vfx.RefreshVFX(_racer->DidFinish, _controller.BlastSpeed(), now);
     if (_fire)
-        _fire->SetActive(_running && _vfx.IsFireBurning());
-    if (_stamina && _racer->HorseData) {
-        _stamina->UpdateStamina(_racer->HorseData->Stamina);
-        _stamina->HorseStatusUpdated();
-    }
+        _fire->SetActive(_effectsOn && _vfx.IsFireBurning());
     Pose();
+}
+
+// [SECTION] The player's glow ---------------------------------------------------------------------------
+
+bool GameplayRacerView::IsGlowing() const {
+    return !_glowParts.empty() && _glowParts.front()->gameObject().activeSelf();
+}
+
+void GameplayRacerView::SetGlowAlpha(float alpha) {
+    _glowAlpha = alpha;
+    for (engine::SpriteRenderer* glow : _glowParts)
+        glow->SetColor(kGlowColor.WithAlpha(alpha));
+}
+
+void GameplayRacerView::PlayRacerBlastTrailAnimation() {
+    if (_glowParts.empty() || !_root)
+        return;
+    ++_glowPlays;
+    // The glow copies ride on the horse's own parts, so they run in step with its legs.
+    for (engine::SpriteRenderer* glow : _glowParts)
+        glow->gameObject().SetActive(true);
+    engine::Tweens::Kill(_root.get());
+    SetGlowAlpha(0);
+    std::weak_ptr<bool> alive = _alive;
+    auto set = [this, alive](float a) {
+        if (!alive.expired())
+            SetGlowAlpha(a);
+    };
+    engine::Sequence flare = engine::Sequence::Create();
+    flare.Insert(0, engine::Tweens::Value(0.0f, kGlowPeak, kGlowRise, set).SetEase(engine::Ease::OutQuad));
+    flare.Insert(kGlowRise, engine::Tweens::Value(kGlowPeak, 0.0f, GlowInitAnimationDuration - kGlowRise, set)
+                                .SetEase(engine::Ease::InQuad));
+    flare.InsertCallback(GlowInitAnimationDuration, [this, alive] {
+        if (!alive.expired())
+            OnRacerGlowInitAnimationCompleted();
+    });
+    flare.SetTarget(_root.get());
+}
+
+void GameplayRacerView::PlayRacerBlastTrailAnimation(float delay) {
+    framework::ZMono::Call([this] { PlayRacerBlastTrailAnimation(); }, delay, engine::LifetimeToken(_alive));
+}
+
+void GameplayRacerView::OnRacerGlowInitAnimationCompleted() {
+    SetGlowAlpha(0);
+    for (engine::SpriteRenderer* glow : _glowParts)
+        glow->gameObject().SetActive(false);
+}
+
+// [SECTION] The first-launch tutorial ---------------------------------------------------------------------
+
+void GameplayRacerView::OnTutorialStepStart(TutorialPartId part, const TutorialDerbyData* stepDerby) {
+    if (part != TutorialPartId::Core || !stepDerby) {
+        RefreshSkeletonRunAnimationTimeScale();
+        return;
+    }
+    if (stepDerby->IsRaceActive) {
+        RefreshSkeletonRunAnimationTimeScale();
+        SwitchEffectsOn();
+    } else {
+        StopSkeletonRunAnimation();
+    }
+    if (_tutorial && _tutorial->CurrentStepRaceActive() == false)
+        _controller.PauseRaceLoops();
+}
+
+void GameplayRacerView::OnTutorialStepComplete(TutorialPartId part) {
+    if (part == TutorialPartId::Core && _tutorial && _tutorial->CurrentStepRaceActive() == true)
+        _controller.ResumeRaceLoops();
+}
+
+void GameplayRacerView::OnTutorialPartCompleted() {
+    RefreshSkeletonRunAnimationTimeScale();
 }
 
 void GameplayRacerView::Pose() {

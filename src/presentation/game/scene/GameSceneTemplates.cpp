@@ -40,6 +40,7 @@
 #include "presentation/game/overlays/MatchmakingRacerView.h"
 #include "presentation/game/overlays/RoundOverlayTemplates.h"
 #include "presentation/game/progress/ProgressInfoTemplates.h"
+#include "presentation/game/race/GameplayRaceScreenView.h"
 #include "presentation/game/scene/GameController.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
@@ -81,6 +82,8 @@ constexpr Vec2 kHandSize{150, 150};
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 constexpr float kWorldUnitsPerPixel = 0.01f;
+// The race track's lower rail, in canvas pixels from the screen's centre line.
+constexpr float kRaceStripBottom = 60;
 
 const Color kCardFallback = Color::FromBytes(46, 36, 96);
 const Color kTextBorder = Color::FromBytes(28, 16, 48);
@@ -291,8 +294,11 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* root = Stretch("Gameplay", parent);
     GameplayView::Parts parts;
 
-    // Behind every screen: the game scene's backdrop, under the board and the race drawn in the world.
+    // Behind every screen below the race strip, which the race cameras film above the world's centre
+    // line: the game scene's backdrop, on a canvas of its own under the board drawn in the world.
     RectTransform* backdrop = Stretch("Backdrop", root);
+    backdrop->SetAnchors({0, 0}, {1, 0.5f});
+    backdrop->SetOffsetMax({0, kRaceStripBottom});
     InnerCanvas(backdrop->gameObject(), "Default", 0);
     Picture(backdrop, "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
 
@@ -312,7 +318,7 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.matchmaking = matchmaking;
 
     // The screens the stand-ins play for now keep their places.
-    parts.race = Pending<GameplayPendingScreenView>("RaceView", root);
+    parts.race = Pending<GameplayRaceScreenView>("RaceView", root);
     parts.match = MatchView::AddTo(Stretch(MatchView::TemplateName, root)->gameObject());
     parts.match->gameObject().SetActive(false);
     parts.boosterOverlay = Pending<GameplayPendingScreenView>("BoosterOverlayView", root);

@@ -72,7 +72,12 @@ void GameplayController::OnInit() {
         std::make_shared<GameplayMatchmakingModelData>(derby), views.matchmaking);
     _progressInfo = ViewFactory::Controller<GameplayProgressInfoController>(
         std::make_shared<GameplayProgressInfoModelData>(derby), views.progressInfo);
-    _race = MakeEmpty<GameplayPendingScreenController>(views.race);
+    _race = ViewFactory::Controller<GameplayRaceScreenController>(
+        std::make_shared<GameplayRaceScreenModelData>(
+            derby, derby && derby->CurrentRaceData() && derby->DerbyConfigData
+                       ? derby->CurrentRaceData()->GetFocusedRacerData(derby->DerbyConfigData->GameMode)
+                       : nullptr),
+        views.race);
     // The board: the game's own board view, unless a stand-in plays the board (the derby simulator).
     if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active();
         views.match && !(standIns && !standIns->BoardPlayedByViews()))
@@ -94,6 +99,15 @@ void GameplayController::OnInit() {
         std::make_shared<GameplayResultOverlayModelData>(derby,
                                                          race ? race->GetFocusedRacerData(mode) : nullptr),
         views.resultOverlay);
+}
+
+engine::Transform* GameplayController::GetPlayerRacerTransform() const {
+    return _race ? _race->GetPlayerRacerTransform() : nullptr;
+}
+
+void GameplayController::OnFirstBlastAnimationTrailTargetReached(float delay) {
+    if (_race)
+        _race->PlayPlayerRacerBlastTrailAnimation(delay);
 }
 
 void GameplayController::OnDeInit() {
@@ -340,6 +354,8 @@ void GameplayController::AddDerbyEvents() {
             this, &GameplayController::OnLiveStandingHideAnimationCompleted);
         _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Add(
             this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedMiddleEvent.Add(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompletedMiddle);
         _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Add(
             this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
         _resultOverlay->GameEndRequestedEvent.Add(this, &GameplayController::OnResultOverlayGameEndRequested);
@@ -360,6 +376,8 @@ void GameplayController::RemoveDerbyEvents() {
             this, &GameplayController::OnLiveStandingHideAnimationCompleted);
         _resultOverlay->CheckeredFlagOpenAnimationCompletedEvent.Remove(
             this, &GameplayController::OnCheckeredFlagOpenAnimationCompleted);
+        _resultOverlay->CheckeredFlagCloseAnimationCompletedMiddleEvent.Remove(
+            this, &GameplayController::OnCheckeredFlagCloseAnimationCompletedMiddle);
         _resultOverlay->CheckeredFlagCloseAnimationCompletedEvent.Remove(
             this, &GameplayController::OnCheckeredFlagCloseAnimationCompleted);
         _resultOverlay->GameEndRequestedEvent.Remove(this,
@@ -442,6 +460,11 @@ void GameplayController::OnCheckeredFlagOpenAnimationCompleted(GameplayResultOve
         else
             _tryAgainOverlay->Show();
     });
+}
+
+void GameplayController::OnCheckeredFlagCloseAnimationCompletedMiddle(GameplayResultOverlayController*,
+                                                                      const framework::ZEventArgs&) {
+    _race->PrepareForNextRound();
 }
 
 void GameplayController::OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,

@@ -18,6 +18,7 @@
 #include "presentation/game/overlays/GameplayRoundInfoOverlayController.h"
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/progress/GameplayProgressInfoController.h"
+#include "presentation/game/race/GameplayRaceScreenController.h"
 #include "presentation/game/scene/GameplayModel.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 #include "presentation/game/scene/GameplayView.h"
@@ -45,13 +46,16 @@ public:
 
     framework::ZEvent<GameplayController*, const framework::ZEventArgs&> GameEndRequestedEvent;
 
-    // What the board presentation reaches; none until the race view and progress panel are drawn.
-    engine::Transform* GetPlayerRacerTransform() const { return nullptr; }
+    // What the board presentation reaches: the player's horse in the race (none while the race is not
+    // shown) and the booster part of the progress panel.
+    engine::Transform* GetPlayerRacerTransform() const;
     engine::Transform* GetBoosterProgressUITransform() const;
-    void OnFirstBlastAnimationTrailTargetReached(float /*delay*/) {}
+    // The first blast trail of a move reached the player's horse: it glows after `delay` seconds.
+    void OnFirstBlastAnimationTrailTargetReached(float delay);
 
     GameplayMatchmakingController* Matchmaking() const { return _matchmaking.get(); }
     GameplayHandController* Hand() const { return _hand.get(); }
+    GameplayRaceScreenController* Race() const { return _race.get(); }
     GameplayProgressInfoController* ProgressInfo() const { return _progressInfo.get(); }
     GameplayRoundInfoOverlayController* RoundInfoOverlay() const { return _roundInfoOverlay.get(); }
     GameplayResultOverlayController* ResultOverlay() const { return _resultOverlay.get(); }
@@ -100,6 +104,8 @@ private:
     void OnLiveStandingHideAnimationCompleted(GameplayResultOverlayController*, const framework::ZEventArgs&);
     void OnCheckeredFlagOpenAnimationCompleted(GameplayResultOverlayController*,
                                                const framework::ZEventArgs&);
+    void OnCheckeredFlagCloseAnimationCompletedMiddle(GameplayResultOverlayController*,
+                                                      const framework::ZEventArgs&);
     void OnCheckeredFlagCloseAnimationCompleted(GameplayResultOverlayController*,
                                                 const framework::ZEventArgs&);
     void OnResultOverlayGameEndRequested(GameplayResultOverlayController*, const framework::ZEventArgs&);
@@ -107,7 +113,7 @@ private:
 
     std::unique_ptr<GameplayMatchmakingController> _matchmaking;
     std::unique_ptr<GameplayProgressInfoController> _progressInfo;
-    std::unique_ptr<GameplayPendingScreenController> _race;
+    std::unique_ptr<GameplayRaceScreenController> _race;
     std::unique_ptr<MatchController> _match;
     std::unique_ptr<GameplayHandController> _hand;
     std::unique_ptr<GameplayPendingScreenController> _boosterOverlay;

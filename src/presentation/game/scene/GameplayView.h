@@ -19,6 +19,7 @@ class RectTransform;
 
 class GameplayMatchmakingView;
 class GameplayPendingScreenView;
+class GameplayRaceScreenView;
 class GameplayHandView;
 class GameplayTryAgainOverlayView;
 class GameplayRaceFinishedOverlayView;
@@ -41,7 +42,7 @@ public:
         std::vector<engine::Canvas*> nonScaleCanvases;
         GameplayMatchmakingView* matchmaking = nullptr;
         GameplayProgressInfoView* progressInfo = nullptr;
-        GameplayPendingScreenView* race = nullptr;
+        GameplayRaceScreenView* race = nullptr;
         MatchView* match = nullptr;
         GameplayResultOverlayView* resultOverlay = nullptr;
         GameplayHandView* hand = nullptr;

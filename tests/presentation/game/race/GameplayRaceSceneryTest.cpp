@@ -2,6 +2,8 @@
 // starting box's layering.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
@@ -82,13 +84,13 @@ class DistanceIndicatorTest : public ::testing::Test {
 protected:
     // A 5-racer race of 1000; the limits of a screen 10.8 wide around the player at the start.
     racetest::Race r = racetest::MakeRace(5, 1000);
-    GameplayRacerDistanceInfoUI Indicator(GameplayRacerData& racer) {
+    std::unique_ptr<GameplayRacerDistanceInfoUI> Indicator(GameplayRacerData& racer) {
         auto shared =
             racer.RacerType == RacerType::Player ? r.racers.back() : r.racers[racer.StartingBoxPosition - 1];
         const float x = r.Player().Position.x;
-        GameplayRacerDistanceInfoUI ui(
-            {shared, r.Player().Position, {x - 5.4f, x + 5.4f}, {96.03f + 150, 0, 0}, racer.Position.y, 36});
-        ui.Show();
+        auto ui = std::make_unique<GameplayRacerDistanceInfoUI>(GameplayRacerDistanceInfoUIData(
+            shared, r.Player().Position, {x - 5.4f, x + 5.4f}, {96.03f + 150, 0, 0}, racer.Position.y, 36));
+        ui->Show();
         return ui;
     }
     void Gap(GameplayRacerDistanceInfoUI& ui, GameplayRacerData& racer, int gap) {
@@ -101,7 +103,8 @@ protected:
 
 TEST_F(DistanceIndicatorTest, ARacerBeyondHalfAScreenOpensAtItsSideWithTheGapAndItsColour) {
     GameplayRacerData& rival = r.AI(0);
-    GameplayRacerDistanceInfoUI ui = Indicator(rival);
+    auto owned = Indicator(rival);
+    GameplayRacerDistanceInfoUI& ui = *owned;
     EXPECT_EQ(ui.Data().DistanceInfoState, RacerDistanceInfoState::Middle);
     Gap(ui, rival, 36);
     EXPECT_EQ(ui.Data().DistanceInfoState, RacerDistanceInfoState::Middle) << "exactly at the limit";
@@ -141,7 +144,8 @@ TEST_F(DistanceIndicatorTest, ARacerBeyondHalfAScreenOpensAtItsSideWithTheGapAnd
 
 TEST_F(DistanceIndicatorTest, AFinishedRacersGapIsMeasuredFromTheFinishLine) {
     GameplayRacerData& rival = r.AI(1);
-    GameplayRacerDistanceInfoUI ui = Indicator(rival);
+    auto owned = Indicator(rival);
+    GameplayRacerDistanceInfoUI& ui = *owned;
     r.Travel(rival, 1200);  // ran on past the line
     rival.SetDidFinish(true);
     r.Travel(r.Player(), 700);

@@ -15,8 +15,9 @@ namespace racetest {
 
 class TestAIRacer final : public GameplayAIRacerData {
 public:
-    TestAIRacer(int box, int count, std::string id)
-        : GameplayAIRacerData(box, box, 0, 0, nullptr, nullptr, count, std::move(id), nullptr, nullptr) {}
+    TestAIRacer(int box, int count, std::string id, GameplayHorseDataPtr horse = nullptr)
+        : GameplayAIRacerData(box, box, 0, 0, nullptr, std::move(horse), count, std::move(id), nullptr,
+                              nullptr) {}
 };
 
 struct Race {
@@ -34,13 +35,19 @@ struct Race {
     }
 };
 
-inline Race MakeRace(int count, int distance) {
+// With `horses` every racer rides a horse of full stamina named after its box.
+inline Race MakeRace(int count, int distance, bool horses = false) {
     Race r;
     std::vector<GameplayRacerDataPtr> list;
+    auto horse = [horses](int box) {
+        return horses ? std::make_shared<GameplayHorseData>("Horse" + std::to_string(box), "", 100.0f, 0,
+                                                            nullptr, nullptr)
+                      : nullptr;
+    };
     for (int i = 0; i < count - 1; ++i)
-        list.push_back(std::make_shared<TestAIRacer>(i + 1, count, "ai-" + std::to_string(i)));
+        list.push_back(std::make_shared<TestAIRacer>(i + 1, count, "ai-" + std::to_string(i), horse(i + 1)));
     list.push_back(
-        std::make_shared<GameplayPlayerRacerData>(count, count, 0.0f, 0.0f, nullptr, nullptr, count));
+        std::make_shared<GameplayPlayerRacerData>(count, count, 0.0f, 0.0f, nullptr, horse(count), count));
     r.racers = list;
     r.race = std::make_shared<GameplayNormalModeRaceData>(
         std::make_shared<GameplayRaceStateData>(RaceState::Begin), list, distance);
@@ -53,11 +60,13 @@ inline Race MakeRace(int count, int distance) {
     return r;
 }
 
-// Keeps what the race asked of the audio, in order, and answers "is it playing" from what it started.
+// Keeps what the race asked of the audio, in order, and answers "is it playing" from what it started
+// and did not stop or pause since.
 class RecordingAudio final : public RaceAudio {
 public:
     std::vector<std::string> calls;
     std::vector<std::string> playing;
+    std::vector<std::string> paused;
 
     void Play(const std::string& s) override {
         calls.push_back("play " + s);
@@ -66,9 +75,22 @@ public:
     void Stop(const std::string& s) override {
         calls.push_back("stop " + s);
         std::erase(playing, s);
+        std::erase(paused, s);
     }
-    void Pause(const std::string& s) override { calls.push_back("pause " + s); }
-    void Resume(const std::string& s) override { calls.push_back("resume " + s); }
+    void Pause(const std::string& s) override {
+        calls.push_back("pause " + s);
+        if (IsPlaying(s)) {
+            std::erase(playing, s);
+            paused.push_back(s);
+        }
+    }
+    void Resume(const std::string& s) override {
+        calls.push_back("resume " + s);
+        if (std::find(paused.begin(), paused.end(), s) != paused.end()) {
+            std::erase(paused, s);
+            playing.push_back(s);
+        }
+    }
     bool IsPlaying(const std::string& s) const override {
         return std::find(playing.begin(), playing.end(), s) != playing.end();
     }

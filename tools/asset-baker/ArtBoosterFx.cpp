@@ -77,7 +77,8 @@ BakedSprite CannonCarriage() {
         // Planks.
         for (float y : {52.0f, 74.0f})
             c.Fill(
-                c.bounds(), [y, &carriage](V2 q) { return sdf::Intersect(carriage(q) + 6, std::fabs(q.y - y) - 1.5f); },
+                c.bounds(),
+                [y, &carriage](V2 q) { return sdf::Intersect(carriage(q) + 6, std::fabs(q.y - y) - 1.5f); },
                 Hex("#6E3A16"));
         for (float x : {60.0f, 170.0f})
             Toon(

@@ -32,11 +32,11 @@ void LobbyController::OnDeInit() {
         _hudContainer->DeInit();
     if (_settings)
         _settings->DeInit();
-    if (_tutorialInfo)
-        _tutorialInfo->DeInit();
     if (_popupContainer)
         _popupContainer->DeInit();
     _popupContainer.reset();
+    if (_tutorialInfo)
+        _tutorialInfo->DeInit();
     _tutorialInfo.reset();
     _background.reset();
     _menuContainer.reset();

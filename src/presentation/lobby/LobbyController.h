@@ -7,6 +7,7 @@
 #include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZController.h"
 #include "managers/lobby/LobbyManager.h"
+#include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/tutorial/TutorialInfoController.h"
 #include "presentation/lobby/BackgroundContainerController.h"
 #include "presentation/lobby/LobbyView.h"

@@ -37,6 +37,9 @@
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "framework/ui/ZButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/common/popups/StorePurchasePopups.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyConfig.h"
 #include "presentation/lobby/LobbyServices.h"
@@ -49,6 +52,7 @@
 #include "presentation/lobby/pages/LobbyPageTitles.h"
 #include "presentation/lobby/settings/SettingsView.h"
 #include "presentation/lobby/slot/SlotTemplates.h"
+#include "presentation/lobby/store/StoreMenuTemplates.h"
 #include "presentation/lobby/tutorial/TutorialRaise.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
@@ -491,7 +495,6 @@ MenuContainerView* LobbyTemplates::BuildMenuContainer(engine::Transform* parent)
                                   {kCanvasWidth * LobbyConfig::PageCount, kCanvasHeight}, {0, 0.5f});
     MenuContainerView::Widgets widgets;
     widgets.Canvases.ScaleCanvas = canvas;
-    LobbyPageView* pages[LobbyConfig::PageCount] = {};
     for (int i = 0; i < LobbyConfig::PageCount; ++i) {
         const LobbyMenu page = *LobbyConfig::MenuAt(i);
         if (page == LobbyMenu::Home)
@@ -511,10 +514,12 @@ MenuContainerView* LobbyTemplates::BuildMenuContainer(engine::Transform* parent)
         } else if (page == LobbyMenu::Booster)
             widgets.Booster = BoosterMenuTemplates::BuildBoosterMenuView(
                 content, kCanvasWidth * (static_cast<float>(i) + 0.5f));
+        else if (page == LobbyMenu::Store)
+            widgets.Store = StoreMenuTemplates::BuildStoreMenuView(
+                content, kCanvasWidth * (static_cast<float>(i) + 0.5f));
         else
-            pages[i] = BuildPage(content, i);
+            BuildPage(content, i);  // a titled page until it has a view of its own
     }
-    widgets.Store = pages[*LobbyConfig::IndexOf(LobbyMenu::Store)];
     auto* scroll = viewport->gameObject().AddComponent<framework::ExtendedScrollRect>();
     scroll->content = content;
     scroll->vertical = false;
@@ -570,6 +575,41 @@ BackgroundContainerView* LobbyTemplates::BuildBackground(engine::Transform* pare
 
 // [SECTION] The lobby screen -----------------------------------------------------------------------------
 
+namespace {
+
+// The popup host: the dimming overlay on its own canvas, the pool the popup manager registers and the
+// rectangle the open popups move to; the store's purchase popups wait in the pool.
+PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
+    // Over the whole screen, like the popups themselves.
+    engine::GameObject* overlay = &Stretch("PopupOverlay", &layer.transform())->gameObject();
+    engine::Canvas* overlayCanvas = LayerCanvas(*overlay);
+    overlayCanvas->SetSortingLayerName("UI-Popup");
+    RectTransform* dim = Stretch("ImgOverlaySafeArea", &overlay->transform());
+    auto* dimImage = dim->gameObject().AddComponent<engine::Image>();
+    dimImage->SetColor(Color::FromBytes(8, 6, 24, 180));
+    dimImage->raycastTarget = true;  // the lobby under an open popup takes no taps
+    dim->gameObject().SetActive(false);
+    auto* overlayContainer = overlay->AddComponent<PopupOverlayContainer>();
+    overlayContainer->SetImage(dimImage);
+    RectTransform* pool = Stretch("Popups", &layer.transform());
+    RectTransform* active = Stretch("ActivePopups", &layer.transform());
+    StorePurchasePopups::Build(pool);
+    PurchaseBoosterBundlePopup::Create(pool);
+    auto* view = layer.AddComponent<PopupContainerView>();
+    PopupContainerView::Parts parts;
+    parts.overlayCanvas = overlayCanvas;
+    parts.overlayContainer = overlayContainer;
+    parts.overlaySafeArea = dimImage;
+    parts.popupContainer = pool;
+    parts.activePopupContainer = active;
+    // A host made by a test before the lobby keeps its popups.
+    parts.yieldToLiveHost = true;
+    view->SetParts(parts);
+    return view;
+}
+
+}  // namespace
+
 LobbyView* LobbyTemplates::BuildLobbyView() {
     engine::GameObject* root = engine::GameObject::Create(LobbyView::TemplateName);
     engine::Transform* tr = &root->transform();
@@ -582,18 +622,7 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
     engine::Canvas* popupCanvas = LayerCanvas(*popups);
     popupCanvas->SetSortingLayerName("UI-Popup");
     widgets.PopupLayer = dynamic_cast<RectTransform*>(&popups->transform());
-    // The popup manager's pool: the lobby's popups wait hidden there and move to the open ones when
-    // shown.
-    RectTransform* pool = Stretch("Popups", widgets.PopupLayer, {0, 0});
-    RectTransform* opened = Stretch("ActivePopups", widgets.PopupLayer, {0, 0});
-    PurchaseBoosterBundlePopup::Create(pool);
-    auto* popupHost = popups->AddComponent<PopupContainerView>();
-    PopupContainerView::Parts popupParts;
-    popupParts.popupContainer = pool;
-    popupParts.activePopupContainer = opened;
-    popupParts.yieldToLiveHost = true;
-    popupHost->SetParts(popupParts);
-    widgets.PopupContainer = popupHost;
+    widgets.PopupContainer = BuildPopupHost(*popups);
     engine::GameObject* tutorial = engine::GameObject::Create("TutorialContainer", tr);
     engine::Canvas* tutorialCanvas = LayerCanvas(*tutorial);
     tutorialCanvas->SetSortingLayerName(TutorialRaise::SortingLayer);

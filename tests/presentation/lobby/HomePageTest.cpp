@@ -137,8 +137,9 @@ TEST_F(HomePageTest, ACardShowsZeroForRewardsThatAreNotGoldAndOnlyTheBadgesOfIts
 }
 
 TEST_F(HomePageTest, ACardsPlayAsksForThePlayLevelPopupOfItsDerby) {
-    lobby.world.HostPopups();
     lobby.Open();
+    // The stand-ins take over from the lobby's own popup host, which the lobby hands over as it shows.
+    lobby.world.HostPopups();
     lobby.Frames(2);
     for (std::size_t i : {2u, 0u}) {
         DerbyModeItemView& card = Card(i);
@@ -199,8 +200,8 @@ protected:
 };
 
 TEST_F(HomeTutorialTest, TappingAnyCardDuringTheIntroductionCountsAsTheSprintCardsFirstTouch) {
-    lobby.world.HostPopups();
     lobby.Open();
+    lobby.world.HostPopups();
     lobby.Managers().Tutorial()->StartPart();
     lobby.Frames(2);
     ASSERT_EQ(tutorialtest::TutorialWorld::Steps(TutorialPartId::IntroduceDerby), "IWW");

@@ -9,15 +9,6 @@
 #include "presentation/lobby/LobbyMvc.h"
 #include "presentation/lobby/LobbyServices.h"
 
-namespace {
-
-std::unique_ptr<LobbyPageController> MakePage(LobbyMenu menu, LobbyPageView* view) {
-    return LobbyMvc::Initialize<LobbyPageController, LobbyPageModel>(
-        std::make_shared<LobbyPageModelData>(menu, HorseMenuState::Main), view);
-}
-
-}  // namespace
-
 void MenuContainerController::OnInit() {
     MenuContainerView* view = View();
     if (!view)
@@ -31,7 +22,8 @@ void MenuContainerController::OnInit() {
             horses ? horses->HorseDataList() : std::vector<HorseManager::HorseItemDataPtr>{},
             HorseMenuState::Main),
         view->HorseMenuView());
-    _store = MakePage(LobbyMenu::Store, view->StoreMenuView());
+    _store = LobbyMvc::Initialize<::StoreMenuController, StoreMenuModel>(
+        ::StoreMenuController::MakeModelData(), view->StoreMenuView());
     _booster = LobbyMvc::Initialize<::BoosterMenuController, BoosterMenuModel>(
         ::BoosterMenuController::MakeModelData(), view->BoosterMenuView());
 }

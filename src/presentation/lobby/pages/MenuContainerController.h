@@ -12,6 +12,7 @@
 #include "presentation/lobby/horse/HorseMenuController.h"
 #include "presentation/lobby/pages/LobbyPageController.h"
 #include "presentation/lobby/pages/MenuContainerView.h"
+#include "presentation/lobby/store/StoreMenuController.h"
 
 class MenuContainerController
     : public framework::ZController<MenuContainerModel, MenuContainerModelData, MenuContainerView> {
@@ -26,7 +27,7 @@ public:
 
     ::HomeMenuController* HomeMenuController() const { return _home.get(); }
     ::HorseMenuController* HorseMenuController() const { return _horse.get(); }
-    LobbyPageController* StoreMenuController() const { return _store.get(); }
+    ::StoreMenuController* StoreMenuController() const { return _store.get(); }
     ::BoosterMenuController* BoosterMenuController() const { return _booster.get(); }
     // The slot machine on the horse page.
     ::SlotController* SlotController() const { return _horse ? _horse->SlotController() : nullptr; }
@@ -44,7 +45,7 @@ private:
 
     std::unique_ptr<::HomeMenuController> _home;
     std::unique_ptr<::HorseMenuController> _horse;
-    std::unique_ptr<LobbyPageController> _store;
+    std::unique_ptr<::StoreMenuController> _store;
     std::unique_ptr<::BoosterMenuController> _booster;
     framework::ZEventSubscription _snapCompleted;
     framework::ZEventSubscription _horseSelectionRequested;

@@ -11,6 +11,7 @@
 #include "presentation/lobby/horse/HorseMenuView.h"
 #include "presentation/lobby/pages/LobbyPageView.h"
 #include "presentation/lobby/pages/MenuContainerModel.h"
+#include "presentation/lobby/store/StoreMenuView.h"
 
 namespace framework {
 class HorizontalAutoScrollSnap;
@@ -24,7 +25,7 @@ public:
         LobbyLayerCanvases Canvases;
         HomeMenuView* Home = nullptr;
         HorseMenuView* Horse = nullptr;
-        LobbyPageView* Store = nullptr;
+        ::StoreMenuView* Store = nullptr;
         ::BoosterMenuView* Booster = nullptr;
         framework::HorizontalAutoScrollSnap* Scroll = nullptr;
     };
@@ -32,7 +33,7 @@ public:
 
     ::HomeMenuView* HomeMenuView() const { return _home.get(); }
     ::HorseMenuView* HorseMenuView() const { return _horse.get(); }
-    LobbyPageView* StoreMenuView() const { return _store.get(); }
+    ::StoreMenuView* StoreMenuView() const { return _store.get(); }
     ::BoosterMenuView* BoosterMenuView() const { return _booster.get(); }
     // The slot machine on the horse page.
     ::SlotView* SlotView() const { return _horse ? _horse->SlotView() : nullptr; }
@@ -52,7 +53,7 @@ private:
     LobbyLayerCanvases _canvases;
     engine::Ref<::HomeMenuView> _home;
     engine::Ref<::HorseMenuView> _horse;
-    engine::Ref<LobbyPageView> _store;
+    engine::Ref<::StoreMenuView> _store;
     engine::Ref<::BoosterMenuView> _booster;
     engine::Ref<framework::HorizontalAutoScrollSnap> _scroll;
 };

@@ -25,7 +25,10 @@ using presentation::KitFactory;
 using presentation::KitLettering;
 
 // The band's centre on the canvas, between the race above and the board below.
-constexpr Vec2 kBandPos{0, 250};
+// Along the top of the screen, over the race's sky; the game's settings button sits at the right end of
+// its lower row.
+constexpr Vec2 kBandPos{0, 800};
+constexpr float kSettingsButtonRoom = 140;
 constexpr Vec2 kBandSize{1060, 300};
 constexpr Vec2 kBoosterSize{250, 280};
 constexpr Vec2 kPanelSize{150, 170};
@@ -375,7 +378,7 @@ GameplayProgressInfoView* ProgressInfoTemplates::BuildProgressInfo(engine::Trans
     parts.eliminationAlertSingleRoundContent =
         KitFactory::Node("EliminationAlertSingleRoundContent", band, {x(0), top}, kPanelSize);
     parts.eliminationAlert = BuildEliminationAlert(kit, parts.eliminationAlertContent, kPanelSize);
-    const float trackWidth = kBandSize.x - kBoosterSize.x - 30;
+    const float trackWidth = kBandSize.x - kBoosterSize.x - 30 - kSettingsButtonRoom;
     parts.race = BuildRace(kit, band, {left + trackWidth / 2, -kBandSize.y / 2 + 60}, {trackWidth, 120});
     RectTransform* waiting =
         KitFactory::Node("WaitingForRoundEnd", root, {kBandPos.x, kBandPos.y}, {900, 90});

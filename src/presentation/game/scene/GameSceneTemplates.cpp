@@ -60,7 +60,7 @@ using engine::Vec2;
 
 constexpr Vec2 kCardSize{980, 200};
 constexpr float kCardSpacing = 18;
-// Below the settings button at the top left.
+// Below the settings button.
 constexpr float kCardColumnY = -90;
 constexpr Vec2 kHorseSize{250, 190};
 constexpr float kHorseX = -340;
@@ -77,7 +77,10 @@ constexpr Vec2 kBoosterPos{395, 0};
 constexpr float kBoosterSize = 150;
 constexpr float kWaitingFontSize = 60;
 constexpr float kCardShowDuration = 0.35f;
-constexpr Vec2 kSettingsButtonSize{150, 150};
+constexpr Vec2 kSettingsButtonSize{120, 120};
+// The button's face from the centre of its corner square: its centre 90 pixels from the right edge and
+// 230 from the top.
+constexpr Vec2 kSettingsButtonFace{-30, -170};
 constexpr Vec2 kPraiseSize{760, 190};
 constexpr float kPraiseY = 120;
 constexpr Vec2 kHandSize{150, 150};
@@ -403,12 +406,11 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.blastTitle = praiseView;
 
     RectTransform* settings = RectTransform::Create("SettingsButton", overlays);
-    settings->SetAnchors({0, 1}, {0, 1});
-    settings->SetPivot({0, 1});
+    // At the right end of the progress panel's lower row, above the line-up's first card.
+    settings->SetAnchors({1, 1}, {1, 1});
+    settings->SetPivot({1, 1});
     settings->SetSizeDelta(kSettingsButtonSize);
-    RectTransform* settingsFace =
-        Node("Face", settings, {kSettingsButtonSize.x / 2 + 24, -kSettingsButtonSize.y / 2 - 24},
-             kSettingsButtonSize);
+    RectTransform* settingsFace = Node("Face", settings, kSettingsButtonFace, kSettingsButtonSize);
     Picture(settingsFace, "Image_Button_Settings", common, Color::FromBytes(60, 120, 220), true);
     auto* button = settings->gameObject().AddComponent<engine::Button>();
     settingsFace->gameObject().GetComponent<engine::Image>()->raycastTarget = true;

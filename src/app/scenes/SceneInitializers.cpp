@@ -237,8 +237,19 @@ void GameSceneInitializer::CreateBoardInput() {
 }
 
 void GameSceneInitializer::Update() {
-    if (_standIns)
-        _standIns->Update(engine::Time::deltaTime());
+    if (!_standIns)
+        return;
+    _standIns->Update(engine::Time::deltaTime());
+    // Until the results screen is drawn, its home button is pressed for the player a few seconds after
+    // the derby's end, so the game goes back to the lobby instead of waiting on an empty screen.
+    HeadlessGameScreens* screens = _standIns->Screens();
+    if (!screens || !screens->IsShowingResults()) {
+        _resultsShownFor = 0;
+        return;
+    }
+    _resultsShownFor += engine::Time::deltaTime();
+    if (_resultsShownFor >= kResultsStandInHomeDelay)
+        screens->PressHome();
 }
 
 void GameSceneInitializer::LaunchGameMode() {

@@ -29,12 +29,12 @@ struct Outcome {
 
 class TestAidsExecutable : public ::testing::Test {
 protected:
-    // The game headless on this test's data folder, 1/50 s a frame.
-    Outcome Start(const std::string& args) {
+    // The game headless on this test's data folder, 1/50 s a frame unless told.
+    Outcome Start(const std::string& args, const char* frameSeconds = "0.02") {
         const std::string out = dir / "stdout.txt", err = dir / "stderr.txt";
         std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STRIDEMIX_EXE) +
-                          "' --headless --fixed-dt 0.02 --data-dir '" + (dir / "data") + "' " + args + " >'" +
-                          out + "' 2>'" + err + "'";
+                          "' --headless --fixed-dt " + frameSeconds + " --data-dir '" + (dir / "data") +
+                          "' " + args + " >'" + out + "' 2>'" + err + "'";
         int raw = std::system(cmd.c_str());
         Outcome r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -193,15 +193,16 @@ TEST_F(TestAidsExecutable, TheEventLogOfAStartUpListsItsScenesAndSoundsInOrderAn
 TEST_F(TestAidsExecutable, StartDerbyEntersTheNamedDerbyFromTheSettledLobbyAndRefusesAnUnknownOne) {
     PastTheFirstTutorial();
     const std::string log = dir / "events.jsonl";
-    Outcome r = Start("--seconds 6 --start-derby derby_furlong_01 --event-log '" + log + "'");
+    // Left alone, the player is knocked out and the derby ends; its results lead back to the lobby.
+    Outcome r = Start("--seconds 170 --start-derby derby_sprint_01 --event-log '" + log + "'", "0.1");
     ASSERT_EQ(r.status, 0) << r.err;
     std::vector<std::string> scenes;
     for (const std::string& e : Events(log))
         if (e.rfind("scene ", 0) == 0)
             scenes.push_back(e);
-    EXPECT_EQ(scenes,
-              (std::vector<std::string>{"scene from= to=01 - Init", "scene from=01 - Init to=02 - Lobby",
-                                        "scene from=02 - Lobby to=03 - Game"}));
+    EXPECT_EQ(scenes, (std::vector<std::string>{
+                          "scene from= to=01 - Init", "scene from=01 - Init to=02 - Lobby",
+                          "scene from=02 - Lobby to=03 - Game", "scene from=03 - Game to=02 - Lobby"}));
 
     r = Start("--seconds 5 --start-derby derby_nowhere");
     EXPECT_EQ(r.status, 1);

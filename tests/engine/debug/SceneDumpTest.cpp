@@ -130,5 +130,29 @@ TEST_F(SceneDumpTest, ListsTextsSpritesColoursSortingAndInputInHierarchyOrder) {
     EXPECT_EQ(SceneDump::Json(), SceneDump::Json()) << "the same screen dumps the same text";
 }
 
+TEST_F(SceneDumpTest, AWorldObjectIsReadThroughTheCameraThatHasItOnScreen) {
+    // The race is filmed far along the world by a camera drawn first; the board at the origin by the
+    // main camera drawn over it. Each object's rect is where it is seen.
+    GameObject* raceCam = GameObject::Create("RaceCamera");
+    raceCam->transform().SetPosition({96, 0, -10});
+    auto* race = raceCam->AddComponent<Camera>();
+    race->SetOrthographicSize(9.6f);
+    race->SetDepth(-1);
+    GameObject* mainCam = GameObject::Create("MainCamera");
+    mainCam->transform().SetPosition({0, 0, -10});
+    mainCam->AddComponent<Camera>()->SetOrthographicSize(9.6f);
+
+    GameObject* tile = GameObject::Create("Tile");
+    tile->transform().SetPosition({1, -4, 0});
+    tile->AddComponent<SpriteRenderer>()->SetSprite(Named("Tile_Red", 100, 100));
+    GameObject* horse = GameObject::Create("Horse");
+    horse->transform().SetPosition({97, 2, 0});
+    horse->AddComponent<SpriteRenderer>()->SetSprite(Named("Horse_Brown", 200, 100));
+
+    json d = Dump();
+    EXPECT_EQ((*Find(d, "Tile"))["rect"], json::parse("[590, 510, 100, 100]")) << "through the main camera";
+    EXPECT_EQ((*Find(d, "Horse"))["rect"], json::parse("[540, 1110, 200, 100]")) << "through the race camera";
+}
+
 }  // namespace
 }  // namespace engine

@@ -42,6 +42,7 @@
 #include "presentation/common/popups/StorePurchasePopups.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyConfig.h"
+#include "presentation/lobby/LobbyKitPieces.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/LobbyView.h"
 #include "presentation/lobby/booster/BoosterMenuTemplates.h"
@@ -170,8 +171,7 @@ framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Col
 }
 
 const presentation::KitFactory& Kit() {
-    static const presentation::KitFactory kit = presentation::KitFactory::FromResources();
-    return kit;
+    return LobbyKitPieces::Kit();
 }
 
 std::shared_ptr<const engine::AnimatorController> ButtonPress() {

@@ -190,6 +190,12 @@ TEST_F(StorePageTest, ThePageHoldsOneCardPerOfferInItsSection) {
     EXPECT_TRUE(card.Parts().Energy.Root->activeSelf());
     EXPECT_FALSE(card.Parts().Currency.Root->activeSelf());
     EXPECT_FALSE(card.Parts().Horse.Root->activeSelf());
+    // A free deal sells on the green pill, a gold one on the buy pill.
+    for (const auto& deal : Page().DailyDealCards())
+        EXPECT_EQ(deal->Parts().Purchase->role(),
+                  deal->Slot()->Config->ProductPurchaseType == ProductPurchaseType::Free
+                      ? app::KitButtonRole::Go
+                      : app::KitButtonRole::Buy);
 }
 
 TEST_F(StorePageTest, MoreOffersShowsEveryBundleAndLeavingTheStoreFoldsThemAgain) {

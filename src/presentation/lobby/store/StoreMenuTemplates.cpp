@@ -162,7 +162,7 @@ StoreMenuView* StoreMenuTemplates::BuildStoreMenuView(engine::Transform* content
     // The countdown of the deals, on the plate's right end.
     RectTransform* timer = KitFactory::Node("TextDailyDealTimer", w.DailyDealsSection, {0, 0}, {220, 64});
     timer->SetAnchors({1, 1}, {1, 1});
-    timer->SetAnchoredPosition({-110, -70});
+    timer->SetAnchoredPosition({-124, -70});
     w.DailyDealTimer = Lettering(timer, 44, kGold);
 
     w.DailyDealBundlesSection = Section(sections, "StoreDailyDealBundlesSection", "SPECIAL BUNDLES",

@@ -357,6 +357,23 @@ TEST_F(StorePageTest, AGoldDealOpensThePurchasePopupThenShowsPurchasedAndCharges
     PurchaseItemPopup& item = Popup<PurchaseItemPopup>();
     EXPECT_EQ(Text(item.PurchaseButton()->caption()), PurchaseItemPopup::PriceText(*card.Slot()->Config));
     EXPECT_FALSE(item.ReachTrophyButton()->gameObject().activeSelf());
+    // The horse's statistics, a row each, as its record has them.
+    const auto* horseReward = dynamic_cast<const HorseRewardData*>(card.Slot()->Config->RewardData.get());
+    ASSERT_TRUE(horseReward);
+    std::shared_ptr<HorseItemData> record;
+    for (const auto& horse : lobby.Managers().Horse()->HorseDataList())
+        if (horse->Id == horseReward->HorseId)
+            record = horse;
+    ASSERT_TRUE(record && record->ConfigData);
+    const auto& stats = record->ConfigData->HorseStatisticsDataList;
+    ASSERT_FALSE(stats.empty());
+    for (std::size_t i = 0; i < item.Content().Stats.size(); ++i) {
+        const StorePopupStatRow& row = item.Content().Stats[i];
+        ASSERT_EQ(row.Root->activeSelf(), i < stats.size());
+        if (i < stats.size()) {
+            EXPECT_EQ(Text(row.Value), std::to_string(stats[i].Value));
+        }
+    }
     Tap(item.PurchaseButton());
     EXPECT_EQ(Gold(), 0);
     EXPECT_THAT(OpenPopups(), ElementsAre("PurchaseSuccessPopup"));

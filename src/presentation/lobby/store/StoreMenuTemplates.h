@@ -31,7 +31,7 @@ struct StoreMenuTemplates {
 
     // A bundle's page in the carousel or the list, and the card in it, clear of the carousel's arrows.
     static constexpr engine::Vec2 BundlePageSize() { return {BundleCardWidth, BundleCardHeight}; }
-    static constexpr engine::Vec2 BundleCardSize{820, 360};
+    static constexpr engine::Vec2 BundleCardSize{820, 360};  // as on the booster page
 
     // The page, a whole 1080 x 1920 screen centred at x in the page host's content.
     static StoreMenuView* BuildStoreMenuView(engine::Transform* content, float x);

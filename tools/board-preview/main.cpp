@@ -231,6 +231,67 @@ std::shared_ptr<GameplayBoosterAffectData> PreviewEffect(BoosterType booster, co
                     BoosterAffectedDataType::Normal, recoloured)},
                 BoardTileColorType::Purple, booster);
         }
+        case BoosterType::Kraken: {
+            // The board's rim, side by side clockwise from the top row, each side ending at the next
+            // side's corner as the rules list it.
+            GameplayBoosterAffectedDataList sets;
+            std::vector<MatchGroupData> groups;
+            std::vector<std::vector<std::pair<int, int>>> sides(4);
+            for (int x = 0; x <= columns - 2; ++x)
+                sides[0].push_back({x, rows - 1});
+            for (int y = rows - 1; y >= 1; --y)
+                sides[1].push_back({columns - 1, y});
+            for (int x = columns - 1; x >= 1; --x)
+                sides[2].push_back({x, 0});
+            for (int y = 0; y <= rows - 2; ++y)
+                sides[3].push_back({0, y});
+            for (const auto& side : sides) {
+                BoardTileDataList cells;
+                std::vector<const BoardTileData*> pointers;
+                for (auto [c, r] : side) {
+                    cells.push_back(tile(c, r));
+                    pointers.push_back(&tile(c, r));
+                }
+                sets.push_back(std::make_shared<GameplayBoosterAffectedDataWithOrigin>(cells, cells));
+                groups.push_back(group(side.front().first, side.front().second, pointers, 0));
+            }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(sets, std::nullopt, booster);
+            affect->SetMatchGroupDataList(std::move(groups));
+            return affect;
+        }
+        case BoosterType::Storm:
+        case BoosterType::TNT: {
+            // The configured areas: 3 x 7 for the storm, 5 x 5 for the TNT, around a tile near the middle.
+            const int half = booster == BoosterType::Storm ? 1 : 2,
+                      halfUp = booster == BoosterType::Storm ? 3 : 2;
+            const int c = columns / 2, r = rows / 2;
+            BoardTileDataList area;
+            std::vector<const BoardTileData*> pointers;
+            for (int dr = halfUp; dr >= -halfUp; --dr)
+                for (int dc = -half; dc <= half; ++dc)
+                    if (c + dc >= 0 && c + dc < columns && r + dr >= 0 && r + dr < rows) {
+                        area.push_back(tile(c + dc, r + dr));
+                        pointers.push_back(&tile(c + dc, r + dr));
+                    }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{std::make_shared<GameplayBoosterAffectedDataWithOrigin>(
+                    area, BoardTileDataList{tile(c, r)})},
+                std::nullopt, booster);
+            affect->SetMatchGroupDataList({group(c, r, pointers, 0)});
+            return affect;
+        }
+        case BoosterType::Paintball: {
+            // Ten tiles spread over the board, not yet of the target colour.
+            BoardTileDataList recoloured;
+            for (int c = 0; c < columns && recoloured.size() < 10; ++c)
+                for (int r = (c * 3) % 2; r < rows && recoloured.size() < 10; r += 3)
+                    if (grid.At(c, r)->TileColorType() != BoardTileColorType::Yellow)
+                        recoloured.push_back(tile(c, r));
+            return std::make_shared<GameplayBoosterColorChangeAffectData>(
+                GameplayBoosterAffectedDataList{std::make_shared<GameplayBoosterAffectedData>(
+                    BoosterAffectedDataType::Normal, recoloured)},
+                BoardTileColorType::Yellow, booster);
+        }
         default:
             return nullptr;
     }

@@ -10,6 +10,7 @@
 //   [SECTION] TNT
 //   [SECTION] Jobs
 #include <cmath>
+#include <string>
 
 #include "Art.h"
 #include "Kit.h"
@@ -18,6 +19,8 @@ namespace bake {
 namespace {
 
 constexpr float kPi = 3.14159265f;
+// Frames of the storm's whirl over a third of a turn (the game names the same count).
+constexpr int kStormSwirlFrames = 10;
 
 // [SECTION] Kraken --------------------------------------------------------------------------------------
 
@@ -278,19 +281,22 @@ BakedSprite PaintBall() {
 
 // [SECTION] Storm ---------------------------------------------------------------------------------------
 
-// The storm from above: cloud bands winding in to a clear eye, light on their leading edges. Drawn in
-// blue-greys and white; the overlay turns it.
-BakedSprite StormSwirl() {
+// The storm from above: three cloud bands winding in to a clear eye, light on their leading edges.
+// Drawn in blue-greys and white. The bands repeat every third of a turn, so the storm whirls by showing
+// these frames, each turned a tenth of that further clockwise, in turn: the renderer copies each frame
+// ready-made, where turning one picture would have it drawn point by point every frame.
+BakedSprite StormSwirl(int frame) {
+    const float turn = frame * (2 * kPi / 3) / kStormSwirlFrames;
     return Make(
-        "Image_BoosterFx_StormSwirl", 400, 400,
-        [](Canvas& c) {
-            const V2 centre{200, 200};
+        "Image_BoosterFx_StormSwirl_" + std::to_string(frame), 320, 320,
+        [turn](Canvas& c) {
+            const V2 centre{160, 160};
             c.Fill(
-                c.bounds(), [&](V2 q) { return sdf::Circle(q, centre, 196); },
+                c.bounds(), [&](V2 q) { return sdf::Circle(q, centre, 157); },
                 [&](V2 q) {
                     const V2 d = q - centre;
-                    const float r = std::max(1.0f, Len(d)) / 196;
-                    const float a = std::atan2(d.y, d.x);
+                    const float r = std::max(1.0f, Len(d)) / 157;
+                    const float a = std::atan2(d.y, d.x) - turn;
                     // Three arms winding inwards, clockwise from the eye.
                     const float band = 0.5f + 0.5f * std::sin(3 * a + 7.5f * std::log(r + 0.08f));
                     const float edge = std::pow(band, 3.0f);
@@ -407,8 +413,11 @@ BakedSprite TntShard() {
 // [SECTION] Jobs ----------------------------------------------------------------------------------------
 
 Jobs BoosterFxBJobs() {
-    return {Octopus,    Tentacle,  TentacleGlow, Bubble,   PaintGun, PaintBall,
-            StormSwirl, StormBolt, Tnt,          TntWhite, TntShard};
+    Jobs jobs{Octopus,   Tentacle,  TentacleGlow, Bubble,   PaintGun,
+              PaintBall, StormBolt, Tnt,          TntWhite, TntShard};
+    for (int frame = 0; frame < kStormSwirlFrames; ++frame)
+        jobs.push_back([frame] { return StormSwirl(frame); });
+    return jobs;
 }
 
 }  // namespace bake

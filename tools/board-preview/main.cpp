@@ -28,6 +28,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -300,7 +301,8 @@ std::shared_ptr<GameplayBoosterAffectData> PreviewEffect(BoosterType booster, co
 // Plays a generated board dropping in through the board's own controller, drawing the moments asked for.
 int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpritePtr& square, int columns,
               int rows, std::uint64_t seed, const std::string& out, std::vector<double> at,
-              const std::string& idleOut, const std::string& specialOut, const std::string& booster) {
+              const std::string& idleOut, const std::string& specialOut, const std::string& booster,
+              int framePlays) {
     constexpr double kFrame = 1.0 / 60;
     engine::Random::InitState(seed);
     engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
@@ -410,12 +412,40 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
             controller.DeInit();
             return 1;
         }
-        board->UpdateBoosterAffectData(affect);
-        if (auto change = std::dynamic_pointer_cast<GameplayBoosterColorChangeAffectData>(affect))
-            bus.Raise(BoosterColorChangeGameplayActionEvent{change});
-        else
-            bus.Raise(BoosterBlastGameplayActionEvent{
-                std::dynamic_pointer_cast<GameplayBoosterBlastAffectData>(affect)});
+        auto playOverlay = [&] {
+            board->UpdateBoosterAffectData(affect);
+            if (auto change = std::dynamic_pointer_cast<GameplayBoosterColorChangeAffectData>(affect))
+                bus.Raise(BoosterColorChangeGameplayActionEvent{change});
+            else
+                bus.Raise(BoosterBlastGameplayActionEvent{
+                    std::dynamic_pointer_cast<GameplayBoosterBlastAffectData>(affect)});
+        };
+        if (framePlays > 0) {
+            // Each frame's own work while the overlay plays over the board: update, draw and present,
+            // as the game's --frame-stats counts it; the overlay's 2.5 s and the half second after it.
+            // (A booster without a drawn overlay measures the settled board alone.)
+            engine::FrameStats times;
+            const Uint64 frequency = SDL_GetPerformanceFrequency();
+            // The first play is not counted: it uploads the overlay's textures.
+            for (int play = 0; play <= framePlays; ++play) {
+                playOverlay();
+                for (int frame = 0; frame < 180; ++frame) {
+                    const Uint64 begin = SDL_GetPerformanceCounter();
+                    engine::Application::Step(1, kFrame);
+                    engine::Display::Present();
+                    if (play > 0)
+                        times.Add(static_cast<double>(SDL_GetPerformanceCounter() - begin) * 1000.0 /
+                                  static_cast<double>(frequency));
+                }
+            }
+            std::printf("frame-stats: %s overlay, %d plays: %s\n", booster.c_str(), framePlays,
+                        times.Summary().c_str());
+            host.DeInit();
+            controller.DeInit();
+            presentation::BoardTileView::SetSpriteLookup({});
+            return status;
+        }
+        playOverlay();
         double t = 0;
         for (double moment : at) {
             while (t < moment - 1e-9) {
@@ -570,8 +600,21 @@ int main(int argc, char** argv) {
     cli.add_option("--booster", booster,
                    "With --tiles: once the board has settled, play this booster's overlay (Arsenal, Bomb, "
                    "BuffaloRush, ColorHaze); --at counts from its start");
+    int framePlays = 0;
+    cli.add_option("--frame-stats", framePlays,
+                   "With --booster: instead of drawing moments, play the overlay this many times over the "
+                   "settled board and print each frame's time (update, draw and present)")
+        ->check(CLI::Range(1, 1000));
+    std::string window = "1080x1920";
+    cli.add_option("--window", window, "The window's size, WIDTHxHEIGHT (540x960 for frame times)");
     if (auto status = app::CommandLine::Parse(cli, argc, argv, "board-preview"))
         return *status;
+    int windowWidth = 0, windowHeight = 0;
+    if (std::sscanf(window.c_str(), "%dx%d", &windowWidth, &windowHeight) != 2 || windowWidth < 90 ||
+        windowHeight < 160 || windowWidth > 4096 || windowHeight > 4096) {
+        std::fprintf(stderr, "board-preview: --window wants WIDTHxHEIGHT, such as 540x960\n");
+        return 2;
+    }
 
     DerbyThemeColorData theme;
     std::string error;
@@ -581,8 +624,8 @@ int main(int argc, char** argv) {
     }
     engine::DisplayOptions o;
     o.headless = true;
-    o.windowWidth = 1080;
-    o.windowHeight = 1920;
+    o.windowWidth = windowWidth;
+    o.windowHeight = windowHeight;
     o.title = "Stridemix board preview";
     if (!engine::Display::Open(o, &error)) {
         std::fprintf(stderr, "board-preview: %s\n", error.c_str());
@@ -665,7 +708,7 @@ int main(int argc, char** argv) {
                     s->DeInit();
             } else {
                 status = PlayBoard(assets ? *assets : std::vector<engine::AssetPtr>{}, square, columns, rows,
-                                   seed, out, at, idleOut, specialOut, booster);
+                                   seed, out, at, idleOut, specialOut, booster, framePlays);
             }
             BoardTileBackgroundView::SetThemeColorsLookup({});
         }

@@ -45,6 +45,9 @@ using engine::Vec3;
 
 const char* const kLayer = PresentationConfig::GAMEPLAY_OVERLAY_SORTING_LAYER_NAME;
 
+// Frames of the storm's whirl over a third of a turn, as baked.
+constexpr int kStormSwirlFrames = 10;
+
 // Sorting orders on the overlay layer, back to front (the first set of overlays keeps below 400).
 constexpr int kCaughtTileOrder = 400;
 constexpr int kArmGlowOrder = 420;
@@ -189,7 +192,7 @@ GameObject* BuildKrakenOverlay() {
 GameObject* BuildKrakenArm() {
     GameObject* root = GameObject::Create(GameplayBoosterKrakenOctopusArmVFXUI::TemplateName);
     GameplayBoosterKrakenOctopusArmVFXUI::Parts parts;
-    // The wriggle turns the arm about its tip.
+    // The wriggle sways the arm under its tip.
     GameObject* body = Node("Arm", &root->transform());
     GameObject* armObject = Node("ArmImage", &body->transform(), {-kArmLength / 2, kArmOutwards, 0});
     parts.imgOctopusArm = Picture(armObject, "Image_BoosterFx_Tentacle", kArmLength, kArmOrder);
@@ -203,33 +206,31 @@ GameObject* BuildKrakenArm() {
 
     auto* anim = root->AddComponent<GameplayBoosterOverlayKrakenOctopusArmAnimViewController>();
     auto* animator = root->AddComponent<app::TimelineAnimator>();
+    // The wriggle sways the arm across its side; swaying rather than turning or stretching it keeps its
+    // picture one the software renderer copies ready-made.
     auto wave = [wriggle](float t) {
         const float phase = t * 2 * 3.14159265f / 0.42f;
-        wriggle->SetLocalEulerAngles({0, 0, 2.5f * std::sin(phase)});
-        wriggle->SetLocalScale({1, 1 + 0.07f * std::sin(phase + 1.2f), 1});
+        wriggle->SetLocalPosition({0, 0.09f * std::sin(phase), 0});
     };
     app::TimelineAnimator::State waving;
     waving.name = GameplayBoosterOverlayKrakenOctopusArmAnimViewController::WaveState;
     waving.duration = kArmWaveLength;
     waving.pose = wave;
     animator->AddState(std::move(waving));
-    // Lit up, the arm curls in a little as it grips the side.
     app::TimelineAnimator::State show;
     show.name = GameplayBoosterOverlayKrakenOctopusArmAnimViewController::ShowGlowState;
     show.duration = kArmShowGlow;
-    show.pose = [wriggle, glowLook, glow](float t) {
+    show.pose = [glowLook, glow](float t) {
         const float x = std::min(1.0f, t / kArmShowGlow);
         glowLook->SetColor(glow.WithAlpha(0.85f * x));
-        wriggle->SetLocalScale({1, 1 + 0.12f * x, 1});
     };
     animator->AddState(std::move(show));
     app::TimelineAnimator::State hide;
     hide.name = GameplayBoosterOverlayKrakenOctopusArmAnimViewController::HideGlowState;
     hide.duration = kArmHideGlow;
-    hide.pose = [wriggle, glowLook, glow](float t) {
+    hide.pose = [glowLook, glow](float t) {
         const float x = std::min(1.0f, t / kArmHideGlow);
         glowLook->SetColor(glow.WithAlpha(0.85f * (1 - x)));
-        wriggle->SetLocalScale({1, 1.12f - 0.5f * x, 1});
     };
     animator->AddState(std::move(hide));
     parts.octopusArmAnimViewController = anim;
@@ -242,13 +243,13 @@ GameObject* BuildKrakenTile() {
     GameplayBoosterKrakenTileVFXUI::Parts parts;
     // A bluish glow and a few bubbles round the caught tile, under its picture.
     GameObject* vfx = Node("TileVFX", &root->transform());
-    Picture(Node("Glow", &vfx->transform()), "Image_BoosterFx_Glow", 2.0f, kCaughtTileOrder - 2)
+    Picture(Node("Glow", &vfx->transform()), "Image_BoosterFx_Glow", 1.5f, kCaughtTileOrder - 2)
         ->SetColor(engine::Color(0.55f, 0.75f, 1.0f, 0.8f));
     Effect bubbles;
     bubbles.sprite = "Image_BoosterFx_Bubble";
     bubbles.loop = true;
     bubbles.duration = 2;
-    bubbles.rate = 6;
+    bubbles.rate = 4;
     bubbles.lifetime = 0.7f;
     bubbles.radius = 0.5f;
     bubbles.speedMin = 0.4f, bubbles.speedMax = 0.9f;
@@ -378,38 +379,44 @@ GameObject* BuildStorm() {
     waves.sprite = "Image_BoosterFx_Ring";
     waves.loop = true;
     waves.duration = 3;
-    waves.rate = 2.5f;
-    waves.lifetime = 0.9f;
+    waves.rate = 2;
+    waves.lifetime = 0.8f;
     waves.speedMin = waves.speedMax = 0;
     waves.radius = 0.01f;
-    waves.sizeMin = waves.sizeMax = 2.0f;
-    waves.sizeEnd = 3.2f;
+    waves.sizeMin = waves.sizeMax = 1.8f;
+    waves.sizeEnd = 2.8f;
     waves.fadeIn = 0.2f;
     waves.fadeFrom = 0.4f;
     waves.color = {0.7f, 0.85f, 1.0f, 0.55f};
     Particles(wavesObject, waves, kStormOrder - 3);
     parts.vfxRendererWaves = wavesObject->GetComponent<engine::ParticleRenderer>();
     // The dark body of the storm, its two cloud bands whirling at their own speeds, and the bright eye.
-    Picture(Node("Shade", &container->transform()), "Image_BoosterFx_Glow", 6.0f, kStormOrder - 2)
+    Picture(Node("Shade", &container->transform()), "Image_BoosterFx_Glow", 4.8f, kStormOrder - 2)
         ->SetColor(engine::Color(0.12f, 0.16f, 0.32f, 0.75f));
+    std::vector<std::shared_ptr<engine::Sprite>> swirl;
+    for (int frame = 0; frame < kStormSwirlFrames; ++frame)
+        swirl.push_back(
+            BoosterOverlayServices::Sprite("Image_BoosterFx_StormSwirl_" + std::to_string(frame)));
     GameObject* outer = Node("OuterBand", &container->transform());
-    parts.vfxRendererStorm =
-        Picture(Node("Swirl", &outer->transform()), "Image_BoosterFx_StormSwirl", 5.0f, kStormOrder);
+    auto* outerLook =
+        Picture(Node("Swirl", &outer->transform()), "Image_BoosterFx_StormSwirl_0", 4.4f, kStormOrder);
+    parts.vfxRendererStorm = outerLook;
     GameObject* inner = Node("InnerBand", &container->transform());
-    Picture(Node("Swirl", &inner->transform()), "Image_BoosterFx_StormSwirl", 3.0f, kStormOrder + 1)
-        ->SetColor(engine::Color(0.85f, 0.92f, 1.0f, 0.9f));
+    auto* innerLook =
+        Picture(Node("Swirl", &inner->transform()), "Image_BoosterFx_StormSwirl_5", 3.0f, kStormOrder + 1);
+    innerLook->SetColor(engine::Color(0.85f, 0.92f, 1.0f, 0.9f));
     Picture(Node("Eye", &container->transform()), "Image_BoosterFx_Glow", 1.4f, kStormOrder + 2)
         ->SetColor(engine::Color(0.9f, 0.95f, 1.0f, 0.9f));
-    // Cloud puffs carried round by the outer band, and flashes of lightning in it.
+    // Cloud puffs round the storm, and flashes of lightning in it.
     GameObject* smokeObject = Node("Smoke", &outer->transform());
     Effect smoke;
     smoke.loop = true;
     smoke.duration = 3;
-    smoke.rate = 22;
+    smoke.rate = 12;
     smoke.lifetime = 0.8f;
-    smoke.radius = 2.0f;
+    smoke.radius = 1.8f;
     smoke.speedMin = 0.2f, smoke.speedMax = 0.6f;
-    smoke.sizeMin = 0.7f, smoke.sizeMax = 1.2f;
+    smoke.sizeMin = 0.6f, smoke.sizeMax = 1.0f;
     smoke.sizeEnd = 1.4f;
     smoke.fadeIn = 0.25f;
     smoke.fadeFrom = 0.5f;
@@ -427,7 +434,8 @@ GameObject* BuildStorm() {
     bolts.sizeMin = 0.6f, bolts.sizeMax = 1.0f;
     bolts.color = {1, 0.95f, 0.6f, 1};
     Particles(Node("Lightning", &outer->transform()), bolts, kStormOrder + 3);
-    parts.whirls = {{&outer->transform(), 0.9f}, {&inner->transform(), 0.55f}};
+    // The outer band goes round in 0.9 s, the inner one faster; the pictures repeat every third of a turn.
+    parts.whirls = {{outerLook, swirl, 0.9f / 3}, {innerLook, swirl, 0.55f / 3}};
     container->SetActive(false);
     parts.goStormVFX = container;
     root->AddComponent<GameplayBoosterStormVFXUI>()->SetParts(std::move(parts));
@@ -502,8 +510,8 @@ GameObject* BuildTnt() {
     glow.lifetime = 0.4f;
     glow.bursts = {{0, 1}};
     glow.speedMin = glow.speedMax = 0;
-    glow.sizeMin = glow.sizeMax = 6.5f;
-    glow.sizeEnd = 1.2f;
+    glow.sizeMin = glow.sizeMax = 4.6f;
+    glow.sizeEnd = 1.15f;
     glow.color = {1, 0.6f, 0.2f, 0.95f};
     add("Glow", glow, kTntBlastOrder - 1);
     Effect blast;
@@ -511,25 +519,25 @@ GameObject* BuildTnt() {
     blast.lifetime = 0.45f;
     blast.bursts = {{0, 1}};
     blast.speedMin = blast.speedMax = 0;
-    blast.sizeMin = blast.sizeMax = 3.4f;
-    blast.sizeEnd = 1.7f;
+    blast.sizeMin = blast.sizeMax = 3.0f;
+    blast.sizeEnd = 1.5f;
     blast.fadeFrom = 0.45f;
     add("Blast", blast, kTntBlastOrder + 2);
     Effect ring;
     ring.sprite = "Image_BoosterFx_Ring";
-    ring.lifetime = 0.45f;
-    ring.bursts = {{0, 1}, {0.1f, 1}};
+    ring.lifetime = 0.35f;
+    ring.bursts = {{0, 1}};
     ring.speedMin = ring.speedMax = 0;
     ring.sizeMin = ring.sizeMax = 1.0f;
-    ring.sizeEnd = 7;
+    ring.sizeEnd = 5;
     ring.color = {1, 0.9f, 0.65f, 0.9f};
     add("Shockwave", ring, kTntBlastOrder + 1);
     Effect smoke;
     smoke.lifetime = 0.9f;
-    smoke.bursts = {{0.03f, 12}};
+    smoke.bursts = {{0.03f, 8}};
     smoke.speedMin = 3.0f, smoke.speedMax = 6.0f;
-    smoke.sizeMin = 0.9f, smoke.sizeMax = 1.5f;
-    smoke.sizeEnd = 1.8f;
+    smoke.sizeMin = 0.8f, smoke.sizeMax = 1.2f;
+    smoke.sizeEnd = 1.6f;
     smoke.fadeFrom = 0.3f;
     smoke.color = {0.45f, 0.4f, 0.4f, 0.8f};
     add("Smoke", smoke, kTntBlastOrder);

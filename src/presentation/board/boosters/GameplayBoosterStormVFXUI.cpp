@@ -1,5 +1,7 @@
 #include "presentation/board/boosters/GameplayBoosterStormVFXUI.h"
 
+#include <algorithm>
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -20,14 +22,21 @@ void GameplayBoosterStormVFXUI::OnShow() {
 void GameplayBoosterStormVFXUI::PlayStormVFX() {
     if (_parts.goStormVFX)
         _parts.goStormVFX->SetActive(true);
-    for (const Whirl& whirl : _parts.whirls)
-        if (whirl.transform && whirl.turn != 0)
-            engine::Tweens::LocalRotate(*whirl.transform, {0, 0, whirl.turn > 0 ? -360.0f : 360.0f},
-                                        whirl.turn > 0 ? whirl.turn : -whirl.turn,
-                                        engine::RotateMode::FullTurns)
-                .SetRelative()
-                .SetEase(engine::Ease::Linear)
-                .SetLoops(-1, engine::LoopType::Restart);
+    for (const Whirl& whirl : _parts.whirls) {
+        if (!whirl.renderer || whirl.frames.empty() || whirl.period <= 0)
+            continue;
+        engine::SpriteRenderer* renderer = whirl.renderer;
+        std::vector<std::shared_ptr<engine::Sprite>> frames = whirl.frames;
+        const float count = static_cast<float>(frames.size());
+        engine::Tweens::Value(0.0f, count, whirl.period,
+                              [renderer, frames](float at) {
+                                  const auto i = std::min(frames.size() - 1, static_cast<std::size_t>(at));
+                                  renderer->SetSprite(frames[i]);
+                              })
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart)
+            .SetTarget(renderer);
+    }
     framework::ZMono::Call(
         [this] {
             Hide();

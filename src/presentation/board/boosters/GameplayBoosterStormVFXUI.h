@@ -1,15 +1,16 @@
 #pragma once
 // The storm the storm overlay grows over the blasted area: swirling cloud bands, smoke and waves.
 // PlayStormVFX switches it on, sets its bands whirling and removes it after `Duration`.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/core/ZBehaviour.h"
 
 namespace engine {
 class GameObject;
-class Transform;
 }  // namespace engine
 
 class GameplayBoosterStormVFXUIData final : public framework::ZBehaviourData {
@@ -25,10 +26,13 @@ class GameplayBoosterStormVFXUI final : public framework::ZBehaviour<GameplayBoo
 public:
     static constexpr const char* TemplateName = "GameplayBoosterStormVFXUI";
 
+    // A piece that whirls: a picture shown in frames, each turned a little further, over the part of a
+    // turn after which the picture repeats.
     struct Whirl {
-        engine::Transform* transform = nullptr;
-        // Seconds a full turn takes; clockwise when positive.
-        float turn = 1;
+        engine::SpriteRenderer* renderer = nullptr;
+        std::vector<std::shared_ptr<engine::Sprite>> frames;
+        // Seconds the frames take to go round once.
+        float period = 1;
     };
     struct Parts {
         engine::Renderer* vfxRendererSmoke = nullptr;

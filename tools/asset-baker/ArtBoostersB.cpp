@@ -31,30 +31,29 @@ const Color kSucker = Hex("#F6C7F0");
 // A friendly octopus seen from the front: a big round head, two large eyes, and six curling arms.
 BakedSprite Octopus() {
     return Make("Image_BoosterFx_Octopus", 360, 340, [](Canvas& c) {
-        auto arm = [](V2 q, float x, float side) {
+        auto arm = [](V2 q, float x, float side, float reach) {
             // Each arm curls outwards at its end.
-            const V2 a{x, 200}, b{x + side * 26, 262}, e{x + side * 56, 300};
-            float d = sdf::Segment(q, a, b, 24);
-            d = sdf::SmoothUnion(d, sdf::Segment(q, b, e, 15), 12);
-            return sdf::SmoothUnion(d, sdf::Circle(q, e + V2{side * 6, -12}, 13), 8);
+            const V2 a{x, 196}, b{x + side * reach * 0.45f, 258}, e{x + side * reach, 296};
+            float d = sdf::Segment(q, a, b, 17);
+            d = sdf::SmoothUnion(d, sdf::Segment(q, b, e, 11), 10);
+            return sdf::SmoothUnion(d, sdf::Circle(q, e + V2{side * 5, -11}, 10), 6);
         };
         auto arms = [&](V2 q) {
             float d = 1e9f;
-            const float xs[] = {96, 132, 166, 196, 230, 266};
+            const float xs[] = {92, 128, 162, 198, 232, 268};
+            const float reach[] = {64, 40, 14, 14, 40, 64};
             for (int i = 0; i < 6; ++i)
-                d = sdf::Union(d, arm(q, xs[i], i < 3 ? -1.0f : 1.0f));
+                d = sdf::Union(d, arm(q, xs[i], i < 3 ? -1.0f : 1.0f, reach[i]));
             return d;
         };
         Toon(c, {20, 170, 340, 336}, arms, Shade(kOctopus, -0.12f), 5, 0.3f);
-        // Suckers along the arms' undersides.
-        for (float x : {70.0f, 116.0f, 250.0f, 292.0f})
-            for (int k = 0; k < 2; ++k)
+        // Suckers along the outer arms.
+        for (float side : {-1.0f, 1.0f})
+            for (int k = 0; k < 3; ++k) {
+                const V2 at{180 + side * (104 + k * 12.0f), 226.0f + k * 22};
                 c.Fill(
-                    c.bounds(),
-                    [&](V2 q) {
-                        return sdf::Circle(q, {x + (x < 180 ? -1.0f : 1.0f) * k * 10, 262.0f + k * 22}, 6);
-                    },
-                    kSucker);
+                    c.bounds(), [&](V2 q) { return sdf::Circle(q, at, 5); }, kSucker);
+            }
         auto head = [](V2 q) {
             float d = sdf::Ellipse(q, {180, 122}, {118, 108});
             return sdf::SmoothUnion(d, sdf::Ellipse(q, {180, 206}, {96, 40}), 30);
@@ -88,8 +87,9 @@ BakedSprite Octopus() {
         c.Fill(
             c.bounds(),
             [](V2 q) {
+                // A smile: the lower part of a crescent.
                 return sdf::Intersect(
-                    sdf::Subtract(sdf::Circle(q, {180, 182}, 26), sdf::Circle(q, {180, 176}, 22)), q.y - 186);
+                    sdf::Subtract(sdf::Circle(q, {180, 180}, 22), sdf::Circle(q, {180, 174}, 18)), 190 - q.y);
             },
             kOctopusDark);
         for (float x : {110.0f, 250.0f})

@@ -195,8 +195,8 @@ void InitSceneInitializer::Awake() {
     engine::GameObject* screen = engine::GameObject::Create("InitUI", &transform());
     _initUI = screen->AddComponent<InitUI>();
     _initUI->Build();
-    _noInternetPopup = NoInternetPopup::Create(&transform());
-    _forceUpdatePopup = ForceUpdatePopup::Create(&transform());
+    // The popups are built when first put up: their kit art would otherwise be decoded before the
+    // first frame, for popups a normal start never shows.
     // Up from the first frame, listening before the first step reports.
     Initialize();
 }
@@ -236,6 +236,8 @@ float InitSceneInitializer::LoadingValue() const {
 
 void InitSceneInitializer::ShowNoInternetPopup(std::function<void()> callback) {
     if (!_noInternetPopup)
+        _noInternetPopup = NoInternetPopup::Create(&transform());
+    if (!_noInternetPopup)
         return;
     engine::Console::Log("InitSceneInitializer: ShowNoInternetPopup");
     auto data = std::make_shared<NoInternetPopupData>();
@@ -245,6 +247,8 @@ void InitSceneInitializer::ShowNoInternetPopup(std::function<void()> callback) {
 }
 
 void InitSceneInitializer::ShowForceUpdatePopup() {
+    if (!_forceUpdatePopup)
+        _forceUpdatePopup = ForceUpdatePopup::Create(&transform());
     if (!_forceUpdatePopup)
         return;
     engine::Console::Log("InitSceneInitializer: ShowForceUpdatePopup");

@@ -102,6 +102,7 @@ public:
     void ShowNoInternetPopup(std::function<void()> callback);
     void ShowForceUpdatePopup();
 
+    // None until first put up.
     NoInternetPopup* NoInternet() const { return _noInternetPopup; }
     ForceUpdatePopup* ForceUpdate() const { return _forceUpdatePopup; }
     InitUI* LoadingScreen() const { return _initUI; }

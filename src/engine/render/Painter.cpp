@@ -131,9 +131,9 @@ bool SnapNearlyAxisAligned(SDL_Vertex* v) {
 // An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up (or
 // mirrored, or turned a quarter turn either way) is drawn as a copy of a prepared piece when the cache
 // has one. Positions are window pixels.
-SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, SDL_FRect& dst) {
+QuadCache::Prepared FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, SDL_FRect& dst) {
     if (!texture)
-        return nullptr;
+        return {};
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, v[i].position.x);
@@ -142,11 +142,11 @@ SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v
         y1 = std::max(y1, v[i].position.y);
     }
     if (x1 <= x0 || y1 <= y0)
-        return nullptr;
+        return {};
     for (int i = 1; i < 4; ++i)
         if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
             v[i].color.a != v[0].color.a)
-            return nullptr;
+            return {};
     // The texture's u follows the window's x (or, turned, its y) and v the other way; each must take
     // one value on each side of the quad.
     auto sides = [&](bool turned, float& uLow, float& uHigh, float& vLow, float& vHigh) {
@@ -174,7 +174,7 @@ SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v
     bool transpose = false;
     if (!sides(false, uLow, uHigh, vLow, vHigh)) {
         if (!sides(true, uLow, uHigh, vLow, vHigh))
-            return nullptr;
+            return {};
         transpose = true;
     }
     const float uLeft = uLow, uRight = uHigh, vTop = vLow, vBottom = vHigh;
@@ -183,7 +183,7 @@ SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v
     float sy0 = std::min(vTop, vBottom) * th, sy1 = std::max(vTop, vBottom) * th;
     auto whole = [](float f) { return std::fabs(f - std::nearbyint(f)) < 0.01f; };
     if (!whole(sx0) || !whole(sx1) || !whole(sy0) || !whole(sy1))
-        return nullptr;
+        return {};
     QuadCache::Request q;
     q.texture = texture;
     q.srcX = static_cast<int>(std::nearbyint(sx0));
@@ -227,17 +227,19 @@ void UseBlend(SDL_Renderer* r, SDL_Texture* t, Texture* texture, bool verticesOp
 }
 
 // A prepared (cached, tinted) copy keeps the blend mode it was made with; an additive draw adds it for
-// this one copy.
-void CopyPrepared(SDL_Renderer* r, SDL_Texture* prepared, const SDL_FRect& dst) {
-    if (!g_additive) {
-        SDL_RenderCopyF(r, prepared, nullptr, &dst);
+// this one copy, and a copy at full alpha of a fading piece is blended at the piece's alpha.
+void CopyPrepared(SDL_Renderer* r, const QuadCache::Prepared& prepared, const SDL_FRect& dst) {
+    if (!g_additive && prepared.alpha == 255) {
+        SDL_RenderCopyF(r, prepared.texture, nullptr, &dst);
         return;
     }
     SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(prepared, &kept);
-    SDL_SetTextureBlendMode(prepared, SDL_BLENDMODE_ADD);
-    SDL_RenderCopyF(r, prepared, nullptr, &dst);
-    SDL_SetTextureBlendMode(prepared, kept);
+    SDL_GetTextureBlendMode(prepared.texture, &kept);
+    SDL_SetTextureBlendMode(prepared.texture, g_additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(prepared.texture, prepared.alpha);
+    SDL_RenderCopyF(r, prepared.texture, nullptr, &dst);
+    SDL_SetTextureAlphaMod(prepared.texture, 255);
+    SDL_SetTextureBlendMode(prepared.texture, kept);
 }
 
 // The renderer drawing goes to; none while drawing is off.
@@ -339,9 +341,9 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
         FixQuadOrder(q);
         SDL_FRect dst;
         SDL_Vertex square[4] = {q[0], q[1], q[2], q[3]};
-        SDL_Texture* prepared =
-            SnapNearlyAxisAligned(square) ? FindPrepared(r, texture, square, dst) : nullptr;
-        if (prepared) {
+        const QuadCache::Prepared prepared =
+            SnapNearlyAxisAligned(square) ? FindPrepared(r, texture, square, dst) : QuadCache::Prepared{};
+        if (prepared.texture) {
             // What was queued before goes first, so overlapping pieces keep their order.
             flush();
             CopyPrepared(r, prepared, dst);
@@ -370,8 +372,9 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     FixQuadOrder(v);
     SDL_FRect dst;
     SDL_Vertex square[4] = {v[0], v[1], v[2], v[3]};
-    if (SDL_Texture* prepared =
-            SnapNearlyAxisAligned(square) ? FindPrepared(r, texture, square, dst) : nullptr) {
+    if (const QuadCache::Prepared prepared =
+            SnapNearlyAxisAligned(square) ? FindPrepared(r, texture, square, dst) : QuadCache::Prepared{};
+        prepared.texture) {
         CopyPrepared(r, prepared, dst);
         return;
     }

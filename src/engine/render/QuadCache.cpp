@@ -153,9 +153,9 @@ SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool poi
 
 }  // namespace
 
-SDL_Texture* QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
+QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
     if (!renderer || !q.texture || q.width <= 0 || q.height <= 0 || q.srcW <= 0 || q.srcH <= 0)
-        return nullptr;
+        return {};
     State& s = S();
     if (s.generation != Display::generation()) {
         // A new renderer: the copies of the old one went with it.
@@ -181,25 +181,45 @@ SDL_Texture* QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
             q.flipY,
             point,
             q.transpose};
+    auto build = [&](Entry& e, const Request& request) {
+        e.texture = Build(renderer, request, point);
+        if (e.texture) {
+            e.pixels = static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height);
+            s.pixels += e.pixels;
+        }
+    };
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
     if (fresh) {
         e.firstSeen = frame;
         e.lastUsed = frame;
-        return nullptr;
+    } else {
+        e.lastUsed = frame;
+        if (e.texture)
+            return {e.texture, 255};
+        // Only what stays the same from one frame to the next is worth a copy (not a piece mid-tween).
+        if (frame != e.firstSeen) {
+            build(e, q);
+            return {e.texture, 255};
+        }
     }
-    e.lastUsed = frame;
-    if (e.texture)
-        return e.texture;
-    // Only what stays the same from one frame to the next is worth a copy (not a piece mid-tween).
-    if (frame == e.firstSeen)
-        return nullptr;
-    e.texture = Build(renderer, q, point);
-    if (e.texture) {
-        e.pixels = static_cast<std::size_t>(q.width) * static_cast<std::size_t>(q.height);
-        s.pixels += e.pixels;
+    if (q.a == 255)
+        return {};
+    // A translucent piece not drawn at this alpha in the last frame: fading, unless its place or size
+    // changed too. Its copy at full alpha serves every alpha once the piece has stood still a frame.
+    Request opaque = q;
+    opaque.a = 255;
+    key.color |= 255;
+    auto [fit, fadeFresh] = s.entries.try_emplace(key);
+    Entry& f = fit->second;
+    f.lastUsed = frame;
+    if (fadeFresh) {
+        f.firstSeen = frame;
+        return {};
     }
-    return e.texture;
+    if (!f.texture && frame != f.firstSeen)
+        build(f, opaque);
+    return {f.texture, f.texture ? q.a : std::uint8_t{255}};
 }
 
 void QuadCache::Clear() {

@@ -3,6 +3,9 @@
 // without colour modulation (and without blending when the piece is opaque); a scaled or tinted copy
 // costs several times as much. So a texture piece drawn at the same size and colour in two frames in
 // a row is made once more at its final size with the colour applied, and copied from then on.
+// A piece that keeps its place and size while only its alpha changes (a fade) has a new colour every
+// frame: it is copied from its copy at full alpha, blended at the frame's alpha, which gives the same
+// pixels as drawing it scaled and tinted.
 // Pieces not drawn for a while are dropped, and everything goes with the renderer.
 #include <cstdint>
 
@@ -24,8 +27,14 @@ struct QuadCache {
         bool transpose = false;
         std::uint8_t r = 255, g = 255, b = 255, a = 255;
     };
-    // The prepared copy, or null when it is not (yet) worth making one: draw the normal way then.
-    static SDL_Texture* Find(SDL_Renderer* renderer, const Request& request);
+    // A prepared copy and the alpha to copy it with: 255 when the copy has the request's alpha in it,
+    // less for the opaque-alpha copy of a piece that is fading, which is then blended at that alpha.
+    struct Prepared {
+        SDL_Texture* texture = nullptr;
+        std::uint8_t alpha = 255;
+    };
+    // The prepared copy, or none when it is not (yet) worth making one: draw the normal way then.
+    static Prepared Find(SDL_Renderer* renderer, const Request& request);
     // Drops every prepared copy (tests; the renderer changing does it by itself).
     static void Clear();
     static std::size_t size();

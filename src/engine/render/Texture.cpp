@@ -119,6 +119,34 @@ bool Texture::opaque() const {
     return true;
 }
 
+namespace {
+// Edits remembered; a cache entry older than all of them is made again.
+constexpr std::size_t kEditsKept = 64;
+
+bool Overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
+    return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
+}
+}  // namespace
+
+void Texture::MarkChanged(int x, int y, int w, int h) {
+    ++_revision;
+    if (_edits.size() == kEditsKept)
+        _edits.erase(_edits.begin());
+    _edits.push_back({_revision, x, y, w, h});
+}
+
+bool Texture::ChangedSince(std::uint64_t revision, int x, int y, int w, int h) const {
+    if (revision >= _revision)
+        return false;
+    // Every revision after `revision` must be among the edits kept, else nothing can be told.
+    if (_edits.empty() || _edits.front().revision > revision + 1)
+        return true;
+    for (auto it = _edits.rbegin(); it != _edits.rend() && it->revision > revision; ++it)
+        if (Overlap(x, y, w, h, it->x, it->y, it->w, it->h))
+            return true;
+    return false;
+}
+
 SDL_Texture* Texture::Acquire() {
     SDL_Renderer* r = Display::renderer();
     if (!r || !_surface)
@@ -138,7 +166,22 @@ SDL_Texture* Texture::Acquire() {
                                 _filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     }
     if (_gpuRevision != _revision) {
-        SDL_UpdateTexture(_gpu, nullptr, _surface->pixels, _surface->pitch);
+        // Only the areas edited since the last upload when they are all known (a glyph page taking a
+        // few glyphs), else everything.
+        const bool known =
+            _gpuRevision != 0 && !_edits.empty() && _edits.front().revision <= _gpuRevision + 1;
+        if (known) {
+            for (const Edit& e : _edits)
+                if (e.revision > _gpuRevision) {
+                    const SDL_Rect area{e.x, e.y, e.w, e.h};
+                    SDL_UpdateTexture(
+                        _gpu, &area,
+                        static_cast<const Uint8*>(_surface->pixels) + e.y * _surface->pitch + e.x * 4,
+                        _surface->pitch);
+                }
+        } else {
+            SDL_UpdateTexture(_gpu, nullptr, _surface->pixels, _surface->pitch);
+        }
         _gpuRevision = _revision;
     }
     return _gpu;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
@@ -37,9 +38,13 @@ public:
     FilterMode filterMode() const { return _filter; }
     void SetFilterMode(FilterMode mode);
 
-    // The pixels (ARGB8888). Call MarkChanged after writing to them.
+    // The pixels (ARGB8888). Call MarkChanged after writing to them, with the area written when it is a
+    // part (a glyph added to a page): what was made from the rest stays good.
     SDL_Surface* surface() const { return _surface; }
-    void MarkChanged() { ++_revision; }
+    void MarkChanged() { MarkChanged(0, 0, _width, _height); }
+    void MarkChanged(int x, int y, int w, int h);
+    // Whether any pixel of the area changed after `revision` (true when that is too far back to tell).
+    bool ChangedSince(std::uint64_t revision, int x, int y, int w, int h) const;
     std::uint32_t PixelAt(int x, int y) const;  // 0xAARRGGBB, 0 outside
 
     // The texture on the open renderer, made or refreshed on demand; null without a renderer.
@@ -64,6 +69,12 @@ private:
     mutable std::uint64_t _opaqueRevision = 0;
     mutable bool _opaque = false;
     int _width = 0, _height = 0;
+    // The areas of the latest edits, oldest first; each edit made the revision it names.
+    struct Edit {
+        std::uint64_t revision;
+        int x, y, w, h;
+    };
+    std::vector<Edit> _edits;
     std::string _name;
     FilterMode _filter = FilterMode::Bilinear;
 };

@@ -261,7 +261,7 @@ const Font::Glyph& Font::RasterGlyph(int size, char32_t cp) {
     SDL_Rect dst{_shelfX, _shelfY, w, h};
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
     SDL_BlitSurface(s, &src, pageTex->surface(), &dst);
-    pageTex->MarkChanged();
+    pageTex->MarkChanged(dst.x, dst.y, dst.w, dst.h);
     SDL_FreeSurface(s);
     g.page = static_cast<int>(_pages.size()) - 1;
     g.pixels = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(w),

@@ -343,7 +343,11 @@ TEST_F(TutorialContainerTest, TheDimAndTheBlockersFollowEachStepsData) {
     }
 
     // Once every part is played the dim stays off whatever a step asks.
-    world.Tutorial().CompletePart(TutorialPartId::Core);
+    world.Tutorial().StartPart();
+    world.Tutorial().SkipWaitDurationTutorialStep();
+    world.Tutorial().InvokeStepAction(Press(TutorialButtonType::TutorialButton_FullScreen, ""));
+    world.Tutorial().InvokeStepAction(TutorialHelper::CreateActionDataBlastTiles(3, 5, 3, 6));
+    world.Tutorial().InvokeStepAction(Press(TutorialButtonType::ZButton, "Btn_Target"));
     ASSERT_FALSE(TutorialHelper::IsActive());
     Start(Step(nullptr, {.overlay = true, .alpha = 0.6f}));
     EXPECT_FALSE(container->OverlayContainer()->IsShown());

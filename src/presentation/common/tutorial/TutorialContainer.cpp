@@ -326,10 +326,10 @@ using engine::Vec2;
 
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
-constexpr float kHandSize = 170;
+constexpr float kHandSize = 150;
 // The picture points up with its fingertip 40 % across and 10 % down; turned over, it points down at
 // the hand's origin from just above it.
-constexpr Vec2 kPointerPos{-0.10f * kHandSize, 0.40f * kHandSize + 24};
+constexpr Vec2 kPointerPos{-0.10f * kHandSize, 0.40f * kHandSize + 8};
 constexpr float kPressDepth = 26;
 const engine::Color kDim = engine::Color::FromBytes(8, 6, 24);
 
@@ -348,8 +348,12 @@ RectTransform* Stretch(const std::string& name, engine::Transform* parent) {
     return rt;
 }
 
+// A canvas of its own over the whole layer.
 engine::Canvas* SubCanvas(engine::GameObject& object) {
-    object.UseTransform<RectTransform>();
+    auto* rt = object.UseTransform<RectTransform>();
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({0, 0});
+    rt->SetOffsetMax({0, 0});
     auto* canvas = object.AddComponent<engine::Canvas>();
     canvas->SetOverrideSorting(true);
     object.AddComponent<engine::GraphicRaycaster>();
@@ -460,10 +464,7 @@ TutorialContainer* TutorialContainer::Build(
 
     engine::GameObject* front = engine::GameObject::Create("TutorialCanvas", &layer.transform());
     parts.canvasList.push_back(SubCanvas(*front));
-    RectTransform* frontRt = dynamic_cast<RectTransform*>(&front->transform());
-    frontRt->SetAnchors({0, 0}, {1, 1});
-    frontRt->SetOffsetMin({0, 0});
-    frontRt->SetOffsetMax({0, 0});
+    auto* frontRt = dynamic_cast<RectTransform*>(&front->transform());
     parts.tapToContinue = ClearButton("BtnTapToContinue", frontRt);
     parts.tutorialButton = ClearButton("BtnTutorial", frontRt);
     parts.infoView = buildInfoView ? buildInfoView(frontRt) : nullptr;

@@ -14,7 +14,7 @@ namespace engine {
 namespace {
 
 struct Key {
-    std::uint64_t texture;
+    std::uint64_t texture, revision;
     int srcX, srcY, srcW, srcH, width, height;
     std::uint32_t color;
     bool flipX, flipY, point, transpose;
@@ -23,7 +23,7 @@ struct Key {
 
 struct KeyHash {
     std::size_t operator()(const Key& k) const {
-        std::uint64_t h = k.texture * 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = k.texture * 0x9E3779B97F4A7C15ull ^ k.revision;
         for (std::uint64_t v :
              {std::uint64_t(k.srcX), std::uint64_t(k.srcY), std::uint64_t(k.srcW), std::uint64_t(k.srcH),
               std::uint64_t(k.width), std::uint64_t(k.height), std::uint64_t(k.color),
@@ -35,8 +35,6 @@ struct KeyHash {
 
 struct Entry {
     SDL_Texture* texture = nullptr;
-    // The texture's revision the entry was last checked against.
-    std::uint64_t revision = 0;
     std::int64_t firstSeen = 0;
     std::int64_t lastUsed = 0;
     std::size_t pixels = 0;
@@ -171,6 +169,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
     Sweep(frame);
     bool point = q.texture->filterMode() == FilterMode::Point;
     Key key{q.texture->id(),
+            q.texture->revision(),
             q.srcX,
             q.srcY,
             q.srcW,
@@ -189,26 +188,12 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
             s.pixels += e.pixels;
         }
     };
-    // An entry from before an edit of the texture's pixels (a glyph added to its page) stays good when
-    // the edit lies outside its piece; else it starts over as if just seen.
-    const std::uint64_t revision = q.texture->revision();
-    auto renew = [&](Entry& e) {
-        if (e.revision == revision)
-            return;
-        if (q.texture->ChangedSince(e.revision, q.srcX, q.srcY, q.srcW, q.srcH)) {
-            Drop(e);
-            e.firstSeen = frame;
-        }
-        e.revision = revision;
-    };
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
     if (fresh) {
         e.firstSeen = frame;
         e.lastUsed = frame;
-        e.revision = revision;
     } else {
-        renew(e);
         e.lastUsed = frame;
         if (e.texture)
             return {e.texture, 255};
@@ -230,10 +215,8 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
     f.lastUsed = frame;
     if (fadeFresh) {
         f.firstSeen = frame;
-        f.revision = revision;
         return {};
     }
-    renew(f);
     if (!f.texture && frame != f.firstSeen)
         build(f, opaque);
     return {f.texture, f.texture ? q.a : std::uint8_t{255}};

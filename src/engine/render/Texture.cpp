@@ -120,12 +120,9 @@ bool Texture::opaque() const {
 }
 
 namespace {
-// Edits remembered; a cache entry older than all of them is made again.
+// Edits remembered; an upload older than all of them takes the whole texture.
 constexpr std::size_t kEditsKept = 64;
 
-bool Overlap(int ax, int ay, int aw, int ah, int bx, int by, int bw, int bh) {
-    return ax < bx + bw && bx < ax + aw && ay < by + bh && by < ay + ah;
-}
 }  // namespace
 
 void Texture::MarkChanged(int x, int y, int w, int h) {
@@ -133,18 +130,6 @@ void Texture::MarkChanged(int x, int y, int w, int h) {
     if (_edits.size() == kEditsKept)
         _edits.erase(_edits.begin());
     _edits.push_back({_revision, x, y, w, h});
-}
-
-bool Texture::ChangedSince(std::uint64_t revision, int x, int y, int w, int h) const {
-    if (revision >= _revision)
-        return false;
-    // Every revision after `revision` must be among the edits kept, else nothing can be told.
-    if (_edits.empty() || _edits.front().revision > revision + 1)
-        return true;
-    for (auto it = _edits.rbegin(); it != _edits.rend() && it->revision > revision; ++it)
-        if (Overlap(x, y, w, h, it->x, it->y, it->w, it->h))
-            return true;
-    return false;
 }
 
 SDL_Texture* Texture::Acquire() {

@@ -39,12 +39,10 @@ public:
     void SetFilterMode(FilterMode mode);
 
     // The pixels (ARGB8888). Call MarkChanged after writing to them, with the area written when it is a
-    // part (a glyph added to a page): what was made from the rest stays good.
+    // part (a glyph added to a page): only that part is uploaded again.
     SDL_Surface* surface() const { return _surface; }
     void MarkChanged() { MarkChanged(0, 0, _width, _height); }
     void MarkChanged(int x, int y, int w, int h);
-    // Whether any pixel of the area changed after `revision` (true when that is too far back to tell).
-    bool ChangedSince(std::uint64_t revision, int x, int y, int w, int h) const;
     std::uint32_t PixelAt(int x, int y) const;  // 0xAARRGGBB, 0 outside
 
     // The texture on the open renderer, made or refreshed on demand; null without a renderer.

@@ -1,6 +1,6 @@
-// Pictures drawn from a texture whose pixels are edited in parts, as a glyph page takes new glyphs: a
-// picture whose own part was edited shows the new pixels from the next frame on, whether it is drawn
-// directly or from its prepared copy, and one whose part was left alone looks as before.
+// Pictures drawn from a texture whose pixels are edited in parts, as a glyph page takes new glyphs (only
+// the edited parts are uploaded again): a picture whose own part was edited shows the new pixels from the
+// next frame on, drawn directly or from its prepared copy, and one whose part was left alone looks as before.
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -33,6 +33,8 @@ Jobs BoardSpecialLineJobs();
 Jobs BoosterJobs();
 // The booster overlays' cannon, bomb, buffalo, bucket, paint and effect pieces (group "Game").
 Jobs BoosterFxJobs();
+// The die, duck, rockets, firecracker, bubbles and water the throwing overlays use (group "Game").
+Jobs BoosterThrowFxJobs();
 // Icons of the common group ("Remote_Common").
 Jobs CommonIconJobs();
 Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon

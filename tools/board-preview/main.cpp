@@ -231,6 +231,55 @@ std::shared_ptr<GameplayBoosterAffectData> PreviewEffect(BoosterType booster, co
                     BoosterAffectedDataType::Normal, recoloured)},
                 BoardTileColorType::Purple, booster);
         }
+        case BoosterType::DiceKing:
+        case BoosterType::Firecrackers: {
+            // Scattered tiles, in one Booster group as the rules make them.
+            BoardTileDataList hit;
+            std::vector<const BoardTileData*> pointers;
+            const std::pair<int, int> cells[] = {{1, 1},
+                                                 {columns - 2, 2},
+                                                 {columns / 2, rows / 2},
+                                                 {2, rows - 2},
+                                                 {columns - 1, rows - 1},
+                                                 {0, rows / 2 + 1},
+                                                 {columns / 2 + 1, 0}};
+            for (auto [c, r] : cells) {
+                hit.push_back(tile(c, r));
+                pointers.push_back(&tile(c, r));
+            }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{
+                    std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal, hit)},
+                std::nullopt, booster);
+            affect->SetMatchGroupDataList({group(1, 1, pointers, 0)});
+            return affect;
+        }
+        case BoosterType::Duck:
+        case BoosterType::FantasyFour: {
+            // The duck's one row; the rockets' row and column with their crossing as origin.
+            const int r = rows / 2 - 1, c = columns / 2 + 1;
+            BoardTileDataList hit;
+            std::vector<const BoardTileData*> pointers;
+            if (booster == BoosterType::FantasyFour)
+                for (int y = 0; y < rows; ++y) {
+                    hit.push_back(tile(c, y));
+                    pointers.push_back(&tile(c, y));
+                }
+            for (int x = 0; x < columns; ++x)
+                if (booster == BoosterType::Duck || x != c) {
+                    hit.push_back(tile(x, r));
+                    pointers.push_back(&tile(x, r));
+                }
+            std::shared_ptr<GameplayBoosterAffectedData> set =
+                booster == BoosterType::Duck
+                    ? std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal, hit)
+                    : std::make_shared<GameplayBoosterAffectedDataWithOrigin>(hit,
+                                                                              BoardTileDataList{tile(c, r)});
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{set}, std::nullopt, booster);
+            affect->SetMatchGroupDataList({group(c, r, pointers, 0)});
+            return affect;
+        }
         default:
             return nullptr;
     }

@@ -13,6 +13,10 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayBombUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayBuffaloRushUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayColorHazeUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayDiceKingUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayDuckUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayFantasyFourUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayFirecrackersUI.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/scene/GameSceneContext.h"
 #include "services/assets/MainKey.h"
@@ -74,6 +78,18 @@ void GameplayBoosterOverlayView::InitializeBoosterOverlayUI(BoosterType boosterT
         case BoosterType::ColorHaze:
             InitializeOverlay<GameplayBoosterOverlayColorHazeUI>(boosterType);
             break;
+        case BoosterType::DiceKing:
+            InitializeOverlay<GameplayBoosterOverlayDiceKingUI>(boosterType);
+            break;
+        case BoosterType::Duck:
+            InitializeOverlay<GameplayBoosterOverlayDuckUI>(boosterType);
+            break;
+        case BoosterType::FantasyFour:
+            InitializeOverlay<GameplayBoosterOverlayFantasyFourUI>(boosterType);
+            break;
+        case BoosterType::Firecrackers:
+            InitializeOverlay<GameplayBoosterOverlayFirecrackersUI>(boosterType);
+            break;
         default:
             // This booster's overlay is not drawn yet: its plays resolve the board at once.
             engine::Console::Log("GameplayBoosterOverlayView: no overlay for " +
@@ -118,6 +134,22 @@ void GameplayBoosterOverlayView::PlayProcessActivatedBoosterAnimation() {
             break;
         case BoosterType::ColorHaze:
             data = std::make_shared<GameplayBoosterOverlayColorHazeUIData>(
+                affect, position, _transformBoosterVFXContainer, completed);
+            break;
+        case BoosterType::DiceKing:
+            data = std::make_shared<GameplayBoosterOverlayDiceKingUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::Duck:
+            data = std::make_shared<GameplayBoosterOverlayDuckUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::FantasyFour:
+            data = std::make_shared<GameplayBoosterOverlayFantasyFourUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::Firecrackers:
+            data = std::make_shared<GameplayBoosterOverlayFirecrackersUIData>(
                 affect, position, _transformBoosterVFXContainer, completed);
             break;
         default:

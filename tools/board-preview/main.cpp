@@ -68,6 +68,8 @@ constexpr const char* kSquareSprite = "Image_BoardTile_Background_Light";
 constexpr const char* kBackdropSprite = "Image_Background_Game";
 constexpr const char* kBackingSprite = "Image_Board_Background";
 constexpr const char* kDerbyConfig = "/Data/Config/Serializable/DerbyConfig.json";
+// Where the booster button of the play screen's progress panel stands, at its top left.
+constexpr engine::Vec2 kBoosterButton{-3.95f, 8.33f};
 
 engine::SpritePtr FindSprite(const std::vector<engine::AssetPtr>& assets, const std::string& name) {
     for (const engine::AssetPtr& asset : assets) {
@@ -388,7 +390,7 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
         host.Init(
             std::make_shared<GameplayBoosterOverlayModel>(std::make_shared<GameplayBoosterOverlayModelData>(
                 derby, std::make_shared<RaceBoosterData>(type ? *type : BoosterType::Bomb, 0, nullptr),
-                engine::Vec2{3.9f, 1.2f}, &bus)),
+                kBoosterButton, &bus)),
             hostObject->GetComponent<GameplayBoosterOverlayView>());
         host.Show();
         auto affect = type ? PreviewEffect(*type, board->CurrentTileDataArray, source) : nullptr;
@@ -555,9 +557,10 @@ int main(int argc, char** argv) {
         "--special-out", specialOut,
         "With --tiles: PNGs of the special tiles' blasts over the settled board (<stem>_<ms>ms.png)");
     std::string booster;
-    cli.add_option("--booster", booster,
-                   "With --tiles: once the board has settled, play this booster's overlay (Arsenal, Bomb, "
-                   "BuffaloRush, ColorHaze); --at counts from its start");
+    cli.add_option(
+        "--booster", booster,
+        "With --tiles: once the board has settled, play this booster's overlay (Arsenal, Bomb, "
+        "BuffaloRush, ColorHaze, DiceKing, Duck, FantasyFour, Firecrackers); --at counts from its start");
     if (auto status = app::CommandLine::Parse(cli, argc, argv, "board-preview"))
         return *status;
 

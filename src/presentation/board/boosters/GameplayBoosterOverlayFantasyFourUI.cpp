@@ -1,8 +1,11 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayFantasyFourUI.h"
 
+#include <algorithm>
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/Transform.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
+#include "presentation/board/boosters/BoosterOverlayScreen.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "services/assets/MainKey.h"
@@ -65,9 +68,12 @@ void GameplayBoosterOverlayFantasyFourUI::OnPlayBoosterAnimation() {
     BoosterOverlayServices::Sfx(app::SfxAudioClipName::GameBoosterFantasyFour);
     const engine::Vec2 Bp = data->BoosterPosition;
     const engine::Vec2 O = _origin;
-    // The arc's top lies halfway across, above the button by half its height over the crossing.
+    // The arc's top lies halfway across, above the button by half its height over the crossing, but
+    // never above the screen: with the button high on the screen the bundle would otherwise vanish for
+    // most of its climb.
     const float mx = O.x + 0.5f * (Bp.x - O.x);
-    const float c = Bp.y + 0.5f * (Bp.y - O.y);
+    const float c = std::max(Bp.y, std::min(Bp.y + 0.5f * (Bp.y - O.y),
+                                            BoosterOverlayScreen::SafeAreaTopY() - ApexBelowScreenTop));
     engine::PathOptions options;
     options.type = engine::PathType::CubicBezier;
     options.mode = engine::PathMode::TopDown2D;

@@ -4,6 +4,7 @@
 // moments that matter, and that a play it cannot draw still resolves the board exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -139,7 +140,7 @@ protected:
         view = GameplayBoosterOverlayView::BuildTemplate()->GetComponent<GameplayBoosterOverlayView>();
         host = std::make_unique<GameplayBoosterOverlayController>();
         host->Init(std::make_shared<GameplayBoosterOverlayModel>(
-                       std::make_shared<GameplayBoosterOverlayModelData>(derby, boosterData, kButton, &bus)),
+                       std::make_shared<GameplayBoosterOverlayModelData>(derby, boosterData, button, &bus)),
                    view);
         host->BoosterAnimationInitiatedEvent.Add(
             [this](GameplayBoosterOverlayView*, const BoosterAnimationInitiatedEventArgs& a) {
@@ -224,6 +225,8 @@ protected:
     }
 
     BoardTileConfigDataSet kinds = boardview::Kinds();
+    // Where the booster button stands.
+    engine::Vec2 button = kButton;
     framework::EventBusService bus;
     std::shared_ptr<FakeDerby> derby = std::make_shared<FakeDerby>();
     std::shared_ptr<BoardData> board;
@@ -400,13 +403,34 @@ TEST_F(ThrownBoosterOverlaysTest, FantasyFourLandsOnTheCrossingAt1_25AndLaunches
     EXPECT_FALSE(overlay->Visible()) << "until the host hides it";
 }
 
+// From the play screen's real button, high on the screen, the arc keeps below the screen's top edge
+// and still lands on the crossing on time.
+TEST_F(ThrownBoosterOverlaysTest, FantasyFourThrownFromHighUpStaysOnTheScreen) {
+    button = {-3.95f, 8.33f};
+    MakeHost(BoosterType::FantasyFour);
+    Play(Crossing(5, 1));
+    auto* overlay = dynamic_cast<GameplayBoosterOverlayFantasyFourUI*>(view->BoosterOverlayUI());
+    ASSERT_NE(overlay, nullptr);
+    engine::Transform& bundle = overlay->Rockets()->transform();
+    const float highest =
+        BoosterOverlayScreen::SafeAreaTopY() - GameplayBoosterOverlayFantasyFourUI::ApexBelowScreenTop;
+    float top = -100;
+    while (Now() - start < 1.25 + kLate) {
+        Run(kFrame);
+        top = std::max(top, bundle.position().y);
+    }
+    EXPECT_LE(top, highest + 0.05f);
+    EXPECT_GT(top, button.y) << "it still climbs over the button";
+    ExpectNear(bundle.position(), Tile(5, 1).Position, 1e-3, "on the crossing at 1.25 s");
+}
+
 // ---- Firecrackers
 
 TEST_F(ThrownBoosterOverlaysTest, FirecrackersAllExplodeAt2_5WithCompleted) {
     MakeHost(BoosterType::Firecrackers);
-    // (3, 2) lies straight below the launcher's marker: its firecracker falls without swerving.
-    const std::vector<std::pair<int, int>> cells{{0, 6}, {3, 2}, {6, 0}};
-    ASSERT_NEAR(Tile(3, 2).Position.x, BoosterOverlayThrowTemplates::kFirecrackersUpPathEnd.x, 1e-5);
+    // (4, 2) lies straight below the launcher's marker: its firecracker falls without swerving.
+    const std::vector<std::pair<int, int>> cells{{0, 6}, {4, 2}, {6, 0}};
+    ASSERT_NEAR(Tile(4, 2).Position.x, BoosterOverlayThrowTemplates::kFirecrackersUpPathEnd.x, 1e-5);
     Play(Blast(BoosterType::Firecrackers, Set(cells), {Group(cells)}));
     auto* overlay = dynamic_cast<GameplayBoosterOverlayFirecrackersUI*>(view->BoosterOverlayUI());
     ASSERT_NE(overlay, nullptr);
@@ -431,7 +455,7 @@ TEST_F(ThrownBoosterOverlaysTest, FirecrackersAllExplodeAt2_5WithCompleted) {
     engine::Transform& straight = overlay->Divers()[1]->transform();
     for (double at : {1.5, 1.9, 2.3}) {
         RunTo(at);
-        EXPECT_NEAR(straight.position().x, Tile(3, 2).Position.x, 1e-3) << at;
+        EXPECT_NEAR(straight.position().x, Tile(4, 2).Position.x, 1e-3) << at;
     }
     RunTo(2.5 - kFrame);
     EXPECT_FALSE(overlay->Explosions()[0]->GetParts().goExplosionVFX->activeSelf());

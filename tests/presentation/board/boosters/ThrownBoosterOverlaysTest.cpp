@@ -33,6 +33,8 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayDuckUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayFantasyFourUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayFirecrackersUI.h"
+#include "presentation/support/GameSceneTestSupport.h"
+#include "support/game/mode/ModeTestSupport.h"
 
 namespace {
 
@@ -573,3 +575,75 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// ---- In the game scene, through the rules
+
+namespace gamescenetest {
+namespace {
+
+struct SceneCase {
+    const char* name;
+    BoosterType type;
+};
+
+class ThrownOverlayInTheGameScene : public GameSceneWorld, public ::testing::WithParamInterface<SceneCase> {};
+
+// The player's booster charged and fired as on the screen: the rules work out its effect and announce
+// it, the gameplay screen's host plays the booster's own overlay, the board resolves once on the
+// overlay's moment, and the board takes input again.
+TEST_P(ThrownOverlayInTheGameScene, TheRulesEffectPlaysTheOverlayAndTheBoardTakesInputAgain) {
+    const SceneCase& c = GetParam();
+    BoosterOverlayServices hooks;
+    hooks.GetSprite = [](const std::string&) { return nullptr; };
+    hooks.PlaySfx = [](const std::string&) {};
+    hooks.PlayHaptic = hooks.PlayAdvancedHaptic = [](app::HapticPreset) {};
+    hooks.ShakeCamera = [](float) {};
+    BoosterOverlayServices::Scope quiet(hooks);
+    DerbyOf(3);
+    auto booster = std::dynamic_pointer_cast<RaceBoosterData>(manager->NormalModeData()->PlayerBoosterData());
+    ASSERT_NE(booster, nullptr);
+    booster->BoosterType = c.type;
+    booster->ConfigData = modetest::BoosterConfig(c.type, 4);
+    ASSERT_NO_FATAL_FAILURE(ShowRoot());
+    GameplayBoosterOverlayController* host = Gameplay()->BoosterOverlay();
+    ASSERT_NE(host, nullptr);
+    IGameplayBoosterOverlayUI* overlay = GameplayScreen()->Views().boosterOverlay->BoosterOverlayUI();
+    ASSERT_NE(overlay, nullptr) << c.name << ": the player's booster has its overlay";
+    int initiated = 0, completed = 0;
+    host->BoosterAnimationInitiatedEvent.Add(
+        [&](GameplayBoosterOverlayView*, const BoosterAnimationInitiatedEventArgs& a) {
+            EXPECT_EQ(a.BoosterType, c.type);
+            ++initiated;
+        });
+    host->BoosterAnimationCompletedEvent.Add(
+        [&](GameplayBoosterOverlayView*, const BoosterAnimationCompletedEventArgs& a) {
+            EXPECT_EQ(a.BoosterType, c.type);
+            ++completed;
+        });
+    ASSERT_TRUE(RunUntil([&] { return Match() == MatchState::WaitingInput; }, 30)) << c.name;
+    GameplayMatchModule* match = manager->PlayerProcessorModule()->MatchModule();
+    ASSERT_NE(match, nullptr);
+    match->BoosterModule().IncreaseBoosterProgress(BoardTileColorType::Red, 4);
+    ASSERT_TRUE(match->BoosterModule().AllowActivateBooster()) << c.name;
+    match->ActivateBooster();
+    EXPECT_TRUE(overlay->Visible()) << c.name << ": the overlay plays on the rules' announcement";
+    EXPECT_EQ(Match(), MatchState::UsingBooster);
+    RunFor(1.0);
+    EXPECT_EQ(initiated + completed, 0) << c.name << ": the rules' effect is drawn, not skipped";
+    EXPECT_EQ(Match(), MatchState::UsingBooster) << c.name << ": the board waits for the overlay";
+    ASSERT_TRUE(RunUntil([&] { return Match() == MatchState::WaitingInput; }, 10))
+        << c.name << ": the board resolves and takes input again";
+    RunFor(1.0);
+    EXPECT_EQ(completed, 1) << c.name;
+    EXPECT_EQ(initiated, c.type == BoosterType::Firecrackers ? 0 : 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, ThrownOverlayInTheGameScene,
+                         ::testing::Values(SceneCase{"DiceKing", BoosterType::DiceKing},
+                                           SceneCase{"Duck", BoosterType::Duck},
+                                           SceneCase{"FantasyFour", BoosterType::FantasyFour},
+                                           SceneCase{"Firecrackers", BoosterType::Firecrackers}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gamescenetest

@@ -34,7 +34,6 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayFantasyFourUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayFirecrackersUI.h"
 #include "presentation/support/GameSceneTestSupport.h"
-#include "support/game/mode/ModeTestSupport.h"
 
 namespace {
 
@@ -599,11 +598,10 @@ TEST_P(ThrownOverlayInTheGameScene, TheRulesEffectPlaysTheOverlayAndTheBoardTake
     hooks.PlayHaptic = hooks.PlayAdvancedHaptic = [](app::HapticPreset) {};
     hooks.ShakeCamera = [](float) {};
     BoosterOverlayServices::Scope quiet(hooks);
+    services.activeBooster = c.type;
     DerbyOf(3);
-    auto booster = std::dynamic_pointer_cast<RaceBoosterData>(manager->NormalModeData()->PlayerBoosterData());
-    ASSERT_NE(booster, nullptr);
-    booster->BoosterType = c.type;
-    booster->ConfigData = modetest::BoosterConfig(c.type, 4);
+    ASSERT_NE(manager->NormalModeData()->PlayerBoosterData(), nullptr);
+    ASSERT_EQ(manager->NormalModeData()->PlayerBoosterData()->GetBoosterType(), c.type);
     ASSERT_NO_FATAL_FAILURE(ShowRoot());
     GameplayBoosterOverlayController* host = Gameplay()->BoosterOverlay();
     ASSERT_NE(host, nullptr);
@@ -623,7 +621,7 @@ TEST_P(ThrownOverlayInTheGameScene, TheRulesEffectPlaysTheOverlayAndTheBoardTake
     ASSERT_TRUE(RunUntil([&] { return Match() == MatchState::WaitingInput; }, 30)) << c.name;
     GameplayMatchModule* match = manager->PlayerProcessorModule()->MatchModule();
     ASSERT_NE(match, nullptr);
-    match->BoosterModule().IncreaseBoosterProgress(BoardTileColorType::Red, 4);
+    match->BoosterModule().IncreaseBoosterProgress(BoardTileColorType::Red, 10);
     ASSERT_TRUE(match->BoosterModule().AllowActivateBooster()) << c.name;
     match->ActivateBooster();
     EXPECT_TRUE(overlay->Visible()) << c.name << ": the overlay plays on the rules' announcement";

@@ -69,11 +69,11 @@ void GameplayBoosterOverlayFantasyFourUI::OnPlayBoosterAnimation() {
     const engine::Vec2 Bp = data->BoosterPosition;
     const engine::Vec2 O = _origin;
     // The arc's top lies halfway across, above the button by half its height over the crossing, but
-    // never above the screen: with the button high on the screen the bundle would otherwise vanish for
-    // most of its climb.
+    // never up behind the progress panel along the top of the screen, where the bundle would vanish for
+    // most of its flight.
     const float mx = O.x + 0.5f * (Bp.x - O.x);
-    const float c = std::max(Bp.y, std::min(Bp.y + 0.5f * (Bp.y - O.y),
-                                            BoosterOverlayScreen::SafeAreaTopY() - ApexBelowScreenTop));
+    const float c =
+        std::min(Bp.y + 0.5f * (Bp.y - O.y), BoosterOverlayScreen::SafeAreaTopY() - ApexBelowScreenTop);
     engine::PathOptions options;
     options.type = engine::PathType::CubicBezier;
     options.mode = engine::PathMode::TopDown2D;

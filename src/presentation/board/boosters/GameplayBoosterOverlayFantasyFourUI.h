@@ -39,8 +39,9 @@ public:
     static constexpr float RiseScale = 0.55f;
     static constexpr float LandedScale = 0.4f;
     static constexpr float BounceScale = 0.5f;
-    // How far below the safe area's top edge the arc's top stays at the highest.
-    static constexpr float ApexBelowScreenTop = 1.2f;
+    // How far below the safe area's top edge the arc's top stays at the highest: under the progress
+    // panel that runs along the top of the play screen.
+    static constexpr float ApexBelowScreenTop = 3.4f;
 
     GameplayBoosterFantasyFourRocketVFXUI* Rockets() const { return _fantasyFourRocketVFX; }
 

@@ -404,9 +404,9 @@ TEST_F(ThrownBoosterOverlaysTest, FantasyFourLandsOnTheCrossingAt1_25AndLaunches
     EXPECT_FALSE(overlay->Visible()) << "until the host hides it";
 }
 
-// From the play screen's real button, high on the screen, the arc keeps below the screen's top edge
-// and still lands on the crossing on time.
-TEST_F(ThrownBoosterOverlaysTest, FantasyFourThrownFromHighUpStaysOnTheScreen) {
+// From the play screen's real button, in the panel along the top of the screen, the arc keeps below the
+// panel and still lands on the crossing on time.
+TEST_F(ThrownBoosterOverlaysTest, FantasyFourThrownFromTheTopPanelStaysInView) {
     button = {-3.95f, 8.33f};
     MakeHost(BoosterType::FantasyFour);
     Play(Crossing(5, 1));
@@ -415,13 +415,14 @@ TEST_F(ThrownBoosterOverlaysTest, FantasyFourThrownFromHighUpStaysOnTheScreen) {
     engine::Transform& bundle = overlay->Rockets()->transform();
     const float highest =
         BoosterOverlayScreen::SafeAreaTopY() - GameplayBoosterOverlayFantasyFourUI::ApexBelowScreenTop;
+    RunTo(0.5 + kLate);
+    EXPECT_NEAR(bundle.position().y, highest, 0.05) << "the top of the arc, at the end of the climb";
     float top = -100;
     while (Now() - start < 1.25 + kLate) {
         Run(kFrame);
         top = std::max(top, bundle.position().y);
     }
     EXPECT_LE(top, highest + 0.05f);
-    EXPECT_GT(top, button.y) << "it still climbs over the button";
     ExpectNear(bundle.position(), Tile(5, 1).Position, 1e-3, "on the crossing at 1.25 s");
 }
 

@@ -24,6 +24,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
+#include "presentation/board/boosters/BoosterOverlayTemplatesB.h"
 #include "presentation/board/boosters/BoosterOverlayThrowTemplates.h"
 #include "presentation/board/boosters/GameplayBoosterArsenalCannonBallExplosionVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterArsenalCannonBallTrailVFXUI.h"
@@ -578,4 +579,5 @@ void BoosterOverlayTemplates::Register() {
     once(GameplayBoosterColorHazeBucketVFXUI::TemplateName, BuildBucket);
     once(GameplayBoosterColorHazeSplashVFXUI::TemplateName, BuildSplash);
     BoosterOverlayThrowTemplates::Register();
+    BoosterOverlayTemplatesB::Register();
 }

@@ -620,6 +620,11 @@ TEST_P(ThrownOverlayInTheGameScene, TheRulesEffectPlaysTheOverlayAndTheBoardTake
             ++completed;
         });
     ASSERT_TRUE(RunUntil([&] { return Match() == MatchState::WaitingInput; }, 30)) << c.name;
+    // Thrown from the booster button where it stands on the screen, not from its canvas's own place.
+    const engine::Vec2 from = host->Model()->Data->GameplayProgressInfoBoosterPosition;
+    EXPECT_LE(std::abs(from.x), 5.4f) << c.name << " " << from.x;
+    EXPECT_LE(std::abs(from.y), 9.6f) << c.name << " " << from.y;
+    EXPECT_GT(from.y, 0) << c.name << ": the button is in the panel along the top";
     GameplayMatchModule* match = manager->PlayerProcessorModule()->MatchModule();
     ASSERT_NE(match, nullptr);
     match->BoosterModule().IncreaseBoosterProgress(BoardTileColorType::Red, 10);

@@ -80,6 +80,21 @@ BakedSprite Die() {
                 return sdf::Ellipse(q, f + V2{-24, -36}, {26, 12});
             },
             Hex("#FFFFFF", 0.8f));
+        // A deep violet plate sunk into the front face, so the white number the overlay writes reads
+        // while the die tumbles: a light lip below, the plate darker at its top.
+        c.Fill(
+            c.bounds(),
+            [&](V2 q) {
+                return sdf::Box(q, f + V2{0, 3}, {47, 47}, 14);
+            },
+            Hex("#FFFFFF", 0.9f));
+        Linear plate{{0, f.y - 47}, {0, f.y + 47}, {{0, Hex("#2A1048")}, {1, Hex("#5B2A8C")}}};
+        c.Fill(
+            c.bounds(),
+            [&](V2 q) {
+                return sdf::Box(q, f, {46, 46}, 13);
+            },
+            plate);
         Pen p{c, {0, 0}, 1};
         Crown(p, {f.x + 16, f.y - h - 26}, 46, Hex("#FFC928"));
     });

@@ -282,6 +282,7 @@ int main(int argc, char** argv) {
         {"init", InitJobs},
         {"lobby", LobbyJobs},
         {"slot", SlotJobs},
+        {"horsepage", HorsePageJobs},
         {"horses", HorsePortraitJobs},
         {"horseparts", HorsePartJobs},
         {"race", RaceJobs},
@@ -374,7 +375,8 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Lobby", "Lobby");
         singles(w, "Lobby");
-        w.AddAtlas("Atlas_Lobby", RunJobs(Concat({LobbyJobs(), SlotJobs()}), threads), {"Ui"});
+        w.AddAtlas("Atlas_Lobby", RunJobs(Concat({LobbyJobs(), SlotJobs(), HorsePageJobs()}), threads),
+                   {"Ui"});
         w.AddMaterial("ReelItemBlurMaterial", "ReelBlur", {{"_BlurAmount", 0.0f}});
         finish(w);
     }

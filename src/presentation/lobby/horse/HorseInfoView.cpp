@@ -289,8 +289,10 @@ void HorseInfoView::RefreshSkeletonLoopAnimation() {
 void HorseInfoView::OnSkeletonIdleStandAnimationStart(engine::TrackEntry&) {
     ++_idleStandCount;
     RefreshSkeletonLoopAnimation();
-    if (AllowWhinny())
+    if (AllowWhinny()) {
+        ++_whinnyCount;
         LobbyServices::PlaySound(app::SfxAudioClipName::LobbyHorseWhinny);
+    }
 }
 
 bool HorseInfoView::AllowWhinny() const {

@@ -99,6 +99,7 @@ public:
     engine::SkeletonAnimation* Skeleton() const { return _skeletonAnimationRacer.get(); }
     // How often the horse reared up, and how often it whinnied as it did.
     int IdleStandCount() const { return _idleStandCount; }
+    int WhinnyCount() const { return _whinnyCount; }
 
 protected:
     void OnShow() override;
@@ -140,6 +141,7 @@ private:
     engine::Tween _staminaCount;
     engine::Vec2 _poseRest{};
     int _idleStandCount = 0;
+    int _whinnyCount = 0;
     std::uint64_t _valueChangedListener = 0, _submitListener = 0, _deselectListener = 0;
     bool _listening = false;
 };

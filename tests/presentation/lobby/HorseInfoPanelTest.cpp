@@ -7,11 +7,15 @@
 
 #include "LobbyTestWorld.h"
 #include "data/config/horse/HorseCalculator.h"
+#include "data/config/tutorial/TutorialPartConfigData.h"
+#include "data/tutorial/TutorialStepData.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "managers/horse/HorseManager.h"
+#include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/widgets/TextCut.h"
 #include "presentation/lobby/horse/HorseInfoConditionItemUI.h"
 #include "presentation/lobby/horse/HorseInfoController.h"
@@ -213,6 +217,53 @@ TEST_F(HorseInfoPanelTest, PickingAnotherHorseShowsItWithoutCountingFromTheOldHo
     Page().HorseInfoController()->PlayHorseConditionUpdatedAnimation();
     lobby.Frames(1);
     EXPECT_EQ(Shown(Panel().StaminaText()), "40/100");
+}
+
+TEST_F(HorseInfoPanelTest, TheConditionLessonLiftsThePanelAndTheCarrotBarsWhileItsStepsPointAtThem) {
+    using T = TutorialHighlightObjectType;
+    auto step = [](TutorialPartId part, std::vector<T> highlighted) {
+        auto ui = std::make_shared<TutorialUIData>();
+        ui->HighlightData = std::make_shared<TutorialHighlightData>();
+        ui->HighlightData->ObjectTypeList = std::move(highlighted);
+        auto data = std::make_shared<TutorialStepData>(1, TutorialStepState::InProgress, nullptr, nullptr);
+        data->ConfigData = std::make_shared<TutorialStepConfigData>(1, true, nullptr, ui);
+        return TutorialStepStartEventArgs{part, data};
+    };
+    // Lifted above the lesson's dim: a sorting canvas of its own on the tutorial's layer.
+    auto raised = [](engine::GameObject& object) {
+        engine::Canvas* canvas = object.GetComponent<engine::Canvas>();
+        return canvas && !canvas->IsDestroyRequested() && canvas->overrideSorting() &&
+               canvas->sortingLayerName() == "Tutorial" && canvas->sortingOrder() == 100;
+    };
+    engine::GameObject* carrot = engine::GameObject::Find("GoConditionCarrotItemContainer");
+    ASSERT_TRUE(carrot);
+    auto state = [&] { return std::vector<bool>{raised(Panel().gameObject()), raised(*carrot)}; };
+    TutorialManager& tutorial = *lobby.Managers().Tutorial();
+    struct Case {
+        TutorialPartId part;
+        std::vector<T> highlighted;
+        std::vector<bool> raised;  // panel, carrot bars
+    };
+    for (const Case& c : {Case{TutorialPartId::HorseCondition, {T::HorseInfoView}, {true, false}},
+                          Case{TutorialPartId::HorseCondition,
+                               {T::HorseInfoConditionItemUI_Carrot, T::HorseConditionSlotContainer},
+                               {false, true}},
+                          // Another lesson's steps leave the panel as it is.
+                          Case{TutorialPartId::Core, {T::HorseInfoView}, {false, true}},
+                          Case{TutorialPartId::HorseCondition, {}, {false, false}},
+                          Case{TutorialPartId::HorseCondition,
+                               {T::HorseInfoView, T::HorseInfoConditionItemUI_Carrot},
+                               {true, true}}}) {
+        SCOPED_TRACE(c.highlighted.size());
+        tutorial.TutorialStepStartEvent.Raise(nullptr, step(c.part, c.highlighted));
+        lobby.Frames(1);
+        EXPECT_EQ(state(), c.raised);
+    }
+    // Any step's end puts both back.
+    tutorial.TutorialStepCompleteEvent.Raise(nullptr,
+                                             TutorialStepCompleteEventArgs{TutorialPartId::Core, nullptr});
+    lobby.Frames(1);
+    EXPECT_EQ(state(), (std::vector<bool>{false, false}));
 }
 
 }  // namespace

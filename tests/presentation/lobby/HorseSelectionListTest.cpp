@@ -14,6 +14,7 @@
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "managers/horse/HorseManager.h"
 #include "managers/popup/PopupManager.h"
+#include "managers/popup/PopupName.h"
 #include "managers/store/StoreManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/popups/HorseSelectionPopupWindow.h"
@@ -184,6 +185,21 @@ TEST_F(HorseSelectionListTest, TheButtonsOfAHorseNotOwnedFollowItsPurchaseRightI
         EXPECT_EQ(card.ReachTrophyText()->Text(), "REACH TO <sprite=0> " + std::to_string(trophies))
             << c.name;
     }
+
+    // On sale again: the purchase button offers the deal; a renewed deal list without the horse takes
+    // the button away on the same refresh.
+    Horses().SetAllowPurchaseHorse(horse->Id, true);
+    store->StoreDailyDealItemDataList = {item};
+    List().RefreshHorseItemDailyDeal();
+    lobby.Tap(Card(horse->Id).PurchaseButton());
+    EXPECT_TRUE(lobby.Managers().Popup()->IsPopupOpen(PopupName::PURCHASEITEM_POPUP_NAME));
+    lobby.Managers().Popup()->Hide(PopupName::PURCHASEITEM_POPUP_NAME);
+    lobby.Frames(2);
+    store->StoreDailyDealItemDataList.clear();
+    framework::ZExtensions::Raise(lobby.Managers().Store()->StoreDailyDealGroupUpdatedEvent,
+                                  lobby.Managers().Store(), framework::ZEventArgs{});
+    EXPECT_FALSE(List().CardOf(horse->Id)->Model()->HorseStoreProductConfigData());
+    EXPECT_FALSE(Shown(Card(horse->Id).PurchaseButton()));
     store->StoreDailyDealItemDataList = saved;
 }
 

@@ -22,6 +22,8 @@
 #include "managers/lobby/LobbyManager.h"
 #include "managers/presentation/PresentationConfig.h"
 #include "managers/tooltip/ToolTipManager.h"
+#include "managers/tutorial/TutorialEventArgs.h"
+#include "managers/tutorial/TutorialManager.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/horse/HorseInfoConditionItemUI.h"
 #include "presentation/lobby/horse/HorseRatingInfoComponent.h"
@@ -360,9 +362,40 @@ void HorseInfoView::OnAddEvents() {
             field->onDeselect.AddListener([this](const std::string& text) { OnHorseNameDeselected(text); });
     }
     _listening = true;
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    if (TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr) {
+        _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
+            [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
+                FollowStep(e.PartId, e.StepData);
+            },
+            Lifetime());
+        _stepCompleted = tutorial->TutorialStepCompleteEvent.Subscribe(
+            [this](ITutorialPartProcessor*, const TutorialStepCompleteEventArgs&) {
+                _panelRaise.Lower();
+                _carrotRaise.Lower();
+            },
+            Lifetime());
+    }
+}
+
+void HorseInfoView::FollowStep(TutorialPartId part, const TutorialStepDataPtr& step) {
+    if (part != TutorialPartId::HorseCondition)
+        return;
+    if (TutorialRaise::Highlights(step, TutorialHighlightObjectType::HorseInfoView))
+        _panelRaise.Raise(gameObject());
+    else
+        _panelRaise.Lower();
+    engine::GameObject* carrot = _goConditionCarrotItemContainer.get();
+    if (carrot &&
+        TutorialRaise::Highlights(step, TutorialHighlightObjectType::HorseInfoConditionItemUI_Carrot))
+        _carrotRaise.Raise(*carrot);
+    else
+        _carrotRaise.Lower();
 }
 
 void HorseInfoView::OnRemoveEvents() {
+    _stepStarted = {};
+    _stepCompleted = {};
     if (!_listening)
         return;
     _listening = false;

@@ -15,10 +15,12 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/Object.h"
 #include "framework/core/ZEvent.h"
+#include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/lobby/LobbyPlainEvent.h"
 #include "presentation/lobby/horse/HorseInfoModel.h"
 #include "presentation/lobby/horse/HorseNameRules.h"
+#include "presentation/lobby/tutorial/TutorialRaise.h"
 
 namespace engine {
 class GameObject;
@@ -83,6 +85,12 @@ public:
     void OnHorseNameSubmitted(const std::string& text);
     void OnHorseNameDeselected(const std::string& text);
 
+    // The horse-condition lesson lifts the panel (with its horse) and the carrot bars above its dim while
+    // a step points at them; any other step, and every step's end, lowers them.
+    void FollowStep(TutorialPartId part, const TutorialStepDataPtr& step);
+    bool IsPanelRaised() const { return _panelRaise.IsRaised(); }
+    bool IsCarrotRaised() const { return _carrotRaise.IsRaised(); }
+
     // What the font of the name field draws.
     bool CanDraw(char32_t c) const;
 
@@ -139,6 +147,10 @@ private:
     engine::Ref<engine::RectTransform> _transformStaminaToolTipInfoPoint;
 
     engine::Tween _staminaCount;
+    TutorialRaise _panelRaise;
+    TutorialRaise _carrotRaise;
+    framework::ZEventSubscription _stepStarted;
+    framework::ZEventSubscription _stepCompleted;
     engine::Vec2 _poseRest{};
     int _idleStandCount = 0;
     int _whinnyCount = 0;

@@ -76,8 +76,9 @@ constexpr float kStatTextSize = 30;
 constexpr Vec2 kChangeSize{330, 116};
 constexpr float kChangeY = -158;
 
-// The list's panel, below the page's ribbon, down to the menu bar.
-constexpr float kListTop = 585;
+// The list's panel, below the page's ribbon, down to the menu bar; its top covers the panel's rename
+// pencil under it.
+constexpr float kListTop = 610;
 constexpr float kListBottom = -690;
 constexpr float kListWidth = 980;
 constexpr float kListInset = 30;

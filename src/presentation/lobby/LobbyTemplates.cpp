@@ -37,6 +37,7 @@
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "framework/ui/ZButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/popups/HorseSelectionPopupWindow.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/common/popups/StorePurchasePopups.h"
@@ -594,6 +595,7 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     RectTransform* pool = Stretch("Popups", &layer.transform());
     RectTransform* active = Stretch("ActivePopups", &layer.transform());
     StorePurchasePopups::Build(pool);
+    HorseSelectionPopupWindow::Create(pool);
     PurchaseBoosterBundlePopup::Create(pool);
     auto* view = layer.AddComponent<PopupContainerView>();
     PopupContainerView::Parts parts;

@@ -10,6 +10,7 @@
 
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/popups/TrophyProgressPopup.h"
 
 #include <algorithm>
 #include <memory>
@@ -595,6 +596,7 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     RectTransform* active = Stretch("ActivePopups", &layer.transform());
     StorePurchasePopups::Build(pool);
     PurchaseBoosterBundlePopup::Create(pool);
+    TrophyProgressPopup::Create(pool);
     auto* view = layer.AddComponent<PopupContainerView>();
     PopupContainerView::Parts parts;
     parts.overlayCanvas = overlayCanvas;

@@ -10,6 +10,7 @@
 
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/popups/ProfilePopup.h"
 #include "presentation/common/popups/TrophyProgressPopup.h"
 
 #include <algorithm>
@@ -597,6 +598,7 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     StorePurchasePopups::Build(pool);
     PurchaseBoosterBundlePopup::Create(pool);
     TrophyProgressPopup::Create(pool);
+    ProfilePopup::Create(pool);
     auto* view = layer.AddComponent<PopupContainerView>();
     PopupContainerView::Parts parts;
     parts.overlayCanvas = overlayCanvas;

@@ -34,11 +34,11 @@ using engine::Vec2;
 using presentation::KitFactory;
 using Row = TrophyProgressPopupRecyclingItemView;
 
-constexpr float kHeaderHeight = 360;
+constexpr float kHeaderHeight = 300;
 constexpr float kRowPadding = 18;
-constexpr float kListWidth = Row::Width + 40;
-constexpr float kCountersY = -90;
-constexpr float kRibbonY = -250;
+constexpr float kListWidth = Row::Width;
+constexpr float kCountersY = -80;
+constexpr float kRibbonY = -210;
 constexpr float kRibbonWidth = 760;
 const Color kBackdropTint = Color::FromBytes(255, 255, 255);
 
@@ -109,8 +109,7 @@ void TrophyProgressPopup::Build() {
     header->SetPivot({0.5f, 1});
     header->SetSizeDelta({0, kHeaderHeight});
     _rtHeaderContainer = header;
-    RectTransform* plate =
-        KitFactory::Node("HeaderPlate", header, {0, -kHeaderHeight / 2 + 20}, {1120, kHeaderHeight + 40});
+    RectTransform* plate = KitFactory::Node("HeaderPlate", header, {0, 25}, {1120, 290});
     kit.Panel(plate, presentation::KitPanel::Panel);
     _currencyHUDItemView = LobbyTemplates::BuildCurrencyItem(header, {-250, kCountersY});
     _trophyHUDItemView = LobbyTemplates::BuildTrophyItem(header, {120, kCountersY});

@@ -144,7 +144,7 @@ const RewardData* FirstReward(const TrophyLevelDataPtr& level) {
 engine::GameObject* TrophyProgressPopupRecyclingItemView::Build() {
     const auto& kit = StorePopupLook::Kit();
     engine::RectTransform* rt = engine::RectTransform::Create(TemplateName);
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetAnchors({0, 1}, {0, 1});
     rt->SetPivot({0.5f, 1});
     rt->SetSizeDelta({Width, Height});
     auto* row = rt->gameObject().AddComponent<Row>();

@@ -34,6 +34,7 @@
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/common/popups/ProfilePopup.h"
 #include "presentation/common/popups/TrophyProgressPopup.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayHandView.h"
@@ -495,6 +496,7 @@ engine::GameObject* BuildGameView() {
     RectTransform* active = Stretch("ActivePopups", &popups->transform());
     GameplaySettingsPopup::Create(pool);
     TrophyProgressPopup::Create(pool);
+    ProfilePopup::Create(pool);
     auto* popupView = popups->AddComponent<PopupContainerView>();
     PopupContainerView::Parts popupParts;
     popupParts.overlayCanvas = overlayCanvas;

@@ -1,5 +1,7 @@
 #include "presentation/lobby/LobbyController.h"
 
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
+
 #include "presentation/lobby/LobbyMvc.h"
 #include "presentation/lobby/LobbyServices.h"
 
@@ -38,6 +40,8 @@ void LobbyController::OnDeInit() {
     if (_tutorialInfo)
         _tutorialInfo->DeInit();
     _tutorialInfo.reset();
+    if (LobbyView* view = View(); view && view->InfoToolTipContainer())
+        view->InfoToolTipContainer()->DeInit();
     _background.reset();
     _menuContainer.reset();
     _hudContainer.reset();

@@ -12,6 +12,7 @@
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/ProfilePopup.h"
 #include "presentation/common/popups/TrophyProgressPopup.h"
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -632,6 +633,7 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
     tutorialCanvas->SetSortingLayerName(TutorialRaise::SortingLayer);
     tutorialCanvas->SetSortingOrder(kTutorialInfoOrder);
     widgets.TutorialInfo = LobbyTutorialInfoView::Build(&tutorial->transform());
+    widgets.InfoToolTipContainer = InfoToolTipContainer::Build(tr);
     auto* view = root->AddComponent<LobbyView>();
     view->SetWidgets(widgets);
     return view;
@@ -643,4 +645,9 @@ void LobbyView::RegisterTemplate() {
     if (!engine::ObjectTemplates::Find(app::MainKey::Lobby, TemplateName))
         engine::ObjectTemplates::Register(app::MainKey::Lobby, TemplateName,
                                           [] { return &LobbyTemplates::BuildLobbyView()->gameObject(); });
+}
+
+void LobbyView::OnShow() {
+    if (::InfoToolTipContainer* toolTips = _infoToolTipContainer.get())
+        toolTips->Init();
 }

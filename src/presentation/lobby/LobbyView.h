@@ -13,6 +13,8 @@
 #include "presentation/lobby/settings/LobbySettingsLayerView.h"
 #include "presentation/lobby/tutorial/LobbyTutorialInfoView.h"
 
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
+
 class LobbyView : public framework::ZView<LobbyModel, LobbyModelData> {
 public:
     static constexpr const char* TemplateName = "LobbyView";
@@ -30,6 +32,8 @@ public:
         PopupContainerView* PopupContainer = nullptr;
         // The tutorial's bubbles, over everything.
         LobbyTutorialInfoView* TutorialInfo = nullptr;
+        // The info tool tips, over the popups.
+        ::InfoToolTipContainer* InfoToolTipContainer = nullptr;
     };
     void SetWidgets(const Widgets& widgets) {
         _background = widgets.Background;
@@ -39,6 +43,7 @@ public:
         _popupLayer = widgets.PopupLayer;
         _popupContainer = widgets.PopupContainer;
         _tutorialInfo = widgets.TutorialInfo;
+        _infoToolTipContainer = widgets.InfoToolTipContainer;
     }
 
     ::BackgroundContainerView* BackgroundContainerView() const { return _background.get(); }
@@ -48,9 +53,10 @@ public:
     engine::RectTransform* PopupLayer() const { return _popupLayer.get(); }
     PopupContainerView* PopupContainer() const { return _popupContainer.get(); }
     LobbyTutorialInfoView* TutorialInfoView() const { return _tutorialInfo.get(); }
+    ::InfoToolTipContainer* InfoToolTipContainer() const { return _infoToolTipContainer.get(); }
 
 protected:
-    void OnShow() override {}
+    void OnShow() override;
     void OnHide() override {}
     void OnAddEvents() override {}
     void OnRemoveEvents() override {}
@@ -64,4 +70,5 @@ private:
     engine::Ref<engine::RectTransform> _popupLayer;
     engine::Ref<PopupContainerView> _popupContainer;
     engine::Ref<LobbyTutorialInfoView> _tutorialInfo;
+    engine::Ref<::InfoToolTipContainer> _infoToolTipContainer;
 };

@@ -132,14 +132,21 @@ void ProfilePopup::FillImages() {
 }
 
 void ProfilePopup::FillNameField() {
-    if (engine::InputField* field = _ifPlayerName.get()) {
-        field->SetCharacterLimit(PlayerNameRules::CharacterLimit);
-        field->SetContentType(engine::InputContentType::Alphanumeric);
-        field->richText = false;
-        field->SetTextWithoutNotify(SavedName());
-    }
+    ShowSavedName();
     SetFieldEditable(false);
     RefreshEditState();
+}
+
+void ProfilePopup::ShowSavedName() {
+    engine::InputField* field = _ifPlayerName.get();
+    if (!field)
+        return;
+    // The field filters what it is given, and a new player's name ("Player_" and the device's tail) is
+    // not one the player could type: while read-only the field shows the saved name as it is.
+    field->SetContentType(engine::InputContentType::Standard);
+    field->SetCharacterLimit(0);
+    field->richText = false;
+    field->SetTextWithoutNotify(SavedName());
 }
 
 void ProfilePopup::FillAvatarSets() {
@@ -211,13 +218,20 @@ void ProfilePopup::RefreshEditState() {
 }
 
 void ProfilePopup::SetFieldEditable(bool editable) {
-    if (engine::InputField* field = _ifPlayerName.get()) {
-        field->readOnly = !editable;
-        if (editable)
-            field->ActivateInputField();
-        else
-            field->DeactivateInputField();
+    engine::InputField* field = _ifPlayerName.get();
+    if (!field)
+        return;
+    field->readOnly = !editable;
+    if (!editable) {
+        field->DeactivateInputField();
+        return;
     }
+    // Typing keeps the name rules: letters and digits, at most the limit; the text starts from what
+    // the rules keep of the saved name.
+    field->SetContentType(engine::InputContentType::Alphanumeric);
+    field->SetCharacterLimit(PlayerNameRules::CharacterLimit);
+    field->SetTextWithoutNotify(field->text());
+    field->ActivateInputField();
 }
 
 void ProfilePopup::OnBtnEditInputFieldClicked() {
@@ -228,18 +242,17 @@ void ProfilePopup::OnBtnEditInputFieldClicked() {
 }
 
 void ProfilePopup::OnInputFieldSubmitted(const std::string& text) {
-    engine::InputField* field = _ifPlayerName.get();
     // A name that breaks the rules (too short, or pasted with characters the field refuses) is not
     // saved: the saved name comes back.
     if (!AllowRename() || !PlayerNameRules::IsValid(text)) {
-        if (field)
-            field->SetTextWithoutNotify(SavedName());
         SetFieldEditable(false);
+        ShowSavedName();
         return;
     }
     if (ProfileManager* profile = Profile())
         profile->UpdatePlayerName(text);
     SetFieldEditable(false);
+    ShowSavedName();
     RefreshEditState();
 }
 

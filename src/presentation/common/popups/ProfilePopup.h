@@ -50,6 +50,8 @@ public:
     bool IsEditShown() const;
     bool IsInfoShown() const;
     engine::Image* SelectedAvatarImage() const { return _imgSelectedAvatar.get(); }
+    // The avatar the popup's picture shows.
+    std::string ShownAvatarId() const { return _avatarData ? _avatarData->AvatarId : std::string(); }
     const std::vector<std::unique_ptr<AvatarSetController>>& AvatarSetControllers() const {
         return _avatarSetControllers;
     }
@@ -65,6 +67,7 @@ private:
     void Build();
     void FillImages();
     void FillNameField();
+    void ShowSavedName();
     void FillAvatarSets();
     void RefreshEditState();
     void SetFieldEditable(bool editable);

@@ -16,6 +16,8 @@
 #include "presentation/game/scene/GameContainerController.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
+
 class GameModelData : public framework::ZModelData {
 public:
     GameModelData() = default;
@@ -43,12 +45,13 @@ public:
         PopupContainerView* popupContainer = nullptr;
         // The board's tile and effect pools (GamePoolContainer).
         engine::Component* pools = nullptr;
+        InfoToolTipContainer* infoToolTipContainer = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& Views() const { return _parts; }
 
     // The tutorial overlay and the tool tips of the scene start with the view.
-    void Init() {}
+    void Init();
 
 protected:
     void OnShow() override { Init(); }

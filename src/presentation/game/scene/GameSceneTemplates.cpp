@@ -36,6 +36,7 @@
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/common/popups/ProfilePopup.h"
 #include "presentation/common/popups/TrophyProgressPopup.h"
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayHandView.h"
 #include "presentation/game/overlays/GameplayMatchmakingView.h"
@@ -506,6 +507,7 @@ engine::GameObject* BuildGameView() {
     popupParts.activePopupContainer = active;
     popupView->SetParts(popupParts);
     parts.popupContainer = popupView;
+    parts.infoToolTipContainer = InfoToolTipContainer::Build(&root->transform());
 
     auto* view = root->AddComponent<GameView>();
     view->SetParts(parts);

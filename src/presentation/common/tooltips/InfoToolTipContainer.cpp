@@ -109,8 +109,10 @@ void InfoToolTipContainer::Init() {
     toolTips->SetContainer(_infoToolTipContainer.get());
     toolTips->Init();
     DeInit();
-    _showSubscription = toolTips->ShowInfoToolTipInfoEvent.Subscribe(this, &InfoToolTipContainer::OnShowInfoToolTipInfo);
-    _hideSubscription = toolTips->HideInfoToolTipInfoEvent.Subscribe(this, &InfoToolTipContainer::OnHideInfoToolTipInfo);
+    _showSubscription =
+        toolTips->ShowInfoToolTipInfoEvent.Subscribe(this, &InfoToolTipContainer::OnShowInfoToolTipInfo);
+    _hideSubscription =
+        toolTips->HideInfoToolTipInfoEvent.Subscribe(this, &InfoToolTipContainer::OnHideInfoToolTipInfo);
     if (_btnHideFromOverlay)
         _hideListener = _btnHideFromOverlay->onClick.AddListener([this] { OnBtnHideInfoToolTipClicked(); });
 }

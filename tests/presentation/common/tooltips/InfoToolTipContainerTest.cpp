@@ -46,9 +46,9 @@ TEST_F(InfoToolTipContainerTest, TheBubbleOpensDownOrUpFromTheTappedPointAndNotA
         engine::Vec2 pivot;
         bool upper, lower;
     };
-    const std::vector<Case> cases{{{0.2f, 0.8f}, true, false}, {{0.2f, 0.2f}, false, true},
-                                  {{0.2f, 0.5f}, false, true}, {{0.5f, 0.5f}, false, true},
-                                  {{0.5f, 0.9f}, false, true}, {{0.8f, 0.8f}, false, false},
+    const std::vector<Case> cases{{{0.2f, 0.8f}, true, false},  {{0.2f, 0.2f}, false, true},
+                                  {{0.2f, 0.5f}, false, true},  {{0.5f, 0.5f}, false, true},
+                                  {{0.5f, 0.9f}, false, true},  {{0.8f, 0.8f}, false, false},
                                   {{0.8f, 0.2f}, false, false}, {{0.8f, 0.5f}, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "pivot " << c.pivot.x << ", " << c.pivot.y);

@@ -17,8 +17,8 @@ using engine::Vec2;
 using presentation::KitFactory;
 
 constexpr Vec2 kBubbleSize{640, 240};
-// Where the bubble sprite's tail ends, from the bubble's left edge: the bubble's origin, put on the
-// tapped point.
+// Where the bubble's tail ends, from the bubble's right edge: the bubble's origin, put on the tapped
+// point. The bubble lies to the left of it, so a button near the screen's right edge keeps it in view.
 constexpr float kTailTipX = 36;
 // The tail's share of the bubble's height; the text keeps to the rest.
 constexpr float kTailHeight = 50;
@@ -32,17 +32,17 @@ struct Bubble {
 };
 
 // The tail points down from an upper bubble and, flipped, up to a lower one.
-Bubble BuildBubble(RectTransform* parent, const char* name, bool below) {
-    const auto& kit = StorePopupLook::Kit();
+Bubble BuildBubble(const KitFactory& kit, RectTransform* parent, const char* name, bool below) {
     RectTransform* root = RectTransform::Create(name, parent);
     root->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     root->SetSizeDelta(kBubbleSize);
-    root->SetPivot({kTailTipX / kBubbleSize.x, below ? 1.0f : 0.0f});
+    root->SetPivot({1 - kTailTipX / kBubbleSize.x, below ? 1.0f : 0.0f});
     RectTransform* face = KitFactory::Stretch("Face", root);
     engine::Image* image = kit.Panel(face, presentation::KitPanel::Panel);
     image->SetSprite(kit.Sprite("Image_Panel_Tooltip"));
-    if (below)
-        face->SetLocalScale({1, -1, 1});
+    // The sprite's tail hangs from its lower left: mirrored to the right, and upside down for a bubble
+    // below the point.
+    face->SetLocalScale({-1, below ? -1.0f : 1.0f, 1});
     RectTransform* textRt = KitFactory::Stretch("Text", root);
     textRt->SetOffsetMin({kTextInset, (below ? 0 : kTailHeight) + kTextInset * 0.6f});
     textRt->SetOffsetMax({-kTextInset, -((below ? kTailHeight : 0) + kTextInset * 0.6f)});
@@ -55,10 +55,14 @@ Bubble BuildBubble(RectTransform* parent, const char* name, bool below) {
 }  // namespace
 
 InfoToolTipComponent* InfoToolTipComponent::Build(engine::Transform* parent) {
+    return Build(parent, StorePopupLook::Kit());
+}
+
+InfoToolTipComponent* InfoToolTipComponent::Build(engine::Transform* parent, const KitFactory& kit) {
     RectTransform* root = KitFactory::Stretch(PresentationConfig::INFO_TOOL_TIP_VIEW, parent);
     auto* component = root->gameObject().AddComponent<InfoToolTipComponent>();
-    Bubble upper = BuildBubble(root, "UpperLeftBubble", false);
-    Bubble lower = BuildBubble(root, "DownLeftBubble", true);
+    Bubble upper = BuildBubble(kit, root, "UpperLeftBubble", false);
+    Bubble lower = BuildBubble(kit, root, "DownLeftBubble", true);
     component->_goUpperLeftBubble = &upper.root->gameObject();
     component->_txtDescriptionUpperLeft = upper.text;
     component->_goDownLeftBubble = &lower.root->gameObject();

@@ -10,6 +10,9 @@
 #include "engine/core/Object.h"
 #include "managers/tooltip/InfoToolTipComponentData.h"
 
+namespace presentation {
+class KitFactory;
+}
 namespace engine {
 class GameObject;
 class Text;
@@ -18,8 +21,10 @@ class Transform;
 
 class InfoToolTipComponent : public engine::Component {
 public:
-    // The bubble's object tree (the template "InfoToolTipComponent") under parent.
+    // The bubble's object tree (the template "InfoToolTipComponent") under parent, drawn from the
+    // interface kit (the loaded one unless given).
     static InfoToolTipComponent* Build(engine::Transform* parent);
+    static InfoToolTipComponent* Build(engine::Transform* parent, const presentation::KitFactory& kit);
 
     void SetData(InfoToolTipComponentData data) { _data = std::move(data); }
     const std::optional<InfoToolTipComponentData>& Data() const { return _data; }

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/core/ZExtensions.h"
@@ -28,9 +29,13 @@ ToolTipManager* ToolTips() {
     return managers ? managers->ToolTip() : nullptr;
 }
 
+// A canvas of its own over the whole screen, fitted to the reference size like the scene's other layers.
 engine::Canvas* LayerCanvas(engine::GameObject& object) {
     object.UseTransform<RectTransform>();
     auto* canvas = object.AddComponent<engine::Canvas>();
+    canvas->renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas->SetWorldCamera(engine::Camera::main());
+    object.AddComponent<engine::CanvasScaler>();
     object.AddComponent<engine::GraphicRaycaster>();
     return canvas;
 }
@@ -49,12 +54,8 @@ void InfoToolTipContainer::SetParts(const Parts& parts) {
 InfoToolTipContainer* InfoToolTipContainer::Build(engine::Transform* parent) {
     engine::GameObject* layer = engine::GameObject::Create("InfoToolTipContainer", parent);
     layer->UseTransform<RectTransform>();
-    auto* layerRt = dynamic_cast<RectTransform*>(&layer->transform());
-    layerRt->SetAnchors({0, 0}, {1, 1});
-    layerRt->SetOffsetMin({0, 0});
-    layerRt->SetOffsetMax({0, 0});
-
-    engine::GameObject* overlay = &KitFactory::Stretch("InfoToolTipOverlayContainer", layerRt)->gameObject();
+    engine::GameObject* overlay =
+        engine::GameObject::Create("InfoToolTipOverlayContainer", &layer->transform());
     engine::Canvas* overlayCanvas = LayerCanvas(*overlay);
     RectTransform* dim = KitFactory::Stretch("ImgOverlay", &overlay->transform());
     auto* dimImage = dim->gameObject().AddComponent<engine::Image>();
@@ -63,7 +64,7 @@ InfoToolTipContainer* InfoToolTipContainer::Build(engine::Transform* parent) {
     auto* overlayContainer = overlay->AddComponent<InfoToolTipOverlayContainer>();
     overlayContainer->SetImage(dimImage);
 
-    engine::GameObject* content = &KitFactory::Stretch("InfoToolTipCanvas", layerRt)->gameObject();
+    engine::GameObject* content = engine::GameObject::Create("InfoToolTipCanvas", &layer->transform());
     engine::Canvas* canvas = LayerCanvas(*content);
     // A tap anywhere while a bubble is up takes it away (and reaches nothing below).
     RectTransform* hide = KitFactory::Stretch("BtnHideFromOverlay", &content->transform(), -400);
@@ -72,6 +73,7 @@ InfoToolTipContainer* InfoToolTipContainer::Build(engine::Transform* parent) {
     hit->raycastTarget = true;
     auto* button = hide->gameObject().AddComponent<engine::Button>();
     button->targetGraphic = hit;
+    hide->gameObject().SetActive(false);
     RectTransform* container = KitFactory::Stretch("InfoToolTipContent", &content->transform());
     RectTransform* active = KitFactory::Stretch("ActiveInfoToolTip", container);
 

@@ -32,8 +32,8 @@ constexpr float kAvatarSize = 240;
 constexpr Vec2 kFieldAt{70, 625};
 constexpr Vec2 kFieldSize{420, 112};
 constexpr Vec2 kEditAt{370, 625};
-constexpr Vec2 kEditSize{150, 112};
-constexpr Vec2 kInfoAt{140, 525};
+constexpr Vec2 kEditSize{150, 120};
+constexpr Vec2 kInfoAt{110, 525};
 constexpr float kSetsTop = 225;
 constexpr float kSetStep = 262;
 constexpr float kNameTextSize = 56;
@@ -106,8 +106,8 @@ void ProfilePopup::Build() {
     _ifPlayerName = input;
     _btnEditInputField = kit.Button(card, "Btn_EditInputField", kEditAt, kEditSize,
                                     presentation::KitButtonRole::Neutral, "EDIT");
-    RectTransform* info = KitFactory::Node("TxtInfo", card, kInfoAt, {600, 60});
-    KitFactory::Body(info, "Tap EDIT to choose a new name.", 34, Color::FromBytes(90, 70, 140));
+    RectTransform* info = KitFactory::Node("TxtInfo", card, kInfoAt, {560, 60});
+    KitFactory::Body(info, "Tap EDIT to choose a new name.", 32, Color::FromBytes(90, 70, 140));
     _txtInfo = &info->gameObject();
 
     auto* title = StorePopupLook::Lettering(KitFactory::Node("AvatarsTitle", card, {0, 400}, {700, 64}), 48);

@@ -30,6 +30,7 @@ constexpr float kRowTop = 300;
 constexpr float kRowStep = 196;
 constexpr Vec2 kIconBackSize{128, 128};
 constexpr Vec2 kToggleSize{176, 92};
+constexpr Vec2 kToggleHitSize{200, 140};
 constexpr float kRowTextSize = 54;
 constexpr Vec2 kWideButtonSize{560, 150};
 constexpr float kLeaveGameY = -330;
@@ -62,12 +63,16 @@ BuiltSwitch BuildRow(RectTransform* face, const char* name, int index, const cha
     lettering->TextFace()->alignment = engine::TextAnchor::MiddleLeft;
 
     const Vec2 toggleAt{kRowSize.x / 2 - kToggleSize.x / 2 - 30, 0};
-    RectTransform* toggle = KitFactory::Node("Btn_Switch", row, toggleAt, kToggleSize);
-    engine::Image* onFace = kit.Icon(toggle, "Image_Toggle_On");
+    // The switch takes taps over a larger area than the pill it draws.
+    RectTransform* toggle = KitFactory::Node("Btn_Switch", row, toggleAt, kToggleHitSize);
+    auto* hit = toggle->gameObject().AddComponent<engine::Image>();
+    hit->SetColor(Color::Clear());
+    hit->raycastTarget = true;
+    engine::Image* onFace =
+        kit.Icon(KitFactory::Node("SwitchOn", toggle, {0, 0}, kToggleSize), "Image_Toggle_On");
     onFace->preserveAspect = false;
-    onFace->raycastTarget = true;
     auto* button = toggle->gameObject().AddComponent<engine::Button>();
-    button->targetGraphic = onFace;
+    button->targetGraphic = hit;
 
     RectTransform* off = KitFactory::Stretch("OffMarker", row);
     engine::Image* offFace =

@@ -1,12 +1,14 @@
-// The race's settings popup in the running game, driven through the window: music switched off in the
-// middle of a derby, the derby left from the confirmation, and after a restart the music is still off
-// in the store, in the mixer and on the popup's switch.
+// Popups in the running game, driven through the window: the race's settings popup switches the music
+// off in the middle of a derby and leaves the derby from its confirmation, and after a restart the music
+// is still off in the store, in the mixer and on the popup's switch; in the lobby the trophy road opens
+// from the trophy counter and the player is renamed by typing in the profile popup.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -31,14 +33,14 @@ constexpr const char* kConfirmLeave = "tap 350 590\n";
 constexpr const char* kIntoTheRace = "wait-until LobbyView 30\nwait-until GameView 30\nwait 12\n";
 constexpr const char* kPopupPath = "GameView/PopupContainer/ActivePopups/GameplaySettingsPopup";
 
-class GameSettingsRun : public ::testing::Test {
+class PopupsRun : public ::testing::Test {
 protected:
-    int Start(const std::string& script, const std::string& log) {
+    int Start(const std::string& script, const std::string& log, bool derby = true) {
         const std::string path = dir / ("script-" + std::to_string(++runs) + ".txt");
         TempDir::Write(path, script);
         const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STRIDEMIX_EXE) +
-                                "' --headless --fixed-dt 0.02 --data-dir '" + (dir / "data") +
-                                "' --start-derby derby_sprint_01 --input-script '" + path +
+                                "' --headless --fixed-dt 0.02 --data-dir '" + (dir / "data") + "' " +
+                                (derby ? "--start-derby derby_sprint_01 " : "") + "--input-script '" + path +
                                 "' --script-out '" + dir.path().string() + "' --event-log '" + log + "' >'" +
                                 (dir / "out.txt") + "' 2>'" + (dir / "err.txt") + "'";
         const int raw = std::system(cmd.c_str());
@@ -89,12 +91,25 @@ protected:
         }
         return out;
     }
-    bool Active(const std::string& dumpName, const std::string& path) {
-        const json dump = json::parse(TempDir::Read(dir / (dumpName + ".json")));
-        for (const json& o : dump["objects"])
+    const json& Dump(const std::string& name) {
+        auto it = dumps.find(name);
+        if (it == dumps.end())
+            it = dumps.emplace(name, json::parse(TempDir::Read(dir / (name + ".json")))).first;
+        return it->second;
+    }
+    const json* Find(const std::string& dumpName, const std::string& path) {
+        for (const json& o : Dump(dumpName)["objects"])
             if (o["path"] == path)
-                return true;
-        return false;
+                return &o;
+        return nullptr;
+    }
+    bool Active(const std::string& dumpName, const std::string& path) {
+        return Find(dumpName, path) != nullptr;
+    }
+    json SavedProfile() {
+        auto store = engine::PreferencesStore::Open(dir / "data/prefs.sqlite3");
+        return store ? json::parse(framework::Base64::Decode(store->GetString("Data/User/Profile.json")))
+                     : json();
     }
     int QuitsSent() {
         int n = 0;
@@ -108,9 +123,10 @@ protected:
 
     TempDir dir;
     int runs = 0;
+    std::map<std::string, json> dumps;
 };
 
-TEST_F(GameSettingsRun, MusicSwitchedOffMidRaceStaysOffAfterLeavingTheDerbyAndRestarting) {
+TEST_F(PopupsRun, MusicSwitchedOffMidRaceStaysOffAfterLeavingTheDerbyAndRestarting) {
     PastTheFirstTutorial();
     ASSERT_EQ(StoredMusic(), -1) << "never stored: on";
 
@@ -144,6 +160,39 @@ TEST_F(GameSettingsRun, MusicSwitchedOffMidRaceStaysOffAfterLeavingTheDerbyAndRe
     EXPECT_EQ(after.front(), -80.0) << "the mixer starts with the music off";
     EXPECT_TRUE(Active("again", std::string(kPopupPath) + "/Card/SettingsContainer/Music/OffMarker"));
     EXPECT_EQ(StoredMusic(), 0);
+}
+
+TEST_F(PopupsRun, TheLobbyOpensTheTrophyRoadAndTheProfilePopupWhereTypingRenamesThePlayer) {
+    PastTheFirstTutorial();
+    const std::string log = dir / "lobby.jsonl";
+    // The trophy counter, the road's close button, the profile item, the profile popup's edit button.
+    std::string script =
+        "wait-until LobbyView 30\nwait 3\ntap 955 1825\nwait-until TrophyProgressPopup 5\nwait 1\ndump road\n"
+        "tap 980 1840\nwait 1\ntap 95 1825\nwait-until ProfilePopup 5\nwait 1\ntap 910 1545\nwait 0.5\n";
+    for (int i = 0; i < 12; ++i)
+        script += "key Backspace\n";
+    script += "text \"Rider77\"\nwait 0.3\nkey Return\nwait 0.5\ndump renamed\n";
+    ASSERT_EQ(Start(script, log, false), 0) << TempDir::Read(dir / "err.txt");
+    EXPECT_EQ(Lines(log, "popup-show"), (std::vector<std::string>{"TrophyProgressPopup", "ProfilePopup"}));
+    EXPECT_EQ(Lines(log, "popup-hide"), std::vector<std::string>{"TrophyProgressPopup"});
+
+    // The road opens at the first level (10 trophies), the lowest row, and shows the levels above it.
+    std::vector<std::string> totals;
+    for (const json& o : Dump("road")["objects"])
+        if (o["path"].get<std::string>().find("TrophyProgressPopup/ScrollRect/Viewport/Content/") !=
+                std::string::npos &&
+            o["path"].get<std::string>().find("/TxtTrophyValue/Face") != std::string::npos)
+            totals.push_back(o.value("text", ""));
+    EXPECT_THAT(totals, ::testing::Contains("10"));
+    EXPECT_THAT(totals, ::testing::Contains("20"));
+
+    const json profile = SavedProfile();
+    EXPECT_EQ(profile["ProfileData"]["Name"], "Rider77");
+    EXPECT_EQ(profile["ProfileData"]["PlayerNameUpdateCount"], 1);
+    const json* field =
+        Find("renamed", "LobbyView/PopupContainer/ActivePopups/ProfilePopup/Card/IfPlayerName/Text");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->value("text", ""), "Rider77") << "the field shows the new name";
 }
 
 }  // namespace

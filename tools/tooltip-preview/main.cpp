@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        engine::AssetStore store(engine::AssetStore::DefaultSettings());
+        // The content server's groups are read where the build baked them, as if already downloaded.
+        engine::AssetStoreSettings settings = engine::AssetStore::DefaultSettings();
+        settings.cacheRoot = settings.serverRoot;
+        engine::AssetStore store(settings);
         std::vector<std::unique_ptr<engine::AssetGroup>> groups;
         for (const char* key : {"Local_Common", "Lobby", "Remote_Common"}) {
             auto group = std::make_unique<engine::AssetGroup>(store, key);

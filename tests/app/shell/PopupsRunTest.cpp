@@ -171,7 +171,8 @@ TEST_F(PopupsRun, TheLobbyOpensTheTrophyRoadAndTheProfilePopupWhereTypingRenames
         "tap 980 1840\nwait 1\ntap 95 1825\nwait-until ProfilePopup 5\nwait 1\ntap 910 1545\nwait 0.5\n";
     for (int i = 0; i < 12; ++i)
         script += "key Backspace\n";
-    script += "text \"Rider77\"\nwait 0.3\nkey Return\nwait 0.5\ndump renamed\n";
+    // Pasted in one piece, with characters a name may not hold: the field keeps the letters and digits.
+    script += "text \"Rider 77!\"\nwait 0.3\nkey Return\nwait 0.5\ndump renamed\n";
     ASSERT_EQ(Start(script, log, false), 0) << TempDir::Read(dir / "err.txt");
     EXPECT_EQ(Lines(log, "popup-show"), (std::vector<std::string>{"TrophyProgressPopup", "ProfilePopup"}));
     EXPECT_EQ(Lines(log, "popup-hide"), std::vector<std::string>{"TrophyProgressPopup"});

@@ -27,16 +27,20 @@ using engine::Vec2;
 using presentation::KitFactory;
 
 constexpr float kCardHeight = 1640;
-constexpr Vec2 kAvatarAt{-270, 585};
+constexpr Vec2 kAvatarAt{-280, 585};
 constexpr float kAvatarSize = 240;
-constexpr Vec2 kFieldAt{70, 625};
-constexpr Vec2 kFieldSize{420, 112};
-constexpr Vec2 kEditAt{370, 625};
-constexpr Vec2 kEditSize{150, 120};
-constexpr Vec2 kInfoAt{110, 525};
+// The field, the edit button and the info line share the room right of the avatar, inside the rim.
+constexpr Vec2 kFieldAt{60, 625};
+constexpr Vec2 kFieldSize{380, 112};
+constexpr Vec2 kEditAt{340, 625};
+constexpr Vec2 kEditSize{140, 124};
+constexpr Vec2 kInfoAt{140, 522};
+constexpr Vec2 kInfoSize{540, 60};
 constexpr float kSetsTop = 225;
 constexpr float kSetStep = 262;
-constexpr float kNameTextSize = 56;
+constexpr float kNameTextSize = 52;
+// A new player's name is longer than a typed one may be: it shrinks to fit the field.
+constexpr float kNameTextSizeMin = 34;
 const Color kNameText = Color::FromBytes(255, 255, 255);
 
 ProfileManager* Profile() {
@@ -95,6 +99,10 @@ void ProfilePopup::Build() {
     engine::Text* text =
         KitFactory::Body(KitFactory::Stretch("Text", field, 24), "", kNameTextSize, kNameText);
     text->alignment = engine::TextAnchor::MiddleLeft;
+    text->enableWordWrapping = false;
+    text->enableAutoSizing = true;
+    text->fontSizeMin = kNameTextSizeMin;
+    text->fontSizeMax = kNameTextSize;
     auto* input = field->gameObject().AddComponent<engine::InputField>();
     input->textComponent = text;
     input->targetGraphic = fieldBack;
@@ -106,7 +114,7 @@ void ProfilePopup::Build() {
     _ifPlayerName = input;
     _btnEditInputField = kit.Button(card, "Btn_EditInputField", kEditAt, kEditSize,
                                     presentation::KitButtonRole::Neutral, "EDIT");
-    RectTransform* info = KitFactory::Node("TxtInfo", card, kInfoAt, {560, 60});
+    RectTransform* info = KitFactory::Node("TxtInfo", card, kInfoAt, kInfoSize);
     KitFactory::Body(info, "Tap EDIT to choose a new name.", 32, Color::FromBytes(90, 70, 140));
     _txtInfo = &info->gameObject();
 

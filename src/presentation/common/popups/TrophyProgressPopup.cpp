@@ -88,6 +88,11 @@ void TrophyProgressPopup::Build() {
     RectTransform* viewport = KitFactory::Node("Viewport", list, {0, 0}, {kListWidth, 0});
     viewport->SetAnchors({0.5f, 0}, {0.5f, 1});
     viewport->SetSizeDelta({kListWidth, 0});
+    // The rows draw nothing that takes a touch: a clear face over the whole list takes the finger, so
+    // a drag anywhere over the rows scrolls them instead of falling through to the sky behind.
+    auto* grip = viewport->gameObject().AddComponent<engine::Image>();
+    grip->SetColor(Color::Clear());
+    grip->raycastTarget = true;
     auto* mask = viewport->gameObject().AddComponent<framework::RectMask2DCulling>();
     mask->m_useCulling = true;
     RectTransform* content = RectTransform::Create("Content", viewport);

@@ -168,7 +168,8 @@ TEST_F(PopupsRun, TheLobbyOpensTheTrophyRoadAndTheProfilePopupWhereTypingRenames
     // The trophy counter, the road's close button, the profile item, the profile popup's edit button.
     std::string script =
         "wait-until LobbyView 30\nwait 3\ntap 955 1825\nwait-until TrophyProgressPopup 5\nwait 1\ndump road\n"
-        "tap 980 1840\nwait 1\ntap 95 1825\nwait-until ProfilePopup 5\nwait 1\ntap 910 1545\nwait 0.5\n";
+        "drag 540 1300 540 500 0.6\nwait 1\ndump dragged\ntap 980 1840\nwait 1\ntap 95 1825\nwait-until "
+        "ProfilePopup 5\nwait 1\ntap 910 1545\nwait 0.5\n";
     for (int i = 0; i < 12; ++i)
         script += "key Backspace\n";
     // Pasted in one piece, with characters a name may not hold: the field keeps the letters and digits.
@@ -186,6 +187,13 @@ TEST_F(PopupsRun, TheLobbyOpensTheTrophyRoadAndTheProfilePopupWhereTypingRenames
             totals.push_back(o.value("text", ""));
     EXPECT_THAT(totals, ::testing::Contains("10"));
     EXPECT_THAT(totals, ::testing::Contains("20"));
+    // A drag down over the rows brings the higher levels in.
+    const std::string content =
+        "LobbyView/PopupContainer/ActivePopups/TrophyProgressPopup/ScrollRect/Viewport/Content";
+    const json* opened = Find("road", content);
+    const json* dragged = Find("dragged", content);
+    ASSERT_TRUE(opened && dragged);
+    EXPECT_LT((*dragged)["rect"][1].get<double>(), (*opened)["rect"][1].get<double>() - 300);
 
     const json profile = SavedProfile();
     EXPECT_EQ(profile["ProfileData"]["Name"], "Rider77");

@@ -632,7 +632,10 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
     engine::Canvas* tutorialCanvas = LayerCanvas(*tutorial);
     tutorialCanvas->SetSortingLayerName(TutorialRaise::SortingLayer);
     tutorialCanvas->SetSortingOrder(kTutorialInfoOrder);
-    widgets.TutorialInfo = LobbyTutorialInfoView::Build(&tutorial->transform());
+    widgets.Tutorial = TutorialContainer::Build(*tutorial, [&widgets](engine::Transform* parent) {
+        widgets.TutorialInfo = LobbyTutorialInfoView::Build(parent);
+        return widgets.TutorialInfo;
+    });
     widgets.InfoToolTipContainer = InfoToolTipContainer::Build(tr);
     auto* view = root->AddComponent<LobbyView>();
     view->SetWidgets(widgets);
@@ -648,6 +651,8 @@ void LobbyView::RegisterTemplate() {
 }
 
 void LobbyView::OnShow() {
+    if (TutorialContainer* tutorial = _tutorial.get())
+        tutorial->Init();
     if (::InfoToolTipContainer* toolTips = _infoToolTipContainer.get())
         toolTips->Init();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/tutorial/TutorialContainer.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyModel.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
@@ -32,6 +33,8 @@ public:
         PopupContainerView* PopupContainer = nullptr;
         // The tutorial's bubbles, over everything.
         LobbyTutorialInfoView* TutorialInfo = nullptr;
+        // The tutorial's layer that holds them, with its dim, blockers, buttons and hand.
+        TutorialContainer* Tutorial = nullptr;
         // The info tool tips, over the popups.
         ::InfoToolTipContainer* InfoToolTipContainer = nullptr;
     };
@@ -43,6 +46,7 @@ public:
         _popupLayer = widgets.PopupLayer;
         _popupContainer = widgets.PopupContainer;
         _tutorialInfo = widgets.TutorialInfo;
+        _tutorial = widgets.Tutorial;
         _infoToolTipContainer = widgets.InfoToolTipContainer;
     }
 
@@ -53,9 +57,11 @@ public:
     engine::RectTransform* PopupLayer() const { return _popupLayer.get(); }
     PopupContainerView* PopupContainer() const { return _popupContainer.get(); }
     LobbyTutorialInfoView* TutorialInfoView() const { return _tutorialInfo.get(); }
+    TutorialContainer* TutorialLayer() const { return _tutorial.get(); }
     ::InfoToolTipContainer* InfoToolTipContainer() const { return _infoToolTipContainer.get(); }
 
 protected:
+    // The tutorial's layer, then the tool-tip layer, start with the lobby's screen.
     void OnShow() override;
     void OnHide() override {}
     void OnAddEvents() override {}
@@ -70,5 +76,6 @@ private:
     engine::Ref<engine::RectTransform> _popupLayer;
     engine::Ref<PopupContainerView> _popupContainer;
     engine::Ref<LobbyTutorialInfoView> _tutorialInfo;
+    engine::Ref<TutorialContainer> _tutorial;
     engine::Ref<::InfoToolTipContainer> _infoToolTipContainer;
 };

@@ -34,6 +34,8 @@ void GameController::OnDeInit() {
         _settingsContainerController->DeInit();
     if (_popupContainerController)
         _popupContainerController->DeInit();
+    if (GameView* view = View(); view && view->Views().tutorialContainer)
+        view->Views().tutorialContainer->DeInit();
     if (GameView* view = View(); view && view->Views().infoToolTipContainer)
         view->Views().infoToolTipContainer->DeInit();
     if (GameView* view = View())
@@ -93,6 +95,8 @@ void GameController::OnGameEndRequested(GameContainerController*, const framewor
 }
 
 void GameView::Init() {
+    if (_parts.tutorialContainer)
+        _parts.tutorialContainer->Init();
     if (InfoToolTipContainer* toolTips = _parts.infoToolTipContainer)
         toolTips->Init();
 }

@@ -32,9 +32,11 @@
 #include "presentation/board/match/MatchView.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/common/popups/ProfilePopup.h"
+#include "presentation/common/popups/StorePurchasePopups.h"
 #include "presentation/common/popups/TrophyProgressPopup.h"
 #include "presentation/common/tooltips/InfoToolTipContainer.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
@@ -47,6 +49,7 @@
 #include "presentation/game/progress/ProgressInfoTemplates.h"
 #include "presentation/game/race/GameplayRaceScreenView.h"
 #include "presentation/game/scene/GameController.h"
+#include "presentation/game/scene/GameTutorialInfoView.h"
 #include "presentation/game/scene/GameplaySettingsPopup.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
@@ -495,6 +498,9 @@ engine::GameObject* BuildGameView() {
     overlayContainer->SetImage(dimImage);
     RectTransform* pool = Stretch("Popups", &popups->transform());
     RectTransform* active = Stretch("ActivePopups", &popups->transform());
+    // The store can sell from the game scene too (the not-enough offers, the bundle popup).
+    StorePurchasePopups::Build(pool);
+    PurchaseBoosterBundlePopup::Create(pool);
     GameplaySettingsPopup::Create(pool);
     TrophyProgressPopup::Create(pool);
     ProfilePopup::Create(pool);
@@ -508,6 +514,11 @@ engine::GameObject* BuildGameView() {
     popupView->SetParts(popupParts);
     parts.popupContainer = popupView;
     parts.infoToolTipContainer = InfoToolTipContainer::Build(&root->transform());
+
+    engine::GameObject* tutorial = engine::GameObject::Create("TutorialContainer", &root->transform());
+    RootCanvas(*tutorial, "Tutorial", 0);
+    parts.tutorialContainer = TutorialContainer::Build(
+        *tutorial, [](engine::Transform* parent) { return GameTutorialInfoView::Build(parent); });
 
     auto* view = root->AddComponent<GameView>();
     view->SetParts(parts);

@@ -48,10 +48,7 @@ int main(int argc, char** argv) {
     }
     int status = 0;
     {
-        // The content server's groups are read where the build baked them, as if already downloaded.
-        engine::AssetStoreSettings settings = engine::AssetStore::DefaultSettings();
-        settings.cacheRoot = settings.serverRoot;
-        engine::AssetStore store(settings);
+        engine::AssetStore store(engine::AssetStore::DefaultSettings());
         std::vector<std::unique_ptr<engine::AssetGroup>> groups;
         for (const char* key : {"Local_Common", "Lobby", "Remote_Common"}) {
             auto group = std::make_unique<engine::AssetGroup>(store, key);

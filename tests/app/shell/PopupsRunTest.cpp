@@ -46,8 +46,9 @@ protected:
         const int raw = std::system(cmd.c_str());
         return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     }
-    // A first start, then the first tutorial part marked done, so the game opens on the lobby.
-    void PastTheFirstTutorial() {
+    // A first start, then the first tutorial part marked done, so the game opens on the lobby; with
+    // everyPart the lobby's own tutorial steps are done too, so nothing there holds the taps.
+    void PastTheFirstTutorial(bool everyPart = false) {
         const std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STRIDEMIX_EXE) +
                                 "' --headless --fixed-dt 0.02 --frames 100 --data-dir '" + (dir / "data") +
                                 "' >/dev/null 2>&1";
@@ -57,7 +58,7 @@ protected:
         const std::string key = "Data/User/Tutorial.json";
         json tutorial = json::parse(framework::Base64::Decode(store->GetString(key)));
         for (json& part : tutorial["TutorialPartDataList"])
-            if (part["Id"] == "Core") {
+            if (everyPart || part["Id"] == "Core") {
                 part["State"] = "Complete";
                 for (json& step : part["StepDataList"])
                     step["State"] = "Complete";
@@ -163,7 +164,7 @@ TEST_F(PopupsRun, MusicSwitchedOffMidRaceStaysOffAfterLeavingTheDerbyAndRestarti
 }
 
 TEST_F(PopupsRun, TheLobbyOpensTheTrophyRoadAndTheProfilePopupWhereTypingRenamesThePlayer) {
-    PastTheFirstTutorial();
+    PastTheFirstTutorial(true);
     const std::string log = dir / "lobby.jsonl";
     // The trophy counter, the road's close button, the profile item, the profile popup's edit button.
     std::string script =

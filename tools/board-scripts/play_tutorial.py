@@ -67,12 +67,27 @@ def swipe_for(tiles):
     return None
 
 
+# Canvas points (origin bottom-left) of the results screen's home button.
+HOME = (310, 108)
+
+
+def RESULTS_STEPS(page, prefix):
+    """Waits for the results page, shoots the coins in flight (2.6 s after it shows) and the settled
+    screen with the trophy widget filling (4.4 s), taps home and dumps the lobby it leads back to."""
+    return [f"wait-until {page} 300", "wait 2.6", f"screenshot {prefix}_results_coins", f"dump {prefix}_results_coins",
+            "wait 1.8", f"screenshot {prefix}_results", f"dump {prefix}_results", "wait 3",
+            f"tap {HOME[0]} {HOME[1]}", "wait-until LobbyView 20", "wait 2", f"screenshot {prefix}_home",
+            f"dump {prefix}_home"]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", default="build/release/stridemix")
     parser.add_argument("--out", default="/tmp/board-match-shots")
     parser.add_argument("--first-wait", type=float, default=7.0)
     parser.add_argument("--max-swipes", type=int, default=8)
+    parser.add_argument("--to-results", action="store_true",
+                        help="after the guided swipes, let the derby run to its results, shoot them and tap home")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     steps = [f"wait {args.first_wait}"]
@@ -110,8 +125,11 @@ def main():
         shots += [f"tutorial_{swipes}_swap", f"tutorial_{swipes}_blast", f"tutorial_{swipes}_trails"]
     if swipes == 0:
         sys.exit("the tutorial highlighted no cells")
-    run(args.game, args.out, "tutorial", steps + ["wait 4", "screenshot tutorial_end", "dump tutorial_end"],
-        event_log=True)
+    end = ["wait 4", "screenshot tutorial_end", "dump tutorial_end"]
+    if args.to_results:
+        end += RESULTS_STEPS("GameEndChartView", "tutorial")
+        shots += ["tutorial_results_coins", "tutorial_results", "tutorial_home"]
+    run(args.game, args.out, "tutorial", steps + end, event_log=True)
     print(f"{swipes} swipes; screenshots in {args.out}: " + ", ".join(shots + ["tutorial_end"]))
     print("event log: " + os.path.join(args.out, "tutorial-events.jsonl"))
 

@@ -370,6 +370,25 @@ void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
     }
 }
 
+void TrophyProgressInfoComponent::PlayShowAndProgressAnimation(float delay) {
+    constexpr float kShow = GameplayAnimationConfig::TROPHY_PROGRESS_INFO_SHOW_ANIMATION_DURATION;
+    constexpr float kStep = kShow / 4;
+    engine::Transform& t = transform();
+    t.SetLocalScale({0, 0, 0});
+    engine::Ref<TrophyProgressInfoComponent> self(this);
+    engine::Sequence::Create()
+        .Insert(0, engine::Tweens::Scale(t, 1.5f, kStep).SetEase(engine::Ease::InSine))
+        .Insert(kStep, engine::Tweens::Scale(t, 1.1f, kStep).SetEase(engine::Ease::OutSine))
+        .Insert(2 * kStep, engine::Tweens::Scale(t, 1.3f, kStep).SetEase(engine::Ease::InSine))
+        .Insert(3 * kStep, engine::Tweens::Scale(t, 1.0f, kStep).SetEase(engine::Ease::OutSine))
+        .OnComplete([self] {
+            if (TrophyProgressInfoComponent* widget = self.get())
+                widget->PlayProgressAnimation(0);
+        })
+        .SetDelay(delay)
+        .SetTarget(this);
+}
+
 // In the lobby the widget stays; in the game scene it has done its part once the fill ends.
 void TrophyProgressInfoComponent::ProgressAnimationCompleted() {
     app::SceneController* scenes = app::SceneController::Instance();

@@ -87,6 +87,8 @@ public:
     // Fills the bar from the count it shows through every level completed since, to the road's current
     // level, starting after `delay`.
     void PlayProgressAnimation(float delay);
+    // Pops in from nothing after `delay`, then fills as PlayProgressAnimation does (the results screen).
+    void PlayShowAndProgressAnimation(float delay);
     // Shrinks away, then hides.
     void PlayHideAnimation();
 

@@ -13,8 +13,8 @@
 #include "game/mode/session/NormalModeData.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/settings/SettingsContainerController.h"
+#include "presentation/game/results/GameHUDContainerController.h"
 #include "presentation/game/scene/GameContainerController.h"
-#include "presentation/game/scene/GameplayPendingScreen.h"
 
 class GameModelData : public framework::ZModelData {
 public:
@@ -38,7 +38,7 @@ public:
 
     struct Parts {
         GameContainerView* gameContainer = nullptr;
-        GameplayPendingScreenView* hudContainer = nullptr;
+        GameHUDContainerView* hudContainer = nullptr;
         SettingsContainerView* settingsContainer = nullptr;
         PopupContainerView* popupContainer = nullptr;
         // The board's tile and effect pools (GamePoolContainer).
@@ -66,7 +66,13 @@ public:
     GameContainerController* GameContainer() const { return _gameContainerController.get(); }
     PopupContainerController* PopupContainer() const { return _popupContainerController.get(); }
     SettingsContainerController* SettingsContainer() const { return _settingsContainerController.get(); }
+    GameHUDContainerController* HUDContainer() const { return _hudContainerController.get(); }
     bool IsHUDVisible() const;
+
+    void PlayGoldCoinPathAnimations();
+    void PlayTrophyHudHudItemAnimation();
+    void PlayGoldCoinHudRefreshAnimation();
+    void PlayGoldCoinHudItemShakeAnimation();
 
 protected:
     void OnInit() override;
@@ -78,9 +84,10 @@ protected:
 
 private:
     void OnGameEndRequested(GameContainerController* sender, const framework::ZEventArgs& args);
+    void OnGoldCoinReachedTarget(void* sender, const GoldCoinReachedTargetEventArgs& args);
 
     std::unique_ptr<GameContainerController> _gameContainerController;
-    std::unique_ptr<GameplayPendingScreenController> _hudContainerController;
+    std::unique_ptr<GameHUDContainerController> _hudContainerController;
     std::unique_ptr<SettingsContainerController> _settingsContainerController;
     std::unique_ptr<PopupContainerController> _popupContainerController;
 };

@@ -43,6 +43,7 @@
 #include "presentation/game/overlays/RoundOverlayTemplates.h"
 #include "presentation/game/progress/ProgressInfoTemplates.h"
 #include "presentation/game/race/GameplayRaceScreenView.h"
+#include "presentation/game/results/ResultsTemplates.h"
 #include "presentation/game/scene/GameController.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
@@ -459,7 +460,7 @@ engine::GameObject* BuildGameView() {
     gameplayParts.boosterOverlay = GameplayBoosterOverlayView::BuildTemplate(&root->transform())
                                        ->GetComponent<GameplayBoosterOverlayView>();
     gameplay->SetParts(gameplayParts);
-    auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
+    GameEndView* gameEnd = ResultsTemplates::BuildGameEnd(&container->transform());
     // The pools of the board's tiles and effects, filled once for the derby.
     parts.pools = GameScenePools::Build(&root->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
@@ -469,7 +470,7 @@ engine::GameObject* BuildGameView() {
     engine::GameObject* hud = engine::GameObject::Create("HUDContainer", &root->transform());
     RootCanvas(*hud, "UI-HUD", 0);
     hud->SetActive(false);
-    parts.hudContainer = hud->AddComponent<GameplayPendingScreenView>();
+    parts.hudContainer = ResultsTemplates::BuildHUDContainer(*hud);
 
     engine::GameObject* settings = engine::GameObject::Create("SettingsContainer", &root->transform());
     engine::Canvas* settingsCanvas = RootCanvas(*settings, "UI-Settings", 0);
@@ -517,6 +518,7 @@ void GameSceneTemplates::Register() {
     once(GameView::TemplateName, BuildGameView);
     BoosterOverlayTemplates::Register();
     RoundOverlayTemplates::Register();
+    ResultsTemplates::Register();
     // The board's own templates, which the match screen instantiates (each registers once).
     BoardTileBackgroundView::RegisterTemplate();
     BoardView::RegisterTemplate();

@@ -67,7 +67,9 @@ def swipe_for(tiles):
     return None
 
 
-# Canvas points (origin bottom-left) of the results screen's home button.
+# Canvas points (origin bottom-left) of the progress panel's booster button and of the results screen's
+# home button.
+BOOSTER = (145, 1760)
 HOME = (310, 108)
 
 
@@ -127,6 +129,8 @@ def main():
         sys.exit("the tutorial highlighted no cells")
     end = ["wait 4", "screenshot tutorial_end", "dump tutorial_end"]
     if args.to_results:
+        # The tutorial then holds the race until the player fires the full booster.
+        end += ["wait-until Btn_Tutorial_Booster 20", "wait 0.5", f"tap {BOOSTER[0]} {BOOSTER[1]}"]
         end += RESULTS_STEPS("GameEndChartView", "tutorial")
         shots += ["tutorial_results_coins", "tutorial_results", "tutorial_home"]
     run(args.game, args.out, "tutorial", steps + end, event_log=True)

@@ -23,6 +23,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Transform;
 }  // namespace engine
 namespace framework {
 class BorderedTextUIComponent;
@@ -72,6 +73,8 @@ public:
         engine::GameObject* NextUnlockContainer = nullptr;
         engine::GameObject* ProgressInfoContainer = nullptr;
         engine::Image* Reward = nullptr;
+        // Where the reward pops are made; the widget's own parent when none.
+        engine::Transform* VFXContainer = nullptr;
     };
     void SetWidgets(const Widgets& widgets);
 
@@ -119,5 +122,6 @@ private:
     engine::Ref<engine::GameObject> _nextUnlockContainer;
     engine::Ref<engine::GameObject> _progressInfoContainer;
     engine::Ref<engine::Image> _reward;
+    engine::Ref<engine::Transform> _vfxContainer;
     framework::ZEventSubscription _trophyUpdated;
 };

@@ -68,17 +68,18 @@ def swipe_for(tiles):
 
 
 # Canvas points (origin bottom-left) of the progress panel's booster button and of the results screen's
-# home button.
+# home button, beside the next-race button or alone in the middle during the first-launch tutorial.
 BOOSTER = (145, 1760)
 HOME = (310, 108)
+HOME_ALONE = (540, 108)
 
 
-def RESULTS_STEPS(page, prefix):
+def RESULTS_STEPS(page, prefix, home=HOME):
     """Waits for the results page, shoots the coins in flight (2.6 s after it shows) and the settled
     screen with the trophy widget filling (4.4 s), taps home and dumps the lobby it leads back to."""
     return [f"wait-until {page} 300", "wait 2.6", f"screenshot {prefix}_results_coins", f"dump {prefix}_results_coins",
             "wait 1.8", f"screenshot {prefix}_results", f"dump {prefix}_results", "wait 3",
-            f"tap {HOME[0]} {HOME[1]}", "wait-until LobbyView 20", "wait 2", f"screenshot {prefix}_home",
+            f"tap {home[0]} {home[1]}", "wait-until LobbyView 20", "wait 2", f"screenshot {prefix}_home",
             f"dump {prefix}_home"]
 
 
@@ -131,7 +132,7 @@ def main():
     if args.to_results:
         # The tutorial then holds the race until the player fires the full booster.
         end += ["wait-until Btn_Tutorial_Booster 20", "wait 0.5", f"tap {BOOSTER[0]} {BOOSTER[1]}"]
-        end += RESULTS_STEPS("GameEndChartView", "tutorial")
+        end += RESULTS_STEPS("GameEndChartView", "tutorial", HOME_ALONE)
         shots += ["tutorial_results_coins", "tutorial_results", "tutorial_home"]
     run(args.game, args.out, "tutorial", steps + end, event_log=True)
     print(f"{swipes} swipes; screenshots in {args.out}: " + ", ".join(shots + ["tutorial_end"]))

@@ -3,6 +3,7 @@
 #include "data/config/tutorial/TutorialPartId.h"
 #include "data/tutorial/TutorialActionData.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "managers/tutorial/TutorialConfig.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/game/scene/GameSceneContext.h"
@@ -53,6 +54,13 @@ void GameEndChartView::InitButtons() {
         _parts.home->gameObject().SetActive(true);
     if (_parts.nextRace)
         _parts.nextRace->gameObject().SetActive(coreComplete);
+    // Alone, the home button takes the middle of the row.
+    if (auto* home =
+            _parts.home ? dynamic_cast<engine::RectTransform*>(&_parts.home->transform()) : nullptr) {
+        if (!_homeX)
+            _homeX = home->anchoredPosition().x;
+        home->SetAnchoredPosition({coreComplete ? *_homeX : 0.0f, home->anchoredPosition().y});
+    }
 }
 
 void GameEndChartView::OnAddEvents() {

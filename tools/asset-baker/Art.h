@@ -33,6 +33,8 @@ Jobs BoardSpecialLineJobs();
 Jobs BoosterJobs();
 // The booster overlays' cannon, bomb, buffalo, bucket, paint and effect pieces (group "Game").
 Jobs BoosterFxJobs();
+// The kraken, paint gun, storm and TNT pieces of the second set of overlays (group "Game").
+Jobs BoosterFxBJobs();
 // Icons of the common group ("Remote_Common").
 Jobs CommonIconJobs();
 Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon
@@ -42,7 +44,8 @@ Jobs UiKitJobs();
 Jobs KitJobs();  // the kit screens are built from (presentation/common/KitSprites.h)
 Jobs InitJobs();
 Jobs LobbyJobs();
-Jobs SlotJobs();  // the slot machine and the booster page's carousel arrows
+Jobs SlotJobs();      // the slot machine and the booster page's carousel arrows
+Jobs StoreDotJobs();  // the store carousel's page dots
 Jobs GameHudJobs();
 Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame
 // Horses.

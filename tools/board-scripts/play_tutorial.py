@@ -8,6 +8,8 @@ and dumping the scene where the next one is to be made. The last run takes scree
 and with the trails in flight for every swipe, and writes the event log.
 
     tools/board-scripts/play_tutorial.py --game build/release/stridemix --out /tmp/shots
+
+With --to-results --keep DIR the player's folder after the tutorial derby is kept, to play on from.
 """
 import argparse
 import json
@@ -19,7 +21,7 @@ import sys
 CELL = 143.6  # canvas pixels between neighbouring cells of a 7x7 board
 
 
-def run(game, out, name, steps, event_log=False):
+def run(game, out, name, steps, event_log=False, keep=None):
     script = os.path.join(out, name + ".txt")
     with open(script, "w") as f:
         f.write("\n".join(steps) + "\n")
@@ -30,6 +32,9 @@ def run(game, out, name, steps, event_log=False):
     if event_log:
         cmd += ["--event-log", os.path.join(out, name + "-events.jsonl")]
     done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if keep:
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(data, keep)
     shutil.rmtree(data, ignore_errors=True)
     if done.returncode != 0:
         sys.exit(f"{name}: the game ended with {done.returncode}: {done.stderr[-2000:]}")
@@ -91,6 +96,7 @@ def main():
     parser.add_argument("--max-swipes", type=int, default=8)
     parser.add_argument("--to-results", action="store_true",
                         help="after the guided swipes, let the derby run to its results, shoot them and tap home")
+    parser.add_argument("--keep", help="keep the player's data folder of the last run here")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     steps = [f"wait {args.first_wait}"]
@@ -134,7 +140,7 @@ def main():
         end += ["wait-until Btn_Tutorial_Booster 20", "wait 0.5", f"tap {BOOSTER[0]} {BOOSTER[1]}"]
         end += RESULTS_STEPS("GameEndChartView", "tutorial", HOME_ALONE)
         shots += ["tutorial_results_coins", "tutorial_results", "tutorial_home"]
-    run(args.game, args.out, "tutorial", steps + end, event_log=True)
+    run(args.game, args.out, "tutorial", steps + end, event_log=True, keep=args.keep)
     print(f"{swipes} swipes; screenshots in {args.out}: " + ", ".join(shots + ["tutorial_end"]))
     print("event log: " + os.path.join(args.out, "tutorial-events.jsonl"))
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Console.h"
 #include "framework/ui/IZPopup.h"
 #include "managers/popup/PopupManager.h"
 #include "presentation/game/scene/GameSceneContext.h"
@@ -147,5 +148,8 @@ void GameEndPageView::OnBtnNextRaceClicked() {
     context.PlaySound(app::SfxAudioClipName::CommonButton);
     context.PlayHaptic(app::HapticPreset::SoftImpact);
     const NormalModeDataPtr& derby = _model ? _model->NormalModeData() : nullptr;
-    context.ShowPlayLevelPopup(derby ? derby->DerbyConfigData : nullptr);
+    const auto config = derby ? derby->DerbyConfigData : nullptr;
+    engine::Console::Log(fmt::format("GameEndPageView: next race asks for the play-level popup of {0}",
+                                     config ? config->Id : std::string("no derby")));
+    context.ShowPlayLevelPopup(config);
 }

@@ -26,6 +26,7 @@
 #include "presentation/common/KitBar.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/widgets/TrophyProgressInfoComponent.h"
+#include "presentation/common/widgets/TrophyProgressInfoComponentRewardVFXUI.h"
 #include "presentation/game/results/GameEndChartView.h"
 #include "presentation/game/results/GameEndPathAnimationItem.h"
 #include "presentation/game/results/GameEndPodiumView.h"
@@ -397,4 +398,7 @@ void ResultsTemplates::Register() {
     once(GameEndRacerItemView::TemplateName, BuildRacerItem);
     once(GameEndRacerProgressInfoView::TemplateName, BuildRacerProgressInfo);
     once(GameEndPathAnimationItem::TemplateName, BuildCoin);
+    // The trophy widget's reward pop is looked up in its group, which lists only the templates
+    // registered before it loads.
+    TrophyProgressInfoComponentRewardVFXUI::RegisterTemplate();
 }

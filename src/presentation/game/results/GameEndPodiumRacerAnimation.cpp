@@ -3,8 +3,10 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/render/AssetSprites.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
 #include "managers/presentation/PresentationConfig.h"
@@ -162,6 +164,21 @@ void GameEndPodiumRacerAnimation::SetSkeletonSortingOrderToTutorial(int order) {
         skeleton->sortingLayerName = "Tutorial";
         skeleton->sortingOrder = order + 100;
     }
+    // The horse is drawn by its picture on the page's canvas: it takes a canvas of its own on the same
+    // layer and order.
+    engine::Image* picture = _horse.get();
+    if (!picture)
+        return;
+    engine::Canvas* canvas = _tutorialCanvas.get();
+    if (!canvas || canvas->IsDestroyRequested()) {
+        canvas = picture->gameObject().GetComponent<engine::Canvas>();
+        if (!canvas || canvas->IsDestroyRequested())
+            canvas = picture->gameObject().AddComponent<engine::Canvas>();
+        _tutorialCanvas = canvas;
+    }
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingLayerName("Tutorial");
+    canvas->SetSortingOrder(order + 100);
 }
 
 void GameEndPodiumRacerAnimation::SetSkeletonSortingOrderToDefault(int order) {
@@ -169,4 +186,8 @@ void GameEndPodiumRacerAnimation::SetSkeletonSortingOrderToDefault(int order) {
         skeleton->sortingLayerName = "UI-Background";
         skeleton->sortingOrder = order + 1000;
     }
+    // Back on the page's canvas.
+    if (engine::Canvas* canvas = _tutorialCanvas.get())
+        engine::GameObject::Destroy(canvas);
+    _tutorialCanvas = nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "framework/core/ZBehaviour.h"
 #include "framework/core/ZBehaviourData.h"
@@ -51,6 +52,8 @@ private:
 
     engine::Ref<engine::SkeletonAnimation> _skeleton;
     engine::Ref<engine::Image> _horse;
+    // The picture's own canvas while a tutorial step lifts the podium above its dim.
+    engine::Ref<engine::Canvas> _tutorialCanvas;
     engine::TrackEntryPtr _skeletonIdleStandAnimationTrackEntry;
     engine::Signal<engine::TrackEntry&>::Id _watch = 0;
 };

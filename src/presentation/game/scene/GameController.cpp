@@ -6,6 +6,7 @@
 #include "game/rules/match/GameplayAnimationConfig.h"
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/pools/GameScenePools.h"
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/scene/GameSceneContext.h"
 
@@ -38,6 +39,8 @@ void GameController::OnDeInit() {
         _popupContainerController->DeInit();
     if (GameView* view = View(); view && view->Views().tutorialContainer)
         view->Views().tutorialContainer->DeInit();
+    if (GameView* view = View(); view && view->Views().infoToolTipContainer)
+        view->Views().infoToolTipContainer->DeInit();
     if (GameView* view = View())
         if (auto* pools = dynamic_cast<GamePoolContainer*>(view->Views().pools))
             pools->DeInit();
@@ -135,4 +138,11 @@ void GameController::PlayGoldCoinHudRefreshAnimation() {
 void GameController::PlayGoldCoinHudItemShakeAnimation() {
     if (_hudContainerController)
         _hudContainerController->PlayGoldCoinHudItemShakeAnimation();
+}
+
+void GameView::Init() {
+    if (_parts.tutorialContainer)
+        _parts.tutorialContainer->Init();
+    if (InfoToolTipContainer* toolTips = _parts.infoToolTipContainer)
+        toolTips->Init();
 }

@@ -115,6 +115,8 @@ def main():
     parser.add_argument("--swipes", type=int, default=4)
     parser.add_argument("--settle", type=float, default=4.0, help="seconds after a swipe before the next")
     parser.add_argument("--frame-stats", action="store_true")
+    parser.add_argument("--to-results", action="store_true",
+                        help="after the swipes, let the derby run to its results, shoot them and tap home")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     steps = [f"wait {args.first_wait}"]
@@ -135,7 +137,11 @@ def main():
                   "wait 0.35", f"screenshot derby_{n}_trails",
                   "wait 0.4", f"screenshot derby_{n}_late",
                   f"wait {max(0.5, args.settle - 1.13):.2f}"]
-    out = run(args, "derby", steps + ["screenshot derby_end"], final=True)
+    end = ["screenshot derby_end"]
+    if args.to_results:
+        from play_tutorial import RESULTS_STEPS
+        end += RESULTS_STEPS("GameEndView", "derby")
+    out = run(args, "derby", steps + end, final=True)
     if args.frame_stats:
         print("\n".join(l for l in out.splitlines() if "frame" in l.lower()))
     print("event log: " + os.path.join(args.out, "derby-events.jsonl"))

@@ -8,6 +8,8 @@ and dumping the scene where the next one is to be made. The last run takes scree
 and with the trails in flight for every swipe, and writes the event log.
 
     tools/board-scripts/play_tutorial.py --game build/release/stridemix --out /tmp/shots
+
+With --to-results --keep DIR the player's folder after the tutorial derby is kept, to play on from.
 """
 import argparse
 import json
@@ -19,7 +21,7 @@ import sys
 CELL = 143.6  # canvas pixels between neighbouring cells of a 7x7 board
 
 
-def run(game, out, name, steps, event_log=False):
+def run(game, out, name, steps, event_log=False, keep=None):
     script = os.path.join(out, name + ".txt")
     with open(script, "w") as f:
         f.write("\n".join(steps) + "\n")
@@ -30,6 +32,9 @@ def run(game, out, name, steps, event_log=False):
     if event_log:
         cmd += ["--event-log", os.path.join(out, name + "-events.jsonl")]
     done = subprocess.run(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if keep:
+        shutil.rmtree(keep, ignore_errors=True)
+        shutil.copytree(data, keep)
     shutil.rmtree(data, ignore_errors=True)
     if done.returncode != 0:
         sys.exit(f"{name}: the game ended with {done.returncode}: {done.stderr[-2000:]}")
@@ -67,12 +72,31 @@ def swipe_for(tiles):
     return None
 
 
+# Canvas points (origin bottom-left) of the progress panel's booster button and of the results screen's
+# home button, beside the next-race button or alone in the middle during the first-launch tutorial.
+BOOSTER = (145, 1760)
+HOME = (310, 108)
+HOME_ALONE = (540, 108)
+
+
+def RESULTS_STEPS(page, prefix, home=HOME):
+    """Waits for the results page, shoots the coins in flight (2.6 s after it shows) and the settled
+    screen with the trophy widget filling (4.4 s), taps home and dumps the lobby it leads back to."""
+    return [f"wait-until {page} 300", "wait 2.6", f"screenshot {prefix}_results_coins", f"dump {prefix}_results_coins",
+            "wait 1.8", f"screenshot {prefix}_results", f"dump {prefix}_results", "wait 3",
+            f"tap {home[0]} {home[1]}", "wait-until LobbyView 20", "wait 2", f"screenshot {prefix}_home",
+            f"dump {prefix}_home"]
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--game", default="build/release/stridemix")
     parser.add_argument("--out", default="/tmp/board-match-shots")
     parser.add_argument("--first-wait", type=float, default=7.0)
     parser.add_argument("--max-swipes", type=int, default=8)
+    parser.add_argument("--to-results", action="store_true",
+                        help="after the guided swipes, let the derby run to its results, shoot them and tap home")
+    parser.add_argument("--keep", help="keep the player's data folder of the last run here")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     steps = [f"wait {args.first_wait}"]
@@ -110,8 +134,13 @@ def main():
         shots += [f"tutorial_{swipes}_swap", f"tutorial_{swipes}_blast", f"tutorial_{swipes}_trails"]
     if swipes == 0:
         sys.exit("the tutorial highlighted no cells")
-    run(args.game, args.out, "tutorial", steps + ["wait 4", "screenshot tutorial_end", "dump tutorial_end"],
-        event_log=True)
+    end = ["wait 4", "screenshot tutorial_end", "dump tutorial_end"]
+    if args.to_results:
+        # The tutorial then holds the race until the player fires the full booster.
+        end += ["wait-until Btn_Tutorial_Booster 20", "wait 0.5", f"tap {BOOSTER[0]} {BOOSTER[1]}"]
+        end += RESULTS_STEPS("GameEndChartView", "tutorial", HOME_ALONE)
+        shots += ["tutorial_results_coins", "tutorial_results", "tutorial_home"]
+    run(args.game, args.out, "tutorial", steps + end, event_log=True, keep=args.keep)
     print(f"{swipes} swipes; screenshots in {args.out}: " + ", ".join(shots + ["tutorial_end"]))
     print("event log: " + os.path.join(args.out, "tutorial-events.jsonl"))
 

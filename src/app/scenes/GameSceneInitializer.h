@@ -58,9 +58,6 @@ private:
     std::unique_ptr<::GameController> _gameController;
     // Play the parts of the screens not drawn yet, unless a tool brings its own.
     std::unique_ptr<HeadlessDerbyPresenter> _standIns;
-    // How long the stand-ins' results screen has been up, and when its home button is pressed.
-    float _resultsShownFor = 0;
-    static constexpr float kResultsStandInHomeDelay = 3.0f;
     const void* _standInBus = nullptr;
     std::unique_ptr<GameModeHost> _gameModeHost;
     framework::ZEventToken _fastForwardToken;

@@ -240,16 +240,6 @@ void GameSceneInitializer::Update() {
     if (!_standIns)
         return;
     _standIns->Update(engine::Time::deltaTime());
-    // Until the results screen is drawn, its home button is pressed for the player a few seconds after
-    // the derby's end, so the game goes back to the lobby instead of waiting on an empty screen.
-    HeadlessGameScreens* screens = _standIns->Screens();
-    if (!screens || !screens->IsShowingResults()) {
-        _resultsShownFor = 0;
-        return;
-    }
-    _resultsShownFor += engine::Time::deltaTime();
-    if (_resultsShownFor >= kResultsStandInHomeDelay)
-        screens->PressHome();
 }
 
 void GameSceneInitializer::LaunchGameMode() {
@@ -332,8 +322,9 @@ void GameSceneInitializer::InitializeGameMVC() {
     // The line-up and the gameplay screen now start the derby; the stand-ins play the rest.
     if (HeadlessDerbyPresenter* standIns = HeadlessDerbyPresenter::Active())
         standIns->SetLineUpShownByViews(true);
-    // The result overlay plays each round's end and asks for the results, which the stand-in's results
-    // screen still shows. A tool with stand-ins of its own (the derby simulator) keeps them playing it all.
+    // The result overlay plays each round's end and asks for the results, which the results screen shows
+    // (the stand-ins only note it). A tool with stand-ins of its own (the derby simulator) keeps them
+    // playing it all.
     if (_standIns) {
         _standIns->SetRoundEndShownByViews(true);
         if (GameContainerController* container = _gameController->GameContainer())

@@ -42,6 +42,11 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen,
                                                         const Camera* cam) {
+    // A rectangle scaled flat (a widget popping in from nothing) covers no point: its world-to-local
+    // mapping has no inverse to find one with.
+    const Vec3 scale = rect.lossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f)
+        return false;
     Vec2 local;
     if (!ScreenPointToLocalPointInRectangle(rect, screen, cam, local))
         return false;

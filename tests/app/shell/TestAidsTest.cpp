@@ -193,9 +193,16 @@ TEST_F(TestAidsExecutable, TheEventLogOfAStartUpListsItsScenesAndSoundsInOrderAn
 TEST_F(TestAidsExecutable, StartDerbyEntersTheNamedDerbyFromTheSettledLobbyAndRefusesAnUnknownOne) {
     PastTheFirstTutorial();
     const std::string log = dir / "events.jsonl";
-    // Left alone, the player is knocked out and the derby ends; its results lead back to the lobby.
-    Outcome r = Start("--seconds 170 --start-derby derby_sprint_01 --event-log '" + log + "'", "0.1");
+    // Left alone, the derby runs to its end on the results screen, whose home button, tapped through the
+    // window, leads back to the lobby.
+    const std::string script =
+        Script("wait-until GameEndView 200\nwait 1\ndump results\ntap 310 108\nwait-until LobbyView 20\n");
+    Outcome r = Start(
+        "--start-derby derby_sprint_01 --input-script '" + script + "' --event-log '" + log + "'", "0.1");
     ASSERT_EQ(r.status, 0) << r.err;
+    const json results = json::parse(TempDir::Read(dir / "script/results.json"));
+    ASSERT_TRUE(Object(results, "GameView/GameContainer/GameEndView/GameEndPodiumView/BtnHome"))
+        << results.dump(1);
     std::vector<std::string> scenes;
     for (const std::string& e : Events(log))
         if (e.rfind("scene ", 0) == 0)

@@ -95,6 +95,28 @@ TEST_F(EventRoutingTest, ElementOnAHigherCanvasBlocksWhatLiesUnderIt) {
     EXPECT_EQ(counter->clicks, 1);
 }
 
+TEST_F(EventRoutingTest, AnElementScaledFlatTakesNoTapAnywhere) {
+    Canvas* low = MakeCanvas("Low", 0, RenderMode::ScreenSpaceCamera);
+    Image* lowImage = Square(&low->transform(), "Button", 1000);
+    auto* button = lowImage->gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    // A small widget on a higher canvas, far from the tap, popping in from nothing.
+    Canvas* high = MakeCanvas("High", 10, RenderMode::ScreenSpaceCamera);
+    Image* widget = Square(&high->transform(), "Widget", 100);
+    auto* rt = dynamic_cast<RectTransform*>(&widget->transform());
+    rt->SetAnchoredPosition({0, 400});
+    auto* widgetTaps = widget->gameObject().AddComponent<TapCounter>();
+    rt->SetLocalScale({0, 0, 0});
+    TapAt(kCentre + Vec2{0, -300});
+    EXPECT_EQ(widgetTaps->clicks, 0);
+    EXPECT_EQ(clicks, 1);
+    // Grown again it takes the taps on it.
+    rt->SetLocalScale({1, 1, 1});
+    TapAt(kCentre + Vec2{0, 400});
+    EXPECT_EQ(widgetTaps->clicks, 1);
+}
+
 TEST_F(EventRoutingTest, PointerPassesAGroupThatDoesNotBlockAndReachesACollider) {
     GameObject* tile = GameObject::Create("Tile");
     tile->AddComponent<BoxCollider2D>()->size = {2, 2};

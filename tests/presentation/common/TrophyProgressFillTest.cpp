@@ -10,7 +10,12 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/widgets/TrophyProgressInfoComponent.h"
+#include "presentation/common/widgets/TrophyProgressInfoComponentRewardVFXUI.h"
+#include "presentation/game/results/GameEndView.h"
+#include "presentation/game/results/ResultsTemplates.h"
 #include "presentation/lobby/LobbyTestWorld.h"
+#include "services/scenes/SceneController.h"
+#include "services/scenes/SceneName.h"
 
 namespace trophyfilltest {
 namespace {
@@ -114,6 +119,103 @@ TEST_F(TrophyFill, ACompleteRoadStaysFullAndAFillRequestWithoutChangeDoesNothing
     EXPECT_TRUE(claimed.empty());
     EXPECT_EQ(widget->ProgressValueText(), full);
     EXPECT_FALSE(widget->AllowUpdateCurrentTrophyLevelData());
+}
+
+// The same widget where the player is told apart by the scene: the results screen's copy in the game scene,
+// the home page's in the lobby.
+class TrophyWidgetByScene : public TrophyFill {
+protected:
+    // The world in a scene of its own, then the scene controller told the player is in `scene` (a name
+    // the engine does not load, so nothing of the world goes).
+    void Enter(const std::string& scene) {
+        world = std::make_unique<LobbyWorld>("trophy-widget-test");
+        scenes = engine::GameObject::Create("SceneController")->AddComponent<app::SceneController>();
+        scenes->ChangeScene(scene);
+    }
+    // The results screen's widget, on the road as it stands.
+    void OpenResults() {
+        results = ResultsTemplates::BuildGameEnd(nullptr);
+        results->gameObject().SetActive(true);
+        widget = results->TrophyProgressInfo();
+        ASSERT_TRUE(widget);
+        widget->SetData(std::make_shared<TrophyProgressInfoComponentData>(
+            TrophyProgressInfoComponent::CurrentLevelOfRoad(),
+            TrophyProgressInfoComponent::CurrentLevelOfRoad()->TrophyCount,
+            TrophyProgressInfoComponent::CurrentLevelOfRoad()->TrophyCount));
+    }
+    // On to the road's first level that asks for 30 trophies, without a fill.
+    std::size_t ToLevelOf30() {
+        std::size_t at = 0;
+        int before = 0;
+        while (Level(at).RequiredTrophyCount < 30)
+            before += Level(at++).RequiredTrophyCount;
+        Trophies().IncreaseTrophy(before, false);
+        return at;
+    }
+    app::SceneController* scenes = nullptr;
+    GameEndView* results = nullptr;
+};
+
+TEST_F(TrophyWidgetByScene, TheWinsStillNeededShowOnlyInTheLobby) {
+    Enter(app::SceneName::Lobby);
+    ToLevelOf30();
+    world->Open();
+    world->Settle();
+    widget = world->controller->MenuContainer()->HomeMenuController()->View()->TrophyProgressInfo();
+    ASSERT_TRUE(widget && widget->Visible());
+    Trophies().IncreaseTrophy(5, true);
+    RunFor(1.1);
+    EXPECT_EQ(widget->ProgressValueText(), "5/30");
+    EXPECT_EQ(widget->ProgressInfoText(), "win 3 more games");
+    EXPECT_TRUE(widget->IsProgressInfoShown());
+
+    world.reset();
+    Enter(app::SceneName::Game);
+    ToLevelOf30();
+    OpenResults();
+    Trophies().IncreaseTrophy(5, false);
+    widget->Show();
+    widget->PlayShowAndProgressAnimation(3.2f);
+    RunFor(5.0);
+    EXPECT_EQ(widget->ProgressValueText(), "5/30");
+    EXPECT_EQ(widget->ProgressInfoText(), "win 3 more games");
+    EXPECT_FALSE(widget->IsProgressInfoShown());
+}
+
+TEST_F(TrophyWidgetByScene, OnTheResultsTheWidgetPopsInFillsAndShrinksAwayUnlessTheRoadIsComplete) {
+    Enter(app::SceneName::Game);
+    OpenResults();
+    Trophies().IncreaseTrophy(5, false);
+    widget->Show();
+    widget->PlayShowAndProgressAnimation(3.2f);
+    RunFor(3.1);
+    EXPECT_FLOAT_EQ(widget->transform().localScale().x, 0.0f);
+    RunFor(0.1 + 0.7 + 1.0);
+    EXPECT_EQ(widget->ProgressValueText(), "5/" + std::to_string(Level(0).RequiredTrophyCount));
+    EXPECT_TRUE(widget->Visible());
+    // 0.7 s after the fill, 0.7 s of shrinking, then hidden.
+    RunFor(1.5);
+    EXPECT_FALSE(widget->Visible());
+
+    // Through the whole road: the last level stays, full.
+    OpenResults();
+    const auto& levels = Trophies().TrophyData()->TrophyLevelDataList;
+    Trophies().IncreaseTrophy(levels.back()->ConfigData->RequiredTotalTrophyCount, false);
+    widget->Show();
+    widget->PlayShowAndProgressAnimation(0);
+    // Each claimed level's reward pop waits from the start, plays as its bar completes and takes itself
+    // away.
+    auto pops = [] {
+        return engine::GameObject::FindObjectsOfType<TrophyProgressInfoComponentRewardVFXUI>().size();
+    };
+    EXPECT_EQ(pops(), 0u);
+    RunFor(0.75);
+    EXPECT_EQ(pops(), levels.size());
+    RunFor(1.375 * static_cast<double>(levels.size()) + 3);
+    EXPECT_EQ(pops(), 0u);
+    const int last = levels.back()->ConfigData->RequiredTrophyCount;
+    EXPECT_EQ(widget->ProgressValueText(), std::to_string(last) + "/" + std::to_string(last));
+    EXPECT_TRUE(widget->Visible());
 }
 
 }  // namespace

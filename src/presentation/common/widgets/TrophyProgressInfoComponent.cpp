@@ -21,6 +21,7 @@
 #include "managers/profile/ProfileManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/KitBar.h"
+#include "presentation/common/widgets/TrophyProgressInfoComponentRewardVFXUI.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
@@ -114,6 +115,7 @@ void TrophyProgressInfoComponent::SetWidgets(const Widgets& widgets) {
     _nextUnlockContainer = widgets.NextUnlockContainer;
     _progressInfoContainer = widgets.ProgressInfoContainer;
     _reward = widgets.Reward;
+    _vfxContainer = widgets.VFXContainer;
 }
 
 TrophyLevelDataPtr TrophyProgressInfoComponent::CurrentLevelOfRoad() {
@@ -324,10 +326,23 @@ void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
         const bool claimed = level->IsClaimed;
         engine::Sequence sequence = engine::Sequence::Create();
         if (claimed) {
-            sequence.InsertCallback(kFillDuration, [] {
+            // The level's reward pop is made now and waits, hidden, for the bar to complete.
+            engine::Ref<TrophyProgressInfoComponentRewardVFXUI> pop;
+            if (level->ConfigData && !level->ConfigData->RewardDataList.empty()) {
+                engine::Transform* parent = _vfxContainer ? _vfxContainer.get() : transform().parent();
+                const engine::Vec3 at = (_reward ? _reward->transform().position() : transform().position()) +
+                                        engine::Vec3{0, 0.25f, 0};
+                pop = TrophyProgressInfoComponentRewardVFXUI::Create(
+                    parent, std::make_shared<TrophyProgressInfoComponentRewardVFXUIData>(
+                                level->ConfigData->RewardDataList.front(), data->CurrentTrophyLevelData, at,
+                                engine::Vec3{0.75f, 0.75f, 0.75f}, kRewardDuration, 0.0f));
+            }
+            sequence.InsertCallback(kFillDuration, [pop] {
                 if (app::ServiceContainer* services = app::ServiceContainer::Instance())
                     if (app::AudioService* audio = services->Audio())
                         audio->PlayAudioClip(app::SfxAudioClipName::CommonTrophyProgressCompletingBar, false);
+                if (TrophyProgressInfoComponentRewardVFXUI* effect = pop.get())
+                    effect->PlayRewardVFX();
             });
             if (engine::Image* reward = _reward.get()) {
                 engine::Transform& pop = reward->transform();
@@ -368,6 +383,25 @@ void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
         sequence.SetDelay(delay + t).SetTarget(this);
         t += kFillDuration + 0.5f * kRewardDuration;
     }
+}
+
+void TrophyProgressInfoComponent::PlayShowAndProgressAnimation(float delay) {
+    constexpr float kShow = GameplayAnimationConfig::TROPHY_PROGRESS_INFO_SHOW_ANIMATION_DURATION;
+    constexpr float kStep = kShow / 4;
+    engine::Transform& t = transform();
+    t.SetLocalScale({0, 0, 0});
+    engine::Ref<TrophyProgressInfoComponent> self(this);
+    engine::Sequence::Create()
+        .Insert(0, engine::Tweens::Scale(t, 1.5f, kStep).SetEase(engine::Ease::InSine))
+        .Insert(kStep, engine::Tweens::Scale(t, 1.1f, kStep).SetEase(engine::Ease::OutSine))
+        .Insert(2 * kStep, engine::Tweens::Scale(t, 1.3f, kStep).SetEase(engine::Ease::InSine))
+        .Insert(3 * kStep, engine::Tweens::Scale(t, 1.0f, kStep).SetEase(engine::Ease::OutSine))
+        .OnComplete([self] {
+            if (TrophyProgressInfoComponent* widget = self.get())
+                widget->PlayProgressAnimation(0);
+        })
+        .SetDelay(delay)
+        .SetTarget(this);
 }
 
 // In the lobby the widget stays; in the game scene it has done its part once the fill ends.

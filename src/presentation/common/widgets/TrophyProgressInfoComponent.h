@@ -23,6 +23,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Transform;
 }  // namespace engine
 namespace framework {
 class BorderedTextUIComponent;
@@ -72,6 +73,8 @@ public:
         engine::GameObject* NextUnlockContainer = nullptr;
         engine::GameObject* ProgressInfoContainer = nullptr;
         engine::Image* Reward = nullptr;
+        // Where the reward pops are made; the widget's own parent when none.
+        engine::Transform* VFXContainer = nullptr;
     };
     void SetWidgets(const Widgets& widgets);
 
@@ -87,6 +90,8 @@ public:
     // Fills the bar from the count it shows through every level completed since, to the road's current
     // level, starting after `delay`.
     void PlayProgressAnimation(float delay);
+    // Pops in from nothing after `delay`, then fills as PlayProgressAnimation does (the results screen).
+    void PlayShowAndProgressAnimation(float delay);
     // Shrinks away, then hides.
     void PlayHideAnimation();
 
@@ -117,5 +122,6 @@ private:
     engine::Ref<engine::GameObject> _nextUnlockContainer;
     engine::Ref<engine::GameObject> _progressInfoContainer;
     engine::Ref<engine::Image> _reward;
+    engine::Ref<engine::Transform> _vfxContainer;
     framework::ZEventSubscription _trophyUpdated;
 };

@@ -10,7 +10,7 @@ constexpr const char* kBackgroundLayer = "UI-Background";
 }
 
 void GameContainerView::SetParts(engine::Canvas* scaleCanvas, std::vector<engine::Canvas*> nonScaleCanvases,
-                                 GameplayView* gameplayView, GameplayPendingScreenView* gameEndView) {
+                                 GameplayView* gameplayView, GameEndView* gameEndView) {
     _scaleCanvas = scaleCanvas;
     _nonScaleCanvases.assign(nonScaleCanvases.begin(), nonScaleCanvases.end());
     _gameplayView = gameplayView;
@@ -36,8 +36,8 @@ void GameContainerController::OnInit() {
         return;
     _gameplayController = ViewFactory::Controller<GameplayController>(
         std::make_shared<GameplayModelData>(_model->NormalModeData()), view->Gameplay());
-    _gameEndController = ViewFactory::Controller<GameplayPendingScreenController>(
-        std::make_shared<GameplayPendingScreenModelData>(), view->GameEnd());
+    _gameEndController = ViewFactory::Controller<GameEndController>(
+        std::make_shared<GameEndModelData>(_model->NormalModeData()), view->GameEnd());
 }
 
 void GameContainerController::OnDeInit() {
@@ -63,11 +63,22 @@ void GameContainerController::OnAddEvents() {
     OnRemoveEvents();
     if (_gameplayController)
         _gameplayController->GameEndRequestedEvent.Add(this, &GameContainerController::OnGameEndRequested);
+    if (_gameEndController)
+        _gameEndController->GoldCoinReachedTargetEvent.Add(this,
+                                                           &GameContainerController::OnGoldCoinReachedTarget);
 }
 
 void GameContainerController::OnRemoveEvents() {
     if (_gameplayController)
         _gameplayController->GameEndRequestedEvent.Remove(this, &GameContainerController::OnGameEndRequested);
+    if (_gameEndController)
+        _gameEndController->GoldCoinReachedTargetEvent.Remove(
+            this, &GameContainerController::OnGoldCoinReachedTarget);
+}
+
+void GameContainerController::OnGoldCoinReachedTarget(void* sender,
+                                                      const GoldCoinReachedTargetEventArgs& args) {
+    framework::ZExtensions::Raise(GoldCoinReachedTargetEvent, sender, args);
 }
 
 void GameContainerController::OnGameEndRequested(GameplayController*, const framework::ZEventArgs&) {

@@ -13,17 +13,12 @@
 #include "framework/mvc/ZModelData.h"
 #include "framework/mvc/ZView.h"
 #include "game/mode/session/NormalModeData.h"
+#include "presentation/game/results/GameEndController.h"
 #include "presentation/game/scene/GameplayController.h"
-#include "presentation/game/scene/GameplayPendingScreen.h"
 
 namespace engine {
 class Canvas;
 }
-
-struct GoldCoinReachedTargetEventArgs : framework::ZEventArgs {
-    bool IsFirstCoin = false;
-    bool IsLastCoin = false;
-};
 
 class GameContainerModelData : public framework::ZModelData {
 public:
@@ -41,9 +36,9 @@ public:
 class GameContainerView : public framework::ZView<GameContainerModel, GameContainerModelData> {
 public:
     void SetParts(engine::Canvas* scaleCanvas, std::vector<engine::Canvas*> nonScaleCanvases,
-                  GameplayView* gameplayView, GameplayPendingScreenView* gameEndView);
+                  GameplayView* gameplayView, GameEndView* gameEndView);
     GameplayView* Gameplay() const { return _gameplayView.get(); }
-    GameplayPendingScreenView* GameEnd() const { return _gameEndView.get(); }
+    GameEndView* GameEnd() const { return _gameEndView.get(); }
     void Init();
 
 protected:
@@ -57,7 +52,7 @@ private:
     engine::Ref<engine::Canvas> _scaleCanvas;
     std::vector<engine::Ref<engine::Canvas>> _nonScaleCanvases;
     engine::Ref<GameplayView> _gameplayView;
-    engine::Ref<GameplayPendingScreenView> _gameEndView;
+    engine::Ref<GameEndView> _gameEndView;
 };
 
 class GameContainerController
@@ -67,8 +62,12 @@ public:
     framework::ZEvent<void*, const GoldCoinReachedTargetEventArgs&> GoldCoinReachedTargetEvent;
 
     GameplayController* Gameplay() const { return _gameplayController.get(); }
+    GameEndController* GameEnd() const { return _gameEndController.get(); }
     // The coins fly from the results page to the heads-up display's gold.
-    void PlayGoldCoinPathAnimations(engine::Vec3 /*target*/) {}
+    void PlayGoldCoinPathAnimations(engine::Vec3 target) {
+        if (_gameEndController)
+            _gameEndController->PlayGoldCoinPathAnimations(target);
+    }
 
 protected:
     void OnInit() override;
@@ -80,7 +79,8 @@ protected:
 
 private:
     void OnGameEndRequested(GameplayController* sender, const framework::ZEventArgs& args);
+    void OnGoldCoinReachedTarget(void* sender, const GoldCoinReachedTargetEventArgs& args);
 
     std::unique_ptr<GameplayController> _gameplayController;
-    std::unique_ptr<GameplayPendingScreenController> _gameEndController;
+    std::unique_ptr<GameEndController> _gameEndController;
 };

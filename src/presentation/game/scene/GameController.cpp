@@ -1,7 +1,10 @@
 #include "presentation/game/scene/GameController.h"
 
 #include "data/tutorial/TutorialActionData.h"
+#include "framework/core/ZMono.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "game/rules/match/GameplayAnimationConfig.h"
+#include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/tooltips/InfoToolTipContainer.h"
 #include "presentation/common/widgets/ViewFactory.h"
@@ -17,8 +20,8 @@ void GameController::OnInit() {
         pools->Init();
     _gameContainerController = ViewFactory::Controller<GameContainerController>(
         std::make_shared<GameContainerModelData>(_model->NormalModeData()), views.gameContainer);
-    _hudContainerController = ViewFactory::Controller<GameplayPendingScreenController>(
-        std::make_shared<GameplayPendingScreenModelData>(), views.hudContainer);
+    _hudContainerController = ViewFactory::Controller<GameHUDContainerController>(
+        std::make_shared<GameHUDContainerModelData>(), views.hudContainer);
     _settingsContainerController = ViewFactory::Controller<SettingsContainerController>(
         std::make_shared<SettingsContainerModelData>(), views.settingsContainer);
     _popupContainerController = ViewFactory::Controller<PopupContainerController>(
@@ -75,13 +78,19 @@ void GameController::OnHide() {
 
 void GameController::OnAddEvents() {
     OnRemoveEvents();
-    if (_gameContainerController)
+    if (_gameContainerController) {
         _gameContainerController->GameEndRequestedEvent.Add(this, &GameController::OnGameEndRequested);
+        _gameContainerController->GoldCoinReachedTargetEvent.Add(this,
+                                                                 &GameController::OnGoldCoinReachedTarget);
+    }
 }
 
 void GameController::OnRemoveEvents() {
-    if (_gameContainerController)
+    if (_gameContainerController) {
         _gameContainerController->GameEndRequestedEvent.Remove(this, &GameController::OnGameEndRequested);
+        _gameContainerController->GoldCoinReachedTargetEvent.Remove(this,
+                                                                    &GameController::OnGoldCoinReachedTarget);
+    }
 }
 
 bool GameController::IsHUDVisible() const {
@@ -92,6 +101,43 @@ bool GameController::IsHUDVisible() const {
 void GameController::OnGameEndRequested(GameContainerController*, const framework::ZEventArgs&) {
     if (_hudContainerController)
         _hudContainerController->Show();
+    // Tied to the view: a derby left before they run takes them along.
+    engine::LifetimeToken alive = View() ? View()->Lifetime() : engine::LifetimeToken{};
+    framework::ZMono::Call([this] { PlayGoldCoinPathAnimations(); },
+                           PresentationConfig::GOLDCOIN_PATH_ANIMATION_GAMEEND_INIT_DELAY_DURATION, alive);
+    framework::ZMono::Call(
+        [this] { PlayTrophyHudHudItemAnimation(); },
+        PresentationConfig::TROPHY_PROGRESSINFO_FILL_ANIMATION_GAMEEND_INIT_DELAY_DURATION +
+            GameplayAnimationConfig::TROPHY_PROGRESS_INFO_SHOW_ANIMATION_DURATION,
+        alive);
+}
+
+void GameController::OnGoldCoinReachedTarget(void*, const GoldCoinReachedTargetEventArgs& args) {
+    if (!args.IsFirstCoin)
+        return;
+    PlayGoldCoinHudRefreshAnimation();
+    PlayGoldCoinHudItemShakeAnimation();
+}
+
+void GameController::PlayGoldCoinPathAnimations() {
+    if (_gameContainerController && _hudContainerController)
+        _gameContainerController->PlayGoldCoinPathAnimations(
+            _hudContainerController->GetGoldCoinHudItemImagePosition());
+}
+
+void GameController::PlayTrophyHudHudItemAnimation() {
+    if (_hudContainerController)
+        _hudContainerController->PlayTrophyHudHudItemAnimation();
+}
+
+void GameController::PlayGoldCoinHudRefreshAnimation() {
+    if (_hudContainerController)
+        _hudContainerController->PlayGoldCoinHudRefreshAnimation();
+}
+
+void GameController::PlayGoldCoinHudItemShakeAnimation() {
+    if (_hudContainerController)
+        _hudContainerController->PlayGoldCoinHudItemShakeAnimation();
 }
 
 void GameView::Init() {

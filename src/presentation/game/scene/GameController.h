@@ -14,8 +14,8 @@
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/settings/SettingsContainerController.h"
 #include "presentation/common/tutorial/TutorialContainer.h"
+#include "presentation/game/results/GameHUDContainerController.h"
 #include "presentation/game/scene/GameContainerController.h"
-#include "presentation/game/scene/GameplayPendingScreen.h"
 
 #include "presentation/common/tooltips/InfoToolTipContainer.h"
 
@@ -41,7 +41,7 @@ public:
 
     struct Parts {
         GameContainerView* gameContainer = nullptr;
-        GameplayPendingScreenView* hudContainer = nullptr;
+        GameHUDContainerView* hudContainer = nullptr;
         SettingsContainerView* settingsContainer = nullptr;
         PopupContainerView* popupContainer = nullptr;
         // The board's tile and effect pools (GamePoolContainer).
@@ -72,7 +72,13 @@ public:
     GameContainerController* GameContainer() const { return _gameContainerController.get(); }
     PopupContainerController* PopupContainer() const { return _popupContainerController.get(); }
     SettingsContainerController* SettingsContainer() const { return _settingsContainerController.get(); }
+    GameHUDContainerController* HUDContainer() const { return _hudContainerController.get(); }
     bool IsHUDVisible() const;
+
+    void PlayGoldCoinPathAnimations();
+    void PlayTrophyHudHudItemAnimation();
+    void PlayGoldCoinHudRefreshAnimation();
+    void PlayGoldCoinHudItemShakeAnimation();
 
 protected:
     void OnInit() override;
@@ -84,9 +90,10 @@ protected:
 
 private:
     void OnGameEndRequested(GameContainerController* sender, const framework::ZEventArgs& args);
+    void OnGoldCoinReachedTarget(void* sender, const GoldCoinReachedTargetEventArgs& args);
 
     std::unique_ptr<GameContainerController> _gameContainerController;
-    std::unique_ptr<GameplayPendingScreenController> _hudContainerController;
+    std::unique_ptr<GameHUDContainerController> _hudContainerController;
     std::unique_ptr<SettingsContainerController> _settingsContainerController;
     std::unique_ptr<PopupContainerController> _popupContainerController;
 };

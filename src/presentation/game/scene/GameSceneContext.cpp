@@ -3,6 +3,7 @@
 #include "data/config/ScriptableConfigRepositoryContainer.h"
 #include "data/config/asset/HorseScriptableConfigDataRepository.h"
 #include "engine/platform/Preferences.h"
+#include "framework/ui/PopupType.h"
 #include "game/mode/manager/GameManagerContainer.h"
 #include "game/mode/manager/NormalModeManager.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
@@ -10,13 +11,17 @@
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/core/EventBusManager.h"
+#include "managers/currency/CurrencyManager.h"
+#include "managers/derby/DerbyManager.h"
 #include "managers/horse/HorseManager.h"
 #include "managers/popup/PopupManager.h"
+#include "managers/trophy/TrophyManager.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "services/ServiceContainer.h"
 #include "services/audio/AudioService.h"
 #include "services/haptics/HapticService.h"
+#include "services/scenes/TransitionUI.h"
 
 namespace {
 
@@ -171,6 +176,72 @@ void IGameSceneContext::ActivateBooster() {
 void IGameSceneContext::SendFirstTimeUserEvent(const std::string& eventName) {
     if (AppManagerContainer* managers = Managers(); managers && managers->Analytics())
         managers->Analytics()->FTUEEvent(AnalyticEventData(eventName));
+}
+
+NormalModeDataPtr IGameSceneContext::CurrentDerby() {
+    NormalModeManager* manager = NormalMode();
+    return manager ? manager->NormalModeData() : nullptr;
+}
+
+int IGameSceneContext::GoldBalance() {
+    AppManagerContainer* managers = Managers();
+    const auto gold = managers && managers->Currency() ? managers->Currency()->Gold() : nullptr;
+    return gold ? gold->Value : 0;
+}
+
+int IGameSceneContext::TotalTrophyCount() {
+    AppManagerContainer* managers = Managers();
+    const auto road = managers && managers->Trophy() ? managers->Trophy()->TrophyData() : nullptr;
+    return road ? road->TotalTrophyCount : 0;
+}
+
+std::shared_ptr<TrophyLevelData> IGameSceneContext::CurrentTrophyLevel() {
+    AppManagerContainer* managers = Managers();
+    const auto road = managers && managers->Trophy() ? managers->Trophy()->TrophyData() : nullptr;
+    return road ? road->GetCurrentTrophyLevelData() : nullptr;
+}
+
+bool IGameSceneContext::IsCoreTutorialInProgress() {
+    return TutorialHelper::IsPartInProgress(TutorialPartId::Core);
+}
+
+bool IGameSceneContext::IsStoreFreeRewardPartWaiting() {
+    return TutorialHelper::IsPartWait(TutorialPartId::StoreFreeReward);
+}
+
+void IGameSceneContext::SkipTutorialWaitStep() {
+    if (TutorialManager* tutorial = Tutorial())
+        tutorial->SkipWaitDurationTutorialStep();
+}
+
+TutorialManager* IGameSceneContext::Tutorial() {
+    AppManagerContainer* managers = Managers();
+    return managers ? managers->Tutorial() : nullptr;
+}
+
+bool IGameSceneContext::IsTransitionActive() {
+    app::TransitionUI* curtain = app::TransitionUI::Instance();
+    return curtain && curtain->IsTransitionActive();
+}
+
+void IGameSceneContext::ReturnToLobby() {
+    if (NormalModeManager* manager = NormalMode())
+        manager->ReturnToLobby();
+}
+
+void IGameSceneContext::ShowPlayLevelPopup(std::shared_ptr<const DerbyConfigData> derbyConfigData) {
+    if (AppManagerContainer* managers = Managers(); managers && managers->Derby())
+        managers->Derby()->ShowPlayLevelPopup(framework::PopupType::Default, std::move(derbyConfigData));
+}
+
+framework::ZEvent<>* IGameSceneContext::FinishedRacerListUpdatedEvent() {
+    NormalModeManager* manager = NormalMode();
+    return manager ? &manager->FinishedRacerListUpdatedEvent : nullptr;
+}
+
+framework::ZEvent<>* IGameSceneContext::AllRacersFinishedEvent() {
+    NormalModeManager* manager = NormalMode();
+    return manager ? &manager->AllRacersFinishedEvent : nullptr;
 }
 
 ApplicationGameSceneContext& GameSceneContext::Application() {

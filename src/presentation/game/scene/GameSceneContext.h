@@ -13,9 +13,13 @@
 #include "framework/core/ZEvent.h"
 #include "services/haptics/HapticPreset.h"
 
+class DerbyConfigData;
+class NormalModeData;
 class NormalModeManager;
 class PopupManager;
 class TutorialActionData;
+class TutorialManager;
+class TrophyLevelData;
 
 class IGameSceneContext {
 public:
@@ -59,6 +63,24 @@ public:
     virtual void ActivateBooster();
     // A once-only first-time-user analytics event.
     virtual void SendFirstTimeUserEvent(const std::string& eventName);
+
+    // What the results screen and the end-of-derby heads-up display read and ask for: the player's gold
+    // and trophies, the trophy road's current level, the tutorial's finer states, the curtain, the way
+    // home and the next derby's popup, and the derby's finishing events. Through the application unless a
+    // test answers them.
+    virtual std::shared_ptr<NormalModeData> CurrentDerby();
+    virtual int GoldBalance();
+    virtual int TotalTrophyCount();
+    virtual std::shared_ptr<TrophyLevelData> CurrentTrophyLevel();
+    virtual bool IsCoreTutorialInProgress();
+    virtual bool IsStoreFreeRewardPartWaiting();
+    virtual void SkipTutorialWaitStep();
+    virtual TutorialManager* Tutorial();
+    virtual bool IsTransitionActive();
+    virtual void ReturnToLobby();
+    virtual void ShowPlayLevelPopup(std::shared_ptr<const DerbyConfigData> derbyConfigData);
+    virtual framework::ZEvent<>* FinishedRacerListUpdatedEvent();
+    virtual framework::ZEvent<>* AllRacersFinishedEvent();
 };
 
 // The running application's parts, each asked for when it is needed.

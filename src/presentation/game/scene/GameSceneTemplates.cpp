@@ -48,6 +48,7 @@
 #include "presentation/game/overlays/RoundOverlayTemplates.h"
 #include "presentation/game/progress/ProgressInfoTemplates.h"
 #include "presentation/game/race/GameplayRaceScreenView.h"
+#include "presentation/game/results/ResultsTemplates.h"
 #include "presentation/game/scene/GameController.h"
 #include "presentation/game/scene/GameTutorialInfoView.h"
 #include "presentation/game/scene/GameplaySettingsPopup.h"
@@ -466,7 +467,7 @@ engine::GameObject* BuildGameView() {
     gameplayParts.boosterOverlay = GameplayBoosterOverlayView::BuildTemplate(&root->transform())
                                        ->GetComponent<GameplayBoosterOverlayView>();
     gameplay->SetParts(gameplayParts);
-    auto* gameEnd = Pending<GameplayPendingScreenView>("GameEndView", &container->transform());
+    GameEndView* gameEnd = ResultsTemplates::BuildGameEnd(&container->transform());
     // The pools of the board's tiles and effects, filled once for the derby.
     parts.pools = GameScenePools::Build(&root->transform());
     auto* containerView = container->AddComponent<GameContainerView>();
@@ -476,7 +477,7 @@ engine::GameObject* BuildGameView() {
     engine::GameObject* hud = engine::GameObject::Create("HUDContainer", &root->transform());
     RootCanvas(*hud, "UI-HUD", 0);
     hud->SetActive(false);
-    parts.hudContainer = hud->AddComponent<GameplayPendingScreenView>();
+    parts.hudContainer = ResultsTemplates::BuildHUDContainer(*hud);
 
     engine::GameObject* settings = engine::GameObject::Create("SettingsContainer", &root->transform());
     engine::Canvas* settingsCanvas = RootCanvas(*settings, "UI-Settings", 0);
@@ -536,6 +537,7 @@ void GameSceneTemplates::Register() {
     once(GameView::TemplateName, BuildGameView);
     BoosterOverlayTemplates::Register();
     RoundOverlayTemplates::Register();
+    ResultsTemplates::Register();
     // The board's own templates, which the match screen instantiates (each registers once).
     BoardTileBackgroundView::RegisterTemplate();
     BoardView::RegisterTemplate();

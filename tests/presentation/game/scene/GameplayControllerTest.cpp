@@ -285,10 +285,12 @@ TEST_F(GameplayDriver, TheResultsRequestHandsTheScreenOverAndBringsTheHeadsUpDis
     EXPECT_EQ(requests, 1);
     EXPECT_FALSE(GameplayScreen()->Visible());
     EXPECT_TRUE(root->IsHUDVisible());
-    // The gameplay screen hides first (its line-up lets the crowd go), then the race's loops stop.
+    // The gameplay screen hides first (its line-up lets the crowd go), the results screen shows with its
+    // fanfare, then the race's loops stop.
     EXPECT_EQ(context.sounds,
               (std::vector<std::string>{
-                  "stop Game_Race_MatchmakingCrowdEffect_SfxAudioData", "stop Game_HorseSteps_SfxAudioData",
+                  "stop Game_Race_MatchmakingCrowdEffect_SfxAudioData",
+                  "play Game_GameEndCongratulations_SfxAudioData", "stop Game_HorseSteps_SfxAudioData",
                   "stop Game_Race_Background_Noise_SfxAudioData", "reset EnvironmentSFX"}));
 }
 

@@ -1,0 +1,130 @@
+#include "presentation/common/widgets/TrophyProgressInfoComponentRewardVFXUI.h"
+
+#include <cmath>
+
+#include "engine/anim/Tween.h"
+#include "engine/anim/Tweens.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/AssetSprites.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/common/KitFactory.h"
+#include "presentation/common/widgets/ViewFactory.h"
+#include "services/assets/KitSprites.h"
+#include "services/assets/MainKey.h"
+#include "services/assets/SpriteResourceProvider.h"
+
+namespace {
+
+constexpr engine::Vec2 kSize{150, 150};
+constexpr float kRise = 3;
+
+engine::GameObject* BuildEffect() {
+    using presentation::KitFactory;
+    const KitFactory kit = KitFactory::FromResources();
+    engine::GameObject* root =
+        engine::GameObject::Create(TrophyProgressInfoComponentRewardVFXUI::TemplateName);
+    auto* rt = root->UseTransform<engine::RectTransform>();
+    rt->SetSizeDelta(kSize);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    auto* group = root->AddComponent<engine::CanvasGroup>();
+    engine::RectTransform* vfx = KitFactory::Stretch("VFXContainer", rt);
+    engine::Image* burst = kit.Icon(KitFactory::Stretch("Burst", vfx, -40), app::KitSprites::IconStar);
+    burst->SetColor(engine::Color::FromBytes(255, 232, 140, 200));
+    engine::RectTransform* reward = KitFactory::Stretch("RewardContainer", rt);
+    engine::Image* picture = kit.Icon(KitFactory::Stretch("ImgReward", reward, 20), app::KitSprites::IconGem);
+    root->AddComponent<TrophyProgressInfoComponentRewardVFXUI>()->SetParts(canvas, group, &vfx->gameObject(),
+                                                                           &reward->gameObject(), picture);
+    return root;
+}
+
+}  // namespace
+
+void TrophyProgressInfoComponentRewardVFXUI::RegisterTemplate() {
+    if (!engine::ObjectTemplates::Find(app::MainKey::RemoteCommon, TemplateName))
+        engine::ObjectTemplates::Register(app::MainKey::RemoteCommon, TemplateName, BuildEffect);
+}
+
+TrophyProgressInfoComponentRewardVFXUI* TrophyProgressInfoComponentRewardVFXUI::Create(
+    engine::Transform* parent, std::shared_ptr<TrophyProgressInfoComponentRewardVFXUIData> data) {
+    RegisterTemplate();
+    auto* effect = ViewFactory::Instantiate<TrophyProgressInfoComponentRewardVFXUI>(
+        TemplateName, app::MainKey::RemoteCommon, parent);
+    if (!effect)
+        return nullptr;
+    effect->SetData(std::move(data));
+    effect->Show();
+    return effect;
+}
+
+void TrophyProgressInfoComponentRewardVFXUI::OnShow() {
+    const auto& data = Data();
+    if (engine::Canvas* canvas = _canvas.get()) {
+        canvas->SetSortingLayerName("UI-HUD");
+        canvas->SetSortingOrder(3000);
+    }
+    if (_group)
+        _group->alpha = 1;
+    if (data && data->RewardData && _rewardImage) {
+        using P = app::SpriteResourceProvider;
+        std::shared_ptr<engine::Sprite> face;
+        if (data->RewardData->Type == RewardType::Currency)
+            face = engine::AssetSprites::Get(P::GetCurrencyHUDItemSprite(
+                static_cast<const CurrencyRewardData&>(*data->RewardData).CurrencyData.Type));
+        else if (data->RewardData->Type == RewardType::Energy)
+            face = engine::AssetSprites::Get(P::GetEnergyHUDItemSprite());
+        else if (data->RewardData->Type == RewardType::BoosterItem)
+            face = engine::AssetSprites::Get(
+                P::GetBoosterItem(static_cast<const BoosterItemRewardData&>(*data->RewardData).BoosterType));
+        if (face)
+            _rewardImage->SetSprite(face);
+    }
+    if (_vfx)
+        _vfx->SetActive(false);
+    if (_reward)
+        _reward->SetActive(false);
+    if (data) {
+        transform().SetPosition(data->Position);
+        transform().SetLocalScale(data->Scale);
+    }
+}
+
+void TrophyProgressInfoComponentRewardVFXUI::PlayRewardVFX() {
+    const auto& data = Data();
+    if (!data)
+        return;
+    if (_vfx)
+        _vfx->SetActive(true);
+    if (_reward)
+        _reward->SetActive(true);
+    const float d = data->Duration;
+    // The burst has no particles of its own to outlast: it is gone one duration after its move ends.
+    const float particles = 0;
+    engine::Transform& t = transform();
+    engine::Ref<TrophyProgressInfoComponentRewardVFXUI> self(this);
+    engine::Sequence sequence = engine::Sequence::Create();
+    sequence.Insert(0, engine::Tweens::Scale(t, data->Scale * 1.2f, 0.3f * d).SetEase(engine::Ease::InSine))
+        .Insert(0.3f * d,
+                engine::Tweens::MoveY(t, data->Position.y + kRise, 0.7f * d).SetEase(engine::Ease::InSine));
+    if (_group) {
+        engine::Ref<engine::CanvasGroup> group = _group;
+        sequence.Insert(0.3f * d, engine::Tweens::Value(1.0f, 0.0f, 0.7f * d, [group](float alpha) {
+                            if (engine::CanvasGroup* g = group.get())
+                                g->alpha = alpha;
+                        }));
+    }
+    sequence
+        .InsertCallback(std::fabs(d - particles) + d,
+                        [self] {
+                            if (TrophyProgressInfoComponentRewardVFXUI* effect = self.get()) {
+                                effect->Hide();
+                                engine::GameObject::Destroy(&effect->gameObject());
+                            }
+                        })
+        .SetEase(engine::Ease::InSine)
+        .SetTarget(this);
+}

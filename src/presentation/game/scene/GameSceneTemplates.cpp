@@ -32,8 +32,10 @@
 #include "presentation/board/match/MatchView.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/common/popups/StorePurchasePopups.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayHandView.h"
 #include "presentation/game/overlays/GameplayMatchmakingView.h"
@@ -491,6 +493,9 @@ engine::GameObject* BuildGameView() {
     overlayContainer->SetImage(dimImage);
     RectTransform* pool = Stretch("Popups", &popups->transform());
     RectTransform* active = Stretch("ActivePopups", &popups->transform());
+    // The store can sell from the game scene too (the not-enough offers, the bundle popup).
+    StorePurchasePopups::Build(pool);
+    PurchaseBoosterBundlePopup::Create(pool);
     auto* popupView = popups->AddComponent<PopupContainerView>();
     PopupContainerView::Parts popupParts;
     popupParts.overlayCanvas = overlayCanvas;

@@ -109,18 +109,30 @@ def moves_left(dump):
 
 
 def tiles(dump):
-    return {(round(o["rect"][0]), round(o["rect"][1])): (o["rect"], o.get("sprite", ""))
-            for o in dump["objects"]
-            if "/BoardTilesParent/" in o["path"] and o["name"] == "Tile" and o.get("rect")}
+    """The board's tiles by their centre (canvas px, rounded): (rect, sprite)."""
+    found = {}
+    for o in dump["objects"]:
+        if "/BoardTilesParent/" in o["path"] and o["name"] == "Tile" and o.get("rect"):
+            x, y, w, h = o["rect"]
+            found[(round(x + w / 2), round(y + h / 2))] = (o["rect"], o.get("sprite", ""))
+    return found
+
+
+def special(sprite):
+    # Image_BoardTile_<Kind>_<Colour>: every kind but Default is a special tile.
+    parts = sprite.split("_")
+    return len(parts) > 2 and parts[2] != "Default"
 
 
 def settled(a, b, cells):
-    """The board's tiles in two dumps a moment apart: all there, of full size, none moving."""
+    """The board's tiles in two dumps a moment apart: all there, on the same centres, plain tiles of one
+    full size. Special tiles bounce and turn in their idle loops, so only their centres are compared."""
     ta, tb = tiles(a), tiles(b)
-    sizes = {round(r[2]) for r, _ in tb.values()}
-    still = [k for k in tb if k in ta and ta[k][0] == tb[k][0]]
-    return {"tiles": len(tb), "cells": cells, "still": len(still), "sizes": sorted(sizes),
-            "ok": len(tb) == cells and len(still) == len(tb) and len(sizes) == 1}
+    plain = {round(r[2]) for r, sprite in tb.values() if not special(sprite)}
+    still = [k for k in tb if k in ta and (special(tb[k][1]) or ta[k][0] == tb[k][0])]
+    return {"tiles": len(tb), "cells": cells, "still": len(still), "plain sizes": sorted(plain),
+            "special": sum(1 for _, sprite in tb.values() if special(sprite)),
+            "ok": len(tb) == cells and len(still) == len(tb) and len(plain) == 1}
 
 
 def layout(args):

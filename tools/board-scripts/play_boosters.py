@@ -213,6 +213,10 @@ def play(args, first, options, booster):
     report["overlay after"] = overlay_objects(b)
     report["moves before swipe"] = moves_left(b)
 
+    if args.no_derby:
+        shutil.rmtree(picked, ignore_errors=True)
+        return report
+
     grid = board(os.path.join(args.out, booster + "-settled-b.json"))
     swipe = best_swipe(grid) if grid else None
     if not swipe:
@@ -256,6 +260,8 @@ def main():
                         help="seconds after the tap at which to take the mid-animation screenshots")
     parser.add_argument("--settle", type=float, default=3.0, help="seconds after the last shot before the dumps")
     parser.add_argument("--derby-timeout", type=float, default=400)
+    parser.add_argument("--no-derby", action="store_true",
+                        help="stop once the board has settled: no swipe, no run to the derby's end (a quick check)")
     args = parser.parse_args()
     args.shots = [float(s) for s in args.shots.split(",") if s]
     args.settle = max(args.settle, 0.1)
@@ -273,10 +279,13 @@ def main():
             failures += 1
             print(f"== {booster}: DID NOT PLAY: {e}", flush=True)
             continue
-        # A round without a move limit has no move items: the swipe shows on the board alone.
-        took_swipe = (report["moves after swipe"] < report["moves before swipe"]
-                      if report["moves before swipe"] else report["tiles changed by the swipe"] > 0)
-        ok = report["settled"]["ok"] and report["derby ended"] and took_swipe
+        if args.no_derby:
+            ok = report["settled"]["ok"]
+        else:
+            # A round without a move limit has no move items: the swipe shows on the board alone.
+            took_swipe = (report["moves after swipe"] < report["moves before swipe"]
+                          if report["moves before swipe"] else report["tiles changed by the swipe"] > 0)
+            ok = report["settled"]["ok"] and report["derby ended"] and took_swipe
         failures += 0 if ok else 1
         print(f"== {booster}: {'played' if ok else 'FAULT'}", flush=True)
         print(json.dumps(report, indent=1), flush=True)

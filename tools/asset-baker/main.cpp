@@ -276,6 +276,7 @@ int main(int argc, char** argv) {
          }},
         {"boosters", BoosterJobs},
         {"boosterfx", BoosterFxJobs},
+        {"boosterthrowfx", BoosterThrowFxJobs},
         {"boosterfx-b", BoosterFxBJobs},
         {"icons", CommonIconJobs},
         {"horseinfo", HorseInfoJobs},
@@ -395,6 +396,7 @@ int main(int argc, char** argv) {
         w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});
         w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
         w.AddAtlas("Atlas_Game_BoosterFx", RunJobs(BoosterFxJobs(), threads), {"BoosterFx"});
+        w.AddAtlas("Atlas_Game_BoosterThrowFx", RunJobs(BoosterThrowFxJobs(), threads), {"BoosterFx"});
         w.AddAtlas("Atlas_Game_BoosterFxB", RunJobs(BoosterFxBJobs(), threads), {"BoosterFx"});
         using V = engine::MaterialAsset::Vector;
         w.AddMaterial("BoardTileSelectionMaterial", "BoardTileSelection",

@@ -50,6 +50,10 @@ Jobs SlotJobs();      // the slot machine and the booster page's carousel arrows
 Jobs StoreDotJobs();  // the store carousel's page dots
 Jobs GameHudJobs();
 Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame
+
+// The horse page (group "Lobby").
+Jobs HorsePageJobs();  // the panel's pencil and condition bars, the cards' rim and shade
+
 // Horses.
 Jobs HorsePortraitJobs();  // "Image_Horse_{Name}_Small/_Large", "Image_Horse_Head_{Name}"
 Jobs HorsePartJobs();      // skeleton parts per skin, group "Game"

@@ -286,6 +286,7 @@ int main(int argc, char** argv) {
         {"init", InitJobs},
         {"lobby", LobbyJobs},
         {"slot", SlotJobs},
+        {"horsepage", HorsePageJobs},
         {"storedots", StoreDotJobs},
         {"horses", HorsePortraitJobs},
         {"horseparts", HorsePartJobs},
@@ -379,7 +380,8 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Lobby", "Lobby");
         singles(w, "Lobby");
-        w.AddAtlas("Atlas_Lobby", RunJobs(Concat({LobbyJobs(), SlotJobs(), StoreDotJobs()}), threads),
+        w.AddAtlas("Atlas_Lobby",
+                   RunJobs(Concat({LobbyJobs(), SlotJobs(), HorsePageJobs(), StoreDotJobs()}), threads),
                    {"Ui"});
         w.AddMaterial("ReelItemBlurMaterial", "ReelBlur", {{"_BlurAmount", 0.0f}});
         finish(w);

@@ -12,6 +12,7 @@
 
 #include "app/Boot.h"
 #include "app/shell/CommandLine.h"
+#include "app/shell/RunSeed.h"
 #include "app/shell/TestAids.h"
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
@@ -169,7 +170,7 @@ int main(int argc, char** argv) {
     engine::Console::ParseLevel(o.logLevel, level);
     engine::Console::SetLevel(level);
     if (o.seed)
-        engine::Random::InitState(*o.seed);
+        app::RunSeed::Apply(*o.seed);
     if (o.fixedDt)
         engine::Time::SetFixedDelta(*o.fixedDt);
 

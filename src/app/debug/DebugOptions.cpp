@@ -103,6 +103,9 @@ void DebugOptions::DecreaseBooster() {
 void DebugOptions::UnlockBooster() {
     BoosterTrophyDebugActions::UnlockBooster(Booster);
 }
+void DebugOptions::ActivateBooster() {
+    BoosterTrophyDebugActions::ActivateBooster(Booster);
+}
 
 NormalModeManager* DebugOptions::GameplayHelpTarget() {
     const SceneController* scenes = SceneController::Instance();
@@ -232,6 +235,7 @@ void DebugOptions::Register() {
     action("Booster", "Increase Booster", &DebugOptions::IncreaseBooster);
     action("Booster", "Decrease Booster", &DebugOptions::DecreaseBooster);
     action("Booster", "Unlock Booster", &DebugOptions::UnlockBooster);
+    action("Booster", "Activate Booster", &DebugOptions::ActivateBooster);
 
     action("Gameplay", "Blast: 20", &DebugOptions::Blast20);
     action("Gameplay", "Booster: Fill", &DebugOptions::FillBooster);

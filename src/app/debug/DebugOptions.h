@@ -1,9 +1,9 @@
 #pragma once
 // The game's debug options: values a tester edits and actions that change the player's gold, energy,
-// horses, boosters and trophies through their managers, speed the game up, reset it, help a running
-// race, open the profile popup and try the haptic presets. No action changes data itself: each asks
-// the manager or module that owns the data. While that owner does not offer the operation yet, the
-// action says so on the console and does nothing.
+// horses, boosters and trophies through their managers, pick the booster taken into the next derby,
+// speed the game up, reset it, help a running race, open the profile popup and try the haptic presets. No
+// action changes data itself: each asks the manager or module that owns the data. While that owner does not
+// offer the operation yet, the action says so on the console and does nothing.
 #include <string>
 #include <vector>
 
@@ -53,6 +53,7 @@ public:
     void IncreaseBooster();
     void DecreaseBooster();
     void UnlockBooster();
+    void ActivateBooster();
     // "Gameplay"
     void Blast20();
     void FillBooster();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/debug/DebugPanelHost.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
@@ -189,6 +190,22 @@ std::string SceneDump::Json() {
         if (!go->transform().parent())
             Walk(*go, {}, objects);
     doc["objects"] = std::move(objects);
+    // The debug options panel is no object of the scene; while it shows, its items are listed apart.
+    const auto panel = DebugPanelHost::CanvasItems();
+    if (!panel.empty()) {
+        JsonDoc items = JsonDoc::array();
+        for (const auto& item : panel) {
+            JsonDoc o;
+            o["category"] = item.category;
+            if (!item.name.empty())
+                o["name"] = item.name;
+            if (!item.option.empty())
+                o["option"] = item.option;
+            o["rect"] = RectJson(Rect{item.rect.x, item.rect.y, item.rect.w, item.rect.h});
+            items.push_back(std::move(o));
+        }
+        doc["debugPanel"] = std::move(items);
+    }
     return doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 

@@ -6,6 +6,8 @@
 // input script taps) for interface rectangles, sprite renderers and colliders through the camera that
 // shows them, and where it has them: its visible text, sprite, colour and alpha, sorting layer and
 // order, and whether it takes input (an interactable button or selectable, an enabled collider).
+// While the debug options panel shows, "debugPanel" lists its headers, entries and open enumerations'
+// options with their canvas rectangles.
 #include <string>
 
 namespace engine {

@@ -26,6 +26,11 @@ void BoosterTrophyDebugActions::UnlockBooster(BoosterType booster) {
         m->Booster()->UnlockBoosterItem(booster);
 }
 
+void BoosterTrophyDebugActions::ActivateBooster(BoosterType booster) {
+    if (auto* m = Managers())
+        m->Booster()->ActivateBoosterItem(booster);
+}
+
 void BoosterTrophyDebugActions::IncreaseTrophy(int trophyValue) {
     if (auto* m = Managers())
         m->Trophy()->IncreaseTrophy(trophyValue, true);

@@ -10,6 +10,8 @@ struct BoosterTrophyDebugActions {
     static void DecreaseBooster(BoosterType booster, int boosterAmount);
     // "Unlock Booster".
     static void UnlockBooster(BoosterType booster);
+    // "Activate Booster": the booster the player takes into the next derby.
+    static void ActivateBooster(BoosterType booster);
     // "Increase", "Decrease", "Update" of the trophy category: animated.
     static void IncreaseTrophy(int trophyValue);
     static void DecreaseTrophy(int trophyValue);

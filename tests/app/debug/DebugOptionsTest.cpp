@@ -11,6 +11,7 @@
 #include "engine/debug/DebugPanel.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
+#include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/popup/PopupManager.h"
 #include "managers/trophy/TrophyManager.h"
@@ -63,8 +64,8 @@ TEST_F(DebugOptionsTest, TheOptionsAreListedByCategoryAndSortKey) {
               (V{"EnergyType", "EnergyAmount", "Energy: Increase", "Energy: Decrease", "Energy: Update"}));
     EXPECT_EQ(Names("Horse"),
               (V{"HorseId", "Condition", "Value", "Unlock Horse", "IncreaseCondition", "DecreaseCondition"}));
-    EXPECT_EQ(Names("Booster"),
-              (V{"Booster", "BoosterAmount", "Increase Booster", "Decrease Booster", "Unlock Booster"}));
+    EXPECT_EQ(Names("Booster"), (V{"Booster", "BoosterAmount", "Increase Booster", "Decrease Booster",
+                                   "Unlock Booster", "Activate Booster"}));
     EXPECT_EQ(Names("Gameplay"), (V{"Blast: 20", "Booster: Fill"}));
     EXPECT_EQ(Names("Trophy"), (V{"TrophyValue", "Increase", "Decrease", "Update", "UnlockTrophyBoosterType",
                                   "Get: BoosterUnlock Trophy"}));
@@ -121,6 +122,7 @@ TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndTheProfileOptionAsks
         {"Booster", "Increase Booster"},
         {"Booster", "Decrease Booster"},
         {"Booster", "Unlock Booster"},
+        {"Booster", "Activate Booster"},
         {"Trophy", "Increase"},
         {"Trophy", "Decrease"},
         {"Trophy", "Update"},
@@ -192,6 +194,11 @@ TEST_F(DebugOptionsOnManagers, TheManagerOptionsActOnThePlayersData) {
     const int ducks = Item(BoosterType::Duck)->Count;
     ASSERT_TRUE(DebugPanel::Invoke("Booster", "Increase Booster"));
     EXPECT_EQ(Item(BoosterType::Duck)->Count, ducks + 2);
+    // The booster picked is the one the next derby is played with.
+    ASSERT_TRUE(DebugPanel::Invoke("Booster", "Activate Booster"));
+    ASSERT_TRUE(managers.Booster()->ActiveBoosterItemData());
+    EXPECT_EQ(managers.Booster()->ActiveBoosterItemData()->ConfigData->BoosterType, BoosterType::Duck);
+    EXPECT_TRUE(managers.Booster()->AllowPlayWithActiveBoosterItem());
 
     const int trophies = managers.Trophy()->TrophyData()->TotalTrophyCount;
     options->TrophyValue = 7;

@@ -7,6 +7,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/debug/DebugPanel.h"
+#include "engine/debug/SceneDump.h"
+#include "engine/input/Input.h"
 #include "engine/render/Display.h"
 
 using namespace engine;
@@ -151,6 +153,101 @@ TEST_F(DebugPanelHostTest, RendersHeadlessWithItsEntriesAndRunsWhatIsClicked) {
     Frame();
     EXPECT_FALSE(DebugPanelHost::visible());
     EXPECT_FALSE(DebugPanelHost::WantsInput());
+}
+
+// An input script's events, pushed into the window as a mouse's are, work the panel: SDL's mouse
+// state does not move for them, so the panel follows the events' own places. What the panel takes,
+// the game does not see; elsewhere the game has its input as before.
+TEST_F(DebugPanelHostTest, InjectedWindowInputWorksThePanelAndOnlyThePanel) {
+    DebugPanelHost::SetInputHook({});
+    std::vector<std::string> ran;
+    int booster = 0, amount = 0;
+    DebugPanel::AddEnum(
+        "Booster", "Booster", {{"Firecrackers", 0}, {"Duck", 1}, {"ColorHaze", 2}, {"Bomb", 3}},
+        [&] { return booster; }, [&](int v) { booster = v; }, -2);
+    DebugPanel::Bind("Booster", "BoosterAmount", amount, -1);
+    DebugPanel::AddAction("Gameplay", "Booster: Fill", [&] { ran.push_back("Booster: Fill"); });
+    DebugPanelHost::SetVisible(true);
+    Frame();
+    Frame();
+
+    // The dump lists what the panel drew, on the canvas an input script taps.
+    auto rectOf = [](const std::string& category, const std::string& name,
+                     const std::string& option) -> std::optional<DebugPanelHost::Rect> {
+        for (const auto& item : DebugPanelHost::CanvasItems())
+            if (item.category == category && item.name == name && item.option == option)
+                return item.rect;
+        return std::nullopt;
+    };
+    auto find = [&](const std::string& category, const std::string& name,
+                    const std::string& option) -> std::optional<Vec2> {
+        if (auto r = rectOf(category, name, option))
+            return Vec2{r->x + r->w / 2, r->y + r->h / 2};
+        return std::nullopt;
+    };
+    const std::string dump = SceneDump::Json();
+    EXPECT_NE(dump.find("\"debugPanel\""), std::string::npos);
+    EXPECT_NE(dump.find("\"Booster: Fill\""), std::string::npos);
+    ASSERT_TRUE(find("Gameplay", "", ""));  // the category's header
+    EXPECT_FALSE(find("Booster", "Booster", "Bomb")) << "the options show only while the list is open";
+
+    bool gameSawAPress = false;
+    auto tap = [&](Vec2 at) {
+        InputInjector::WindowPointerDown(at);
+        Frame();
+        gameSawAPress = gameSawAPress || Input::GetMouseButtonDown(0) || Input::GetMouseButton(0);
+        InputInjector::WindowPointerUp(at);
+        Frame();
+        gameSawAPress = gameSawAPress || Input::GetMouseButtonUp(0);
+        Frame();
+    };
+    auto fill = find("Gameplay", "Booster: Fill", "");
+    ASSERT_TRUE(fill);
+    tap(*fill);
+    EXPECT_EQ(ran, std::vector<std::string>{"Booster: Fill"});
+
+    // An enumeration: its list opens and every option can be tapped.
+    tap(*find("Booster", "Booster", ""));
+    auto bomb = find("Booster", "Booster", "Bomb");
+    ASSERT_TRUE(bomb);
+    tap(*bomb);
+    EXPECT_EQ(booster, 3);
+    EXPECT_FALSE(find("Booster", "Booster", "Bomb"));
+
+    // A number typed into a field is the field's, not the game's.
+    auto field = rectOf("Booster", "BoosterAmount", "");
+    ASSERT_TRUE(field);
+    tap(Vec2{field->x + 40, field->y + field->h / 2});  // the number's box, left of its buttons
+    InputInjector::WindowText("7");
+    Frame();
+    EXPECT_TRUE(Input::inputString().empty());
+    EXPECT_TRUE(InputInjector::WindowKey("Return", true));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Return));
+    InputInjector::WindowKey("Return", false);
+    Frame();
+    EXPECT_EQ(amount, 7);
+    EXPECT_FALSE(gameSawAPress);
+
+    // Outside the panel, and with the panel hidden, the game has the press.
+    const auto all = DebugPanelHost::CanvasItems();
+    ASSERT_FALSE(all.empty());
+    InputInjector::WindowPointerDown({540, 4});
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "below the panel";
+    InputInjector::WindowPointerUp({540, 4});
+    Frame();
+    DebugPanelHost::SetVisible(false);
+    EXPECT_TRUE(DebugPanelHost::CanvasItems().empty());
+    InputInjector::WindowPointerDown(*fill);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    InputInjector::WindowPointerUp(*fill);
+    Frame();
+    DebugPanelHost::SetVisible(true);
+    Frame();
+    Frame();
+    EXPECT_EQ(ran.size(), 1u) << "a press while hidden clicks nothing once the panel shows";
 }
 
 }  // namespace

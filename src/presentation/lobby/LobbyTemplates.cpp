@@ -9,6 +9,7 @@
 #include "presentation/lobby/LobbyTemplates.h"
 
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
+#include "presentation/common/playlevel/DerbyEntryPopups.h"
 #include "presentation/common/popups/PopupContainerController.h"
 
 #include <algorithm>
@@ -595,6 +596,7 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     RectTransform* active = Stretch("ActivePopups", &layer.transform());
     StorePurchasePopups::Build(pool);
     PurchaseBoosterBundlePopup::Create(pool);
+    DerbyEntryPopups::Build(pool);
     auto* view = layer.AddComponent<PopupContainerView>();
     PopupContainerView::Parts parts;
     parts.overlayCanvas = overlayCanvas;

@@ -32,6 +32,7 @@
 #include "presentation/board/match/MatchView.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/playlevel/DerbyEntryPopups.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
@@ -491,6 +492,8 @@ engine::GameObject* BuildGameView() {
     overlayContainer->SetImage(dimImage);
     RectTransform* pool = Stretch("Popups", &popups->transform());
     RectTransform* active = Stretch("ActivePopups", &popups->transform());
+    // The next derby is entered from here, through the same popups as from the lobby.
+    DerbyEntryPopups::Build(pool);
     auto* popupView = popups->AddComponent<PopupContainerView>();
     PopupContainerView::Parts popupParts;
     popupParts.overlayCanvas = overlayCanvas;

@@ -45,6 +45,11 @@ protected:
         view = found->Instantiate()->GetComponent<GameView>();
         host = view->Views().popupContainer;
         for (const char* name : {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup"}) {
+            // Plain popups stand in for the scene's own of those names, so only the stacking is seen.
+            engine::Transform* pool = host->PopupPool();
+            for (int i = pool->childCount() - 1; i >= 0; --i)
+                if (pool->GetChild(i)->gameObject().name() == name)
+                    engine::GameObject::DestroyImmediate(&pool->GetChild(i)->gameObject());
             engine::GameObject* object = engine::GameObject::Create(name, host->PopupPool());
             object->SetActive(false);
             byName[name] = object->AddComponent<PlainPopup>();

@@ -10,28 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "data/config/ConfigRepositoryContainer.h"
 #include "data/config/FeatureType.h"
 #include "data/config/StarRank.h"
 #include "data/config/booster/BoosterConfigData.h"
+#include "data/config/booster/BoosterConfigDataRepository.h"
 #include "data/config/derby/FormulaHelper.h"
 #include "data/config/horse/HorseConditionData.h"
 #include "data/config/store/StoreItemConfigData.h"
 #include "data/save/booster/BoosterItemData.h"
 #include "data/save/profile/ProfileData.h"
-#include "data/config/ConfigRepositoryContainer.h"
-#include "data/config/booster/BoosterConfigDataRepository.h"
+#include "data/save/trophy/TrophyData.h"
 #include "engine/core/Clock.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
 #include "framework/data/UtcDateTime.h"
 #include "managers/booster/BoosterManager.h"
+#include "managers/core/ManagerServices.h"
 #include "managers/derby/DerbyManager.h"
 #include "managers/horse/HorseManager.h"
-#include "managers/core/ManagerServices.h"
 #include "managers/popup/PopupManager.h"
 #include "managers/profile/ProfileManager.h"
 #include "managers/trophy/TrophyManager.h"
-#include "data/save/trophy/TrophyData.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/boosteroffer/BoosterGiftPopup.h"
 #include "presentation/common/boosteroffer/PurchaseBoosterPopup.h"
@@ -98,8 +98,8 @@ protected:
     int CostAt(const DerbyConfigData& derby, int multiplier) {
         const auto horse = Horses().ActiveHorseData();
         return FormulaHelper::GetMultipliedHorseCarrotConsume(
-            horse->ConfigData->HorseCarrotConsumeData, horse->GetConditionData(HorseConditionType::Carrot)->ValueLimit,
-            derby.DerbyMode, multiplier);
+            horse->ConfigData->HorseCarrotConsumeData,
+            horse->GetConditionData(HorseConditionType::Carrot)->ValueLimit, derby.DerbyMode, multiplier);
     }
     PlayLevelPopup* ShowPlayLevel(const std::shared_ptr<const DerbyConfigData>& derby) {
         Derby().ShowPlayLevelPopup(framework::PopupType::Default, derby);
@@ -122,8 +122,10 @@ TEST_F(DerbyEntryTest, ThePlayLevelGatesDecideTheContainersAndTheStartButtons) {
     for (const Case& g : cases) {
         SCOPED_TRACE(testing::Message() << "M" << g.m << " D" << g.d << " C" << g.c << " S" << g.s);
         auto derby = DerbyWithClasses({g.c ? own : other});
-        Profile().SetFeatureState(FeatureType::Multiplier, g.m ? FeatureState::Active : FeatureState::Inactive);
-        Profile().SetDerbyModeState(derby->DerbyMode, g.d ? DerbyModeState::Active : DerbyModeState::Inactive);
+        Profile().SetFeatureState(FeatureType::Multiplier,
+                                  g.m ? FeatureState::Active : FeatureState::Inactive);
+        Profile().SetDerbyModeState(derby->DerbyMode,
+                                    g.d ? DerbyModeState::Active : DerbyModeState::Inactive);
         const int cost = CostAt(*derby, 1);
         // At exactly the cost the horse may run.
         Horses().UpdateActiveHorseCondition(HorseConditionType::Carrot, g.s ? cost : cost - 1);
@@ -159,9 +161,11 @@ TEST_F(DerbyEntryTest, ThePlayLevelPopupShowsTheHorseTheClassAndTheTrophiesTheMo
     EXPECT_EQ(popup->RequiredClassText(), "Class <sprite=2>");
     EXPECT_EQ(popup->StaminaText(), "35/100");
     const int unlock = Managers().Trophy()->GetGameModeUnlockTrophyCount(derby->DerbyMode);
-    EXPECT_EQ(popup->ReachTrophyText(), "You need to reach " + std::to_string(unlock) + " <sprite=0> to play");
-    EXPECT_EQ(popup->YouHaveTrophyText(),
-              "You have " + std::to_string(Managers().Trophy()->TrophyData()->TotalTrophyCount) + " <sprite=0>");
+    EXPECT_EQ(popup->ReachTrophyText(),
+              "You need to reach " + std::to_string(unlock) + " <sprite=0> to play");
+    EXPECT_EQ(
+        popup->YouHaveTrophyText(),
+        "You have " + std::to_string(Managers().Trophy()->TrophyData()->TotalTrophyCount) + " <sprite=0>");
     // A locked mode shows no class complaint even for a wrong class.
     EXPECT_FALSE(popup->LowClassContainers().front()->activeSelf());
 }
@@ -256,7 +260,10 @@ TEST_F(DerbyEntryTest, APlayerWithoutBoostersIsOfferedTheGiftAQuarterSecondAfter
         if (held == 0) {
             EXPECT_EQ(Order(BoosterGiftPopup::PopupName), 300);
             auto* gift = Open<BoosterGiftPopup>(BoosterGiftPopup::PopupName);
-            const auto reward = ConfigRepositoryContainer::Instance().BoosterConfig()->GetBoosterGiftData()->BoosterItemRewardData;
+            const auto reward = ConfigRepositoryContainer::Instance()
+                                    .BoosterConfig()
+                                    ->GetBoosterGiftData()
+                                    ->BoosterItemRewardData;
             EXPECT_EQ(gift->CountText(), "x" + std::to_string(reward->BoosterItemCount));
             Press(gift->CollectButton());
             EXPECT_FALSE(Popups().IsPopupOpen(BoosterGiftPopup::PopupName));
@@ -281,7 +288,9 @@ protected:
         ManagerServices services = _saved;
         const std::string scene = GetParam();
         services.CurrentScene = [scene] { return scene; };
-        services.ChangePresentationState = [this](const std::string& to, bool) { sceneRequests.push_back(to); };
+        services.ChangePresentationState = [this](const std::string& to, bool) {
+            sceneRequests.push_back(to);
+        };
         ManagerServices::Use(services);
     }
     ~DerbyStartTest() override { ManagerServices::Use(_saved); }
@@ -320,7 +329,8 @@ TEST_P(DerbyStartTest, PlayingACardStartsTheDerbyOnlyWithCarrotsAndABoosterInHan
         EXPECT_EQ(active->Count, c.booster ? (c.starts ? 1 : 2) : 0) << "one item is spent per start";
         if (lobbyScene) {
             EXPECT_EQ(Derby().CurrentDerbyConfigData != nullptr, c.starts);
-            EXPECT_EQ(sceneRequests, c.starts ? std::vector<std::string>{"03 - Game"} : std::vector<std::string>{});
+            EXPECT_EQ(sceneRequests,
+                      c.starts ? std::vector<std::string>{"03 - Game"} : std::vector<std::string>{});
         } else {
             EXPECT_TRUE(sceneRequests.empty()) << "the next derby starts without a scene change";
         }
@@ -393,9 +403,9 @@ TEST_F(DerbyEntryTest, TheBuyOneBoosterPopupShowsItsTextsAndClosesWhenTheOfferMo
     EXPECT_FALSE(Popups().IsPopupOpen(PurchaseBoosterPopup::PopupName));
 
     // A plain booster product ignores the offer.
-    auto product = std::make_shared<StoreProductConfigData>("plain", StoreProductType::Product,
-                                                                 ProductPurchaseType::VC, "Plain", "",
-                                                                 CurrencyData(CurrencyType::Gold, 100));
+    auto product =
+        std::make_shared<StoreProductConfigData>("plain", StoreProductType::Product, ProductPurchaseType::VC,
+                                                 "Plain", "", CurrencyData(CurrencyType::Gold, 100));
     product->RewardData = std::make_shared<BoosterItemRewardData>(offered->BoosterType, 1);
     Boosters().ShowPurchaseBoosterPopup(framework::PopupType::Modal, product);
     lobby.Frames(2);

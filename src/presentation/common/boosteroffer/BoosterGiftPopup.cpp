@@ -11,8 +11,8 @@
 #include "managers/reward/RewardManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
-#include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/common/playlevel/PopupDim.h"
+#include "presentation/common/popups/StorePopupLook.h"
 
 namespace {
 
@@ -30,13 +30,15 @@ BoosterGiftPopup* BoosterGiftPopup::Create(engine::Transform* parent) {
     popup->SetName(PopupName);
     DimBehind(*root);
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "FREE GIFT");
-    KitFactory::Body(KitFactory::Node("TxtInfo", card, {0, 300}, {780, 80}), "Out of boosters? Take these!", 46,
-                     engine::Color::FromBytes(70, 46, 30));
-    StorePopupLook::Kit().Panel(KitFactory::Node("Well", card, {0, 40}, {440, 400}), presentation::KitPanel::Inset);
+    KitFactory::Body(KitFactory::Node("TxtInfo", card, {0, 300}, {780, 80}), "Out of boosters? Take these!",
+                     46, engine::Color::FromBytes(70, 46, 30));
+    StorePopupLook::Kit().Panel(KitFactory::Node("Well", card, {0, 40}, {440, 400}),
+                                presentation::KitPanel::Inset);
     popup->_booster = BoosterTileArt::Build(card, "BoosterItem", {0, 50}, kTileSize);
     RectTransform* count = KitFactory::Node("Count", card, {130, -100}, {170, 90});
     StorePopupLook::Kit().Panel(KitFactory::Stretch("Pill", count), presentation::KitPanel::Counter);
-    popup->_txtBoosterItemCount = StorePopupLook::Lettering(KitFactory::Stretch("TxtBoosterItemCount", count, 6), 56);
+    popup->_txtBoosterItemCount =
+        StorePopupLook::Lettering(KitFactory::Stretch("TxtBoosterItemCount", count, 6), 56);
     popup->_btnCollect = StorePopupLook::Kit().Button(card, "Btn_Collect", {0, -300}, {480, 160},
                                                       presentation::KitButtonRole::Go, "COLLECT");
     return popup;
@@ -44,7 +46,8 @@ BoosterGiftPopup* BoosterGiftPopup::Create(engine::Transform* parent) {
 
 void BoosterGiftPopup::OnShow() {
     const auto& data = Data();
-    const auto& reward = data && data->BoosterGiftData ? data->BoosterGiftData->BoosterItemRewardData : nullptr;
+    const auto& reward =
+        data && data->BoosterGiftData ? data->BoosterGiftData->BoosterItemRewardData : nullptr;
     if (!reward)
         return;
     _booster.Paint(reward->BoosterType);
@@ -67,7 +70,8 @@ void BoosterGiftPopup::OnRemoveEvents() {
 void BoosterGiftPopup::OnBtnCollectClicked() {
     StorePopupLook::PlayButtonFeedback();
     const auto data = Data();
-    const auto& reward = data && data->BoosterGiftData ? data->BoosterGiftData->BoosterItemRewardData : nullptr;
+    const auto& reward =
+        data && data->BoosterGiftData ? data->BoosterGiftData->BoosterItemRewardData : nullptr;
     AppManagerContainer* managers = AppManagerContainer::Instance();
     if (reward && managers && managers->Reward())
         managers->Reward()->GiveReward(std::const_pointer_cast<BoosterItemRewardData>(reward), true);

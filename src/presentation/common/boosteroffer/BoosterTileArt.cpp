@@ -14,7 +14,8 @@
 #include "services/assets/ColorProvider.h"
 #include "services/assets/SpriteResourceProvider.h"
 
-BoosterTileArt BoosterTileArt::Build(engine::Transform* parent, const char* name, engine::Vec2 pos, float size) {
+BoosterTileArt BoosterTileArt::Build(engine::Transform* parent, const char* name, engine::Vec2 pos,
+                                     float size) {
     using presentation::KitFactory;
     BoosterTileArt art;
     engine::RectTransform* tile = KitFactory::Node(name, parent, pos, {size, size});

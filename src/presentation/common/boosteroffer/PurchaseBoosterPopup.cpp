@@ -17,8 +17,8 @@
 #include "managers/timer/TimerManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
-#include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/common/playlevel/PopupDim.h"
+#include "presentation/common/popups/StorePopupLook.h"
 
 namespace {
 
@@ -52,7 +52,8 @@ std::string PurchaseBoosterPopup::BoosterName(const std::string& name) {
 }
 
 std::string PurchaseBoosterPopup::RemainingText(double remainingSeconds) {
-    return "Ends in " + framework::ZTimeUtilities::Format(remainingSeconds, framework::ZTimeFormatStyle::HH_MM_SS,
+    return "Ends in " + framework::ZTimeUtilities::Format(remainingSeconds,
+                                                          framework::ZTimeFormatStyle::HH_MM_SS,
                                                           framework::ClockType::DHMS);
 }
 
@@ -63,7 +64,8 @@ PurchaseBoosterPopup* PurchaseBoosterPopup::Create(engine::Transform* parent) {
     DimBehind(*root);
     const presentation::KitFactory& kit = StorePopupLook::Kit();
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "BOOSTER");
-    popup->_txtBooster = StorePopupLook::Lettering(KitFactory::Node("TxtBooster", card, {0, 340}, {760, 150}), 60);
+    popup->_txtBooster =
+        StorePopupLook::Lettering(KitFactory::Node("TxtBooster", card, {0, 340}, {760, 150}), 60);
     kit.Panel(KitFactory::Node("Well", card, {0, 60}, {420, 380}), presentation::KitPanel::Inset);
     popup->_booster = BoosterTileArt::Build(card, "BoosterItem", {0, 70}, 320);
     // The unlock note of a booster still locked: the small booster beside "unlocks" on a plate.
@@ -73,13 +75,14 @@ PurchaseBoosterPopup* PurchaseBoosterPopup::Create(engine::Transform* parent) {
     StorePopupLook::Lettering(KitFactory::Node("TxtUnlock", unlock, {50, 0}, {480, 80}), 42)
         ->SetText("UNLOCKS WITH BUYING");
     popup->_goBoosterUnlockContainer = &unlock->gameObject();
-    popup->_txtBoosterPurchaseInfo = KitFactory::Body(KitFactory::Node("TxtBoosterPurchaseInfo", card, {0, -180}, {760, 70}),
-                                                      "Power up your next race!", 40, kDark);
+    popup->_txtBoosterPurchaseInfo =
+        KitFactory::Body(KitFactory::Node("TxtBoosterPurchaseInfo", card, {0, -180}, {760, 70}),
+                         "Power up your next race!", 40, kDark);
     popup->_txtBoosterOfferRemainingDuration = StorePopupLook::Lettering(
         KitFactory::Node("TxtBoosterOfferRemainingDuration", card, {0, -270}, {760, 64}), 40,
         Color::FromBytes(229, 37, 51));
-    popup->_btnPurchase = kit.Button(card, "Btn_Purchase", {0, -410}, {480, 180}, presentation::KitButtonRole::Buy,
-                                     "FREE");
+    popup->_btnPurchase =
+        kit.Button(card, "Btn_Purchase", {0, -410}, {480, 180}, presentation::KitButtonRole::Buy, "FREE");
     popup->_txtBoosterPurchasePrice = popup->_btnPurchase->caption();
     StorePopupLook::UseCoinGlyph(popup->_txtBoosterPurchasePrice.get());
     popup->_btnClose = StorePopupLook::CloseButton(card);
@@ -108,11 +111,13 @@ void PurchaseBoosterPopup::OnShow() {
     _buyBooster.Paint(type);
     const StoreItemConfigData& product = *data->StoreItemConfigData;
     if (_txtBoosterPurchasePrice && product.ProductPurchaseType == ProductPurchaseType::VC)
-        _txtBoosterPurchasePrice->SetText(PriceText(data->BoosterItemRewardData->BoosterItemCount, product.PriceData.Value));
+        _txtBoosterPurchasePrice->SetText(
+            PriceText(data->BoosterItemRewardData->BoosterItemCount, product.PriceData.Value));
     if (_txtBooster && data->BoosterConfigData)
         _txtBooster->SetText(BoosterName(data->BoosterConfigData->Name));
     if (_txtBoosterOfferRemainingDuration)
-        _txtBoosterOfferRemainingDuration->gameObject().SetActive(data->StoreBoosterOfferGroupData != nullptr);
+        _txtBoosterOfferRemainingDuration->gameObject().SetActive(data->StoreBoosterOfferGroupData !=
+                                                                  nullptr);
     RefreshRemaining();
 }
 
@@ -120,7 +125,8 @@ void PurchaseBoosterPopup::RefreshRemaining() {
     const auto& data = Data();
     if (!data || !data->StoreBoosterOfferGroupData || !_txtBoosterOfferRemainingDuration)
         return;
-    _txtBoosterOfferRemainingDuration->SetText(RemainingText(data->StoreBoosterOfferGroupData->GetRemainingDuration()));
+    _txtBoosterOfferRemainingDuration->SetText(
+        RemainingText(data->StoreBoosterOfferGroupData->GetRemainingDuration()));
 }
 
 void PurchaseBoosterPopup::OnAddEvents() {

@@ -15,7 +15,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 namespace framework {
 class BorderedTextUIComponent;
 }

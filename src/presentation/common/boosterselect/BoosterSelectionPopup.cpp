@@ -72,7 +72,8 @@ RectTransform* Section(engine::Transform* parent, const char* name, const std::s
     root->SetPivot({0.5f, 1});
     root->SetSizeDelta({kPanelWidth - 60, height});
     root->SetAnchoredPosition({0, top});
-    StorePopupLook::Kit().HeaderTitle(root, "Header", {0, height / 2 - kSectionHeaderHeight / 2}, 520, caption);
+    StorePopupLook::Kit().HeaderTitle(root, "Header", {0, height / 2 - kSectionHeaderHeight / 2}, 520,
+                                      caption);
     RectTransform* grid = RectTransform::Create("Items", root);
     grid->SetAnchors({0.5f, 1}, {0.5f, 1});
     grid->SetPivot({0.5f, 1});
@@ -127,15 +128,16 @@ void BoosterSelectionPopup::Build() {
     RectTransform* sections = RectTransform::Create("Content", list);
     sections->SetAnchors({0, 1}, {1, 1});
     sections->SetPivot({0.5f, 1});
-    sections->SetSizeDelta({0, 20 + SectionHeight(kCommonRows) + kSectionGap + SectionHeight(kDiamondRows) + 20});
+    sections->SetSizeDelta(
+        {0, 20 + SectionHeight(kCommonRows) + kSectionGap + SectionHeight(kDiamondRows) + 20});
     sections->SetAnchoredPosition({0, 0});
     RectTransform* commonSection = nullptr;
     RectTransform* diamondSection = nullptr;
     _transformCommonBoosterItemContainer =
         Section(sections, "CommonBoosterItems", "BOOSTERS", -20, kCommonRows, &commonSection);
-    _transformDiamondBoosterItemContainer = Section(sections, "DiamondBoosterItems", "DIAMOND",
-                                                    -20 - SectionHeight(kCommonRows) - kSectionGap, kDiamondRows,
-                                                    &diamondSection);
+    _transformDiamondBoosterItemContainer =
+        Section(sections, "DiamondBoosterItems", "DIAMOND", -20 - SectionHeight(kCommonRows) - kSectionGap,
+                kDiamondRows, &diamondSection);
     _rtCommonBoosterSection = commonSection;
     _rtDiamondBoosterSection = diamondSection;
     auto* listScroll = list->gameObject().AddComponent<framework::ZScrollRect>();
@@ -150,14 +152,15 @@ void BoosterSelectionPopup::Build() {
     hud->SetSizeDelta({kCanvasWidth, kHudHeight});
     hud->SetAnchoredPosition({0, 0});
     BoosterSelectionPopupHUDView::Widgets widgets;
-    presentation::KitButton* back = kit.Button(hud, "Btn_Back", {-460, 0}, {120, 120}, KitButtonRole::Leave, "<");
+    presentation::KitButton* back =
+        kit.Button(hud, "Btn_Back", {-460, 0}, {120, 120}, KitButtonRole::Leave, "<");
     widgets.Back = back;
     widgets.Profile = LobbyTemplates::BuildProfileItem(hud, {-300, 0});
-    widgets.Currency.push_back(LobbyTemplates::BuildCurrencyItem(hud, {40, 0}));
-    widgets.Trophy.push_back(LobbyTemplates::BuildTrophyItem(hud, {370, 0}));
+    widgets.Currency.push_back(LobbyTemplates::BuildCurrencyItem(hud, {70, 0}));
+    widgets.Trophy.push_back(LobbyTemplates::BuildTrophyItem(hud, {385, 0}));
     _hudView = hud->gameObject().AddComponent<BoosterSelectionPopupHUDView>();
     _hudView->SetWidgets(widgets);
-    _dailyDealOfferUI = BoosterDailyDealOfferUI::Create(hud, {-265, 0});
+    _dailyDealOfferUI = BoosterDailyDealOfferUI::Create(hud, {-245, 0});
 
     // The bundle carousel along the bottom, one card a page, with its arrows.
     RectTransform* carouselRt = RectTransform::Create("CarouselComponent", root);
@@ -191,15 +194,17 @@ void BoosterSelectionPopup::Build() {
 
 // [SECTION] Showing and hiding -------------------------------------------------------------------------
 
-BoosterItemState BoosterSelectionPopup::StateOf(const BoosterItemData& booster, const BoosterItemData* offered) const {
+BoosterItemState BoosterSelectionPopup::StateOf(const BoosterItemData& booster,
+                                                const BoosterItemData* offered) const {
     AppManagerContainer* managers = Managers();
     BoosterManager* boosters = managers ? managers->Booster() : nullptr;
     TrophyManager* trophies = managers ? managers->Trophy() : nullptr;
     const auto& data = Data();
     const BoosterItemHelper::BundleList bundles =
         data && data->StoreBundleConfigData
-            ? BoosterItemHelper::BundleList(data->StoreBundleConfigData->StoreBundleItemConfigDataList.begin(),
-                                            data->StoreBundleConfigData->StoreBundleItemConfigDataList.end())
+            ? BoosterItemHelper::BundleList(
+                  data->StoreBundleConfigData->StoreBundleItemConfigDataList.begin(),
+                  data->StoreBundleConfigData->StoreBundleItemConfigDataList.end())
             : BoosterItemHelper::BundleList{};
     const bool onTrophyRoad = trophies && trophies->GetBoosterUnlockTrophyCount(booster.BoosterType) > 0;
     const auto active = boosters ? boosters->ActiveBoosterItemData() : nullptr;
@@ -223,8 +228,8 @@ void BoosterSelectionPopup::Init() {
     for (const auto& item : boosters->BoosterItemDataList()) {
         if (!item)
             continue;
-        engine::Transform* parent =
-            IsDiamond(*item) ? _transformDiamondBoosterItemContainer.get() : _transformCommonBoosterItemContainer.get();
+        engine::Transform* parent = IsDiamond(*item) ? _transformDiamondBoosterItemContainer.get()
+                                                     : _transformCommonBoosterItemContainer.get();
         if (!parent)
             continue;
         BoosterItemView* card = BoosterItemView::Create(
@@ -239,14 +244,16 @@ void BoosterSelectionPopup::Init() {
     // 3. A card per bundle product, each product once.
     CarouselComponent* carousel = _carouselComponent.get();
     engine::RectTransform* content = carousel ? carousel->ScrollRectContent() : nullptr;
-    const auto& bundles = data->StoreBundleConfigData ? data->StoreBundleConfigData->StoreBundleItemConfigDataList
-                                                      : StoreBundleItemConfigDataList{};
+    const auto& bundles = data->StoreBundleConfigData
+                              ? data->StoreBundleConfigData->StoreBundleItemConfigDataList
+                              : StoreBundleItemConfigDataList{};
     if (content)
         for (const auto& bundle : bundles) {
             if (!bundle)
                 continue;
-            if (std::any_of(_bundleCards.begin(), _bundleCards.end(),
-                            [&](const BundleCard& card) { return card.Bundle->ProductId == bundle->ProductId; }))
+            if (std::any_of(_bundleCards.begin(), _bundleCards.end(), [&](const BundleCard& card) {
+                    return card.Bundle->ProductId == bundle->ProductId;
+                }))
                 continue;
             engine::Transform* slot = nullptr;
             engine::GameObject* page = BoosterMenuTemplates::BuildBundlePage(content, BundlePageWidth, slot);
@@ -311,10 +318,11 @@ void BoosterSelectionPopup::InitScroll() {
     if (!_scrollRect)
         return;
     for (const auto& card : _boosterItemControllerList) {
-        if (!card || card->Data().BoosterItemState != BoosterItemState::Selected || !card->Data().BoosterItemData)
+        if (!card || card->Data().BoosterItemState != BoosterItemState::Selected ||
+            !card->Data().BoosterItemData)
             continue;
         RectTransform* target = IsDiamond(*card->Data().BoosterItemData) ? _rtDiamondBoosterSection.get()
-                                                                          : _rtCommonBoosterSection.get();
+                                                                         : _rtCommonBoosterSection.get();
         if (target)
             _scrollRect->SnapToVerticalTarget(*target, kScrollSnapDuration, engine::Ease::InOutExpo);
         break;
@@ -339,7 +347,8 @@ void BoosterSelectionPopup::DeInit() {
             for (int i = container->childCount() - 1; i >= 0; --i)
                 engine::GameObject::Destroy(&container->GetChild(i)->gameObject());
     _hudController.DeInit();
-    if (engine::RectTransform* content = _carouselComponent ? _carouselComponent->ScrollRectContent() : nullptr)
+    if (engine::RectTransform* content =
+            _carouselComponent ? _carouselComponent->ScrollRectContent() : nullptr)
         for (int i = content->childCount() - 1; i >= 0; --i)
             engine::GameObject::Destroy(&content->GetChild(i)->gameObject());
     _bundleCards.clear();
@@ -373,8 +382,9 @@ void BoosterSelectionPopup::HideDailyDeal() {
 
 void BoosterSelectionPopup::RefreshButtons() {
     const auto& data = Data();
-    const std::size_t count =
-        data && data->StoreBundleConfigData ? data->StoreBundleConfigData->StoreBundleItemConfigDataList.size() : 0;
+    const std::size_t count = data && data->StoreBundleConfigData
+                                  ? data->StoreBundleConfigData->StoreBundleItemConfigDataList.size()
+                                  : 0;
     CarouselComponent* carousel = _carouselComponent.get();
     const bool infinite = carousel && carousel->Data() && carousel->Data()->IsInfinite;
     const int page = carousel ? carousel->CurrentIndex() : 0;
@@ -416,7 +426,9 @@ void BoosterSelectionPopup::OnAddEvents() {
     AppManagerContainer* managers = Managers();
     if (BoosterManager* boosters = managers ? managers->Booster() : nullptr) {
         _offerUpdated = boosters->BoosterItemStoreOfferUpdatedEvent.Subscribe(
-            [this](BoosterManager*, const BoosterItemStoreOfferUpdatedEventArgs&) { OnStoreBoosterDailyDealGroupUpdated(); });
+            [this](BoosterManager*, const BoosterItemStoreOfferUpdatedEventArgs&) {
+                OnStoreBoosterDailyDealGroupUpdated();
+            });
         _boosterUnlocked = boosters->BoosterItemUnlockedEvent.Subscribe(
             [this](BoosterManager*, const BoosterItemUnlockedEventArgs&) { OnBoosterItemUnlocked(); });
     }
@@ -455,7 +467,8 @@ void BoosterSelectionPopup::OnHUDBtnBackClicked() {
     StorePopupLook::HidePopup(*this);
 }
 
-void BoosterSelectionPopup::OnBoosterItemInitiateDerbyRequested(const std::shared_ptr<BoosterItemData>& booster) {
+void BoosterSelectionPopup::OnBoosterItemInitiateDerbyRequested(
+    const std::shared_ptr<BoosterItemData>& booster) {
     AppManagerContainer* managers = Managers();
     const auto data = Data();
     HorseManager* horses = managers ? managers->Horse() : nullptr;
@@ -480,7 +493,8 @@ void BoosterSelectionPopup::OnStoreBoosterDailyDealGroupUpdated() {
         return;
     for (const auto& card : _boosterItemControllerList)
         if (card && card->Data().BoosterItemData) {
-            card->SetState(StateOf(*card->Data().BoosterItemData, boosters->ActiveBoosterItemOfferData.get()));
+            card->SetState(
+                StateOf(*card->Data().BoosterItemData, boosters->ActiveBoosterItemOfferData.get()));
             card->Refresh();
         }
     if (!boosters->AllowShowBoosterItemOffer())

@@ -46,10 +46,16 @@ public:
     void OnHUDBtnBackClicked();
     void OnBoosterItemInitiateDerbyRequested(const std::shared_ptr<BoosterItemData>& booster);
 
-    const std::vector<engine::Ref<BoosterItemView>>& BoosterItems() const { return _boosterItemControllerList; }
+    const std::vector<engine::Ref<BoosterItemView>>& BoosterItems() const {
+        return _boosterItemControllerList;
+    }
     std::size_t BundleCardCount() const { return _bundleCards.size(); }
-    engine::Transform* CommonBoosterItemContainer() const { return _transformCommonBoosterItemContainer.get(); }
-    engine::Transform* DiamondBoosterItemContainer() const { return _transformDiamondBoosterItemContainer.get(); }
+    engine::Transform* CommonBoosterItemContainer() const {
+        return _transformCommonBoosterItemContainer.get();
+    }
+    engine::Transform* DiamondBoosterItemContainer() const {
+        return _transformDiamondBoosterItemContainer.get();
+    }
     CarouselComponent* Carousel() const { return _carouselComponent.get(); }
     BoosterDailyDealOfferUI* DailyDealOfferUI() const { return _dailyDealOfferUI.get(); }
     BoosterSelectionPopupHUDView* HUDView() const { return _hudView.get(); }

@@ -3,11 +3,11 @@
 #include "data/config/economy/CurrencyData.h"
 #include "data/save/trophy/TrophyData.h"
 #include "engine/core/GameObject.h"
-#include "presentation/common/KitButton.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/currency/CurrencyManager.h"
 #include "managers/profile/ProfileManager.h"
 #include "managers/trophy/TrophyManager.h"
+#include "presentation/common/KitButton.h"
 #include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/lobby/LobbyMvc.h"
 #include "presentation/lobby/hud/CurrencyHUDItemController.h"
@@ -56,7 +56,8 @@ void BoosterSelectionPopupHUDController::Init(BoosterSelectionPopupHUDView* view
     AppManagerContainer* managers = AppManagerContainer::Instance();
     ProfileManager* profile = managers ? managers->Profile() : nullptr;
     _profileHUDItemController = LobbyMvc::Initialize<ProfileHUDItemController, ProfileHUDItemModel>(
-        std::make_shared<ProfileHUDItemModelData>(profile ? profile->AvatarData() : nullptr), view->ProfileItemView());
+        std::make_shared<ProfileHUDItemModelData>(profile ? profile->AvatarData() : nullptr),
+        view->ProfileItemView());
     const int gold = GoldValue();
     for (const auto& itemView : view->CurrencyItemViews())
         _currencyHUDItemControllerList.push_back(
@@ -66,9 +67,11 @@ void BoosterSelectionPopupHUDController::Init(BoosterSelectionPopupHUDView* view
                 itemView.get()));
     const int trophies = TrophyValue();
     for (const auto& itemView : view->TrophyItemViews())
-        _trophyHUDItemControllerList.push_back(LobbyMvc::Initialize<TrophyHUDItemController, TrophyHUDItemModel>(
-            std::make_shared<TrophyHUDItemModelData>(std::make_shared<TrophyHUDItemData>(trophies, trophies), false),
-            itemView.get()));
+        _trophyHUDItemControllerList.push_back(
+            LobbyMvc::Initialize<TrophyHUDItemController, TrophyHUDItemModel>(
+                std::make_shared<TrophyHUDItemModelData>(
+                    std::make_shared<TrophyHUDItemData>(trophies, trophies), false),
+                itemView.get()));
 }
 
 void BoosterSelectionPopupHUDController::Show() {

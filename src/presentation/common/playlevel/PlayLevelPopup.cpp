@@ -36,17 +36,17 @@
 #include "presentation/common/KitBar.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
-#include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/common/playlevel/PopupDim.h"
+#include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/lobby/LobbyKitPieces.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/tutorial/TutorialRaise.h"
 #include "services/ServiceContainer.h"
-#include "services/haptics/HapticService.h"
 #include "services/assets/ColorProvider.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/SpriteResourceProvider.h"
+#include "services/haptics/HapticService.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ AppManagerContainer* Managers() {
     return AppManagerContainer::Instance();
 }
 
-void UseGlyphs(framework::BorderedTextUIComponent* text, std::vector<std::shared_ptr<engine::Sprite>> glyphs) {
+void UseGlyphs(framework::BorderedTextUIComponent* text,
+               std::vector<std::shared_ptr<engine::Sprite>> glyphs) {
     if (!text)
         return;
     for (engine::Text* part : {text->TextBorder(), text->TextFace()})
@@ -151,22 +152,25 @@ void PlayLevelPopup::Build() {
     // The horse: its name, its picture on its rarity's frame, rating and class on either side.
     _txtHorseName = Lettering(KitFactory::Node("TxtHorseName", card, {0, kNameY}, {700, 80}), 60);
     RectTransform* frame = KitFactory::Node("HorseFrame", card, kHorseFrameAt, kHorseFrameSize);
-    _imgHorseFrame = LobbyKitPieces::Picture(KitFactory::Stretch("Frame", frame), "Image_Framed_Background_Default",
-                                             app::MainKey::RemoteCommon);
+    _imgHorseFrame = LobbyKitPieces::Picture(KitFactory::Stretch("Frame", frame),
+                                             "Image_Framed_Background_Default", app::MainKey::RemoteCommon);
     _imgHorse = LobbyKitPieces::Picture(KitFactory::Node("ImgHorse", frame, {0, -6}, {330, 330}), "",
                                         app::MainKey::RemoteCommon);
     RectTransform* rating = KitFactory::Node("HorseRatingInfo", card, kRatingAt, {kRatingSize, kRatingSize});
     _imgRating = LobbyKitPieces::Picture(KitFactory::Stretch("Badge", rating), "Image_HorseRating_Large",
                                          app::MainKey::RemoteCommon);
     _txtRating = Lettering(KitFactory::Stretch("Value", rating, 28), 56);
-    KitFactory::Body(KitFactory::Node("Label", card, {kRatingAt.x, kRatingAt.y - 105}, {190, 50}), "RATING", 34, kDark);
+    KitFactory::Body(KitFactory::Node("Label", card, {kRatingAt.x, kRatingAt.y - 105}, {190, 50}), "RATING",
+                     34, kDark);
     RectTransform* horseClass = KitFactory::Node("HorseClass", card, kClassAt, {kRatingSize, kRatingSize});
     _imgClass = LobbyKitPieces::Picture(KitFactory::Stretch("Badge", horseClass), "Image_Horse_Badge_Class1",
                                         app::MainKey::RemoteCommon);
-    KitFactory::Body(KitFactory::Node("Label", card, {kClassAt.x, kClassAt.y - 105}, {190, 50}), "CLASS", 34, kDark);
+    KitFactory::Body(KitFactory::Node("Label", card, {kClassAt.x, kClassAt.y - 105}, {190, 50}), "CLASS", 34,
+                     kDark);
 
     // Carrots: the bar and the count, with the info button on the right.
-    RectTransform* stamina = KitFactory::Node("HorseInfoConditionItemUI_Carrot", card, {-40, kStaminaY}, {760, 110});
+    RectTransform* stamina =
+        KitFactory::Node("HorseInfoConditionItemUI_Carrot", card, {-40, kStaminaY}, {760, 110});
     kit.Panel(KitFactory::Stretch("Well", stamina), presentation::KitPanel::Inset);
     LobbyKitPieces::Picture(KitFactory::Node("Icon", stamina, {-330, 0}, {100, 100}),
                             "Image_HorseConditionIcon_Carrot", app::MainKey::RemoteCommon);
@@ -179,11 +183,13 @@ void PlayLevelPopup::Build() {
     // What the derby asks: an allowed class (with the way to another horse), or trophies for its mode.
     RectTransform* lowClass = KitFactory::Node("LowClassContainer", card, {-180, kRequirementY}, {520, 120});
     kit.Panel(KitFactory::Stretch("Well", lowClass), presentation::KitPanel::Inset);
-    _txtRequiredClass.emplace_back(Lettering(KitFactory::Stretch("TxtRequiredClass", lowClass, 10), 48, kLow));
+    _txtRequiredClass.emplace_back(
+        Lettering(KitFactory::Stretch("TxtRequiredClass", lowClass, 10), 48, kLow));
     _goLowClass.emplace_back(&lowClass->gameObject());
     _btnChangeHorse = kit.Button(card, "Btn_ChangeHorse", {280, kRequirementY}, {340, 130},
                                  KitButtonRole::Neutral, "CHANGE");
-    RectTransform* unlock = KitFactory::Node("GameModeUnlockInfoContainer", card, {0, kRequirementY}, {820, 150});
+    RectTransform* unlock =
+        KitFactory::Node("GameModeUnlockInfoContainer", card, {0, kRequirementY}, {820, 150});
     kit.Panel(KitFactory::Stretch("Well", unlock), presentation::KitPanel::Inset);
     _txtReachTrophy = Lettering(KitFactory::Node("TxtReachTrophy", unlock, {0, 32}, {780, 64}), 40, kLow);
     _txtYouHaveTrophy = Lettering(KitFactory::Node("TxtYouHaveTrophy", unlock, {0, -36}, {780, 60}), 38);
@@ -206,17 +212,17 @@ void PlayLevelPopup::Build() {
         const float column = width / RewardSlots;
         for (int i = 0; i < RewardSlots; ++i) {
             const float cx = -width / 2 + column * (static_cast<float>(i) + 0.5f);
-            Lettering(KitFactory::Node("Standing", row, {cx, 10}, {column - 10, 50}), 36)->SetText(kRewardLabels[i]);
+            Lettering(KitFactory::Node("Standing", row, {cx, 10}, {column - 10, 50}), 36)
+                ->SetText(kRewardLabels[i]);
             LobbyKitPieces::Picture(KitFactory::Node("Coin", row, {cx - column / 2 + 44, -62}, {64, 64}),
                                     app::KitSprites::IconCoin, app::KitSprites::Group);
-            texts.emplace_back(Lettering(KitFactory::Node("Reward", row, {cx + 26, -62}, {column - 70, 64}), 46,
-                                         Color::FromBytes(255, 210, 63)));
+            texts.emplace_back(Lettering(KitFactory::Node("Reward", row, {cx + 26, -62}, {column - 70, 64}),
+                                         46, Color::FromBytes(255, 210, 63)));
         }
         return row;
     };
-    _goNonMultiplierReward = &rewardRow("NonMultiplierRewardContainer", kRewardsSize.x, 0,
-                                        _txtNonMultiplierRewards)
-                                  ->gameObject();
+    _goNonMultiplierReward =
+        &rewardRow("NonMultiplierRewardContainer", kRewardsSize.x, 0, _txtNonMultiplierRewards)->gameObject();
     const float multipliedWidth = kRewardsSize.x - kMultiplierButtonWidth - 20;
     RectTransform* multiplied = rewardRow("MultiplierRewardContainer", multipliedWidth,
                                           -kRewardsSize.x / 2 + multipliedWidth / 2, _txtMultiplierRewards);
@@ -236,7 +242,8 @@ void PlayLevelPopup::Build() {
         RectTransform* n = KitFactory::Node(normalName, card, {0, 0}, {kCardSize.x, 0});
         _txtCosts.emplace_back();  // filled below in field order
         normal = &n->gameObject();
-        normalStart = kit.Button(n, "Btn_NormalStaminaStart", {0, kStartY}, kStartSize, KitButtonRole::Go, "PLAY");
+        normalStart =
+            kit.Button(n, "Btn_NormalStaminaStart", {0, kStartY}, kStartSize, KitButtonRole::Go, "PLAY");
         framework::BorderedTextUIComponent* normalCost = CostPill(n, "Cost", {0, kCostY});
         RectTransform* l = KitFactory::Node(lowName, card, {0, 0}, {kCardSize.x, 0});
         low = &l->gameObject();
@@ -253,9 +260,10 @@ void PlayLevelPopup::Build() {
     auto [mNormal, mLow] = startRows("MultiplierNormalStaminaContainer", "MultiplierLowStaminaContainer",
                                      _goMultiplierNormal, _goMultiplierLow, _btnMultiplierNormalStart,
                                      _btnMultiplierLowStart, _btnMultiplierGetReady);
-    auto [pNormal, pLow] = startRows("NonMultiplierNormalStaminaContainer", "NonMultiplierLowStaminaContainer",
-                                     _goNonMultiplierNormal, _goNonMultiplierLow, _btnNonMultiplierNormalStart,
-                                     _btnNonMultiplierLowStart, _btnNonMultiplierGetReady);
+    auto [pNormal, pLow] =
+        startRows("NonMultiplierNormalStaminaContainer", "NonMultiplierLowStaminaContainer",
+                  _goNonMultiplierNormal, _goNonMultiplierLow, _btnNonMultiplierNormalStart,
+                  _btnNonMultiplierLowStart, _btnNonMultiplierGetReady);
     _txtCosts.clear();
     for (auto* text : {mNormal, mLow, pNormal, pLow})
         _txtCosts.emplace_back(text);
@@ -290,8 +298,8 @@ void PlayLevelPopup::Init() {
     if (_txtRating)
         _txtRating->SetText(config ? std::to_string(config->HorseOverallRating) : "");
     if (_imgClass && config)
-        _imgClass->SetSprite(
-            engine::AssetSprites::Get(app::SpriteResourceProvider::GetHorseClassBadgeSprite(config->HorseClass)));
+        _imgClass->SetSprite(engine::AssetSprites::Get(
+            app::SpriteResourceProvider::GetHorseClassBadgeSprite(config->HorseClass)));
     if (_imgHorseFrame && config)
         if (auto frame = app::SpriteResourceProvider::GetHorseItemFrame(config->Rarity, config->IsDefault))
             _imgHorseFrame->SetSprite(engine::AssetSprites::Get(frame));
@@ -301,8 +309,8 @@ void PlayLevelPopup::Init() {
         if (text)
             text->SetText(classText);
     if (_txtYouHaveTrophy)
-        _txtYouHaveTrophy->SetText(
-            fmt::format("You have {0} <sprite=0>", data->TrophyData ? data->TrophyData->TotalTrophyCount : 0));
+        _txtYouHaveTrophy->SetText(fmt::format("You have {0} <sprite=0>",
+                                               data->TrophyData ? data->TrophyData->TotalTrophyCount : 0));
     if (_txtReachTrophy)
         _txtReachTrophy->SetText(
             fmt::format("You need to reach {0} <sprite=0> to play", data->GameModeUnlockTrophyCount));
@@ -342,12 +350,13 @@ void PlayLevelPopup::RefreshTexts() {
         if (text)
             text->SetText(std::to_string(data->MultipliedHorseCarrotConsume));
     if (data->DerbyConfigData) {
-        const auto rewards =
-            FormulaHelper::GetMultipliedDerbyRewardDataList(data->DerbyConfigData->RewardDataList, data->DerbyMultiplier);
+        const auto rewards = FormulaHelper::GetMultipliedDerbyRewardDataList(
+            data->DerbyConfigData->RewardDataList, data->DerbyMultiplier);
         for (std::size_t i = 0; i < rewards.size(); ++i) {
             const auto* currency = dynamic_cast<const CurrencyRewardData*>(rewards[i].get());
-            const std::string text =
-                currency && currency->Type == RewardType::Currency ? "+" + std::to_string(currency->CurrencyData.Value) : "0";
+            const std::string text = currency && currency->Type == RewardType::Currency
+                                         ? "+" + std::to_string(currency->CurrencyData.Value)
+                                         : "0";
             if (i < _txtNonMultiplierRewards.size() && _txtNonMultiplierRewards[i])
                 _txtNonMultiplierRewards[i]->SetText(text);
             if (i < _txtMultiplierRewards.size() && _txtMultiplierRewards[i])
@@ -362,7 +371,8 @@ void PlayLevelPopup::RefreshTexts() {
             const HorseStatusType status = HorseCalculator::CalculateHorseStatus(*carrot);
             _txtStamina->SetTextColor(app::ColorProvider::GetHorseConditionBarStatusColorHex(status));
             _txtStamina->SetBorderColor(app::ColorProvider::GetHorseStatusBackTextHex(status));
-            _txtStamina->SetText(fmt::format("{0}/{1}", static_cast<int>(carrot->Value), carrot->ValueLimit.Max));
+            _txtStamina->SetText(
+                fmt::format("{0}/{1}", static_cast<int>(carrot->Value), carrot->ValueLimit.Max));
         } else {
             _txtStamina->SetText("0/0");
         }
@@ -377,8 +387,9 @@ void PlayLevelPopup::ReadGates() {
         return;
     if (ProfileManager* profile = managers->Profile()) {
         _gates.multiplier = profile->GetFeatureState(FeatureType::Multiplier) == FeatureState::Active;
-        _gates.derbyMode = data->DerbyConfigData &&
-                           profile->GetDerbyModeState(data->DerbyConfigData->DerbyMode) == DerbyModeState::Active;
+        _gates.derbyMode =
+            data->DerbyConfigData &&
+            profile->GetDerbyModeState(data->DerbyConfigData->DerbyMode) == DerbyModeState::Active;
     }
     if (HorseManager* horses = managers->Horse()) {
         _gates.horseClass = horses->AllowEnterGameWithHorseClass(data->DerbyConfigData);
@@ -419,7 +430,8 @@ void PlayLevelPopup::OnAddEvents() {
     OnRemoveEvents();
     auto listen = [this](KitButton* button, void (PlayLevelPopup::*handler)()) {
         if (button)
-            _listeners.emplace_back(button, button->onClick().AddListener([this, handler] { (this->*handler)(); }));
+            _listeners.emplace_back(button,
+                                    button->onClick().AddListener([this, handler] { (this->*handler)(); }));
     };
     listen(_btnStamina.get(), &PlayLevelPopup::OnBtnStaminaClicked);
     listen(_btnHideFromOverlay.get(), &PlayLevelPopup::OnHideFromOverlayButtonClicked);
@@ -467,7 +479,9 @@ void PlayLevelPopup::OnAddEvents() {
                     e.StepData, TutorialHighlightObjectType::PlayLevelPopupMultiplierRewardContainer));
             });
         _stepCompleted = tutorial->TutorialStepCompleteEvent.Subscribe(
-            [this](ITutorialPartProcessor*, const TutorialStepCompleteEventArgs&) { RaiseRewardContainers(false); });
+            [this](ITutorialPartProcessor*, const TutorialStepCompleteEventArgs&) {
+                RaiseRewardContainers(false);
+            });
     }
 }
 
@@ -529,14 +543,16 @@ void PlayLevelPopup::OnStartBtnClicked() {
     AppManagerContainer* managers = Managers();
     if (TutorialHelper::IsTutorialActive()) {
         AnalyticsManager* analytics = managers ? managers->Analytics() : nullptr;
-        if (analytics && !TutorialHelper::IsStepComplete(TutorialPartId::IntroduceDerby, kStartFirstTouchStep) &&
+        if (analytics &&
+            !TutorialHelper::IsStepComplete(TutorialPartId::IntroduceDerby, kStartFirstTouchStep) &&
             !analytics->IsTutorialFTUEEventsCompleted) {
             analytics->FTUEEvent(AnalyticEventData(kStartFirstTouchEvent));
             analytics->VerifyTutorialFTUEEventIntegrity();
         }
         if (TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr)
             tutorial->InvokeStepAction(std::make_shared<TutorialActionDataButtonClick>(
-                TutorialButtonType::ZButton, TutorialConfig::TUTORIAL_HOME_PLAY_LEVEL_POPUP_PLAY_BUTTON_NAME, 0, 1));
+                TutorialButtonType::ZButton, TutorialConfig::TUTORIAL_HOME_PLAY_LEVEL_POPUP_PLAY_BUTTON_NAME,
+                0, 1));
     }
     const auto& data = Data();
     if (BoosterManager* boosters = managers ? managers->Booster() : nullptr; boosters && data)
@@ -579,8 +595,8 @@ void PlayLevelPopup::OnBtnChangeMultiplierClicked() {
     if (TutorialHelper::IsTutorialActive())
         if (TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr)
             tutorial->InvokeStepAction(std::make_shared<TutorialActionDataButtonClick>(
-                TutorialButtonType::ZButton, TutorialConfig::TUTORIAL_HOME_PLAY_LEVEL_POPUP_MULTIPLIER_BUTTON_NAME,
-                0, 1));
+                TutorialButtonType::ZButton,
+                TutorialConfig::TUTORIAL_HOME_PLAY_LEVEL_POPUP_MULTIPLIER_BUTTON_NAME, 0, 1));
     if (DerbyManager* derby = managers ? managers->Derby() : nullptr)
         derby->IncreaseDerbyMultiplier(1);
 }

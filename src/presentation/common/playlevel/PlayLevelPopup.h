@@ -69,7 +69,9 @@ public:
     presentation::KitButton* ChangeHorseButton() const { return _btnChangeHorse.get(); }
     presentation::KitButton* ChangeMultiplierButton() const { return _btnChangeMultiplier.get(); }
     presentation::KitButton* MultiplierNormalStartButton() const { return _btnMultiplierNormalStart.get(); }
-    presentation::KitButton* NonMultiplierNormalStartButton() const { return _btnNonMultiplierNormalStart.get(); }
+    presentation::KitButton* NonMultiplierNormalStartButton() const {
+        return _btnNonMultiplierNormalStart.get();
+    }
     presentation::KitButton* MultiplierLowStartButton() const { return _btnMultiplierLowStart.get(); }
     presentation::KitButton* NonMultiplierLowStartButton() const { return _btnNonMultiplierLowStart.get(); }
     presentation::KitButton* MultiplierGetReadyButton() const { return _btnMultiplierGetReady.get(); }

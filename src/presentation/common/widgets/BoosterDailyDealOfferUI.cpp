@@ -33,10 +33,11 @@ BoosterDailyDealOfferUI* BoosterDailyDealOfferUI::Create(engine::Transform* pare
     // The whole tile is the button: an orange plate with the booster on the left and the time beside it.
     ui->_btnDailyDeal = StorePopupLook::Kit().Button(root, "Btn_DailyDeal", {0, 0}, {Width, Height},
                                                      presentation::KitButtonRole::Buy, "");
-    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {-Width / 2 + 62, 10}, 104);
-    ui->_txtBoosterDailyDealTimer =
-        StorePopupLook::Lettering(KitFactory::Node("TxtBoosterDailyDealTimer", root, {52, 12}, {140, 110}), 30);
-    for (engine::Image* image : {ui->_booster.Icon.get(), ui->_booster.Frame.get(), ui->_booster.Background.get()})
+    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {-Width / 2 + 60, 8}, 100);
+    ui->_txtBoosterDailyDealTimer = StorePopupLook::Lettering(
+        KitFactory::Node("TxtBoosterDailyDealTimer", root, {58, 10}, {160, 110}), 30);
+    for (engine::Image* image :
+         {ui->_booster.Icon.get(), ui->_booster.Frame.get(), ui->_booster.Background.get()})
         if (image)
             image->raycastTarget = false;
     root->gameObject().SetActive(false);
@@ -45,8 +46,8 @@ BoosterDailyDealOfferUI* BoosterDailyDealOfferUI::Create(engine::Transform* pare
 
 std::string BoosterDailyDealOfferUI::TimerText(double remainingSeconds) {
     return "Offer ends in \n" + framework::ZTimeUtilities::Format(remainingSeconds,
-                                                                   framework::ZTimeFormatStyle::HH_MM_SS,
-                                                                   framework::ClockType::Digital);
+                                                                  framework::ZTimeFormatStyle::HH_MM_SS,
+                                                                  framework::ClockType::Digital);
 }
 
 void BoosterDailyDealOfferUI::Init() {
@@ -83,7 +84,8 @@ void BoosterDailyDealOfferUI::RefreshDailyDealGroup() {
 void BoosterDailyDealOfferUI::RefreshImages() {
     BoosterManager* boosters = Boosters();
     const auto& offer = boosters ? boosters->ActiveBoosterStoreOfferConfigData : nullptr;
-    const auto* reward = offer ? dynamic_cast<const BoosterItemRewardData*>(offer->RewardData.get()) : nullptr;
+    const auto* reward =
+        offer ? dynamic_cast<const BoosterItemRewardData*>(offer->RewardData.get()) : nullptr;
     if (!reward)
         return;
     _booster.Paint(reward->BoosterType);
@@ -100,7 +102,8 @@ void BoosterDailyDealOfferUI::OnBtnDailyDealClicked() {
     StorePopupLook::PlayButtonFeedback();
     BoosterManager* boosters = Boosters();
     if (boosters && boosters->ActiveBoosterStoreOfferConfigData)
-        boosters->ShowPurchaseBoosterPopup(framework::PopupType::Modal, boosters->ActiveBoosterStoreOfferConfigData);
+        boosters->ShowPurchaseBoosterPopup(framework::PopupType::Modal,
+                                           boosters->ActiveBoosterStoreOfferConfigData);
 }
 
 std::string BoosterDailyDealOfferUI::TimerLabel() const {

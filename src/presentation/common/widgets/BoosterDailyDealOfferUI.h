@@ -24,8 +24,9 @@ class StoreBoosterOfferConfigData;
 class BoosterDailyDealOfferUIData : public framework::ZBehaviourData {
 public:
     // The offer's configuration is read from the booster manager when the tile draws, not kept.
-    BoosterDailyDealOfferUIData(std::shared_ptr<::StoreBoosterOfferGroupData> storeBoosterOfferGroupData,
-                                const std::shared_ptr<const StoreBoosterOfferConfigData>& /*boosterOfferConfigData*/)
+    BoosterDailyDealOfferUIData(
+        std::shared_ptr<::StoreBoosterOfferGroupData> storeBoosterOfferGroupData,
+        const std::shared_ptr<const StoreBoosterOfferConfigData>& /*boosterOfferConfigData*/)
         : StoreBoosterOfferGroupData(std::move(storeBoosterOfferGroupData)) {}
 
     std::shared_ptr<::StoreBoosterOfferGroupData> StoreBoosterOfferGroupData;
@@ -33,7 +34,7 @@ public:
 
 class BoosterDailyDealOfferUI : public framework::ZBehaviour<BoosterDailyDealOfferUIData> {
 public:
-    static constexpr float Width = 250;
+    static constexpr float Width = 280;
     static constexpr float Height = 170;
 
     // The tile of Width x Height centred at pos in parent, hidden.

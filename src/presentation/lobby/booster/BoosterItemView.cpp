@@ -4,22 +4,22 @@
 #include "data/config/booster/BoosterConfigData.h"
 #include "data/config/store/StoreItemConfigData.h"
 #include "data/save/booster/BoosterItemData.h"
+#include "data/tutorial/TutorialActionData.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BorderedTextUIComponent.h"
+#include "managers/analytics/AnalyticsManager.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/currency/CurrencyManager.h"
 #include "managers/store/StoreManager.h"
 #include "managers/trophy/TrophyManager.h"
-#include "managers/analytics/AnalyticsManager.h"
 #include "managers/tutorial/TutorialConfig.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
-#include "data/tutorial/TutorialActionData.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/lobby/LobbyServices.h"
@@ -111,7 +111,9 @@ void BoosterItemView::Build() {
     engine::Transform* root = &transform();
     // The chosen booster's card glows in gold round its edge.
     RectTransform* selected = KitFactory::Stretch("Selected", root, -12);
-    Kit().Panel(selected, presentation::KitPanel::Inset)->SetColor(boostercardart::HexColor("#FFD23F", Color::White()));
+    Kit()
+        .Panel(selected, presentation::KitPanel::Inset)
+        ->SetColor(boostercardart::HexColor("#FFD23F", Color::White()));
     _goSelected = &selected->gameObject();
     Kit().Panel(KitFactory::Stretch("Panel", root), presentation::KitPanel::Inset);
     RectTransform* tile = KitFactory::Node("Tile", root, {0, kTileY}, {kTile, kTile});
@@ -213,12 +215,14 @@ void BoosterItemView::Refresh() {
                 rt->SetAnchoredPosition({playX, 0});
     // Where a card can be chosen, its play buttons belong to the chosen card only: the derby is played
     // with the active booster.
-    const bool playable = !_data.AllowShowSelectedState || _data.BoosterItemState == ::BoosterItemState::Selected;
+    const bool playable =
+        !_data.AllowShowSelectedState || _data.BoosterItemState == ::BoosterItemState::Selected;
     if (_btnPlay) {
         _btnPlay->gameObject().SetActive(_look.playButton && playable);
         // The tutorial points at the chosen card's play button by this name.
         if (TutorialHelper::IsActive() && _data.BoosterItemState == ::BoosterItemState::Selected)
-            _btnPlay->gameObject().SetName(TutorialConfig::TUTORIAL_BOOSTER_SELECTION_POPUP_BOOSTER_ITEM_PLAY_BUTTON_NAME);
+            _btnPlay->gameObject().SetName(
+                TutorialConfig::TUTORIAL_BOOSTER_SELECTION_POPUP_BOOSTER_ITEM_PLAY_BUTTON_NAME);
     }
     if (_btnPlayWithCurrency)
         _btnPlayWithCurrency->gameObject().SetActive(_look.playWithGoldButton && playable);
@@ -286,9 +290,11 @@ void BoosterItemView::AddTutorialEvents() {
         return;
     _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
         [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
-            if (e.PartId != TutorialPartId::IntroduceDerby || _data.BoosterItemState != ::BoosterItemState::Selected)
+            if (e.PartId != TutorialPartId::IntroduceDerby ||
+                _data.BoosterItemState != ::BoosterItemState::Selected)
                 return;
-            if (TutorialRaise::Highlights(e.StepData, TutorialHighlightObjectType::BoosterSelectionPopupBoosterItem))
+            if (TutorialRaise::Highlights(e.StepData,
+                                          TutorialHighlightObjectType::BoosterSelectionPopupBoosterItem))
                 _raise.Raise(gameObject());
             else
                 _raise.Lower();
@@ -372,8 +378,8 @@ void BoosterItemView::PlayWithBooster() {
     }
     if (TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr)
         tutorial->InvokeStepAction(std::make_shared<TutorialActionDataButtonClick>(
-            TutorialButtonType::ZButton, TutorialConfig::TUTORIAL_BOOSTER_SELECTION_POPUP_BOOSTER_ITEM_PLAY_BUTTON_NAME,
-            0, 1));
+            TutorialButtonType::ZButton,
+            TutorialConfig::TUTORIAL_BOOSTER_SELECTION_POPUP_BOOSTER_ITEM_PLAY_BUTTON_NAME, 0, 1));
 }
 
 bool BoosterItemView::IsSelectedShown() const {

@@ -2,6 +2,7 @@
 // below the topmost, the places closing up when a popup closes and the overlay off with the last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ protected:
         auto found = engine::ObjectTemplates::Find(app::MainKey::Game, GameView::TemplateName);
         view = found->Instantiate()->GetComponent<GameView>();
         host = view->Views().popupContainer;
+        for (int i = 0; i < host->PopupPool()->childCount(); ++i)
+            scenePopups.push_back(host->PopupPool()->GetChild(i)->gameObject().name());
         for (const char* name : {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup"}) {
             // Plain popups stand in for the scene's own of those names, so only the stacking is seen.
             engine::Transform* pool = host->PopupPool();
@@ -70,7 +73,15 @@ protected:
     PopupManager popups;
     PopupContainerView* host = nullptr;
     std::map<std::string, PlainPopup*> byName;
+    // The popups the game scene's template put in its pool.
+    std::vector<std::string> scenePopups;
 };
+
+TEST_F(PopupHost, TheGameScenesPoolHoldsThePopupsTheNextDerbyIsEnteredThrough) {
+    for (const char* name :
+         {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup", "PurchaseBoosterPopup"})
+        EXPECT_NE(std::find(scenePopups.begin(), scenePopups.end(), name), scenePopups.end()) << name;
+}
 
 TEST_F(PopupHost, OpenPopupsStackAHundredApartWithTheOverlayJustUnderTheTopOne) {
     EXPECT_FALSE(OverlayShown());

@@ -110,10 +110,12 @@ BoosterItemView* BoosterItemView::Create(engine::Transform* parent, Vec2 pos, Bo
 void BoosterItemView::Build() {
     engine::Transform* root = &transform();
     // The chosen booster's card glows in gold round its edge.
-    RectTransform* selected = KitFactory::Stretch("Selected", root, -12);
-    Kit()
-        .Panel(selected, presentation::KitPanel::Inset)
-        ->SetColor(boostercardart::HexColor("#FFD23F", Color::White()));
+    RectTransform* selected = KitFactory::Stretch("Selected", root, -14);
+    auto* glow = selected->gameObject().AddComponent<engine::Image>();
+    glow->SetSprite(Kit().Sprite(app::KitSprites::Button(KitButtonRole::Buy, app::KitButtonState::Normal)));
+    glow->type = engine::ImageType::Sliced;
+    glow->SetColor(boostercardart::HexColor("#FFD23F", Color::White()));
+    glow->raycastTarget = false;
     _goSelected = &selected->gameObject();
     Kit().Panel(KitFactory::Stretch("Panel", root), presentation::KitPanel::Inset);
     RectTransform* tile = KitFactory::Node("Tile", root, {0, kTileY}, {kTile, kTile});

@@ -334,6 +334,9 @@ void BoosterSelectionPopup::OnHide() {
 }
 
 void BoosterSelectionPopup::DeInit() {
+    // The offer tile stops counting with the popup.
+    if (_dailyDealOfferUI && _dailyDealOfferUI->Visible())
+        _dailyDealOfferUI->Hide();
     for (const auto& card : _boosterItemControllerList)
         if (card)
             card->gameObject().SetActive(false);

@@ -32,9 +32,11 @@
 #include "presentation/board/match/MatchView.h"
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/playlevel/DerbyEntryPopups.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/common/popups/StorePurchasePopups.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayHandView.h"
 #include "presentation/game/overlays/GameplayMatchmakingView.h"
@@ -492,8 +494,11 @@ engine::GameObject* BuildGameView() {
     overlayContainer->SetImage(dimImage);
     RectTransform* pool = Stretch("Popups", &popups->transform());
     RectTransform* active = Stretch("ActivePopups", &popups->transform());
-    // The next derby is entered from here, through the same popups as from the lobby.
+    // The next derby is entered from here, through the same popups as from the lobby, and the booster
+    // selection's cards and bundles sell through the store's popups here too.
     DerbyEntryPopups::Build(pool);
+    StorePurchasePopups::Build(pool);
+    PurchaseBoosterBundlePopup::Create(pool);
     auto* popupView = popups->AddComponent<PopupContainerView>();
     PopupContainerView::Parts popupParts;
     popupParts.overlayCanvas = overlayCanvas;

@@ -79,7 +79,8 @@ protected:
 
 TEST_F(PopupHost, TheGameScenesPoolHoldsThePopupsTheNextDerbyIsEnteredThrough) {
     for (const char* name :
-         {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup", "PurchaseBoosterPopup"})
+         {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup", "PurchaseBoosterPopup",
+          "PurchaseItemPopup", "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"})
         EXPECT_NE(std::find(scenePopups.begin(), scenePopups.end(), name), scenePopups.end()) << name;
 }
 

@@ -33,6 +33,8 @@ Jobs BoardSpecialLineJobs();
 Jobs BoosterJobs();
 // The booster overlays' cannon, bomb, buffalo, bucket, paint and effect pieces (group "Game").
 Jobs BoosterFxJobs();
+// The kraken, paint gun, storm and TNT pieces of the second set of overlays (group "Game").
+Jobs BoosterFxBJobs();
 // Icons of the common group ("Remote_Common").
 Jobs CommonIconJobs();
 Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon

@@ -274,6 +274,7 @@ int main(int argc, char** argv) {
          }},
         {"boosters", BoosterJobs},
         {"boosterfx", BoosterFxJobs},
+        {"boosterfx-b", BoosterFxBJobs},
         {"icons", CommonIconJobs},
         {"horseinfo", HorseInfoJobs},
         {"avatars", AvatarJobs},
@@ -390,6 +391,7 @@ int main(int argc, char** argv) {
         w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});
         w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
         w.AddAtlas("Atlas_Game_BoosterFx", RunJobs(BoosterFxJobs(), threads), {"BoosterFx"});
+        w.AddAtlas("Atlas_Game_BoosterFxB", RunJobs(BoosterFxBJobs(), threads), {"BoosterFx"});
         using V = engine::MaterialAsset::Vector;
         w.AddMaterial("BoardTileSelectionMaterial", "BoardTileSelection",
                       {{"_TileSize", V{1.28f, 1.28f, 0, 0}},

@@ -28,6 +28,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Application.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -231,6 +232,67 @@ std::shared_ptr<GameplayBoosterAffectData> PreviewEffect(BoosterType booster, co
                     BoosterAffectedDataType::Normal, recoloured)},
                 BoardTileColorType::Purple, booster);
         }
+        case BoosterType::Kraken: {
+            // The board's rim, side by side clockwise from the top row, each side ending at the next
+            // side's corner as the rules list it.
+            GameplayBoosterAffectedDataList sets;
+            std::vector<MatchGroupData> groups;
+            std::vector<std::vector<std::pair<int, int>>> sides(4);
+            for (int x = 0; x <= columns - 2; ++x)
+                sides[0].push_back({x, rows - 1});
+            for (int y = rows - 1; y >= 1; --y)
+                sides[1].push_back({columns - 1, y});
+            for (int x = columns - 1; x >= 1; --x)
+                sides[2].push_back({x, 0});
+            for (int y = 0; y <= rows - 2; ++y)
+                sides[3].push_back({0, y});
+            for (const auto& side : sides) {
+                BoardTileDataList cells;
+                std::vector<const BoardTileData*> pointers;
+                for (auto [c, r] : side) {
+                    cells.push_back(tile(c, r));
+                    pointers.push_back(&tile(c, r));
+                }
+                sets.push_back(std::make_shared<GameplayBoosterAffectedDataWithOrigin>(cells, cells));
+                groups.push_back(group(side.front().first, side.front().second, pointers, 0));
+            }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(sets, std::nullopt, booster);
+            affect->SetMatchGroupDataList(std::move(groups));
+            return affect;
+        }
+        case BoosterType::Storm:
+        case BoosterType::TNT: {
+            // The configured areas: 3 x 7 for the storm, 5 x 5 for the TNT, around a tile near the middle.
+            const int half = booster == BoosterType::Storm ? 1 : 2,
+                      halfUp = booster == BoosterType::Storm ? 3 : 2;
+            const int c = columns / 2, r = rows / 2;
+            BoardTileDataList area;
+            std::vector<const BoardTileData*> pointers;
+            for (int dr = halfUp; dr >= -halfUp; --dr)
+                for (int dc = -half; dc <= half; ++dc)
+                    if (c + dc >= 0 && c + dc < columns && r + dr >= 0 && r + dr < rows) {
+                        area.push_back(tile(c + dc, r + dr));
+                        pointers.push_back(&tile(c + dc, r + dr));
+                    }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{std::make_shared<GameplayBoosterAffectedDataWithOrigin>(
+                    area, BoardTileDataList{tile(c, r)})},
+                std::nullopt, booster);
+            affect->SetMatchGroupDataList({group(c, r, pointers, 0)});
+            return affect;
+        }
+        case BoosterType::Paintball: {
+            // Ten tiles spread over the board, not yet of the target colour.
+            BoardTileDataList recoloured;
+            for (int c = 0; c < columns && recoloured.size() < 10; ++c)
+                for (int r = (c * 3) % 2; r < rows && recoloured.size() < 10; r += 3)
+                    if (grid.At(c, r)->TileColorType() != BoardTileColorType::Yellow)
+                        recoloured.push_back(tile(c, r));
+            return std::make_shared<GameplayBoosterColorChangeAffectData>(
+                GameplayBoosterAffectedDataList{std::make_shared<GameplayBoosterAffectedData>(
+                    BoosterAffectedDataType::Normal, recoloured)},
+                BoardTileColorType::Yellow, booster);
+        }
         default:
             return nullptr;
     }
@@ -239,7 +301,8 @@ std::shared_ptr<GameplayBoosterAffectData> PreviewEffect(BoosterType booster, co
 // Plays a generated board dropping in through the board's own controller, drawing the moments asked for.
 int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpritePtr& square, int columns,
               int rows, std::uint64_t seed, const std::string& out, std::vector<double> at,
-              const std::string& idleOut, const std::string& specialOut, const std::string& booster) {
+              const std::string& idleOut, const std::string& specialOut, const std::string& booster,
+              int framePlays) {
     constexpr double kFrame = 1.0 / 60;
     engine::Random::InitState(seed);
     engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
@@ -349,12 +412,40 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
             controller.DeInit();
             return 1;
         }
-        board->UpdateBoosterAffectData(affect);
-        if (auto change = std::dynamic_pointer_cast<GameplayBoosterColorChangeAffectData>(affect))
-            bus.Raise(BoosterColorChangeGameplayActionEvent{change});
-        else
-            bus.Raise(BoosterBlastGameplayActionEvent{
-                std::dynamic_pointer_cast<GameplayBoosterBlastAffectData>(affect)});
+        auto playOverlay = [&] {
+            board->UpdateBoosterAffectData(affect);
+            if (auto change = std::dynamic_pointer_cast<GameplayBoosterColorChangeAffectData>(affect))
+                bus.Raise(BoosterColorChangeGameplayActionEvent{change});
+            else
+                bus.Raise(BoosterBlastGameplayActionEvent{
+                    std::dynamic_pointer_cast<GameplayBoosterBlastAffectData>(affect)});
+        };
+        if (framePlays > 0) {
+            // Each frame's own work while the overlay plays over the board: update, draw and present,
+            // as the game's --frame-stats counts it; the overlay's 2.5 s and the half second after it.
+            // (A booster without a drawn overlay measures the settled board alone.)
+            engine::FrameStats times;
+            const Uint64 frequency = SDL_GetPerformanceFrequency();
+            // The first play is not counted: it uploads the overlay's textures.
+            for (int play = 0; play <= framePlays; ++play) {
+                playOverlay();
+                for (int frame = 0; frame < 180; ++frame) {
+                    const Uint64 begin = SDL_GetPerformanceCounter();
+                    engine::Application::Step(1, kFrame);
+                    engine::Display::Present();
+                    if (play > 0)
+                        times.Add(static_cast<double>(SDL_GetPerformanceCounter() - begin) * 1000.0 /
+                                  static_cast<double>(frequency));
+                }
+            }
+            std::printf("frame-stats: %s overlay, %d plays: %s\n", booster.c_str(), framePlays,
+                        times.Summary().c_str());
+            host.DeInit();
+            controller.DeInit();
+            presentation::BoardTileView::SetSpriteLookup({});
+            return status;
+        }
+        playOverlay();
         double t = 0;
         for (double moment : at) {
             while (t < moment - 1e-9) {
@@ -509,8 +600,21 @@ int main(int argc, char** argv) {
     cli.add_option("--booster", booster,
                    "With --tiles: once the board has settled, play this booster's overlay (Arsenal, Bomb, "
                    "BuffaloRush, ColorHaze); --at counts from its start");
+    int framePlays = 0;
+    cli.add_option("--frame-stats", framePlays,
+                   "With --booster: instead of drawing moments, play the overlay this many times over the "
+                   "settled board and print each frame's time (update, draw and present)")
+        ->check(CLI::Range(1, 1000));
+    std::string window = "1080x1920";
+    cli.add_option("--window", window, "The window's size, WIDTHxHEIGHT (540x960 for frame times)");
     if (auto status = app::CommandLine::Parse(cli, argc, argv, "board-preview"))
         return *status;
+    int windowWidth = 0, windowHeight = 0;
+    if (std::sscanf(window.c_str(), "%dx%d", &windowWidth, &windowHeight) != 2 || windowWidth < 90 ||
+        windowHeight < 160 || windowWidth > 4096 || windowHeight > 4096) {
+        std::fprintf(stderr, "board-preview: --window wants WIDTHxHEIGHT, such as 540x960\n");
+        return 2;
+    }
 
     DerbyThemeColorData theme;
     std::string error;
@@ -520,8 +624,8 @@ int main(int argc, char** argv) {
     }
     engine::DisplayOptions o;
     o.headless = true;
-    o.windowWidth = 1080;
-    o.windowHeight = 1920;
+    o.windowWidth = windowWidth;
+    o.windowHeight = windowHeight;
     o.title = "Stridemix board preview";
     if (!engine::Display::Open(o, &error)) {
         std::fprintf(stderr, "board-preview: %s\n", error.c_str());
@@ -604,7 +708,7 @@ int main(int argc, char** argv) {
                     s->DeInit();
             } else {
                 status = PlayBoard(assets ? *assets : std::vector<engine::AssetPtr>{}, square, columns, rows,
-                                   seed, out, at, idleOut, specialOut, booster);
+                                   seed, out, at, idleOut, specialOut, booster, framePlays);
             }
             BoardTileBackgroundView::SetThemeColorsLookup({});
         }

@@ -101,9 +101,36 @@ void SnapIfAxisAligned(SDL_Vertex* v) {
     }
 }
 
-// An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up
-// (or mirrored) is drawn as a copy of a prepared piece when the cache has one.
-// Positions are window pixels.
+// A quad turned by a transform to a quarter turn comes out a rounding error off square. For finding a
+// prepared copy it counts as square when its corners lie within a hundredth of a pixel of two lines
+// each way: each side is put on one pixel edge. False when it is not that square.
+bool SnapNearlyAxisAligned(SDL_Vertex* v) {
+    auto same = [](float a, float b) { return std::fabs(a - b) < 0.01f; };
+    float x0 = v[0].position.x, y0 = v[0].position.y;
+    float xOther = x0, yOther = y0;
+    for (int i = 1; i < 4; ++i) {
+        float x = v[i].position.x, y = v[i].position.y;
+        if (!same(x, x0)) {
+            if (!same(xOther, x0) && !same(x, xOther))
+                return false;
+            xOther = x;
+        }
+        if (!same(y, y0)) {
+            if (!same(yOther, y0) && !same(y, yOther))
+                return false;
+            yOther = y;
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        v[i].position.x = std::nearbyint(same(v[i].position.x, x0) ? x0 : xOther);
+        v[i].position.y = std::nearbyint(same(v[i].position.y, y0) ? y0 : yOther);
+    }
+    return true;
+}
+
+// An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up (or
+// mirrored, or turned a quarter turn either way) is drawn as a copy of a prepared piece when the cache
+// has one. Positions are window pixels.
 SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, SDL_FRect& dst) {
     if (!texture)
         return nullptr;
@@ -116,26 +143,41 @@ SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v
     }
     if (x1 <= x0 || y1 <= y0)
         return nullptr;
-    float uLeft = -1, uRight = -1, vTop = -1, vBottom = -1;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Vertex& p = v[i];
-        if (p.color.r != v[0].color.r || p.color.g != v[0].color.g || p.color.b != v[0].color.b ||
-            p.color.a != v[0].color.a)
+    for (int i = 1; i < 4; ++i)
+        if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
+            v[i].color.a != v[0].color.a)
             return nullptr;
-        bool left = p.position.x == x0, top = p.position.y == y0;
-        if (!left && p.position.x != x1)
+    // The texture's u follows the window's x (or, turned, its y) and v the other way; each must take
+    // one value on each side of the quad.
+    auto sides = [&](bool turned, float& uLow, float& uHigh, float& vLow, float& vHigh) {
+        uLow = uHigh = vLow = vHigh = -1;
+        for (int i = 0; i < 4; ++i) {
+            const SDL_Vertex& p = v[i];
+            bool left = p.position.x == x0, top = p.position.y == y0;
+            if (!left && p.position.x != x1)
+                return false;
+            if (!top && p.position.y != y1)
+                return false;
+            float& u = (turned ? top : left) ? uLow : uHigh;
+            float& w = (turned ? left : top) ? vLow : vHigh;
+            if (u >= 0 && u != p.tex_coord.x)
+                return false;
+            if (w >= 0 && w != p.tex_coord.y)
+                return false;
+            u = p.tex_coord.x;
+            w = p.tex_coord.y;
+        }
+        return true;
+    };
+    // Low: at the left (or, turned, the top) for u; at the top (turned, the left) for v.
+    float uLow, uHigh, vLow, vHigh;
+    bool transpose = false;
+    if (!sides(false, uLow, uHigh, vLow, vHigh)) {
+        if (!sides(true, uLow, uHigh, vLow, vHigh))
             return nullptr;
-        if (!top && p.position.y != y1)
-            return nullptr;
-        float& u = left ? uLeft : uRight;
-        float& w = top ? vTop : vBottom;
-        if (u >= 0 && u != p.tex_coord.x)
-            return nullptr;
-        if (w >= 0 && w != p.tex_coord.y)
-            return nullptr;
-        u = p.tex_coord.x;
-        w = p.tex_coord.y;
+        transpose = true;
     }
+    const float uLeft = uLow, uRight = uHigh, vTop = vLow, vBottom = vHigh;
     float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
     float sx0 = std::min(uLeft, uRight) * tw, sx1 = std::max(uLeft, uRight) * tw;
     float sy0 = std::min(vTop, vBottom) * th, sy1 = std::max(vTop, vBottom) * th;
@@ -150,8 +192,10 @@ SDL_Texture* FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v
     q.srcH = static_cast<int>(std::nearbyint(sy1)) - q.srcY;
     q.width = static_cast<int>(std::nearbyint(x1 - x0));
     q.height = static_cast<int>(std::nearbyint(y1 - y0));
-    q.flipX = uLeft > uRight;
-    q.flipY = vTop > vBottom;
+    // Turned, the flips are the window's: x runs along the texture's v, y along its u.
+    q.transpose = transpose;
+    q.flipX = transpose ? vTop > vBottom : uLeft > uRight;
+    q.flipY = transpose ? uLeft > uRight : vTop > vBottom;
     q.r = v[0].color.r;
     q.g = v[0].color.g;
     q.b = v[0].color.b;
@@ -294,7 +338,10 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
         SnapIfAxisAligned(q);
         FixQuadOrder(q);
         SDL_FRect dst;
-        if (SDL_Texture* prepared = FindPrepared(r, texture, q, dst)) {
+        SDL_Vertex square[4] = {q[0], q[1], q[2], q[3]};
+        SDL_Texture* prepared =
+            SnapNearlyAxisAligned(square) ? FindPrepared(r, texture, square, dst) : nullptr;
+        if (prepared) {
             // What was queued before goes first, so overlapping pieces keep their order.
             flush();
             CopyPrepared(r, prepared, dst);
@@ -322,7 +369,9 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     SnapIfAxisAligned(v);
     FixQuadOrder(v);
     SDL_FRect dst;
-    if (SDL_Texture* prepared = FindPrepared(r, texture, v, dst)) {
+    SDL_Vertex square[4] = {v[0], v[1], v[2], v[3]};
+    if (SDL_Texture* prepared =
+            SnapNearlyAxisAligned(square) ? FindPrepared(r, texture, square, dst) : nullptr) {
         CopyPrepared(r, prepared, dst);
         return;
     }

@@ -17,7 +17,7 @@ struct Key {
     std::uint64_t texture, revision;
     int srcX, srcY, srcW, srcH, width, height;
     std::uint32_t color;
-    bool flipX, flipY, point;
+    bool flipX, flipY, point, transpose;
     bool operator==(const Key&) const = default;
 };
 
@@ -27,7 +27,7 @@ struct KeyHash {
         for (std::uint64_t v :
              {std::uint64_t(k.srcX), std::uint64_t(k.srcY), std::uint64_t(k.srcW), std::uint64_t(k.srcH),
               std::uint64_t(k.width), std::uint64_t(k.height), std::uint64_t(k.color),
-              std::uint64_t(k.flipX | (k.flipY << 1) | (k.point << 2))})
+              std::uint64_t(k.flipX | (k.flipY << 1) | (k.point << 2) | (k.transpose << 3))})
             h = (h ^ v) * 0x100000001B3ull;
         return static_cast<std::size_t>(h);
     }
@@ -77,26 +77,47 @@ void Sweep(std::int64_t frame) {
     }
 }
 
-SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool point) {
+// The piece at `width` x `height` texture-way round: scaled as the renderer's own scaled copy scales.
+SDL_Surface* Scaled(const QuadCache::Request& q, int width, int height, bool point) {
     SDL_Surface* src = q.texture->surface();
     if (!src)
         return nullptr;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, q.width, q.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out)
         return nullptr;
     SDL_Rect sr{q.srcX, q.srcY, q.srcW, q.srcH};
     int ok;
-    if (q.srcW == q.width && q.srcH == q.height) {
+    if (q.srcW == width && q.srcH == height) {
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
         ok = SDL_BlitSurface(src, &sr, out, nullptr);
     } else {
-        // The same scaling the renderer's own scaled copy uses.
         ok = point ? SDL_SoftStretch(src, &sr, out, nullptr) : SDL_SoftStretchLinear(src, &sr, out, nullptr);
     }
     if (ok != 0) {
         SDL_FreeSurface(out);
         return nullptr;
     }
+    return out;
+}
+
+SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool point) {
+    SDL_Surface* out = nullptr;
+    if (!q.transpose) {
+        out = Scaled(q, q.width, q.height, point);
+    } else if (SDL_Surface* turned = Scaled(q, q.height, q.width, point)) {
+        // Window (x, y) shows the scaled piece's (y, x).
+        out = SDL_CreateRGBSurfaceWithFormat(0, q.width, q.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (out)
+            for (int y = 0; y < q.height; ++y) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+                for (int x = 0; x < q.width; ++x)
+                    row[x] = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(turned->pixels) +
+                                                             x * turned->pitch)[y];
+            }
+        SDL_FreeSurface(turned);
+    }
+    if (!out)
+        return nullptr;
     bool opaque = true;
     auto* base = static_cast<Uint8*>(out->pixels);
     for (int y = 0; y < q.height; ++y) {
@@ -158,7 +179,8 @@ SDL_Texture* QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
             (std::uint32_t(q.r) << 24) | (std::uint32_t(q.g) << 16) | (std::uint32_t(q.b) << 8) | q.a,
             q.flipX,
             q.flipY,
-            point};
+            point,
+            q.transpose};
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
     if (fresh) {

@@ -19,6 +19,9 @@ struct QuadCache {
         int srcX = 0, srcY = 0, srcW = 0, srcH = 0;  // texture pixels
         int width = 0, height = 0;                   // window pixels
         bool flipX = false, flipY = false;
+        // Turned a quarter turn: the window's x runs along the texture's y and its y along the
+        // texture's x (the flips are then the window's, applied after the turn).
+        bool transpose = false;
         std::uint8_t r = 255, g = 255, b = 255, a = 255;
     };
     // The prepared copy, or null when it is not (yet) worth making one: draw the normal way then.

@@ -24,6 +24,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
+#include "presentation/board/boosters/BoosterOverlayTemplatesB.h"
 #include "presentation/board/boosters/GameplayBoosterArsenalCannonBallExplosionVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterArsenalCannonBallTrailVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterBuffaloRushVFXUI.h"
@@ -576,4 +577,5 @@ void BoosterOverlayTemplates::Register() {
     once("GameplayBoosterOverlay_ColorHaze", BuildColorHazeOverlay);
     once(GameplayBoosterColorHazeBucketVFXUI::TemplateName, BuildBucket);
     once(GameplayBoosterColorHazeSplashVFXUI::TemplateName, BuildSplash);
+    BoosterOverlayTemplatesB::Register();
 }

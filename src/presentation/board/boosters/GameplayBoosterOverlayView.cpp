@@ -13,6 +13,10 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayBombUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayBuffaloRushUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayColorHazeUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayKrakenUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayPaintBallUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayStormUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayTNTUI.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/scene/GameSceneContext.h"
 #include "services/assets/MainKey.h"
@@ -74,6 +78,18 @@ void GameplayBoosterOverlayView::InitializeBoosterOverlayUI(BoosterType boosterT
         case BoosterType::ColorHaze:
             InitializeOverlay<GameplayBoosterOverlayColorHazeUI>(boosterType);
             break;
+        case BoosterType::Kraken:
+            InitializeOverlay<GameplayBoosterOverlayKrakenUI>(boosterType);
+            break;
+        case BoosterType::Paintball:
+            InitializeOverlay<GameplayBoosterOverlayPaintBallUI>(boosterType);
+            break;
+        case BoosterType::Storm:
+            InitializeOverlay<GameplayBoosterOverlayStormUI>(boosterType);
+            break;
+        case BoosterType::TNT:
+            InitializeOverlay<GameplayBoosterOverlayTNTUI>(boosterType);
+            break;
         default:
             // This booster's overlay is not drawn yet: its plays resolve the board at once.
             engine::Console::Log("GameplayBoosterOverlayView: no overlay for " +
@@ -118,6 +134,22 @@ void GameplayBoosterOverlayView::PlayProcessActivatedBoosterAnimation() {
             break;
         case BoosterType::ColorHaze:
             data = std::make_shared<GameplayBoosterOverlayColorHazeUIData>(
+                affect, position, _transformBoosterVFXContainer, completed);
+            break;
+        case BoosterType::Kraken:
+            data = std::make_shared<GameplayBoosterOverlayKrakenUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::Paintball:
+            data = std::make_shared<GameplayBoosterOverlayPaintBallUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::Storm:
+            data = std::make_shared<GameplayBoosterOverlayStormUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::TNT:
+            data = std::make_shared<GameplayBoosterOverlayTNTUIData>(
                 affect, position, _transformBoosterVFXContainer, completed);
             break;
         default:

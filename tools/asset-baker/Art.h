@@ -44,7 +44,8 @@ Jobs UiKitJobs();
 Jobs KitJobs();  // the kit screens are built from (presentation/common/KitSprites.h)
 Jobs InitJobs();
 Jobs LobbyJobs();
-Jobs SlotJobs();  // the slot machine and the booster page's carousel arrows
+Jobs SlotJobs();      // the slot machine and the booster page's carousel arrows
+Jobs StoreDotJobs();  // the store carousel's page dots
 Jobs GameHudJobs();
 Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame
 // Horses.

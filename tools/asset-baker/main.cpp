@@ -172,6 +172,8 @@ std::map<std::string, std::vector<std::string>> RequiredSprites() {
         lobby.push_back(std::string("Image_MenuBar_Icon_") + s);
     for (auto s : {"DealOfTheDay", "RaceTime", "SaddleUp", "FastTrack", "WinnersPack"})
         lobby.push_back(std::string("Image_Store_Bundle_") + s);
+    for (auto s : {"On", "Off"})
+        lobby.push_back(std::string("Image_Store_Carousel_Dot_") + s);
     auto& game = r["Game"];
     for (auto s :
          {"Image_Background_Game", "Image_BoardTile_Background_Dark", "Image_BoardTile_Background_Light",
@@ -283,6 +285,7 @@ int main(int argc, char** argv) {
         {"init", InitJobs},
         {"lobby", LobbyJobs},
         {"slot", SlotJobs},
+        {"storedots", StoreDotJobs},
         {"horses", HorsePortraitJobs},
         {"horseparts", HorsePartJobs},
         {"race", RaceJobs},
@@ -375,7 +378,8 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Lobby", "Lobby");
         singles(w, "Lobby");
-        w.AddAtlas("Atlas_Lobby", RunJobs(Concat({LobbyJobs(), SlotJobs()}), threads), {"Ui"});
+        w.AddAtlas("Atlas_Lobby", RunJobs(Concat({LobbyJobs(), SlotJobs(), StoreDotJobs()}), threads),
+                   {"Ui"});
         w.AddMaterial("ReelItemBlurMaterial", "ReelBlur", {{"_BlurAmount", 0.0f}});
         finish(w);
     }

@@ -19,6 +19,12 @@ void KitButton::Setup(engine::Button* button, engine::Image* face, engine::RectT
     Refresh();
 }
 
+void KitButton::SetRole(KitButtonRole role, Sprites sprites) {
+    _role = role;
+    _sprites = std::move(sprites);
+    Refresh();
+}
+
 void KitButton::SetInteractable(bool interactable) {
     if (_button)
         _button->SetInteractable(interactable);

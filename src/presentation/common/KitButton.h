@@ -41,6 +41,8 @@ public:
     engine::UIEvent<>& onClick() { return _button->onClick; }
 
     void SetInteractable(bool interactable);
+    // Another role's pill, for a button whose meaning changes with what it sells.
+    void SetRole(KitButtonRole role, Sprites sprites);
     // What the button shows now.
     KitButtonState State() const;
     // Shows the present state's sprite and places the caption (a missing sprite keeps the last one).

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "LobbyTestWorld.h"
+#include "data/config/Config.h"
 #include "data/config/booster/BoosterConfigData.h"
 #include "data/config/store/StoreItemConfigData.h"
 #include "data/save/booster/BoosterItemData.h"
+#include "engine/anim/Animator.h"
 #include "framework/core/ZMono.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/currency/CurrencyManager.h"
@@ -23,6 +25,7 @@
 #include "presentation/lobby/booster/BoosterBundleBoosterItemView.h"
 #include "presentation/lobby/booster/BoosterBundleItemView.h"
 #include "presentation/lobby/booster/BoosterBundleNormalItemView.h"
+#include "presentation/lobby/booster/BoosterItemAnimViewController.h"
 #include "presentation/lobby/booster/BoosterItemView.h"
 #include "presentation/lobby/booster/BoosterMenuController.h"
 #include "support/framework/LogLines.h"
@@ -218,6 +221,80 @@ TEST_F(BoosterCardsTest, ABundleCardOpensThePopupThatBuysExactlyWhatItShows) {
     // The page's cards followed the counts.
     for (const auto& [item, count] : expected)
         EXPECT_EQ(Card(item->BoosterType)->Look().countText, std::to_string(count));
+}
+
+TEST_F(BoosterCardsTest, TheChosenBoosterCardPulsesAndTheOneLeftBehindComesBackToRest) {
+    const BoosterItemDataPtr duck = Item(BoosterType::Duck);
+    const BoosterItemDataPtr other = Item(BoosterType::Firecrackers);
+    ASSERT_TRUE(duck && other);
+    duck->UpdateIsUnlocked(true);
+    other->UpdateIsUnlocked(true);
+    Boosters().ActivateBoosterItem(BoosterType::Firecrackers);
+    auto* host = engine::RectTransform::Create("Host", &lobby.view->transform());
+    // As the booster selection popup makes it: the selected state allowed.
+    BoosterItemView* card = BoosterItemView::Create(
+        host, {0, 0}, BoosterItemView::MakeModelData(duck, BoosterItemState::Normal, true, true));
+    card->AddEvents();
+    auto* animator = card->gameObject().GetComponent<engine::Animator>();
+    ASSERT_TRUE(animator && card->BoosterItemAnimViewController());
+    engine::Transform* tile = card->transform().Find("Tile");
+    ASSERT_TRUE(tile);
+    auto state = [animator](const char* name) {
+        return animator->GetCurrentAnimatorStateInfo(0).IsName(name);
+    };
+    LobbyWorld::Frames(2);
+    EXPECT_TRUE(state(BoosterItemAnimViewController::NormalState));
+
+    Boosters().ActivateBoosterItem(BoosterType::Duck);
+    EXPECT_EQ(card->Data().BoosterItemState, BoosterItemState::Selected);
+    EXPECT_TRUE(state(BoosterItemAnimViewController::SelectedState));
+    LobbyWorld::Seconds(BoosterItemAnimViewController::SelectedPulsePeriod / 2);
+    EXPECT_GT(tile->localScale().x, 1.03f) << "the chosen card's tile has grown";
+    // A redraw keeps the pulse where it is.
+    card->Refresh();
+    LobbyWorld::Seconds(BoosterItemAnimViewController::SelectedPulsePeriod);
+    EXPECT_GT(tile->localScale().x, 1.03f);
+
+    Boosters().ActivateBoosterItem(BoosterType::Firecrackers);
+    EXPECT_EQ(card->Data().BoosterItemState, BoosterItemState::Normal);
+    EXPECT_TRUE(state(BoosterItemAnimViewController::NormalState));
+    LobbyWorld::Frames(2);
+    EXPECT_FLOAT_EQ(tile->localScale().x, 1.0f) << "back to rest at once";
+    LobbyWorld::Seconds(1);
+    EXPECT_FLOAT_EQ(tile->localScale().x, 1.0f);
+    card->RemoveEvents();
+}
+
+TEST_F(BoosterCardsTest, TheBundlePopupShowsTheBundlesTitlePictureAndItsNameOnlyWhereItHasNone) {
+    for (const auto& [productId, asset] : Config::BoosterDailyDealBundleTitleAssetMap)
+        EXPECT_EQ(PurchaseBoosterBundlePopup::TitleAssetName(productId), asset);
+    EXPECT_EQ(PurchaseBoosterBundlePopup::TitleAssetName("iap_booster_bundle_1"), "");
+
+    const auto reward = std::make_shared<BoosterItemRewardData>(BoosterType::Duck, 2);
+    auto bundle = [&](const std::string& id) {
+        return std::make_shared<StoreBundleItemConfigData>(
+            id, StoreProductType::Bundle, ProductPurchaseType::VC, "Mega Pack", "",
+            CurrencyData(CurrencyType::Gold, 10), std::vector<RewardDataPtr>{reward});
+    };
+    struct Case {
+        std::string productId;
+        bool title;
+        std::string name;
+    };
+    for (const Case& c : {Case{"iap_booster_dailydeal_bundle_3", true, ""},
+                          Case{"iap_unlisted_bundle", false, "MEGA\nPACK!"}}) {
+        SCOPED_TRACE(c.productId);
+        Store().ShowPurchaseBoosterBundlePopup(bundle(c.productId));
+        LobbyWorld::Frames(1);
+        auto* popup = dynamic_cast<PurchaseBoosterBundlePopup*>(Popups().CurrentPopup());
+        ASSERT_TRUE(popup);
+        EXPECT_TRUE(popup->IsLabelShown());
+        EXPECT_FALSE(popup->IsPackShown());
+        EXPECT_EQ(popup->IsTitleShown(), c.title);
+        EXPECT_EQ(popup->NameText(), c.name);
+        Popups().HideAll();
+        LobbyWorld::Frames(1);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "data/save/horse/HorseItemData.h"
 #include "data/save/store/StoreData.h"
 #include "data/tutorial/TutorialStepData.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "framework/core/ZMono.h"
@@ -29,10 +30,15 @@
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitButton.h"
+#include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
+#include "presentation/common/bundle/StoreMenuBundleDailyDealItemController.h"
+#include "presentation/common/bundle/StoreMenuBundleItemIndexIndicatorUI.h"
+#include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/common/popups/NotEnoughResourcePopup.h"
 #include "presentation/common/popups/PurchaseFailedPopup.h"
 #include "presentation/common/popups/PurchaseItemPopup.h"
 #include "presentation/common/popups/PurchaseSuccessPopup.h"
+#include "presentation/lobby/booster/BoosterBundleItemView.h"
 #include "presentation/lobby/store/StoreDailyDealItemView.h"
 #include "presentation/lobby/store/StoreMenuController.h"
 #include "presentation/lobby/store/StoreMenuTemplates.h"
@@ -184,6 +190,12 @@ TEST_F(StorePageTest, ThePageHoldsOneCardPerOfferInItsSection) {
     EXPECT_TRUE(card.Parts().Energy.Root->activeSelf());
     EXPECT_FALSE(card.Parts().Currency.Root->activeSelf());
     EXPECT_FALSE(card.Parts().Horse.Root->activeSelf());
+    // A free deal sells on the green pill, a gold one on the buy pill.
+    for (const auto& deal : Page().DailyDealCards())
+        EXPECT_EQ(deal->Parts().Purchase->role(),
+                  deal->Slot()->Config->ProductPurchaseType == ProductPurchaseType::Free
+                      ? app::KitButtonRole::Go
+                      : app::KitButtonRole::Buy);
 }
 
 TEST_F(StorePageTest, MoreOffersShowsEveryBundleAndLeavingTheStoreFoldsThemAgain) {
@@ -209,6 +221,27 @@ TEST_F(StorePageTest, MoreOffersShowsEveryBundleAndLeavingTheStoreFoldsThemAgain
     lobby.Lobby().ChangeLobbyMenu(LobbyMenu::Store);
     lobby.Settle();
     EXPECT_EQ(shown(), 5);
+}
+
+TEST_F(StorePageTest, AnUpwardDragOverTheCardsScrollsTheListAndLeavesTheLobbyOnTheStore) {
+    Open();
+    engine::RectTransform& content = *View().RtContent();
+    const float start = content.anchoredPosition().y;
+    // From the middle of the first deal card, where no button is.
+    engine::Vec3 corners[4];
+    dynamic_cast<engine::RectTransform&>(Page().DailyDealCards()[0]->transform()).GetWorldCorners(corners);
+    engine::Vec2 p{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::InputInjector::PointerDown(p);
+    lobby.Frames(1);
+    for (int i = 0; i < 20; ++i) {
+        p.y += 30;
+        engine::InputInjector::PointerMove(p);
+        lobby.Frames(1);
+    }
+    engine::InputInjector::PointerUp(p);
+    lobby.Settle();
+    EXPECT_GT(content.anchoredPosition().y, start + 300);
+    EXPECT_EQ(lobby.Lobby().LobbyMenu(), LobbyMenu::Store);
 }
 
 TEST_F(StorePageTest, ASnapRequestGlidesToTheEnergySectionOverASecondAndOtherKindsStayPut) {
@@ -255,6 +288,65 @@ TEST_F(StorePageTest, ARenewalRebuildsEveryCardAndLeavesNoneOfTheOldOnes) {
     EXPECT_FALSE(card.Parts().Purchase->gameObject().activeSelf());
 }
 
+TEST_F(StorePageTest, TheBundleDealCarouselPagesWithItsDotsAndABoughtBundleTurnsDisabledAndGoesLast) {
+    Open();
+    const auto& slots = Store().StoreBoosterDailyDealBundleGroupData()->BundleDataList;
+    ASSERT_GE(slots.size(), 2u);
+    auto dots = [this] {
+        std::string out;
+        for (StoreMenuBundleItemIndexIndicatorUI* dot : View().Parts().Dots)
+            out += !dot->gameObject().activeSelf() ? "" : dot->IsActivated() ? "o" : ".";
+        return out;
+    };
+    auto buyable = [this](const std::string& productId) {
+        return Page().BundleDealController(productId)->Card()->PurchaseButton()->State() !=
+               app::KitButtonState::Disabled;
+    };
+    const std::string first = slots[0]->ProductId, second = slots[1]->ProductId;
+    EXPECT_EQ(dots(), "o" + std::string(slots.size() - 1, '.'));
+    Tap(View().Parts().Right);
+    EXPECT_EQ(dots(), ".o" + std::string(slots.size() - 2, '.'));
+    Tap(View().Parts().Left);
+    EXPECT_EQ(dots(), "o" + std::string(slots.size() - 1, '.'));
+    // The store's own panel is the ground of its bundle cards: no shadow under them.
+    for (const auto& slot : slots)
+        EXPECT_FALSE(Page().BundleDealController(slot->ProductId)->Card()->IsShadowShown());
+    EXPECT_TRUE(buyable(first));
+    EXPECT_TRUE(buyable(second));
+
+    // A success of another product leaves the cards as they are.
+    Page().OnStorePurchaseSuccess(&Store(), StorePurchaseSuccessEventArgs("dailydeal_energy_5"));
+    EXPECT_TRUE(buyable(first));
+
+    // Bought through its popup: disabled, price kept, moved behind the others; the other card stays.
+    const auto bundle = slots[0]->ConfigData;
+    SetGold(bundle->PriceData.Value);
+    BoosterBundleItemView& card = *Page().BundleDealController(first)->Card();
+    const std::string price = card.PriceText();
+    Tap(card.PurchaseButton());
+    ASSERT_THAT(OpenPopups(), ElementsAre("PurchaseBoosterBundlePopup"));
+    Tap(Popup<PurchaseBoosterBundlePopup>().PurchaseButton());
+    EXPECT_TRUE(slots[0]->IsPurchased);
+    EXPECT_FALSE(buyable(first));
+    EXPECT_EQ(card.PriceText(), price);
+    EXPECT_TRUE(buyable(second));
+    EXPECT_EQ(Page().BundleDealCard(first)->transform().GetSiblingIndex(),
+              static_cast<int>(slots.size()) - 1);
+    card.PurchaseButton()->onClick().Invoke();
+    lobby.Frames(2);
+    EXPECT_TRUE(OpenPopups().empty()) << "a bought bundle opens nothing";
+
+    // Rebuilt with the slot already bought, the card starts disabled and after the others.
+    framework::ZExtensions::Raise(Store().StoreBoosterDailyDealBundleUpdatedEvent, &Store(),
+                                  framework::ZEventArgs{});
+    lobby.Frames(1);
+    EXPECT_EQ(View().RTStoreBundlesDailyDealItemContainer()->childCount(), static_cast<int>(slots.size()));
+    EXPECT_FALSE(buyable(first));
+    EXPECT_TRUE(buyable(second));
+    EXPECT_EQ(Page().BundleDealCard(first)->transform().GetSiblingIndex(),
+              static_cast<int>(slots.size()) - 1);
+}
+
 TEST_F(StorePageTest, AGoldDealOpensThePurchasePopupThenShowsPurchasedAndChargesItsPrice) {
     Open();
     StoreDailyDealItemView& card = DealCard(RewardType::Horse);
@@ -265,6 +357,23 @@ TEST_F(StorePageTest, AGoldDealOpensThePurchasePopupThenShowsPurchasedAndCharges
     PurchaseItemPopup& item = Popup<PurchaseItemPopup>();
     EXPECT_EQ(Text(item.PurchaseButton()->caption()), PurchaseItemPopup::PriceText(*card.Slot()->Config));
     EXPECT_FALSE(item.ReachTrophyButton()->gameObject().activeSelf());
+    // The horse's statistics, a row each, as its record has them.
+    const auto* horseReward = dynamic_cast<const HorseRewardData*>(card.Slot()->Config->RewardData.get());
+    ASSERT_TRUE(horseReward);
+    std::shared_ptr<HorseItemData> record;
+    for (const auto& horse : lobby.Managers().Horse()->HorseDataList())
+        if (horse->Id == horseReward->HorseId)
+            record = horse;
+    ASSERT_TRUE(record && record->ConfigData);
+    const auto& stats = record->ConfigData->HorseStatisticsDataList;
+    ASSERT_FALSE(stats.empty());
+    for (std::size_t i = 0; i < item.Content().Stats.size(); ++i) {
+        const StorePopupStatRow& row = item.Content().Stats[i];
+        ASSERT_EQ(row.Root->activeSelf(), i < stats.size());
+        if (i < stats.size()) {
+            EXPECT_EQ(Text(row.Value), std::to_string(stats[i].Value));
+        }
+    }
     Tap(item.PurchaseButton());
     EXPECT_EQ(Gold(), 0);
     EXPECT_THAT(OpenPopups(), ElementsAre("PurchaseSuccessPopup"));

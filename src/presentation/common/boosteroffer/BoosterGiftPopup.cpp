@@ -30,6 +30,8 @@ BoosterGiftPopup* BoosterGiftPopup::Create(engine::Transform* parent) {
     popup->SetName(PopupName);
     DimBehind(*root);
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "FREE GIFT");
+    popup->_card = &card->gameObject();
+    popup->SetAnimEventHandler(AddShowPop(card->gameObject()));
     KitFactory::Body(KitFactory::Node("TxtInfo", card, {0, 300}, {780, 80}), "Out of boosters? Take these!",
                      46, engine::Color::FromBytes(70, 46, 30));
     StorePopupLook::Kit().Panel(KitFactory::Node("Well", card, {0, 40}, {440, 400}),
@@ -45,6 +47,7 @@ BoosterGiftPopup* BoosterGiftPopup::Create(engine::Transform* parent) {
 }
 
 void BoosterGiftPopup::OnShow() {
+    PlayShowPop(_card.get());
     const auto& data = Data();
     const auto& reward =
         data && data->BoosterGiftData ? data->BoosterGiftData->BoosterItemRewardData : nullptr;

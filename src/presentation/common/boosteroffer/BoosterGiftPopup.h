@@ -9,6 +9,9 @@
 #include "managers/booster/BoosterPopupData.h"
 #include "presentation/common/boosteroffer/BoosterTileArt.h"
 
+namespace engine {
+class GameObject;
+}
 namespace framework {
 class BorderedTextUIComponent;
 }
@@ -36,6 +39,7 @@ protected:
 private:
     engine::Ref<presentation::KitButton> _btnCollect;
     engine::Ref<framework::BorderedTextUIComponent> _txtBoosterItemCount;
+    engine::Ref<engine::GameObject> _card;
     BoosterTileArt _booster;
     engine::UIEvent<>::Id _collectListener = 0;
 };

@@ -64,6 +64,8 @@ PurchaseBoosterPopup* PurchaseBoosterPopup::Create(engine::Transform* parent) {
     DimBehind(*root);
     const presentation::KitFactory& kit = StorePopupLook::Kit();
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "BOOSTER");
+    popup->_card = &card->gameObject();
+    popup->SetAnimEventHandler(AddShowPop(card->gameObject()));
     popup->_txtBooster =
         StorePopupLook::Lettering(KitFactory::Node("TxtBooster", card, {0, 340}, {760, 150}), 60);
     kit.Panel(KitFactory::Node("Well", card, {0, 60}, {420, 380}), presentation::KitPanel::Inset);
@@ -96,6 +98,7 @@ bool PurchaseBoosterPopup::IsOfferProduct() const {
 }
 
 void PurchaseBoosterPopup::OnShow() {
+    PlayShowPop(_card.get());
     const auto& data = Data();
     if (!data || !data->StoreItemConfigData || !data->BoosterItemRewardData)
         return;

@@ -64,6 +64,7 @@ private:
     engine::Ref<framework::BorderedTextUIComponent> _txtBoosterPurchasePrice;
     engine::Ref<framework::BorderedTextUIComponent> _txtBooster;
     engine::Ref<engine::GameObject> _goBoosterUnlockContainer;
+    engine::Ref<engine::GameObject> _card;
     BoosterTileArt _booster;
     BoosterTileArt _buyBooster;
     engine::UIEvent<>::Id _purchaseListener = 0, _closeListener = 0;

@@ -25,8 +25,10 @@
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/carousel/CarouselComponent.h"
+#include "presentation/common/playlevel/PopupDim.h"
 #include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/common/widgets/BoosterDailyDealOfferUI.h"
+#include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/LobbyTemplates.h"
 #include "presentation/lobby/booster/BoosterBundleItemView.h"
@@ -112,15 +114,19 @@ void BoosterSelectionPopup::Build() {
     auto* backdrop = KitFactory::Stretch("Backdrop", root)->gameObject().AddComponent<engine::Image>();
     backdrop->SetSprite(kit.Sprite(app::KitSprites::Backdrop));
     backdrop->raycastTarget = true;
+    // Everything else comes in with a short pop; the list goes to the chosen booster once it has.
+    RectTransform* content = KitFactory::Stretch("Content", root);
+    _content = &content->gameObject();
+    SetAnimEventHandler(AddShowPop(content->gameObject(), 0.96f));
 
-    RectTransform* frame = KitFactory::Stretch("Frame", root);
+    RectTransform* frame = KitFactory::Stretch("Frame", content);
     RectTransform* panel = KitFactory::Node("Panel", frame, {0, (kPanelTop + kPanelBottom) / 2},
                                             {kPanelWidth, kPanelTop - kPanelBottom});
     kit.Panel(panel, presentation::KitPanel::Popup);
     kit.RibbonTitle(frame, "Ribbon", {0, kRibbonY}, 760, "CHOOSE BOOSTER");
 
     // The two sections in the scrolled list, inside the panel.
-    RectTransform* scroll = KitFactory::Stretch("Scroll", root);
+    RectTransform* scroll = KitFactory::Stretch("Scroll", content);
     _rtScroll = scroll;
     RectTransform* list = KitFactory::Node("List", scroll, {0, (kPanelTop + kPanelBottom) / 2 - 50},
                                            {kPanelWidth - 40, kPanelTop - kPanelBottom - 150});
@@ -146,7 +152,7 @@ void BoosterSelectionPopup::Build() {
     _scrollRect = listScroll;
 
     // The heads-up display along the top.
-    RectTransform* hud = RectTransform::Create("BoosterSelectionPopupHUDView", root);
+    RectTransform* hud = RectTransform::Create("BoosterSelectionPopupHUDView", content);
     hud->SetAnchors({0.5f, 1}, {0.5f, 1});
     hud->SetPivot({0.5f, 1});
     hud->SetSizeDelta({kCanvasWidth, kHudHeight});
@@ -163,7 +169,7 @@ void BoosterSelectionPopup::Build() {
     _dailyDealOfferUI = BoosterDailyDealOfferUI::Create(hud, {-245, 0});
 
     // The bundle carousel along the bottom, one card a page, with its arrows.
-    RectTransform* carouselRt = RectTransform::Create("CarouselComponent", root);
+    RectTransform* carouselRt = RectTransform::Create("CarouselComponent", content);
     carouselRt->SetAnchors({0.5f, 0}, {0.5f, 0});
     carouselRt->SetPivot({0.5f, 0});
     carouselRt->SetSizeDelta({kCanvasWidth, BoosterMenuTemplates::CarouselHeight});
@@ -251,26 +257,32 @@ void BoosterSelectionPopup::Init() {
         for (const auto& bundle : bundles) {
             if (!bundle)
                 continue;
-            if (std::any_of(_bundleCards.begin(), _bundleCards.end(), [&](const BundleCard& card) {
-                    return card.Bundle->ProductId == bundle->ProductId;
-                }))
+            if (std::any_of(_storeMenuBundleBoosterItemControllerList.begin(),
+                            _storeMenuBundleBoosterItemControllerList.end(), [&](const auto& card) {
+                                return card->Model() && card->Model()->ConfigData() &&
+                                       card->Model()->ConfigData()->ProductId == bundle->ProductId;
+                            }))
                 continue;
-            engine::Transform* slot = nullptr;
-            engine::GameObject* page = BoosterMenuTemplates::BuildBundlePage(content, BundlePageWidth, slot);
-            BoosterBundleItemView::Create(slot, bundle, true, false);
-            _bundleCards.push_back({bundle, page});
+            // A page as wide as the screen; its card stands on the page's art and casts its shadow.
+            auto* page = StoreMenuBundleBoosterItemView::Build(
+                content, {BundlePageWidth, BoosterMenuTemplates::CarouselHeight},
+                BoosterMenuTemplates::BundleCardSize);
+            _storeMenuBundleBoosterItemControllerList.push_back(
+                ViewFactory::Controller<StoreMenuBundleBoosterItemController>(
+                    std::make_shared<StoreMenuBundleBoosterItemModelData>(bundle, true), page));
         }
     if (content)
-        BoosterMenuTemplates::FitCarouselContent(*content, _bundleCards.size(), BundlePageWidth);
+        BoosterMenuTemplates::FitCarouselContent(*content, _storeMenuBundleBoosterItemControllerList.size(),
+                                                 BundlePageWidth);
 
     // 4. Everything shows.
     for (const auto& card : _boosterItemControllerList)
         if (card)
             card->gameObject().SetActive(true);
     _hudController.Show();
-    for (const BundleCard& card : _bundleCards)
-        if (card.Page && !card.Page->activeSelf())
-            card.Page->SetActive(true);
+    for (const auto& card : _storeMenuBundleBoosterItemControllerList)
+        if (card->View() && !card->View()->Visible())
+            card->Show();
 
     // 5. Clear of the notch and the home bar.
     const float top = app::UIHelper::GetTopSafeOffset();
@@ -308,8 +320,7 @@ void BoosterSelectionPopup::Init() {
 
     // 9. The arrows.
     RefreshButtons();
-    // The popup comes up without a show animation, so the list goes to the chosen booster at once.
-    InitScroll();
+    PlayShowPop(_content.get());
 }
 
 void BoosterSelectionPopup::InitScroll() {
@@ -341,20 +352,21 @@ void BoosterSelectionPopup::DeInit() {
         if (card)
             card->gameObject().SetActive(false);
     _hudController.Hide();
-    for (const BundleCard& card : _bundleCards)
-        if (card.Page)
-            card.Page->SetActive(false);
+    for (const auto& card : _storeMenuBundleBoosterItemControllerList)
+        card->Hide();
     for (engine::Transform* container :
          {_transformCommonBoosterItemContainer.get(), _transformDiamondBoosterItemContainer.get()})
         if (container)
             for (int i = container->childCount() - 1; i >= 0; --i)
                 engine::GameObject::Destroy(&container->GetChild(i)->gameObject());
     _hudController.DeInit();
+    for (const auto& card : _storeMenuBundleBoosterItemControllerList)
+        card->DeInit();
     if (engine::RectTransform* content =
             _carouselComponent ? _carouselComponent->ScrollRectContent() : nullptr)
         for (int i = content->childCount() - 1; i >= 0; --i)
             engine::GameObject::Destroy(&content->GetChild(i)->gameObject());
-    _bundleCards.clear();
+    _storeMenuBundleBoosterItemControllerList.clear();
     _boosterItemControllerList.clear();
     if (_carouselComponent && _carouselComponent->Visible())
         _carouselComponent->Hide();

@@ -15,6 +15,7 @@
 #include "framework/ui/ZPopup.h"
 #include "managers/booster/BoosterPopupData.h"
 #include "presentation/common/boosterselect/BoosterSelectionPopupHUDController.h"
+#include "presentation/common/bundle/StoreMenuBundleBoosterItemController.h"
 #include "presentation/lobby/booster/BoosterItemView.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ public:
     const std::vector<engine::Ref<BoosterItemView>>& BoosterItems() const {
         return _boosterItemControllerList;
     }
-    std::size_t BundleCardCount() const { return _bundleCards.size(); }
+    std::size_t BundleCardCount() const { return _storeMenuBundleBoosterItemControllerList.size(); }
     engine::Transform* CommonBoosterItemContainer() const {
         return _transformCommonBoosterItemContainer.get();
     }
@@ -85,6 +86,7 @@ private:
     void HideDailyDeal();
     BoosterItemState StateOf(const BoosterItemData& booster, const BoosterItemData* offered) const;
 
+    engine::Ref<engine::GameObject> _content;
     engine::Ref<presentation::KitButton> _btnRight;
     engine::Ref<presentation::KitButton> _btnLeft;
     engine::Ref<BoosterSelectionPopupHUDView> _hudView;
@@ -98,11 +100,8 @@ private:
     engine::Ref<engine::RectTransform> _rtDiamondBoosterSection;
     BoosterSelectionPopupHUDController _hudController;
     std::vector<engine::Ref<BoosterItemView>> _boosterItemControllerList;
-    struct BundleCard {
-        std::shared_ptr<const StoreBundleItemConfigData> Bundle;
-        engine::Ref<engine::GameObject> Page;
-    };
-    std::vector<BundleCard> _bundleCards;
+    std::vector<std::unique_ptr<StoreMenuBundleBoosterItemController>>
+        _storeMenuBundleBoosterItemControllerList;
     std::vector<framework::ZEventSubscription> _cardRequests;
     framework::ZEventSubscription _offerUpdated;
     framework::ZEventSubscription _boosterUnlocked;

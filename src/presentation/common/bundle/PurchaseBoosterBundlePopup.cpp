@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/config/Config.h"
 #include "data/config/store/StoreItemConfigData.h"
 #include "data/save/booster/BoosterItemData.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +32,7 @@ using engine::Vec2;
 using presentation::KitFactory;
 
 constexpr Vec2 kPanelSize{940, 1060};
+constexpr Vec2 kTitleSize{640, 150};
 constexpr Vec2 kBoosterCellSize{150, 200};
 constexpr Vec2 kSmallCellSize{200, 80};
 constexpr float kBoosterRowY = 30;
@@ -73,6 +75,8 @@ void PurchaseBoosterBundlePopup::Build() {
     _imgBasicLabelLight =
         boostercardart::Picture(KitFactory::Node("Light", label, {0, 0}, {420, 420}), nullptr);
     _imgBasicLabelLight->SetColor(Color(1, 1, 1, 0.85f));
+    _imgBasicLabelTitle =
+        boostercardart::Picture(KitFactory::Node("Title", label, {0, 0}, kTitleSize), nullptr);
     _txtName =
         KitFactory::Title(KitFactory::Stretch("Name", label, 20), "", presentation::KitLettering::Gold(76));
     _imgPack = boostercardart::Picture(KitFactory::Node("Pack", panel, {0, 270}, {360, 300}), nullptr);
@@ -156,8 +160,19 @@ void PurchaseBoosterBundlePopup::OnShow() {
     if (!diamond && _imgBasicLabelLight)
         _imgBasicLabelLight->SetSprite(engine::AssetSprites::Get(app::SpriteResourceProvider::GetLightSprite(
             BoosterItemHelper::GetBoosterBundleLightColor(bundle->ProductId))));
-    if (!diamond && _txtName)
-        _txtName->SetText(BoosterItemHelper::GetBundleName(bundle->Name));
+    // The title picture where the bundle has one; its name in letters where it has none.
+    const std::string title = diamond ? std::string() : TitleAssetName(bundle->ProductId);
+    if (_imgBasicLabelTitle) {
+        _imgBasicLabelTitle->gameObject().SetActive(!title.empty());
+        if (!title.empty())
+            _imgBasicLabelTitle->SetSprite(
+                engine::AssetSprites::Get(app::SpriteResourceProvider::GetLobbySprite(title)));
+    }
+    if (_txtName) {
+        _txtName->gameObject().SetActive(!diamond && title.empty());
+        if (!diamond && title.empty())
+            _txtName->SetText(BoosterItemHelper::GetBundleName(bundle->Name));
+    }
     if (_txtPrice && bundle->ProductPurchaseType == ProductPurchaseType::VC)
         _txtPrice->SetText(BoosterItemHelper::BundlePriceText(bundle->PriceData.Value));
     if (_goBasicLabelContainer)
@@ -208,6 +223,21 @@ void PurchaseBoosterBundlePopup::OnBtnPurchaseClicked() {
 void PurchaseBoosterBundlePopup::OnBtnCloseClicked() {
     LobbyServices::PlayButtonFeedback();
     Hide();
+}
+
+std::string PurchaseBoosterBundlePopup::TitleAssetName(const std::string& productId) {
+    for (const auto& [id, asset] : Config::BoosterDailyDealBundleTitleAssetMap)
+        if (id == productId)
+            return asset;
+    return {};
+}
+
+bool PurchaseBoosterBundlePopup::IsTitleShown() const {
+    return _imgBasicLabelTitle && _imgBasicLabelTitle->gameObject().activeSelf();
+}
+
+std::string PurchaseBoosterBundlePopup::NameText() const {
+    return _txtName && _txtName->gameObject().activeSelf() ? _txtName->Text() : "";
 }
 
 std::string PurchaseBoosterBundlePopup::PriceText() const {

@@ -1,7 +1,7 @@
 #pragma once
-// The popup that presents one booster bundle before it is bought: the bundle's label (the name on its
-// coloured light, or the pack picture of a bundle that holds a Diamond booster), every booster reward in
-// a booster cell and every gold and energy reward in a small cell, in reward order, and the buy button
+// The popup that presents one booster bundle before it is bought: the bundle's label (its title picture
+// on its coloured light, or the pack picture of a bundle that holds a Diamond booster), every booster reward
+// in a booster cell and every gold and energy reward in a small cell, in reward order, and the buy button
 // with the price. Buying with too little gold opens the not-enough-gold popup instead; otherwise the
 // store buys the bundle and the popup closes. The cells are filled anew at every show.
 #include <string>
@@ -39,8 +39,14 @@ public:
 
     presentation::KitButton* PurchaseButton() const { return _btnPurchase.get(); }
     presentation::KitButton* CloseButton() const { return _btnClose.get(); }
+    // The lobby picture with the bundle's title; empty for a bundle that has none.
+    static std::string TitleAssetName(const std::string& productId);
+
     std::string PriceText() const;
     bool IsPackShown() const;
+    // The title picture shown on the label, or else the bundle's name in letters.
+    bool IsTitleShown() const;
+    std::string NameText() const;
     bool IsLabelShown() const;
     const std::vector<BundleCell>& Cells() const { return _cells; }
     const std::vector<engine::Ref<BoosterBundleBoosterItemView>>& BoosterCellViews() const {
@@ -62,6 +68,7 @@ private:
     void FillCells();
 
     engine::Ref<engine::Image> _imgBasicLabelLight;
+    engine::Ref<engine::Image> _imgBasicLabelTitle;
     engine::Ref<engine::Image> _imgPack;
     engine::Ref<framework::BorderedTextUIComponent> _txtName;
     engine::Ref<framework::BorderedTextUIComponent> _txtPrice;

@@ -146,6 +146,7 @@ void PlayLevelPopup::Build() {
     RectTransform* card = KitFactory::Node("Card", root, {0, kCardY}, kCardSize);
     kit.Panel(card, presentation::KitPanel::Popup);
     _content = card;
+    SetAnimEventHandler(AddShowPop(card->gameObject()));
     _txtTitle = kit.RibbonTitle(card, "Ribbon", {0, kCardSize.y / 2 - 20}, 760, "DERBY");
     _btnHideFromOverlay = StorePopupLook::CloseButton(card);
 
@@ -273,6 +274,7 @@ void PlayLevelPopup::Build() {
 
 void PlayLevelPopup::OnShow() {
     Init();
+    PlayShowPop(_content ? &_content->gameObject() : nullptr);
 }
 
 void PlayLevelPopup::OnHide() {}

@@ -52,11 +52,11 @@ PurchaseItemPopup* PurchaseItemPopup::Create(engine::Transform* parent) {
     popup->_goCurrency = pill;
     const auto& kit = StorePopupLook::Kit();
     popup->_btnPurchase =
-        kit.Button(card, "Btn_Purchase", {0, -400}, {460, 160}, presentation::KitButtonRole::Buy, "");
+        kit.Button(card, "Btn_Purchase", {0, -462}, {460, 150}, presentation::KitButtonRole::Buy, "");
     popup->_txtPrice = popup->_btnPurchase->caption();
     StorePopupLook::UseCoinGlyph(popup->_txtPrice.get());
     popup->_btnReachTrophy =
-        kit.Button(card, "Btn_ReachTrophy", {0, -400}, {560, 160}, presentation::KitButtonRole::Go, "");
+        kit.Button(card, "Btn_ReachTrophy", {0, -462}, {560, 150}, presentation::KitButtonRole::Go, "");
     popup->_txtReachTrophy = popup->_btnReachTrophy->caption();
     StorePopupLook::UseTrophyGlyph(popup->_txtReachTrophy.get());
     popup->_btnClose = StorePopupLook::CloseButton(card);

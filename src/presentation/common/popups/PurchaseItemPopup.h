@@ -28,6 +28,7 @@ class RewardData;
 
 class PurchaseItemPopup : public framework::ZPopup<PurchaseItemPopupData> {
 public:
+    const StorePopupContent& Content() const { return _content; }
     static constexpr const char* PopupName = "PurchaseItemPopup";
     static constexpr const char* TutorialPurchaseButtonName = "Btn_Purchase_Item_Popup_Purchase";
 

@@ -42,7 +42,7 @@ PurchaseSuccessPopup* PurchaseSuccessPopup::Create(engine::Transform* parent) {
     engine::GameObject* pill = nullptr;
     popup->_txtCurrency = StorePopupLook::GoldBalance(root, &pill);
     popup->_goCurrency = pill;
-    popup->_btnProceed = StorePopupLook::Kit().Button(card, "Btn_Proceed", {0, -400}, {460, 160},
+    popup->_btnProceed = StorePopupLook::Kit().Button(card, "Btn_Proceed", {0, -462}, {460, 150},
                                                       presentation::KitButtonRole::Go, "CONTINUE");
     popup->_txtCommonBtn = popup->_btnProceed->caption();
     popup->_btnClose = StorePopupLook::CloseButton(card);

@@ -16,6 +16,7 @@ class KitButton;
 
 class PurchaseSuccessPopup : public framework::ZPopup<PurchaseSuccessPopupData> {
 public:
+    const StorePopupContent& Content() const { return _content; }
     static constexpr const char* PopupName = "PurchaseSuccessPopup";
     static constexpr const char* TutorialProceedButtonName = "Btn_Purchase_Success_Popup_Use";
 

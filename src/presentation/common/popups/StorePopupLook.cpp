@@ -19,6 +19,7 @@
 #include "managers/popup/PopupManager.h"
 #include "managers/store/StoreHelper.h"
 #include "managers/tutorial/TutorialHelper.h"
+#include "presentation/common/KitBar.h"
 #include "presentation/common/KitFactory.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/KitSprites.h"
@@ -36,6 +37,12 @@ using engine::RectTransform;
 using presentation::KitFactory;
 
 constexpr float kRibbonWidth = 760;
+// The horse's statistics under its name, one row each, clear of the buy button below.
+constexpr float kStatsTop = -228;
+constexpr float kStatsPitch = 50;
+constexpr engine::Vec2 kStatBarSize{380, 38};
+constexpr const char* kStatNames[] = {"SPEED", "ACCELERATION", "DURABILITY"};
+const Color kStatName = Color::FromBytes(70, 50, 40);
 const Color kTextBorder = Color::FromBytes(34, 18, 70);
 
 void UseGlyph(framework::BorderedTextUIComponent* text, const char* sprite) {
@@ -142,6 +149,17 @@ StorePopupContent StorePopupLook::BuildContent(RectTransform* card) {
     content.Horse = Picture(KitFactory::Node("ImgHorsePurchaseInfo", horse, {0, 10}, {560, 400}));
     content.Rating = Kit().Counter(horse, "HorseRatingInfo", {-250, 190}, 200, app::KitSprites::IconStar, "");
     content.Info = Lettering(KitFactory::Node("TxtPurchaseInfo", card, {0, -150}, {780, 110}), 56);
+    for (int i = 0; i < StorePopupContent::StatRowCount; ++i) {
+        StorePopupStatRow& row = content.Stats[static_cast<std::size_t>(i)];
+        RectTransform* rt = KitFactory::Node("HorseStatInfoComponent", card,
+                                             {0, kStatsTop - kStatsPitch * static_cast<float>(i)}, {760, 50});
+        row.Root = &rt->gameObject();
+        row.Name =
+            KitFactory::Body(KitFactory::Node("StatName", rt, {-250, 0}, {260, 50}), "", 30, kStatName);
+        row.Bar = Kit().Bar(rt, "StatBar", {60, 0}, kStatBarSize, "Blue");
+        row.Value = Lettering(KitFactory::Node("StatValue", rt, {310, 0}, {100, 50}), 36);
+        rt->gameObject().SetActive(false);
+    }
     return content;
 }
 
@@ -169,9 +187,31 @@ void StorePopupLook::FillContent(const StorePopupContent& content, const StoreIt
             if (auto sprite = StoreHelper::GetStoreItemRewardSprite(*reward))
                 SetPicture(content.Horse, RewardSprite(*sprite));
         }
-        if (auto horse = HorseItem(horseReward->HorseId); horse && horse->ConfigData && content.Rating)
-            content.Rating->SetText(std::to_string(horse->ConfigData->HorseOverallRating));
+        if (auto horse = HorseItem(horseReward->HorseId); horse && horse->ConfigData) {
+            if (content.Rating)
+                content.Rating->SetText(std::to_string(horse->ConfigData->HorseOverallRating));
+            // A row per statistic the horse has; the rows past them stay hidden.
+            const auto& stats = horse->ConfigData->HorseStatisticsDataList;
+            for (std::size_t i = 0; i < content.Stats.size(); ++i) {
+                const StorePopupStatRow& row = content.Stats[i];
+                if (!row.Root)
+                    continue;
+                row.Root->SetActive(i < stats.size());
+                if (i >= stats.size())
+                    continue;
+                const int type = static_cast<int>(stats[i].StatType);
+                if (row.Name)
+                    row.Name->SetText(kStatNames[type >= 0 && type < 3 ? type : 0]);
+                if (row.Bar)
+                    row.Bar->SetValue(static_cast<float>(stats[i].Value) / 100.0f);
+                if (row.Value)
+                    row.Value->SetText(std::to_string(stats[i].Value));
+            }
+        }
     } else {
+        for (const StorePopupStatRow& row : content.Stats)
+            if (row.Root)
+                row.Root->SetActive(false);
         if (auto sprite = StoreHelper::GetStoreItemRewardSprite(*reward))
             SetPicture(content.Content, RewardSprite(*sprite));
     }

@@ -2,6 +2,7 @@
 // The common look of the store's purchase popups: the dimmed full-screen root a popup hangs from, its
 // framed card with the ribbon title, the lettering, the pictures and the gold balance pill. Every
 // purchase popup is built from these so the five read as one family.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class Text;
 class Transform;
 }  // namespace engine
 namespace framework {
@@ -21,6 +23,7 @@ class IZPopup;
 }  // namespace framework
 namespace presentation {
 class KitFactory;
+class KitBar;
 class KitButton;
 }  // namespace presentation
 struct StoreRewardSprite;
@@ -30,7 +33,17 @@ class HorseScriptableConfigData;
 
 // The middle of the item and success popups: a reward's picture over its frame, or a horse on its
 // rarity's banner with its rating, and the line saying what it gives.
+// One of the horse's statistics: its name, a bar of the value out of 100 and the number.
+struct StorePopupStatRow {
+    engine::GameObject* Root = nullptr;
+    engine::Text* Name = nullptr;
+    presentation::KitBar* Bar = nullptr;
+    framework::BorderedTextUIComponent* Value = nullptr;
+};
+
 struct StorePopupContent {
+    static constexpr int StatRowCount = 3;
+
     engine::Image* Content = nullptr;
     engine::Image* Horse = nullptr;
     engine::Image* BackgroundFrame = nullptr;
@@ -39,6 +52,7 @@ struct StorePopupContent {
     framework::BorderedTextUIComponent* Rating = nullptr;
     engine::GameObject* DefaultContainer = nullptr;
     engine::GameObject* HorseContainer = nullptr;
+    std::array<StorePopupStatRow, StatRowCount> Stats{};
 };
 
 struct StorePopupLook {

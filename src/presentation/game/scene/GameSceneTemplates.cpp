@@ -494,9 +494,9 @@ engine::GameObject* BuildGameView() {
     overlayContainer->SetImage(dimImage);
     RectTransform* pool = Stretch("Popups", &popups->transform());
     RectTransform* active = Stretch("ActivePopups", &popups->transform());
-    // The next derby is entered from here, through the same popups as from the lobby, and the booster
-    // selection's cards and bundles sell through the store's popups here too.
+    // The next derby is entered from here, through the same popups as from the lobby.
     DerbyEntryPopups::Build(pool);
+    // The store can sell from the game scene too (the not-enough offers, the bundle popup).
     StorePurchasePopups::Build(pool);
     PurchaseBoosterBundlePopup::Create(pool);
     auto* popupView = popups->AddComponent<PopupContainerView>();

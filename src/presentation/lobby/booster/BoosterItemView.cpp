@@ -5,6 +5,7 @@
 #include "data/config/store/StoreItemConfigData.h"
 #include "data/save/booster/BoosterItemData.h"
 #include "data/tutorial/TutorialActionData.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/ui/Image.h"
@@ -24,6 +25,7 @@
 #include "presentation/common/KitFactory.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/booster/BoosterCardArt.h"
+#include "presentation/lobby/booster/BoosterItemAnimViewController.h"
 #include "services/assets/ColorProvider.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/SpriteResourceProvider.h"
@@ -164,6 +166,10 @@ void BoosterItemView::Build() {
                                  KitButtonRole::Buy, "UNLOCK");
 
     _btnSelect->onClick().AddListener([this] { OnBtnSelectClicked(); });
+    auto* animator = gameObject().AddComponent<engine::Animator>();
+    animator->SetController(BoosterItemAnimViewController::Controller("Tile"));
+    _anim = gameObject().AddComponent<::BoosterItemAnimViewController>();
+
     _btnPlay->onClick().AddListener([this] { OnBtnPlayClicked(); });
     _btnPlayWithCurrency->onClick().AddListener([this] { OnBtnPlayWithCurrencyClicked(); });
     _btnAdd->onClick().AddListener([this] { OnBtnAddClicked(); });
@@ -244,6 +250,8 @@ void BoosterItemView::Refresh() {
         _goCount->SetActive(_look.countContainer);
     if (_goUnlockWithTrophy)
         _goUnlockWithTrophy->SetActive(_look.unlockWithTrophyContainer);
+    if (_anim)
+        _anim->RefreshState(_data.BoosterItemState);
 }
 
 void BoosterItemView::AddEvents() {
@@ -269,8 +277,12 @@ void BoosterItemView::AddEvents() {
             if (args.BoosterItemData && args.BoosterItemData->Id == _data.BoosterItemData->Id &&
                 _data.AllowShowSelectedState)
                 _data.BoosterItemState = ::BoosterItemState::Selected;
-            else if (_data.BoosterItemState == ::BoosterItemState::Selected)
+            else if (_data.BoosterItemState == ::BoosterItemState::Selected) {
                 _data.BoosterItemState = ::BoosterItemState::Normal;
+                // The pulse stops where it is: the tile goes back to its rest pose.
+                if (_anim)
+                    _anim->RebindAnimator();
+            }
             Refresh();
         });
     AddTutorialEvents();

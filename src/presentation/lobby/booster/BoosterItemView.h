@@ -31,6 +31,7 @@ class BorderedTextUIComponent;
 namespace presentation {
 class KitButton;
 }
+class BoosterItemAnimViewController;
 class BoosterItemData;
 class StoreItemConfigData;
 
@@ -66,6 +67,7 @@ public:
     void SetState(::BoosterItemState state) { _data.BoosterItemState = state; }
     void Refresh();
     const BoosterItemLook& Look() const { return _look; }
+    ::BoosterItemAnimViewController* BoosterItemAnimViewController() const { return _anim.get(); }
 
     void AddEvents();
     void RemoveEvents();
@@ -113,6 +115,7 @@ private:
     engine::Ref<engine::GameObject> _goUnlockNow;
     engine::Ref<engine::GameObject> _goCount;
     engine::Ref<engine::GameObject> _goUnlockWithTrophy;
+    engine::Ref<::BoosterItemAnimViewController> _anim;
     framework::ZEventSubscription _countUpdated;
     framework::ZEventSubscription _unlocked;
     framework::ZEventSubscription _activeUpdated;

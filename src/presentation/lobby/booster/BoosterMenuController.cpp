@@ -12,7 +12,9 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/store/StoreManager.h"
 #include "managers/trophy/TrophyManager.h"
+#include "presentation/common/bundle/StoreMenuBundleBoosterItemController.h"
 #include "presentation/common/carousel/CarouselComponent.h"
+#include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/booster/BoosterBundleItemView.h"
 #include "presentation/lobby/booster/BoosterItemView.h"
@@ -43,8 +45,11 @@ BoosterItemView* BoosterMenuController::BoosterItemAt(std::size_t index) const {
     return index < _boosterItems.size() ? _boosterItems[index].get() : nullptr;
 }
 
+BoosterMenuController::BoosterMenuController() = default;
+BoosterMenuController::~BoosterMenuController() = default;
+
 BoosterBundleItemView* BoosterMenuController::BundleCardAt(std::size_t index) const {
-    return index < _bundleCards.size() ? _bundleCards[index].Card.get() : nullptr;
+    return index < _bundleCards.size() ? _bundleCards[index]->Card() : nullptr;
 }
 
 void BoosterMenuController::OnInit() {
@@ -103,21 +108,26 @@ void BoosterMenuController::CreateBundleCards() {
     for (const auto& bundle : _model->StoreBundleConfigData()->StoreBundleItemConfigDataList) {
         if (!bundle)
             continue;
-        const bool known = std::any_of(
-            _bundleCards.begin(), _bundleCards.end(),
-            [&bundle](const BundleCard& card) { return card.Bundle->ProductId == bundle->ProductId; });
+        const bool known = std::any_of(_bundleCards.begin(), _bundleCards.end(), [&bundle](const auto& card) {
+            return card->Model() && card->Model()->ConfigData() &&
+                   card->Model()->ConfigData()->ProductId == bundle->ProductId;
+        });
         if (known)
             continue;
-        engine::Transform* slot = nullptr;
-        engine::GameObject* page = BoosterMenuTemplates::BuildBundlePage(content, BundleCardWidth, slot);
-        BoosterBundleItemView* card = BoosterBundleItemView::Create(slot, bundle, true, false);
-        _bundleCards.push_back({bundle, page, card});
+        // The page's cards stand on the page's art: they cast their shadow.
+        auto* page = StoreMenuBundleBoosterItemView::Build(
+            content, {BundleCardWidth, BoosterMenuTemplates::CarouselHeight},
+            BoosterMenuTemplates::BundleCardSize);
+        _bundleCards.push_back(ViewFactory::Controller<StoreMenuBundleBoosterItemController>(
+            std::make_shared<StoreMenuBundleBoosterItemModelData>(bundle, true), page));
     }
     BoosterMenuTemplates::FitCarouselContent(*content, _bundleCards.size(), BundleCardWidth);
 }
 
 void BoosterMenuController::OnDeInit() {
     _boosterItems.clear();
+    for (const auto& card : _bundleCards)
+        card->DeInit();
     _bundleCards.clear();
     BoosterMenuView* view = View();
     CarouselComponent* carousel = view ? view->Carousel() : nullptr;
@@ -129,9 +139,9 @@ void BoosterMenuController::OnDeInit() {
 void BoosterMenuController::OnShow() {
     RefreshBoosterItemStates();
     bool shownAgain = false;
-    for (const BundleCard& card : _bundleCards)
-        if (card.View && !card.View->activeSelf()) {
-            card.View->SetActive(true);
+    for (const auto& card : _bundleCards)
+        if (card->View() && !card->View()->Visible()) {
+            card->Show();
             shownAgain = true;
         }
     // The page's view counted the carousel before its cards came back.
@@ -141,9 +151,8 @@ void BoosterMenuController::OnShow() {
 }
 
 void BoosterMenuController::OnHide() {
-    for (const BundleCard& card : _bundleCards)
-        if (card.View)
-            card.View->SetActive(false);
+    for (const auto& card : _bundleCards)
+        card->Hide();
 }
 
 void BoosterMenuController::OnAddEvents() {

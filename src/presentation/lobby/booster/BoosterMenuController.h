@@ -18,12 +18,15 @@ class GameObject;
 }  // namespace engine
 class BoosterBundleItemView;
 class BoosterItemView;
-class StoreBundleItemConfigData;
+class StoreMenuBundleBoosterItemController;
 
 class BoosterMenuController
     : public framework::ZController<BoosterMenuModel, BoosterMenuModelData, BoosterMenuView> {
 public:
     static constexpr float BundleCardWidth = 1080;
+
+    BoosterMenuController();
+    ~BoosterMenuController() override;
 
     // The page's record from the store's bundle list.
     static std::shared_ptr<BoosterMenuModelData> MakeModelData();
@@ -46,12 +49,7 @@ private:
     void CreateBundleCards();
     void RefreshBoosterItemStates();
 
-    struct BundleCard {
-        std::shared_ptr<const StoreBundleItemConfigData> Bundle;
-        engine::Ref<engine::GameObject> View;
-        engine::Ref<BoosterBundleItemView> Card;
-    };
     std::vector<engine::Ref<BoosterItemView>> _boosterItems;
-    std::vector<BundleCard> _bundleCards;
+    std::vector<std::unique_ptr<StoreMenuBundleBoosterItemController>> _bundleCards;
     framework::ZEventSubscription _offerUpdated;
 };

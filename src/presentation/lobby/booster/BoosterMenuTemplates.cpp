@@ -12,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/ui/BorderedTextUIComponent.h"
@@ -47,7 +46,6 @@ constexpr float kCommonRows = 3;
 constexpr float kDiamondRows = 1;
 constexpr float kSectionGap = 40;
 constexpr float kSectionHeaderHeight = 96;
-constexpr Vec2 kBundleCardSize{820, 360};
 constexpr Vec2 kArrowSize{124, 124};
 
 const KitFactory& Kit() {
@@ -188,15 +186,6 @@ engine::Vec2 BoosterMenuTemplates::BoosterItemPosition(int index) {
     // Row by row from the top left, in the order the cards are made.
     return {static_cast<float>(index % kTilesPerRow) * (kTileSize.x + kTileGap),
             -static_cast<float>(index / kTilesPerRow) * (kTileSize.y + kTileGap)};
-}
-
-engine::GameObject* BoosterMenuTemplates::BuildBundlePage(engine::Transform* content, float width,
-                                                          engine::Transform*& cardSlot) {
-    RectTransform* root = RectTransform::Create("StoreMenuBundleBoosterItemView", content);
-    root->SetSizeDelta({width, CarouselHeight});
-    root->gameObject().AddComponent<engine::LayoutElement>()->SetPreferredWidth(width);
-    cardSlot = KitFactory::Node("ItemContainer", root, {0, 6}, kBundleCardSize);
-    return &root->gameObject();
 }
 
 void BoosterMenuTemplates::FitCarouselContent(engine::RectTransform& content, std::size_t count,

@@ -21,8 +21,10 @@
 #include "managers/tutorial/TutorialHelper.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitButton.h"
+#include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "services/assets/KitSprites.h"
 #include "services/assets/SpriteResourceProvider.h"
 
 namespace {
@@ -136,6 +138,17 @@ void StoreDailyDealItemView::Refresh() {
     }
     if (_widgets.Free)
         _widgets.Free->gameObject().SetActive(free);
+    // A free deal's button is the green go pill, a gold deal's the buy pill.
+    if (_widgets.Purchase) {
+        const app::KitButtonRole role = free ? app::KitButtonRole::Go : app::KitButtonRole::Buy;
+        if (_widgets.Purchase->role() != role) {
+            presentation::KitButton::Sprites sprites;
+            for (app::KitButtonState state : app::KitSprites::kStates)
+                sprites[static_cast<std::size_t>(state)] =
+                    StorePopupLook::Kit().Sprite(app::KitSprites::Button(role, state));
+            _widgets.Purchase->SetRole(role, std::move(sprites));
+        }
+    }
     DrawCells();
     DrawPurchaseState();
 }

@@ -11,7 +11,10 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManager.h"
 #include "managers/store/StoreManager.h"
+#include "presentation/common/bundle/StoreMenuBundleBoosterItemController.h"
+#include "presentation/common/bundle/StoreMenuBundleDailyDealItemController.h"
 #include "presentation/common/carousel/CarouselComponent.h"
+#include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/store/StoreDailyDealItemView.h"
 #include "presentation/lobby/store/StoreMenuTemplates.h"
@@ -26,6 +29,9 @@ void Destroy(engine::GameObject* object) {
 
 }  // namespace
 
+StoreMenuController::StoreMenuController() = default;
+StoreMenuController::~StoreMenuController() = default;
+
 std::shared_ptr<StoreMenuModelData> StoreMenuController::MakeModelData() {
     AppManagerContainer* managers = LobbyServices::Managers();
     StoreManager* store = managers ? managers->Store() : nullptr;
@@ -39,16 +45,23 @@ std::shared_ptr<StoreMenuModelData> StoreMenuController::MakeModelData() {
 
 std::vector<engine::GameObject*> StoreMenuController::BoosterBundleCards() const {
     std::vector<engine::GameObject*> out;
-    for (const BoosterBundleEntry& card : _boosterBundleCards)
-        out.push_back(card.View.get());
+    for (const auto& card : _boosterBundleCards)
+        out.push_back(card->View() ? &card->View()->gameObject() : nullptr);
     return out;
 }
 
-engine::GameObject* StoreMenuController::BundleDealCard(const std::string& productId) const {
-    for (const BundleDealEntry& card : _bundleDealCards)
-        if (card.Slot && card.Slot->ProductId == productId)
-            return card.View.get();
+StoreMenuBundleDailyDealItemController* StoreMenuController::BundleDealController(
+    const std::string& productId) const {
+    for (const auto& card : _bundleDealCards)
+        if (card->Model() && card->Model()->BundleData() &&
+            card->Model()->BundleData()->ProductId == productId)
+            return card.get();
     return nullptr;
+}
+
+engine::GameObject* StoreMenuController::BundleDealCard(const std::string& productId) const {
+    StoreMenuBundleDailyDealItemController* card = BundleDealController(productId);
+    return card && card->View() ? &card->View()->gameObject() : nullptr;
 }
 
 void StoreMenuController::OnInit() {
@@ -94,10 +107,11 @@ void StoreMenuController::InitializeInnerMVCs() {
                 continue;
             if (BundleDealCard(slot->ProductId))
                 continue;
-            engine::GameObject* card =
-                StoreMenuTemplates::BundleCards()(view->RTStoreBundlesDailyDealItemContainer(),
-                                                  slot->ConfigData, StoreMenuTemplates::BundleCardWidth);
-            _bundleDealCards.push_back({slot, card});
+            auto* page = StoreMenuBundleDailyDealItemView::Build(view->RTStoreBundlesDailyDealItemContainer(),
+                                                                 StoreMenuTemplates::BundlePageSize(),
+                                                                 StoreMenuTemplates::BundleCardSize);
+            _bundleDealCards.push_back(ViewFactory::Controller<StoreMenuBundleDailyDealItemController>(
+                std::make_shared<StoreMenuBundleDailyDealItemModelData>(slot), page));
         }
         view->RTStoreBundlesDailyDealItemContainer()->SetSizeDelta(
             {StoreMenuTemplates::BundleCardWidth *
@@ -110,14 +124,19 @@ void StoreMenuController::InitializeInnerMVCs() {
         for (const auto& bundle : bundles->StoreBundleItemConfigDataList) {
             if (!bundle)
                 continue;
-            const bool known = std::any_of(
-                _boosterBundleCards.begin(), _boosterBundleCards.end(),
-                [&](const BoosterBundleEntry& card) { return card.Bundle->ProductId == bundle->ProductId; });
+            const bool known =
+                std::any_of(_boosterBundleCards.begin(), _boosterBundleCards.end(), [&](const auto& card) {
+                    return card->Model() && card->Model()->ConfigData() &&
+                           card->Model()->ConfigData()->ProductId == bundle->ProductId;
+                });
             if (known)
                 continue;
-            engine::GameObject* card = StoreMenuTemplates::BundleCards()(
-                view->RTStoreBundlesBoosterItemContainer(), bundle, StoreMenuTemplates::BundleCardWidth);
-            _boosterBundleCards.push_back({bundle, card});
+            // The store's panel is the card's ground: no shadow under it.
+            auto* page = StoreMenuBundleBoosterItemView::Build(view->RTStoreBundlesBoosterItemContainer(),
+                                                               StoreMenuTemplates::BundlePageSize(),
+                                                               StoreMenuTemplates::BundleCardSize);
+            _boosterBundleCards.push_back(ViewFactory::Controller<StoreMenuBundleBoosterItemController>(
+                std::make_shared<StoreMenuBundleBoosterItemModelData>(bundle, false), page));
         }
     }
     // Daily deals.
@@ -145,9 +164,9 @@ void StoreMenuController::ShowInnerMVCs() {
     for (const auto& card : _productCards)
         if (card && !card->gameObject().activeSelf())
             card->gameObject().SetActive(true);
-    for (const BundleDealEntry& card : _bundleDealCards)
-        if (card.View && !card.View->activeSelf())
-            card.View->SetActive(true);
+    for (const auto& card : _bundleDealCards)
+        if (card->View() && !card->View()->Visible())
+            card->Show();
     ShowBoosterBundles(false);
     for (const auto& card : _dailyDealCards)
         if (card && !card->gameObject().activeSelf())
@@ -164,9 +183,8 @@ void StoreMenuController::HideInnerMVCs() {
     for (const auto& card : _productCards)
         if (card)
             card->gameObject().SetActive(false);
-    for (const BundleDealEntry& card : _bundleDealCards)
-        if (card.View)
-            card.View->SetActive(false);
+    for (const auto& card : _bundleDealCards)
+        card->Hide();
     HideBoosterBundles(false);
     for (const auto& card : _dailyDealCards)
         if (card)
@@ -175,21 +193,20 @@ void StoreMenuController::HideInnerMVCs() {
 
 void StoreMenuController::ShowBoosterBundles(bool isForMoreOffers) {
     for (std::size_t i = 0; i < _boosterBundleCards.size(); ++i) {
-        engine::GameObject* card = _boosterBundleCards[i].View.get();
-        if (!card)
+        StoreMenuBundleBoosterItemController& card = *_boosterBundleCards[i];
+        if (!card.View())
             continue;
         if (!isForMoreOffers && i >= BoosterBundlesInitialShowCount)
-            card->SetActive(false);
-        else if (!card->activeSelf())
-            card->SetActive(true);
+            card.Hide();
+        else if (!card.View()->Visible())
+            card.Show();
     }
 }
 
 void StoreMenuController::HideBoosterBundles(bool isForMoreOffers) {
     for (std::size_t i = 0; i < _boosterBundleCards.size(); ++i)
-        if (engine::GameObject* card = _boosterBundleCards[i].View.get())
-            if (!isForMoreOffers || i >= BoosterBundlesInitialShowCount)
-                card->SetActive(false);
+        if (!isForMoreOffers || i >= BoosterBundlesInitialShowCount)
+            _boosterBundleCards[i]->Hide();
 }
 
 void StoreMenuController::DeInitializeInnerMVCs() {
@@ -200,10 +217,16 @@ void StoreMenuController::DeInitializeInnerMVCs() {
             card->DeInit();
             Destroy(&card->gameObject());
         }
-    for (const BundleDealEntry& card : _bundleDealCards)
-        Destroy(card.View.get());
-    for (const BoosterBundleEntry& card : _boosterBundleCards)
-        Destroy(card.View.get());
+    for (const auto& card : _bundleDealCards) {
+        engine::GameObject* page = card->View() ? &card->View()->gameObject() : nullptr;
+        card->DeInit();
+        Destroy(page);
+    }
+    for (const auto& card : _boosterBundleCards) {
+        engine::GameObject* page = card->View() ? &card->View()->gameObject() : nullptr;
+        card->DeInit();
+        Destroy(page);
+    }
     for (const auto& card : _dailyDealCards)
         if (card) {
             card->DeInit();
@@ -225,6 +248,16 @@ void StoreMenuController::OnHide() {
 
 void StoreMenuController::SubscribeDealCards() {
     _dealRelays.clear();
+    for (const auto& card : _bundleDealCards) {
+        StoreMenuBundleDailyDealItemController* raw = card.get();
+        if (!raw->View())
+            continue;
+        _dealRelays.push_back(StorePurchaseSuccessEvent.Subscribe(
+            [raw](const void* sender, const StorePurchaseSuccessEventArgs& e) {
+                raw->OnPurchaseSuccess(sender, e);
+            },
+            raw->View()->gameObject().Lifetime()));
+    }
     for (const auto& card : _dailyDealCards) {
         StoreDailyDealItemView* raw = card.get();
         if (!raw)
@@ -329,9 +362,6 @@ void StoreMenuController::RefreshInnerMVCs() {
 void StoreMenuController::OnStorePurchaseSuccess(const void* sender, const StorePurchaseSuccessEventArgs& e) {
     framework::ZExtensions::Raise(StorePurchaseSuccessEvent, sender, e);
     // A bought bundle deal pages after the others.
-    for (const BundleDealEntry& card : _bundleDealCards)
-        if (card.Slot && card.Slot->ProductId == e.ProductId && card.View) {
-            card.View->transform().SetSiblingIndex(static_cast<int>(_bundleDealCards.size()) - 1);
-            break;
-        }
+    if (engine::GameObject* page = BundleDealCard(e.ProductId))
+        page->transform().SetSiblingIndex(static_cast<int>(_bundleDealCards.size()) - 1);
 }

@@ -20,11 +20,14 @@ class GameObject;
 }  // namespace engine
 class StoreDailyDealItemView;
 class StoreProductItemView;
-class StoreDailyDealBundleData;
-class StoreBundleItemConfigData;
+class StoreMenuBundleDailyDealItemController;
+class StoreMenuBundleBoosterItemController;
 
 class StoreMenuController : public framework::ZController<StoreMenuModel, StoreMenuModelData, StoreMenuView> {
 public:
+    StoreMenuController();
+    ~StoreMenuController() override;
+
     // Booster bundle cards shown before MORE OFFERS.
     static constexpr std::size_t BoosterBundlesInitialShowCount = 2;
 
@@ -36,9 +39,11 @@ public:
     const std::vector<engine::Ref<StoreProductItemView>>& ProductCards() const { return _productCards; }
     const std::vector<engine::Ref<StoreDailyDealItemView>>& DailyDealCards() const { return _dailyDealCards; }
     std::size_t BundleDealCardCount() const { return _bundleDealCards.size(); }
-    // The booster bundle cards in list order.
+    // The booster bundle pages in list order.
     std::vector<engine::GameObject*> BoosterBundleCards() const;
+    // The bundle-deal page of that product, none when the page holds no such deal.
     engine::GameObject* BundleDealCard(const std::string& productId) const;
+    StoreMenuBundleDailyDealItemController* BundleDealController(const std::string& productId) const;
 
     void OnMoreOffersRequested();
     void OnStoreSnapToRewardRequested(RewardType rewardType);
@@ -55,15 +60,6 @@ protected:
     void OnRemoveEvents() override;
 
 private:
-    struct BundleDealEntry {
-        std::shared_ptr<StoreDailyDealBundleData> Slot;
-        engine::Ref<engine::GameObject> View;
-    };
-    struct BoosterBundleEntry {
-        std::shared_ptr<const StoreBundleItemConfigData> Bundle;
-        engine::Ref<engine::GameObject> View;
-    };
-
     void InitializeInnerMVCs();
     void ShowInnerMVCs();
     void HideInnerMVCs();
@@ -75,8 +71,8 @@ private:
     void RefreshView();
 
     std::vector<engine::Ref<StoreProductItemView>> _productCards;
-    std::vector<BundleDealEntry> _bundleDealCards;
-    std::vector<BoosterBundleEntry> _boosterBundleCards;
+    std::vector<std::unique_ptr<StoreMenuBundleDailyDealItemController>> _bundleDealCards;
+    std::vector<std::unique_ptr<StoreMenuBundleBoosterItemController>> _boosterBundleCards;
     std::vector<engine::Ref<StoreDailyDealItemView>> _dailyDealCards;
     std::vector<framework::ZEventSubscription> _dealRelays;
     std::vector<framework::ZEventSubscription> _subscriptions;

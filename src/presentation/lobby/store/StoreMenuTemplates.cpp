@@ -12,11 +12,10 @@
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ZScrollRect.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/bundle/StoreMenuBundleItemIndexIndicatorUI.h"
 #include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/lobby/LobbyServices.h"
-#include "presentation/lobby/booster/BoosterBundleItemView.h"
-#include "presentation/lobby/booster/BoosterMenuTemplates.h"
 #include "presentation/lobby/store/StoreDailyDealItemView.h"
 #include "presentation/lobby/store/StoreMenuView.h"
 #include "presentation/lobby/store/StoreProductItemView.h"
@@ -39,8 +38,8 @@ constexpr Vec2 kRibbonSize{760, 176};
 constexpr float kPanelWidth = 1040;
 constexpr Vec2 kArrowSize{110, 110};
 const Color kGold = Color::FromBytes(255, 210, 63);
-const Color kDotOn = Color::FromBytes(255, 210, 63);
-const Color kDotOff = Color(1, 1, 1, 0.35f);
+constexpr float kDotSize = 36;
+constexpr float kDotPitch = 52;
 
 const KitFactory& Kit() {
     return StorePopupLook::Kit();
@@ -100,19 +99,27 @@ presentation::KitButton* Arrow(engine::Transform* parent, const char* name, floa
     return button;
 }
 
-}  // namespace
-
-StoreMenuTemplates::BundleCardBuilder& StoreMenuTemplates::BundleCards() {
-    static BundleCardBuilder builder = [](engine::Transform* parent,
-                                          const std::shared_ptr<const StoreBundleItemConfigData>& bundle,
-                                          float width) {
-        engine::Transform* slot = nullptr;
-        engine::GameObject* page = BoosterMenuTemplates::BuildBundlePage(parent, width, slot);
-        BoosterBundleItemView::Create(slot, bundle, true, false);
-        return page;
+// A page dot: lit gold for the page in view, dim for the others.
+StoreMenuBundleItemIndexIndicatorUI* PageDot(RectTransform* parent, Vec2 pos) {
+    RectTransform* root =
+        KitFactory::Node("StoreMenuBundleItemIndexIndicatorUI", parent, pos, {kDotSize, kDotSize});
+    auto image = [root](const char* name, const char* sprite) {
+        RectTransform* rt = KitFactory::Stretch(name, root);
+        auto* picture = rt->gameObject().AddComponent<engine::Image>();
+        picture->SetSprite(LobbyServices::Sprite(sprite, app::MainKey::Lobby));
+        picture->preserveAspect = true;
+        picture->raycastTarget = false;
+        return &rt->gameObject();
     };
-    return builder;
+    engine::GameObject* on = image("ImgActivated", "Image_Store_Carousel_Dot_On");
+    engine::GameObject* off = image("ImgDeactivated", "Image_Store_Carousel_Dot_Off");
+    auto* dot = root->gameObject().AddComponent<StoreMenuBundleItemIndexIndicatorUI>();
+    dot->SetParts(on, off);
+    dot->Deactivate();
+    return dot;
 }
+
+}  // namespace
 
 StoreMenuView* StoreMenuTemplates::BuildStoreMenuView(engine::Transform* content, float x) {
     RectTransform* root = RectTransform::Create("StoreMenuView", content);
@@ -134,6 +141,11 @@ StoreMenuView* StoreMenuTemplates::BuildStoreMenuView(engine::Transform* content
     RectTransform* list = KitFactory::Node("List", safe, {0, (panelTop + panelBottom) / 2 - 50},
                                            {ListWidth + 20, panelTop - panelBottom - 150});
     list->gameObject().AddComponent<engine::RectMask2D>();
+    // A clear catcher over the whole list: a drag that starts between or on the cards scrolls the
+    // list instead of swiping the lobby's pages.
+    auto* catcher = list->gameObject().AddComponent<engine::Image>();
+    catcher->SetColor(Color(1, 1, 1, 0));
+    catcher->raycastTarget = true;
     RectTransform* sections = RectTransform::Create("Content", list);
     sections->SetAnchors({0, 1}, {1, 1});
     sections->SetPivot({0.5f, 1});
@@ -150,7 +162,7 @@ StoreMenuView* StoreMenuTemplates::BuildStoreMenuView(engine::Transform* content
     // The countdown of the deals, on the plate's right end.
     RectTransform* timer = KitFactory::Node("TextDailyDealTimer", w.DailyDealsSection, {0, 0}, {220, 64});
     timer->SetAnchors({1, 1}, {1, 1});
-    timer->SetAnchoredPosition({-110, -70});
+    timer->SetAnchoredPosition({-124, -70});
     w.DailyDealTimer = Lettering(timer, 44, kGold);
 
     w.DailyDealBundlesSection = Section(sections, "StoreDailyDealBundlesSection", "SPECIAL BUNDLES",
@@ -187,12 +199,9 @@ StoreMenuView* StoreMenuTemplates::BuildStoreMenuView(engine::Transform* content
         dots->SetSizeDelta({ListWidth, DotsHeight});
         dots->SetAnchoredPosition({0, -SectionHeaderHeight - CarouselHeight - 6});
         w.BundleItemIndexIndicatorContainer = dots;
-        for (int i = 0; i < DotCount; ++i) {
-            RectTransform* dot = KitFactory::Node(
-                "Dot", dots, {(static_cast<float>(i) - (DotCount - 1) / 2.0f) * 44, -18}, {30, 30});
-            Kit().Icon(dot, app::KitSprites::IconStar);
-            w.Dots.push_back(&dot->gameObject());
-        }
+        for (int i = 0; i < DotCount; ++i)
+            w.Dots.push_back(
+                PageDot(dots, {(static_cast<float>(i) - (DotCount - 1) / 2.0f) * kDotPitch, -20}));
     }
 
     w.BoosterBundlesSection =
@@ -288,9 +297,4 @@ StoreProductItemView* StoreMenuTemplates::BuildProductCard(engine::Transform* pa
     auto* view = root->gameObject().AddComponent<StoreProductItemView>();
     view->SetWidgets(w);
     return view;
-}
-
-void StoreMenuTemplates::SetDotActive(engine::GameObject& dot, bool active) {
-    if (auto* image = dot.GetComponent<engine::Image>())
-        image->SetColor(active ? kDotOn : kDotOff);
 }

@@ -2,9 +2,6 @@
 // The store page's object tree and its cards: the titled page with the scrolled sections, the
 // daily-deal card and the product card. The booster bundle cards come from the bundle card builder,
 // which the booster pages share.
-#include <functional>
-#include <memory>
-
 #include "engine/render/Color.h"
 #include "engine/ui/RectTransform.h"
 
@@ -15,7 +12,6 @@ class Transform;
 class StoreMenuView;
 class StoreDailyDealItemView;
 class StoreProductItemView;
-class StoreBundleItemConfigData;
 
 struct StoreMenuTemplates {
     static constexpr float ListWidth = 1000;
@@ -33,16 +29,12 @@ struct StoreMenuTemplates {
     static constexpr float ContentPadding = 20;
     static constexpr int DotCount = 6;
 
-    // Makes a booster bundle card under the parent, `width` wide.
-    using BundleCardBuilder = std::function<engine::GameObject*(
-        engine::Transform* parent, const std::shared_ptr<const StoreBundleItemConfigData>& bundle,
-        float width)>;
-    // The booster page's bundle card unless another builder was given.
-    static BundleCardBuilder& BundleCards();
+    // A bundle's page in the carousel or the list, and the card in it, clear of the carousel's arrows.
+    static constexpr engine::Vec2 BundlePageSize() { return {BundleCardWidth, BundleCardHeight}; }
+    static constexpr engine::Vec2 BundleCardSize{820, 360};  // as on the booster page
 
     // The page, a whole 1080 x 1920 screen centred at x in the page host's content.
     static StoreMenuView* BuildStoreMenuView(engine::Transform* content, float x);
     static StoreDailyDealItemView* BuildDailyDealCard(engine::Transform* parent);
     static StoreProductItemView* BuildProductCard(engine::Transform* parent);
-    static void SetDotActive(engine::GameObject& dot, bool active);
 };

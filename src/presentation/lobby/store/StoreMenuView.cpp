@@ -14,6 +14,7 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/timer/TimerManager.h"
 #include "presentation/common/KitButton.h"
+#include "presentation/common/bundle/StoreMenuBundleItemIndexIndicatorUI.h"
 #include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/store/StoreMenuTemplates.h"
@@ -199,11 +200,14 @@ void StoreMenuView::RefreshIndicators() {
     const int total = carousel ? carousel->TotalActiveItemCount() : 0;
     const int current = carousel ? carousel->CurrentIndex() : 0;
     for (std::size_t i = 0; i < _w.Dots.size(); ++i) {
-        engine::GameObject* dot = _w.Dots[i];
+        StoreMenuBundleItemIndexIndicatorUI* dot = _w.Dots[i];
         if (!dot)
             continue;
-        dot->SetActive(dots && static_cast<int>(i) < total);
-        StoreMenuTemplates::SetDotActive(*dot, static_cast<int>(i) == current);
+        dot->gameObject().SetActive(dots && static_cast<int>(i) < total);
+        if (static_cast<int>(i) == current)
+            dot->Activate();
+        else
+            dot->Deactivate();
     }
 }
 

@@ -26,6 +26,7 @@ namespace presentation {
 class KitButton;
 }  // namespace presentation
 class CarouselComponent;
+class StoreMenuBundleItemIndexIndicatorUI;
 
 class StoreMenuView : public framework::ZView<StoreMenuModel, StoreMenuModelData> {
 public:
@@ -53,7 +54,7 @@ public:
         engine::RectTransform* Content = nullptr;
         engine::RectTransform* SafeArea = nullptr;
         CarouselComponent* BundleCarousel = nullptr;
-        std::vector<engine::GameObject*> Dots;
+        std::vector<StoreMenuBundleItemIndexIndicatorUI*> Dots;
     };
     void SetWidgets(const Widgets& widgets);
 

@@ -8,6 +8,8 @@
 
 #include "framework/ui/ZPopup.h"
 #include "managers/popup/PopupManager.h"
+#include "managers/popup/PopupName.h"
+#include "managers/store/StorePopupData.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/support/GameSceneTestSupport.h"
 
@@ -114,6 +116,26 @@ TEST_F(PopupHost, OpenPopupsStackAHundredApartWithTheOverlayJustUnderTheTopOne) 
     EXPECT_TRUE(OverlayShown());
     // The last one closes: no overlay.
     popups.Hide("BoosterSelectionPopup");
+    EXPECT_FALSE(OverlayShown());
+}
+
+TEST_F(PopupHost, TheGameScenesHostHoldsTheStoresPurchasePopupsAndTheBundlePopup) {
+    for (const char* name :
+         {PopupName::PURCHASEITEM_POPUP_NAME, PopupName::PROCESSINGPURCHASE_POPUP_NAME,
+          PopupName::PURCHASESUCCESS_POPUP_NAME, PopupName::PURCHASEFAILED_POPUP_NAME,
+          PopupName::NOTENOUGHRESOURCE_POPUP_NAME, PopupName::PURCHASEBOOSTERBUNDLE_POPUP_NAME}) {
+        SCOPED_TRACE(name);
+        engine::Transform* popup = host->PopupPool()->Find(name);
+        ASSERT_TRUE(popup);
+        EXPECT_FALSE(popup->gameObject().activeSelf()) << "waits hidden in the pool";
+    }
+    // The store opens one as it would from a derby: it comes up over the game.
+    ASSERT_TRUE(popups.Show(PopupManager::CreatePopupConfigData(
+        PopupName::PURCHASEFAILED_POPUP_NAME, framework::PopupType::Default,
+        std::make_shared<PurchaseFailedPopupData>(), false)));
+    EXPECT_TRUE(popups.IsPopupOpen(PopupName::PURCHASEFAILED_POPUP_NAME));
+    EXPECT_TRUE(OverlayShown());
+    popups.HideAll();
     EXPECT_FALSE(OverlayShown());
 }
 

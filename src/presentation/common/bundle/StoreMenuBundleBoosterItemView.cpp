@@ -1,0 +1,16 @@
+#include "presentation/common/bundle/StoreMenuBundleBoosterItemView.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/common/bundle/StoreMenuBundlePage.h"
+
+StoreMenuBundleBoosterItemView* StoreMenuBundleBoosterItemView::Build(engine::Transform* parent,
+                                                                      engine::Vec2 pageSize,
+                                                                      engine::Vec2 cardSize) {
+    engine::RectTransform* container = nullptr;
+    engine::RectTransform* root =
+        StoreMenuBundlePage::Build(TemplateName, parent, pageSize, cardSize, container);
+    auto* view = root->gameObject().AddComponent<StoreMenuBundleBoosterItemView>();
+    view->_transformItemContainer = container;
+    return view;
+}

@@ -18,9 +18,11 @@ void LobbyController::OnInit() {
     if (PopupContainerView* popups = view->PopupContainer())
         _popupContainer = LobbyMvc::Initialize<PopupContainerController, PopupContainerModel>(
             std::make_shared<PopupContainerModelData>(), popups);
-    if (LobbyTutorialInfoView* bubbles = view->TutorialInfoView())
-        _tutorialInfo = LobbyMvc::Initialize<TutorialInfoController, TutorialInfoModel>(
-            std::make_shared<TutorialInfoModelData>(), static_cast<TutorialInfoView*>(bubbles));
+}
+
+TutorialInfoController* LobbyController::TutorialInfo() const {
+    LobbyView* view = View();
+    return view && view->TutorialLayer() ? view->TutorialLayer()->InfoController() : nullptr;
 }
 
 void LobbyController::OnDeInit() {
@@ -35,9 +37,8 @@ void LobbyController::OnDeInit() {
     if (_popupContainer)
         _popupContainer->DeInit();
     _popupContainer.reset();
-    if (_tutorialInfo)
-        _tutorialInfo->DeInit();
-    _tutorialInfo.reset();
+    if (LobbyView* view = View(); view && view->TutorialLayer())
+        view->TutorialLayer()->DeInit();
     _background.reset();
     _menuContainer.reset();
     _hudContainer.reset();
@@ -55,8 +56,6 @@ void LobbyController::OnShow() {
         _settings->Show();
     if (_popupContainer)
         _popupContainer->Show();
-    if (_tutorialInfo)
-        _tutorialInfo->Show();
 }
 
 void LobbyController::OnHide() {
@@ -70,8 +69,6 @@ void LobbyController::OnHide() {
         _settings->Hide();
     if (_popupContainer)
         _popupContainer->Hide();
-    if (_tutorialInfo)
-        _tutorialInfo->Hide();
 }
 
 void LobbyController::OnAddEvents() {

@@ -21,7 +21,7 @@ public:
     ::MenuContainerController* MenuContainer() const { return _menuContainer.get(); }
     LobbyHUDContainerController* HUDContainer() const { return _hudContainer.get(); }
     LobbySettingsLayerController* Settings() const { return _settings.get(); }
-    TutorialInfoController* TutorialInfo() const { return _tutorialInfo.get(); }
+    TutorialInfoController* TutorialInfo() const;
 
 protected:
     void OnInit() override;
@@ -41,7 +41,6 @@ private:
     std::unique_ptr<LobbyHUDContainerController> _hudContainer;
     std::unique_ptr<LobbySettingsLayerController> _settings;
     std::unique_ptr<PopupContainerController> _popupContainer;
-    std::unique_ptr<TutorialInfoController> _tutorialInfo;
     framework::ZEventSubscription _selectionRequested;
     framework::ZEventSubscription _selectionCloseRequested;
     framework::ZEventSubscription _mainMenuRequested;

@@ -629,7 +629,10 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
     engine::Canvas* tutorialCanvas = LayerCanvas(*tutorial);
     tutorialCanvas->SetSortingLayerName(TutorialRaise::SortingLayer);
     tutorialCanvas->SetSortingOrder(kTutorialInfoOrder);
-    widgets.TutorialInfo = LobbyTutorialInfoView::Build(&tutorial->transform());
+    widgets.Tutorial = TutorialContainer::Build(*tutorial, [&widgets](engine::Transform* parent) {
+        widgets.TutorialInfo = LobbyTutorialInfoView::Build(parent);
+        return widgets.TutorialInfo;
+    });
     auto* view = root->AddComponent<LobbyView>();
     view->SetWidgets(widgets);
     return view;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/mvc/ZView.h"
 #include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/tutorial/TutorialContainer.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyModel.h"
 #include "presentation/lobby/hud/LobbyHUDContainerView.h"
@@ -30,6 +31,8 @@ public:
         PopupContainerView* PopupContainer = nullptr;
         // The tutorial's bubbles, over everything.
         LobbyTutorialInfoView* TutorialInfo = nullptr;
+        // The tutorial's layer that holds them, with its dim, blockers, buttons and hand.
+        TutorialContainer* Tutorial = nullptr;
     };
     void SetWidgets(const Widgets& widgets) {
         _background = widgets.Background;
@@ -39,6 +42,7 @@ public:
         _popupLayer = widgets.PopupLayer;
         _popupContainer = widgets.PopupContainer;
         _tutorialInfo = widgets.TutorialInfo;
+        _tutorial = widgets.Tutorial;
     }
 
     ::BackgroundContainerView* BackgroundContainerView() const { return _background.get(); }
@@ -48,9 +52,14 @@ public:
     engine::RectTransform* PopupLayer() const { return _popupLayer.get(); }
     PopupContainerView* PopupContainer() const { return _popupContainer.get(); }
     LobbyTutorialInfoView* TutorialInfoView() const { return _tutorialInfo.get(); }
+    TutorialContainer* TutorialLayer() const { return _tutorial.get(); }
 
 protected:
-    void OnShow() override {}
+    // The tutorial's layer starts with the lobby's screen.
+    void OnShow() override {
+        if (TutorialContainer* tutorial = _tutorial.get())
+            tutorial->Init();
+    }
     void OnHide() override {}
     void OnAddEvents() override {}
     void OnRemoveEvents() override {}
@@ -64,4 +73,5 @@ private:
     engine::Ref<engine::RectTransform> _popupLayer;
     engine::Ref<PopupContainerView> _popupContainer;
     engine::Ref<LobbyTutorialInfoView> _tutorialInfo;
+    engine::Ref<TutorialContainer> _tutorial;
 };

@@ -10,7 +10,9 @@
 #include "framework/core/ZExtensions.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
 #include "managers/analytics/AnalyticEventName.h"
+#include "managers/core/AppManagerContainer.h"
 #include "managers/tutorial/TutorialConfig.h"
+#include "managers/tutorial/TutorialManager.h"
 #include "presentation/game/scene/GameSceneContext.h"
 #include "services/assets/ColorProvider.h"
 #include "services/assets/SpriteResourceProvider.h"
@@ -85,6 +87,21 @@ void GameplayProgressInfoBoosterView::OnAddEvents() {
     _listening = true;
     if (engine::Button* button = _parts.useBooster)
         _useListener = button->onClick.AddListener([this] { OnBtnUseBoosterClicked(); });
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    if (TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr) {
+        _tutorialStepStarted = tutorial->TutorialStepStartEvent.Subscribe(
+            [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
+                if (TutorialRaise::Highlights(e.StepData,
+                                              TutorialHighlightObjectType::GameplayProgressInfoBoosterView))
+                    SetSortingOrderToTutorial();
+                else
+                    SetSortingOrderToDefault();
+            },
+            Lifetime());
+        _tutorialPartCompleted = tutorial->TutorialPartCompletedEvent.Subscribe(
+            [this](TutorialManager*, const TutorialPartCompleteEventArgs&) { SetSortingOrderToDefault(); },
+            Lifetime());
+    }
 }
 
 void GameplayProgressInfoBoosterView::OnRemoveEvents() {
@@ -94,6 +111,8 @@ void GameplayProgressInfoBoosterView::OnRemoveEvents() {
     if (engine::Button* button = _parts.useBooster; button && _useListener)
         button->onClick.RemoveListener(_useListener);
     _useListener = 0;
+    _tutorialStepStarted = {};
+    _tutorialPartCompleted = {};
 }
 
 void GameplayProgressInfoBoosterView::OnInitAnimationCompleted() {

@@ -10,9 +10,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIEvent.h"
+#include "framework/core/ZEventSubscription.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "presentation/game/progress/GameplayProgressInfoBoosterModel.h"
 #include "presentation/game/progress/GameplayProgressInfoInnerView.h"
+#include "presentation/lobby/tutorial/TutorialRaise.h"
 
 class GameplayProgressInfoBoosterView
     : public GameplayProgressInfoInnerView<GameplayProgressInfoBoosterModel,
@@ -47,6 +49,10 @@ public:
     float CurrentValue() const { return _currentValue; }
     bool IsFilling() const { return _boosterFillTweener.IsActive() && _fillStarted; }
     bool IsIndicatorPlaying() const { return _isIndicatorAnimationPlaying; }
+    // Lifted above the tutorial's dim while a step points at the panel.
+    void SetSortingOrderToTutorial() { _tutorialRaise.Raise(gameObject()); }
+    void SetSortingOrderToDefault() { _tutorialRaise.Lower(); }
+    bool IsRaisedForTutorial() const { return _tutorialRaise.IsRaised(); }
 
 protected:
     void InitContent() override;
@@ -79,4 +85,7 @@ private:
     bool _isIndicatorAnimationPlaying = false;
     engine::UIEvent<>::Id _useListener = 0;
     bool _listening = false;
+    TutorialRaise _tutorialRaise;
+    framework::ZEventSubscription _tutorialStepStarted;
+    framework::ZEventSubscription _tutorialPartCompleted;
 };

@@ -33,6 +33,8 @@ void GameController::OnDeInit() {
         _settingsContainerController->DeInit();
     if (_popupContainerController)
         _popupContainerController->DeInit();
+    if (GameView* view = View(); view && view->Views().tutorialContainer)
+        view->Views().tutorialContainer->DeInit();
     if (GameView* view = View())
         if (auto* pools = dynamic_cast<GamePoolContainer*>(view->Views().pools))
             pools->DeInit();

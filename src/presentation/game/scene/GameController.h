@@ -13,6 +13,7 @@
 #include "game/mode/session/NormalModeData.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/settings/SettingsContainerController.h"
+#include "presentation/common/tutorial/TutorialContainer.h"
 #include "presentation/game/scene/GameContainerController.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 
@@ -43,12 +44,16 @@ public:
         PopupContainerView* popupContainer = nullptr;
         // The board's tile and effect pools (GamePoolContainer).
         engine::Component* pools = nullptr;
+        TutorialContainer* tutorialContainer = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& Views() const { return _parts; }
 
     // The tutorial overlay and the tool tips of the scene start with the view.
-    void Init() {}
+    void Init() {
+        if (_parts.tutorialContainer)
+            _parts.tutorialContainer->Init();
+    }
 
 protected:
     void OnShow() override { Init(); }

@@ -47,6 +47,7 @@
 #include "presentation/game/progress/ProgressInfoTemplates.h"
 #include "presentation/game/race/GameplayRaceScreenView.h"
 #include "presentation/game/scene/GameController.h"
+#include "presentation/game/scene/GameTutorialInfoView.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
@@ -508,6 +509,11 @@ engine::GameObject* BuildGameView() {
     popupParts.activePopupContainer = active;
     popupView->SetParts(popupParts);
     parts.popupContainer = popupView;
+
+    engine::GameObject* tutorial = engine::GameObject::Create("TutorialContainer", &root->transform());
+    RootCanvas(*tutorial, "Tutorial", 0);
+    parts.tutorialContainer = TutorialContainer::Build(
+        *tutorial, [](engine::Transform* parent) { return GameTutorialInfoView::Build(parent); });
 
     auto* view = root->AddComponent<GameView>();
     view->SetParts(parts);

@@ -33,9 +33,9 @@ BoosterDailyDealOfferUI* BoosterDailyDealOfferUI::Create(engine::Transform* pare
     // The whole tile is the button: an orange plate with the booster on the left and the time beside it.
     ui->_btnDailyDeal = StorePopupLook::Kit().Button(root, "Btn_DailyDeal", {0, 0}, {Width, Height},
                                                      presentation::KitButtonRole::Buy, "");
-    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {-Width / 2 + 60, 8}, 100);
+    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {-Width / 2 + 50, 8}, 80);
     ui->_txtBoosterDailyDealTimer = StorePopupLook::Lettering(
-        KitFactory::Node("TxtBoosterDailyDealTimer", root, {58, 10}, {160, 110}), 30);
+        KitFactory::Node("TxtBoosterDailyDealTimer", root, {43, 10}, {176, 110}), 25);
     for (engine::Image* image :
          {ui->_booster.Icon.get(), ui->_booster.Frame.get(), ui->_booster.Background.get()})
         if (image)

@@ -38,6 +38,7 @@
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "framework/ui/ZButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/popups/HorseSelectionPopupWindow.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/common/popups/StorePurchasePopups.h"
@@ -595,6 +596,7 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     RectTransform* pool = Stretch("Popups", &layer.transform());
     RectTransform* active = Stretch("ActivePopups", &layer.transform());
     StorePurchasePopups::Build(pool);
+    HorseSelectionPopupWindow::Create(pool);
     PurchaseBoosterBundlePopup::Create(pool);
     DerbyEntryPopups::Build(pool);
     auto* view = layer.AddComponent<PopupContainerView>();

@@ -11,6 +11,9 @@
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/playlevel/DerbyEntryPopups.h"
 #include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/popups/ProfilePopup.h"
+#include "presentation/common/popups/TrophyProgressPopup.h"
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -599,6 +602,8 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     HorseSelectionPopupWindow::Create(pool);
     PurchaseBoosterBundlePopup::Create(pool);
     DerbyEntryPopups::Build(pool);
+    TrophyProgressPopup::Create(pool);
+    ProfilePopup::Create(pool);
     auto* view = layer.AddComponent<PopupContainerView>();
     PopupContainerView::Parts parts;
     parts.overlayCanvas = overlayCanvas;
@@ -635,6 +640,7 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
         widgets.TutorialInfo = LobbyTutorialInfoView::Build(parent);
         return widgets.TutorialInfo;
     });
+    widgets.InfoToolTipContainer = InfoToolTipContainer::Build(tr);
     auto* view = root->AddComponent<LobbyView>();
     view->SetWidgets(widgets);
     return view;
@@ -646,4 +652,11 @@ void LobbyView::RegisterTemplate() {
     if (!engine::ObjectTemplates::Find(app::MainKey::Lobby, TemplateName))
         engine::ObjectTemplates::Register(app::MainKey::Lobby, TemplateName,
                                           [] { return &LobbyTemplates::BuildLobbyView()->gameObject(); });
+}
+
+void LobbyView::OnShow() {
+    if (TutorialContainer* tutorial = _tutorial.get())
+        tutorial->Init();
+    if (::InfoToolTipContainer* toolTips = _infoToolTipContainer.get())
+        toolTips->Init();
 }

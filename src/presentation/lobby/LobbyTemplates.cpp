@@ -9,6 +9,7 @@
 #include "presentation/lobby/LobbyTemplates.h"
 
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
+#include "presentation/common/playlevel/DerbyEntryPopups.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/ProfilePopup.h"
 #include "presentation/common/popups/TrophyProgressPopup.h"
@@ -600,6 +601,7 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     StorePurchasePopups::Build(pool);
     HorseSelectionPopupWindow::Create(pool);
     PurchaseBoosterBundlePopup::Create(pool);
+    DerbyEntryPopups::Build(pool);
     TrophyProgressPopup::Create(pool);
     ProfilePopup::Create(pool);
     auto* view = layer.AddComponent<PopupContainerView>();

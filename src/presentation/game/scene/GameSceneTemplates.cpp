@@ -33,6 +33,7 @@
 #include "presentation/board/pools/GameScenePools.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
+#include "presentation/common/playlevel/DerbyEntryPopups.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/common/popups/ProfilePopup.h"
@@ -499,6 +500,8 @@ engine::GameObject* BuildGameView() {
     overlayContainer->SetImage(dimImage);
     RectTransform* pool = Stretch("Popups", &popups->transform());
     RectTransform* active = Stretch("ActivePopups", &popups->transform());
+    // The next derby is entered from here, through the same popups as from the lobby.
+    DerbyEntryPopups::Build(pool);
     // The store can sell from the game scene too (the not-enough offers, the bundle popup).
     StorePurchasePopups::Build(pool);
     PurchaseBoosterBundlePopup::Create(pool);

@@ -4,6 +4,7 @@
 #include "data/config/booster/BoosterConfigData.h"
 #include "data/config/store/StoreItemConfigData.h"
 #include "data/save/booster/BoosterItemData.h"
+#include "data/tutorial/TutorialActionData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetSprites.h"
@@ -11,11 +12,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BorderedTextUIComponent.h"
+#include "managers/analytics/AnalyticsManager.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/currency/CurrencyManager.h"
 #include "managers/store/StoreManager.h"
 #include "managers/trophy/TrophyManager.h"
+#include "managers/tutorial/TutorialConfig.h"
+#include "managers/tutorial/TutorialHelper.h"
+#include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/lobby/LobbyServices.h"
@@ -43,6 +48,8 @@ constexpr Vec2 kPlaySize{180, 96};
 constexpr Vec2 kAddSize{80, 96};
 constexpr int kPips = 3;
 constexpr const char* kPlaySfx = "Common_Booster_TouchToPlay_SFXAudioData";
+constexpr const char* kPlayFirstTouchEvent = "Play_rocket_touch";
+constexpr int kPlayFirstTouchStep = 8;
 
 StarRank RankOf(const BoosterItemData& booster) {
     return booster.ConfigData && booster.ConfigData->RankConfigData ? booster.ConfigData->RankConfigData->Rank
@@ -104,6 +111,14 @@ BoosterItemView* BoosterItemView::Create(engine::Transform* parent, Vec2 pos, Bo
 
 void BoosterItemView::Build() {
     engine::Transform* root = &transform();
+    // The chosen booster's card glows in gold round its edge.
+    RectTransform* selected = KitFactory::Stretch("Selected", root, -14);
+    auto* glow = selected->gameObject().AddComponent<engine::Image>();
+    glow->SetSprite(Kit().Sprite(app::KitSprites::Button(KitButtonRole::Buy, app::KitButtonState::Normal)));
+    glow->type = engine::ImageType::Sliced;
+    glow->SetColor(boostercardart::HexColor("#FFD23F", Color::White()));
+    glow->raycastTarget = false;
+    _goSelected = &selected->gameObject();
     Kit().Panel(KitFactory::Stretch("Panel", root), presentation::KitPanel::Inset);
     RectTransform* tile = KitFactory::Node("Tile", root, {0, kTileY}, {kTile, kTile});
     auto* bg = KitFactory::Node("Bg", tile, {0, 0}, {kTile - 24, kTile - 24})
@@ -132,6 +147,7 @@ void BoosterItemView::Build() {
     _txtPlayPrice = _btnPlayWithCurrency->caption();
     if (_txtPlayPrice)
         boostercardart::UseCoinSprite(*_txtPlayPrice);
+    _btnSelect = Kit().Button(unlocked, "Btn_Select", {0, 0}, kPlaySize, KitButtonRole::Neutral, "SELECT");
     _btnAdd = Kit().Button(unlocked, "Btn_Add", {(kW - 20) / 2 - kAddSize.x / 2, 0}, kAddSize,
                            KitButtonRole::Neutral, "+");
 
@@ -149,6 +165,7 @@ void BoosterItemView::Build() {
     _btnUnlockNow = Kit().Button(unlockNow, "Btn_UnlockNow", {0, 0}, {kW - 30, kPlaySize.y},
                                  KitButtonRole::Buy, "UNLOCK");
 
+    _btnSelect->onClick().AddListener([this] { OnBtnSelectClicked(); });
     auto* animator = gameObject().AddComponent<engine::Animator>();
     animator->SetController(BoosterItemAnimViewController::Controller("Tile"));
     _anim = gameObject().AddComponent<::BoosterItemAnimViewController>();
@@ -204,10 +221,23 @@ void BoosterItemView::Refresh() {
         if (button)
             if (auto* rt = dynamic_cast<RectTransform*>(&button->transform()))
                 rt->SetAnchoredPosition({playX, 0});
-    if (_btnPlay)
-        _btnPlay->gameObject().SetActive(_look.playButton);
+    // Where a card can be chosen, its play buttons belong to the chosen card only: the derby is played
+    // with the active booster.
+    const bool playable =
+        !_data.AllowShowSelectedState || _data.BoosterItemState == ::BoosterItemState::Selected;
+    if (_btnPlay) {
+        _btnPlay->gameObject().SetActive(_look.playButton && playable);
+        // The tutorial points at the chosen card's play button by this name.
+        if (TutorialHelper::IsActive() && _data.BoosterItemState == ::BoosterItemState::Selected)
+            _btnPlay->gameObject().SetName(
+                TutorialConfig::TUTORIAL_BOOSTER_SELECTION_POPUP_BOOSTER_ITEM_PLAY_BUTTON_NAME);
+    }
     if (_btnPlayWithCurrency)
-        _btnPlayWithCurrency->gameObject().SetActive(_look.playWithGoldButton);
+        _btnPlayWithCurrency->gameObject().SetActive(_look.playWithGoldButton && playable);
+    if (_btnSelect)
+        _btnSelect->gameObject().SetActive(_look.selectButton);
+    if (_goSelected)
+        _goSelected->SetActive(_look.selectedContainer);
     if (_btnAdd)
         _btnAdd->gameObject().SetActive(_look.addButton);
     if (_goUnlocked)
@@ -255,12 +285,42 @@ void BoosterItemView::AddEvents() {
             }
             Refresh();
         });
+    AddTutorialEvents();
 }
 
 void BoosterItemView::RemoveEvents() {
     _countUpdated = {};
     _unlocked = {};
     _activeUpdated = {};
+    _stepStarted = {};
+    _stepCompleted = {};
+    _raise.Lower();
+}
+
+void BoosterItemView::AddTutorialEvents() {
+    AppManagerContainer* managers = LobbyServices::Managers();
+    TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr;
+    if (!tutorial)
+        return;
+    _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
+        [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
+            if (e.PartId != TutorialPartId::IntroduceDerby ||
+                _data.BoosterItemState != ::BoosterItemState::Selected)
+                return;
+            if (TutorialRaise::Highlights(e.StepData,
+                                          TutorialHighlightObjectType::BoosterSelectionPopupBoosterItem))
+                _raise.Raise(gameObject());
+            else
+                _raise.Lower();
+        });
+    _stepCompleted = tutorial->TutorialStepCompleteEvent.Subscribe(
+        [this](ITutorialPartProcessor*, const TutorialStepCompleteEventArgs&) { _raise.Lower(); });
+}
+
+void BoosterItemView::OnBtnSelectClicked() {
+    LobbyServices::PlayButtonFeedback();
+    if (BoosterManager* boosters = Boosters(); boosters && _data.BoosterItemData)
+        boosters->ActivateBoosterItem(_data.BoosterItemData->BoosterType);
 }
 
 void BoosterItemView::OnBtnPlayClicked() {
@@ -321,4 +381,21 @@ void BoosterItemView::PlayWithBooster() {
         return;
     InitiateDerbyRequestedEventArgs args{_data.BoosterItemData};
     BoosterItemInitiateDerbyRequestedEvent.Raise(this, args);
+    if (!TutorialHelper::IsTutorialActive())
+        return;
+    AppManagerContainer* managers = LobbyServices::Managers();
+    AnalyticsManager* analytics = managers ? managers->Analytics() : nullptr;
+    if (analytics && !TutorialHelper::IsStepComplete(TutorialPartId::IntroduceDerby, kPlayFirstTouchStep) &&
+        !analytics->IsTutorialFTUEEventsCompleted) {
+        analytics->FTUEEvent(AnalyticEventData(kPlayFirstTouchEvent));
+        analytics->VerifyTutorialFTUEEventIntegrity();
+    }
+    if (TutorialManager* tutorial = managers ? managers->Tutorial() : nullptr)
+        tutorial->InvokeStepAction(std::make_shared<TutorialActionDataButtonClick>(
+            TutorialButtonType::ZButton,
+            TutorialConfig::TUTORIAL_BOOSTER_SELECTION_POPUP_BOOSTER_ITEM_PLAY_BUTTON_NAME, 0, 1));
+}
+
+bool BoosterItemView::IsSelectedShown() const {
+    return _goSelected && _goSelected->activeSelf();
 }

@@ -18,6 +18,7 @@
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZEventSubscription.h"
 #include "presentation/lobby/booster/BoosterItemHelper.h"
+#include "presentation/lobby/tutorial/TutorialRaise.h"
 
 namespace engine {
 class GameObject;
@@ -71,12 +72,16 @@ public:
     void AddEvents();
     void RemoveEvents();
 
+    void OnBtnSelectClicked();
     void OnBtnPlayClicked();
     void OnBtnPlayWithCurrencyClicked();
     void OnBtnAddClicked();
     void OnBtnUnlockNowClicked();
 
+    presentation::KitButton* SelectButton() const { return _btnSelect.get(); }
     presentation::KitButton* PlayButton() const { return _btnPlay.get(); }
+    bool IsSelectedShown() const;
+    bool IsRaisedForTutorial() const { return _raise.IsRaised(); }
     presentation::KitButton* PlayWithCurrencyButton() const { return _btnPlayWithCurrency.get(); }
     presentation::KitButton* AddButton() const { return _btnAdd.get(); }
     presentation::KitButton* UnlockNowButton() const { return _btnUnlockNow.get(); }
@@ -87,6 +92,7 @@ protected:
 private:
     void Build();
     void PlayWithBooster();
+    void AddTutorialEvents();
     int UnlockTrophyCount() const;
 
     BoosterItemModelData _data;
@@ -98,7 +104,9 @@ private:
     engine::Ref<framework::BorderedTextUIComponent> _txtCount;
     engine::Ref<framework::BorderedTextUIComponent> _txtTargetTrophy;
     engine::Ref<framework::BorderedTextUIComponent> _txtPlayPrice;
+    engine::Ref<presentation::KitButton> _btnSelect;
     engine::Ref<presentation::KitButton> _btnPlay;
+    engine::Ref<engine::GameObject> _goSelected;
     engine::Ref<presentation::KitButton> _btnPlayWithCurrency;
     engine::Ref<presentation::KitButton> _btnAdd;
     engine::Ref<presentation::KitButton> _btnUnlockNow;
@@ -111,4 +119,7 @@ private:
     framework::ZEventSubscription _countUpdated;
     framework::ZEventSubscription _unlocked;
     framework::ZEventSubscription _activeUpdated;
+    framework::ZEventSubscription _stepStarted;
+    framework::ZEventSubscription _stepCompleted;
+    TutorialRaise _raise;
 };

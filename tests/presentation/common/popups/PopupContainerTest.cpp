@@ -2,6 +2,7 @@
 // below the topmost, the places closing up when a popup closes and the overlay off with the last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,14 @@ protected:
         auto found = engine::ObjectTemplates::Find(app::MainKey::Game, GameView::TemplateName);
         view = found->Instantiate()->GetComponent<GameView>();
         host = view->Views().popupContainer;
+        for (int i = 0; i < host->PopupPool()->childCount(); ++i)
+            scenePopups.push_back(host->PopupPool()->GetChild(i)->gameObject().name());
         for (const char* name : {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup"}) {
+            // Plain popups stand in for the scene's own of those names, so only the stacking is seen.
+            engine::Transform* pool = host->PopupPool();
+            for (int i = pool->childCount() - 1; i >= 0; --i)
+                if (pool->GetChild(i)->gameObject().name() == name)
+                    engine::GameObject::DestroyImmediate(&pool->GetChild(i)->gameObject());
             engine::GameObject* object = engine::GameObject::Create(name, host->PopupPool());
             object->SetActive(false);
             byName[name] = object->AddComponent<PlainPopup>();
@@ -67,7 +75,16 @@ protected:
     PopupManager popups;
     PopupContainerView* host = nullptr;
     std::map<std::string, PlainPopup*> byName;
+    // The popups the game scene's template put in its pool.
+    std::vector<std::string> scenePopups;
 };
+
+TEST_F(PopupHost, TheGameScenesPoolHoldsThePopupsTheNextDerbyIsEnteredThrough) {
+    for (const char* name :
+         {"PlayLevelPopup", "BoosterSelectionPopup", "BoosterGiftPopup", "PurchaseBoosterPopup",
+          "PurchaseItemPopup", "NotEnoughResourcePopup", "PurchaseBoosterBundlePopup"})
+        EXPECT_NE(std::find(scenePopups.begin(), scenePopups.end(), name), scenePopups.end()) << name;
+}
 
 TEST_F(PopupHost, OpenPopupsStackAHundredApartWithTheOverlayJustUnderTheTopOne) {
     EXPECT_FALSE(OverlayShown());

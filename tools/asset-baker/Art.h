@@ -33,6 +33,8 @@ Jobs BoardSpecialLineJobs();
 Jobs BoosterJobs();
 // The booster overlays' cannon, bomb, buffalo, bucket, paint and effect pieces (group "Game").
 Jobs BoosterFxJobs();
+// The die, duck, rockets, firecracker, bubbles and water the throwing overlays use (group "Game").
+Jobs BoosterThrowFxJobs();
 // The kraken, paint gun, storm and TNT pieces of the second set of overlays (group "Game").
 Jobs BoosterFxBJobs();
 // Icons of the common group ("Remote_Common").
@@ -48,6 +50,10 @@ Jobs SlotJobs();      // the slot machine and the booster page's carousel arrows
 Jobs StoreDotJobs();  // the store carousel's page dots
 Jobs GameHudJobs();
 Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame
+
+// The horse page (group "Lobby").
+Jobs HorsePageJobs();  // the panel's pencil and condition bars, the cards' rim and shade
+
 // Horses.
 Jobs HorsePortraitJobs();  // "Image_Horse_{Name}_Small/_Large", "Image_Horse_Head_{Name}"
 Jobs HorsePartJobs();      // skeleton parts per skin, group "Game"

@@ -276,6 +276,7 @@ int main(int argc, char** argv) {
          }},
         {"boosters", BoosterJobs},
         {"boosterfx", BoosterFxJobs},
+        {"boosterthrowfx", BoosterThrowFxJobs},
         {"boosterfx-b", BoosterFxBJobs},
         {"icons", CommonIconJobs},
         {"horseinfo", HorseInfoJobs},
@@ -285,6 +286,7 @@ int main(int argc, char** argv) {
         {"init", InitJobs},
         {"lobby", LobbyJobs},
         {"slot", SlotJobs},
+        {"horsepage", HorsePageJobs},
         {"storedots", StoreDotJobs},
         {"horses", HorsePortraitJobs},
         {"horseparts", HorsePartJobs},
@@ -378,7 +380,8 @@ int main(int argc, char** argv) {
     {
         GroupWriter w(groups + "/Lobby", "Lobby");
         singles(w, "Lobby");
-        w.AddAtlas("Atlas_Lobby", RunJobs(Concat({LobbyJobs(), SlotJobs(), StoreDotJobs()}), threads),
+        w.AddAtlas("Atlas_Lobby",
+                   RunJobs(Concat({LobbyJobs(), SlotJobs(), HorsePageJobs(), StoreDotJobs()}), threads),
                    {"Ui"});
         w.AddMaterial("ReelItemBlurMaterial", "ReelBlur", {{"_BlurAmount", 0.0f}});
         finish(w);
@@ -395,6 +398,7 @@ int main(int argc, char** argv) {
         w.AddAtlas("Atlas_Game_Race", RunJobs(Concat({RaceJobs(), RacePieceJobs()}), threads), {"Race"});
         w.AddAtlas("Atlas_Game_HorseSkins", RunJobs(HorsePartJobs(), threads), {"HorseSkins"});
         w.AddAtlas("Atlas_Game_BoosterFx", RunJobs(BoosterFxJobs(), threads), {"BoosterFx"});
+        w.AddAtlas("Atlas_Game_BoosterThrowFx", RunJobs(BoosterThrowFxJobs(), threads), {"BoosterFx"});
         w.AddAtlas("Atlas_Game_BoosterFxB", RunJobs(BoosterFxBJobs(), threads), {"BoosterFx"});
         using V = engine::MaterialAsset::Vector;
         w.AddMaterial("BoardTileSelectionMaterial", "BoardTileSelection",

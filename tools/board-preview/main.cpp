@@ -69,6 +69,8 @@ constexpr const char* kSquareSprite = "Image_BoardTile_Background_Light";
 constexpr const char* kBackdropSprite = "Image_Background_Game";
 constexpr const char* kBackingSprite = "Image_Board_Background";
 constexpr const char* kDerbyConfig = "/Data/Config/Serializable/DerbyConfig.json";
+// Where the booster button of the play screen's progress panel stands, at its top left.
+constexpr engine::Vec2 kBoosterButton{-3.95f, 8.33f};
 
 engine::SpritePtr FindSprite(const std::vector<engine::AssetPtr>& assets, const std::string& name) {
     for (const engine::AssetPtr& asset : assets) {
@@ -231,6 +233,55 @@ std::shared_ptr<GameplayBoosterAffectData> PreviewEffect(BoosterType booster, co
                 GameplayBoosterAffectedDataList{std::make_shared<GameplayBoosterAffectedData>(
                     BoosterAffectedDataType::Normal, recoloured)},
                 BoardTileColorType::Purple, booster);
+        }
+        case BoosterType::DiceKing:
+        case BoosterType::Firecrackers: {
+            // Scattered tiles, in one Booster group as the rules make them.
+            BoardTileDataList hit;
+            std::vector<const BoardTileData*> pointers;
+            const std::pair<int, int> cells[] = {{1, 1},
+                                                 {columns - 2, 2},
+                                                 {columns / 2, rows / 2},
+                                                 {2, rows - 2},
+                                                 {columns - 1, rows - 1},
+                                                 {0, rows / 2 + 1},
+                                                 {columns / 2 + 1, 0}};
+            for (auto [c, r] : cells) {
+                hit.push_back(tile(c, r));
+                pointers.push_back(&tile(c, r));
+            }
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{
+                    std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal, hit)},
+                std::nullopt, booster);
+            affect->SetMatchGroupDataList({group(1, 1, pointers, 0)});
+            return affect;
+        }
+        case BoosterType::Duck:
+        case BoosterType::FantasyFour: {
+            // The duck's one row; the rockets' row and column with their crossing as origin.
+            const int r = rows / 2 - 1, c = columns / 2 + 1;
+            BoardTileDataList hit;
+            std::vector<const BoardTileData*> pointers;
+            if (booster == BoosterType::FantasyFour)
+                for (int y = 0; y < rows; ++y) {
+                    hit.push_back(tile(c, y));
+                    pointers.push_back(&tile(c, y));
+                }
+            for (int x = 0; x < columns; ++x)
+                if (booster == BoosterType::Duck || x != c) {
+                    hit.push_back(tile(x, r));
+                    pointers.push_back(&tile(x, r));
+                }
+            std::shared_ptr<GameplayBoosterAffectedData> set =
+                booster == BoosterType::Duck
+                    ? std::make_shared<GameplayBoosterAffectedData>(BoosterAffectedDataType::Normal, hit)
+                    : std::make_shared<GameplayBoosterAffectedDataWithOrigin>(hit,
+                                                                              BoardTileDataList{tile(c, r)});
+            auto affect = std::make_shared<GameplayBoosterBlastAffectData>(
+                GameplayBoosterAffectedDataList{set}, std::nullopt, booster);
+            affect->SetMatchGroupDataList({group(c, r, pointers, 0)});
+            return affect;
         }
         case BoosterType::Kraken: {
             // The board's rim, side by side clockwise from the top row, each side ending at the next
@@ -402,7 +453,7 @@ int PlayBoard(const std::vector<engine::AssetPtr>& assets, const engine::SpriteP
         host.Init(
             std::make_shared<GameplayBoosterOverlayModel>(std::make_shared<GameplayBoosterOverlayModelData>(
                 derby, std::make_shared<RaceBoosterData>(type ? *type : BoosterType::Bomb, 0, nullptr),
-                engine::Vec2{3.9f, 1.2f}, &bus)),
+                kBoosterButton, &bus)),
             hostObject->GetComponent<GameplayBoosterOverlayView>());
         host.Show();
         auto affect = type ? PreviewEffect(*type, board->CurrentTileDataArray, source) : nullptr;
@@ -599,7 +650,8 @@ int main(int argc, char** argv) {
     std::string booster;
     cli.add_option("--booster", booster,
                    "With --tiles: once the board has settled, play this booster's overlay (Arsenal, Bomb, "
-                   "BuffaloRush, ColorHaze); --at counts from its start");
+                   "BuffaloRush, ColorHaze, DiceKing, Duck, FantasyFour, Firecrackers, Kraken, Paintball, "
+                   "Storm, TNT); --at counts from its start");
     int framePlays = 0;
     cli.add_option("--frame-stats", framePlays,
                    "With --booster: instead of drawing moments, play the overlay this many times over the "

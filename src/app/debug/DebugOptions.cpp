@@ -14,6 +14,9 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/debug/BoosterTrophyDebugActions.h"
 #include "managers/debug/ManagerDebugActions.h"
+#include "managers/popup/PopupManager.h"
+#include "managers/popup/PopupName.h"
+#include "presentation/common/popups/ProfilePopup.h"
 #include "services/ServiceContainer.h"
 #include "services/scenes/SceneController.h"
 #include "services/scenes/SceneName.h"
@@ -164,8 +167,12 @@ void DebugOptions::GetBoosterUnlockTrophy() {
 }
 
 void DebugOptions::ShowProfilePopup() {
-    if (IsAppManagersActive())
-        Unavailable("Show Profile Popup", "profile popup");
+    if (!IsAppManagersActive())
+        return;
+    if (PopupManager* popups = AppManagerContainer::Instance()->Popup())
+        popups->Show(PopupManager::CreatePopupConfigData(PopupName::PROFILE_POPUP_NAME,
+                                                         framework::PopupType::Default,
+                                                         std::make_shared<ProfilePopupData>(), false));
 }
 
 void DebugOptions::PlayAdvancedHaptic() {

@@ -1,5 +1,7 @@
 #include "presentation/lobby/LobbyController.h"
 
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
+
 #include "presentation/lobby/LobbyMvc.h"
 #include "presentation/lobby/LobbyServices.h"
 
@@ -39,6 +41,8 @@ void LobbyController::OnDeInit() {
     _popupContainer.reset();
     if (LobbyView* view = View(); view && view->TutorialLayer())
         view->TutorialLayer()->DeInit();
+    if (LobbyView* view = View(); view && view->InfoToolTipContainer())
+        view->InfoToolTipContainer()->DeInit();
     _background.reset();
     _menuContainer.reset();
     _hudContainer.reset();

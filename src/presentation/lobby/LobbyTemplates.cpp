@@ -10,6 +10,9 @@
 
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/popups/PopupContainerController.h"
+#include "presentation/common/popups/ProfilePopup.h"
+#include "presentation/common/popups/TrophyProgressPopup.h"
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,6 +40,7 @@
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "framework/ui/ZButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/popups/HorseSelectionPopupWindow.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/common/popups/StorePurchasePopups.h"
@@ -594,7 +598,10 @@ PopupContainerView* BuildPopupHost(engine::GameObject& layer) {
     RectTransform* pool = Stretch("Popups", &layer.transform());
     RectTransform* active = Stretch("ActivePopups", &layer.transform());
     StorePurchasePopups::Build(pool);
+    HorseSelectionPopupWindow::Create(pool);
     PurchaseBoosterBundlePopup::Create(pool);
+    TrophyProgressPopup::Create(pool);
+    ProfilePopup::Create(pool);
     auto* view = layer.AddComponent<PopupContainerView>();
     PopupContainerView::Parts parts;
     parts.overlayCanvas = overlayCanvas;
@@ -631,6 +638,7 @@ LobbyView* LobbyTemplates::BuildLobbyView() {
         widgets.TutorialInfo = LobbyTutorialInfoView::Build(parent);
         return widgets.TutorialInfo;
     });
+    widgets.InfoToolTipContainer = InfoToolTipContainer::Build(tr);
     auto* view = root->AddComponent<LobbyView>();
     view->SetWidgets(widgets);
     return view;
@@ -642,4 +650,11 @@ void LobbyView::RegisterTemplate() {
     if (!engine::ObjectTemplates::Find(app::MainKey::Lobby, TemplateName))
         engine::ObjectTemplates::Register(app::MainKey::Lobby, TemplateName,
                                           [] { return &LobbyTemplates::BuildLobbyView()->gameObject(); });
+}
+
+void LobbyView::OnShow() {
+    if (TutorialContainer* tutorial = _tutorial.get())
+        tutorial->Init();
+    if (::InfoToolTipContainer* toolTips = _infoToolTipContainer.get())
+        toolTips->Init();
 }

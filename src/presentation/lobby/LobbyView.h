@@ -14,6 +14,8 @@
 #include "presentation/lobby/settings/LobbySettingsLayerView.h"
 #include "presentation/lobby/tutorial/LobbyTutorialInfoView.h"
 
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
+
 class LobbyView : public framework::ZView<LobbyModel, LobbyModelData> {
 public:
     static constexpr const char* TemplateName = "LobbyView";
@@ -33,6 +35,8 @@ public:
         LobbyTutorialInfoView* TutorialInfo = nullptr;
         // The tutorial's layer that holds them, with its dim, blockers, buttons and hand.
         TutorialContainer* Tutorial = nullptr;
+        // The info tool tips, over the popups.
+        ::InfoToolTipContainer* InfoToolTipContainer = nullptr;
     };
     void SetWidgets(const Widgets& widgets) {
         _background = widgets.Background;
@@ -43,6 +47,7 @@ public:
         _popupContainer = widgets.PopupContainer;
         _tutorialInfo = widgets.TutorialInfo;
         _tutorial = widgets.Tutorial;
+        _infoToolTipContainer = widgets.InfoToolTipContainer;
     }
 
     ::BackgroundContainerView* BackgroundContainerView() const { return _background.get(); }
@@ -53,13 +58,11 @@ public:
     PopupContainerView* PopupContainer() const { return _popupContainer.get(); }
     LobbyTutorialInfoView* TutorialInfoView() const { return _tutorialInfo.get(); }
     TutorialContainer* TutorialLayer() const { return _tutorial.get(); }
+    ::InfoToolTipContainer* InfoToolTipContainer() const { return _infoToolTipContainer.get(); }
 
 protected:
-    // The tutorial's layer starts with the lobby's screen.
-    void OnShow() override {
-        if (TutorialContainer* tutorial = _tutorial.get())
-            tutorial->Init();
-    }
+    // The tutorial's layer, then the tool-tip layer, start with the lobby's screen.
+    void OnShow() override;
     void OnHide() override {}
     void OnAddEvents() override {}
     void OnRemoveEvents() override {}
@@ -74,4 +77,5 @@ private:
     engine::Ref<PopupContainerView> _popupContainer;
     engine::Ref<LobbyTutorialInfoView> _tutorialInfo;
     engine::Ref<TutorialContainer> _tutorial;
+    engine::Ref<::InfoToolTipContainer> _infoToolTipContainer;
 };

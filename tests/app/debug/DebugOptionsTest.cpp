@@ -12,9 +12,11 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Preferences.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/popup/PopupManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "services/ServiceContainer.h"
 #include "services/scenes/SceneController.h"
+#include "support/managers/ManagerTestShared.h"
 #include "support/managers/PlayerDataManagersWorld.h"
 
 namespace app_testing {
@@ -105,7 +107,7 @@ TEST_F(DebugOptionsTest, GameSpeedScalesEveryFrameUntilSetBack) {
     EXPECT_NEAR(engine::Time::deltaTime(), 0.02f, 1e-6f);
 }
 
-TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndOnlyTheProfilePopupCannotActYet) {
+TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndTheProfileOptionAsksForTheProfilePopup) {
     const std::pair<const char*, const char*> actions[] = {
         {"Currency", "Currency: Increase"},
         {"Currency", "Currency: Decrease"},
@@ -137,9 +139,20 @@ TEST_F(DebugOptionsTest, ManagerActionsWaitForTheManagersAndOnlyTheProfilePopupC
     managers->Init();
     managers->Launch();
     ASSERT_TRUE(app::DebugOptions::IsAppManagersActive());
+    // With the managers up it asks the popup manager for the profile popup, as a plain popup.
+    auto* host = engine::GameObject::Create("PopupContainer");
+    auto* profile = engine::GameObject::Create("ProfilePopup", &host->transform())
+                        ->AddComponent<managers_testing::StandInPopup>();
+    profile->SetName("ProfilePopup");
+    managers->Popup()->SetContainer(&host->transform());
+    managers->Popup()->Init();
     console.Clear();
     ASSERT_TRUE(DebugPanel::Invoke("Profile", "Show Profile Popup"));
-    EXPECT_TRUE(console.Contains(engine::ConsoleLevel::Warning, "Show Profile Popup: cannot act"));
+    EXPECT_FALSE(console.Contains(engine::ConsoleLevel::Warning, "cannot act"));
+    EXPECT_TRUE(managers->Popup()->IsPopupOpen("ProfilePopup"));
+    ASSERT_TRUE(profile->PopupConfigData());
+    EXPECT_EQ(profile->PopupConfigData()->Type, framework::PopupType::Default);
+    managers->Popup()->HideAll();
 }
 
 // The options on the real packaged data, with every manager up.

@@ -25,6 +25,7 @@
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
 #include "presentation/board/boosters/BoosterOverlayTemplatesB.h"
+#include "presentation/board/boosters/BoosterOverlayThrowTemplates.h"
 #include "presentation/board/boosters/GameplayBoosterArsenalCannonBallExplosionVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterArsenalCannonBallTrailVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterBuffaloRushVFXUI.h"
@@ -577,5 +578,6 @@ void BoosterOverlayTemplates::Register() {
     once("GameplayBoosterOverlay_ColorHaze", BuildColorHazeOverlay);
     once(GameplayBoosterColorHazeBucketVFXUI::TemplateName, BuildBucket);
     once(GameplayBoosterColorHazeSplashVFXUI::TemplateName, BuildSplash);
+    BoosterOverlayThrowTemplates::Register();
     BoosterOverlayTemplatesB::Register();
 }

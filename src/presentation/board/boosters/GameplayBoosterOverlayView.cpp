@@ -13,6 +13,10 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayBombUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayBuffaloRushUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayColorHazeUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayDiceKingUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayDuckUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayFantasyFourUI.h"
+#include "presentation/board/boosters/GameplayBoosterOverlayFirecrackersUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayKrakenUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayPaintBallUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayStormUI.h"
@@ -78,6 +82,18 @@ void GameplayBoosterOverlayView::InitializeBoosterOverlayUI(BoosterType boosterT
         case BoosterType::ColorHaze:
             InitializeOverlay<GameplayBoosterOverlayColorHazeUI>(boosterType);
             break;
+        case BoosterType::DiceKing:
+            InitializeOverlay<GameplayBoosterOverlayDiceKingUI>(boosterType);
+            break;
+        case BoosterType::Duck:
+            InitializeOverlay<GameplayBoosterOverlayDuckUI>(boosterType);
+            break;
+        case BoosterType::FantasyFour:
+            InitializeOverlay<GameplayBoosterOverlayFantasyFourUI>(boosterType);
+            break;
+        case BoosterType::Firecrackers:
+            InitializeOverlay<GameplayBoosterOverlayFirecrackersUI>(boosterType);
+            break;
         case BoosterType::Kraken:
             InitializeOverlay<GameplayBoosterOverlayKrakenUI>(boosterType);
             break;
@@ -134,6 +150,22 @@ void GameplayBoosterOverlayView::PlayProcessActivatedBoosterAnimation() {
             break;
         case BoosterType::ColorHaze:
             data = std::make_shared<GameplayBoosterOverlayColorHazeUIData>(
+                affect, position, _transformBoosterVFXContainer, completed);
+            break;
+        case BoosterType::DiceKing:
+            data = std::make_shared<GameplayBoosterOverlayDiceKingUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::Duck:
+            data = std::make_shared<GameplayBoosterOverlayDuckUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::FantasyFour:
+            data = std::make_shared<GameplayBoosterOverlayFantasyFourUIData>(
+                affect, position, _transformBoosterVFXContainer, initiated, completed);
+            break;
+        case BoosterType::Firecrackers:
+            data = std::make_shared<GameplayBoosterOverlayFirecrackersUIData>(
                 affect, position, _transformBoosterVFXContainer, completed);
             break;
         case BoosterType::Kraken:

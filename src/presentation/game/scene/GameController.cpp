@@ -3,6 +3,7 @@
 #include "data/tutorial/TutorialActionData.h"
 #include "game/mode/manager/NormalModeManager.h"
 #include "presentation/board/pools/GameScenePools.h"
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/scene/GameSceneContext.h"
 
@@ -35,6 +36,8 @@ void GameController::OnDeInit() {
         _popupContainerController->DeInit();
     if (GameView* view = View(); view && view->Views().tutorialContainer)
         view->Views().tutorialContainer->DeInit();
+    if (GameView* view = View(); view && view->Views().infoToolTipContainer)
+        view->Views().infoToolTipContainer->DeInit();
     if (GameView* view = View())
         if (auto* pools = dynamic_cast<GamePoolContainer*>(view->Views().pools))
             pools->DeInit();
@@ -89,4 +92,11 @@ bool GameController::IsHUDVisible() const {
 void GameController::OnGameEndRequested(GameContainerController*, const framework::ZEventArgs&) {
     if (_hudContainerController)
         _hudContainerController->Show();
+}
+
+void GameView::Init() {
+    if (_parts.tutorialContainer)
+        _parts.tutorialContainer->Init();
+    if (InfoToolTipContainer* toolTips = _parts.infoToolTipContainer)
+        toolTips->Init();
 }

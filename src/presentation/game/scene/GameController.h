@@ -17,6 +17,8 @@
 #include "presentation/game/scene/GameContainerController.h"
 #include "presentation/game/scene/GameplayPendingScreen.h"
 
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
+
 class GameModelData : public framework::ZModelData {
 public:
     GameModelData() = default;
@@ -45,15 +47,14 @@ public:
         // The board's tile and effect pools (GamePoolContainer).
         engine::Component* pools = nullptr;
         TutorialContainer* tutorialContainer = nullptr;
+        InfoToolTipContainer* infoToolTipContainer = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     const Parts& Views() const { return _parts; }
 
     // The tutorial overlay and the tool tips of the scene start with the view.
-    void Init() {
-        if (_parts.tutorialContainer)
-            _parts.tutorialContainer->Init();
-    }
+    // The tutorial's layer, then the tool-tip layer.
+    void Init();
 
 protected:
     void OnShow() override { Init(); }

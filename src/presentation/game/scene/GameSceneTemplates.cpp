@@ -35,7 +35,10 @@
 #include "presentation/common/bundle/PurchaseBoosterBundlePopup.h"
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/common/popups/ProfilePopup.h"
 #include "presentation/common/popups/StorePurchasePopups.h"
+#include "presentation/common/popups/TrophyProgressPopup.h"
+#include "presentation/common/tooltips/InfoToolTipContainer.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayHandView.h"
 #include "presentation/game/overlays/GameplayMatchmakingView.h"
@@ -47,6 +50,7 @@
 #include "presentation/game/race/GameplayRaceScreenView.h"
 #include "presentation/game/scene/GameController.h"
 #include "presentation/game/scene/GameTutorialInfoView.h"
+#include "presentation/game/scene/GameplaySettingsPopup.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
@@ -497,6 +501,9 @@ engine::GameObject* BuildGameView() {
     // The store can sell from the game scene too (the not-enough offers, the bundle popup).
     StorePurchasePopups::Build(pool);
     PurchaseBoosterBundlePopup::Create(pool);
+    GameplaySettingsPopup::Create(pool);
+    TrophyProgressPopup::Create(pool);
+    ProfilePopup::Create(pool);
     auto* popupView = popups->AddComponent<PopupContainerView>();
     PopupContainerView::Parts popupParts;
     popupParts.overlayCanvas = overlayCanvas;
@@ -506,6 +513,7 @@ engine::GameObject* BuildGameView() {
     popupParts.activePopupContainer = active;
     popupView->SetParts(popupParts);
     parts.popupContainer = popupView;
+    parts.infoToolTipContainer = InfoToolTipContainer::Build(&root->transform());
 
     engine::GameObject* tutorial = engine::GameObject::Create("TutorialContainer", &root->transform());
     RootCanvas(*tutorial, "Tutorial", 0);

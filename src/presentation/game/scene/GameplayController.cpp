@@ -1,6 +1,12 @@
 #include "presentation/game/scene/GameplayController.h"
 
+#include <optional>
+
 #include "data/config/Config.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/core/ZMono.h"
 #include "game/mode/manager/NormalModeManager.h"
 #include "game/mode/presenter/HeadlessDerbyPresenter.h"
@@ -29,6 +35,26 @@ void After(float delay, const std::shared_ptr<const bool>& alive, std::function<
                 call();
         },
         delay);
+}
+
+constexpr float ProgressInfoLayoutDelay = 0.25f;
+
+// Where a button of the progress display stands in the world the board and its overlays live in: the
+// middle of its rectangle on the screen, seen through the main camera. The button sits on an interface
+// canvas, whose own coordinates are not the world's; until the canvas has been laid out the button is
+// nowhere on the screen, and none is given.
+std::optional<engine::Vec2> WorldPointOf(const engine::Transform& button) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&button);
+    const engine::Camera* main = engine::Camera::main();
+    if (!rect || !main)
+        return std::nullopt;
+    const engine::Rect screen =
+        engine::RectTransformUtility::ScreenRect(*rect, engine::RectTransformUtility::CanvasCamera(button));
+    const engine::Vec2 middle{screen.x + screen.width / 2, screen.y + screen.height / 2};
+    if (middle.x < 0 || middle.y < 0 || middle.x > static_cast<float>(engine::Screen::width()) ||
+        middle.y > static_cast<float>(engine::Screen::height()))
+        return std::nullopt;
+    return main->ScreenToWorldPoint({middle.x, middle.y, 0}).xy();
 }
 
 }  // namespace
@@ -87,7 +113,7 @@ void GameplayController::OnInit() {
                                                             views.hand);
     engine::Vec2 boosterButton = FallbackBoosterButtonPosition;
     if (engine::Transform* button = GetBoosterProgressUITransform())
-        boosterButton = button->position().xy();
+        boosterButton = WorldPointOf(*button).value_or(FallbackBoosterButtonPosition);
     _boosterOverlay = ViewFactory::Controller<GameplayBoosterOverlayController>(
         std::make_shared<GameplayBoosterOverlayModelData>(derby, derby ? derby->PlayerBoosterData() : nullptr,
                                                           boosterButton),
@@ -293,6 +319,14 @@ void GameplayController::OnRequestBeginGameplay(const RequestBeginGameplayEvent&
 
 void GameplayController::OnRequestShowGameplayProgressInfo(const RequestShowGameplayProgressInfoEvent&) {
     _progressInfo->Show();
+    // The booster's overlay starts from the booster button, which has its place on the screen once the
+    // shown progress display has been laid out.
+    After(ProgressInfoLayoutDelay, _alive, [this] {
+        engine::Transform* button = GetBoosterProgressUITransform();
+        const std::optional<engine::Vec2> at = button ? WorldPointOf(*button) : std::nullopt;
+        if (at && _boosterOverlay && _boosterOverlay->Model())
+            _boosterOverlay->Model()->Data->GameplayProgressInfoBoosterPosition = *at;
+    });
 }
 
 void GameplayController::OnTimeReachedZero(void*, const TimeReachedZeroEventArgs&) {

@@ -3,18 +3,19 @@
 // open) and passes two requests up to the page host: to open the horse list, and that a slot spin has
 // finished.
 //
-// It makes the slot machine on its view's machine, and shows and hides it with the page. The active
-// horse's panel and the horse list join it here as they are built (their views stand in
-// HorseMenuView::HorseInfoView and HorseSelectionMenuView); until the list is there, its place stands
-// for it: shown while the state is Selection. The panel asks for the list through
-// OnHorseSelectionMenuRequested.
+// It makes its three parts on its view's: the active horse's panel, the slot machine and the horse
+// list. Showing the page shows the panel and the machine and closes the list; the panel's change
+// button opens the list (OnHorseSelectionMenuRequested), and the end of a spin plays the panel's
+// stamina count.
 #include <memory>
 
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZEventSubscription.h"
 #include "presentation/common/PassiveTriple.h"
 #include "presentation/lobby/LobbyPlainEvent.h"
+#include "presentation/lobby/horse/HorseInfoController.h"
 #include "presentation/lobby/horse/HorseMenuView.h"
+#include "presentation/lobby/horse/HorseSelectionMenuController.h"
 #include "presentation/lobby/slot/SlotController.h"
 
 // Carries one state of the page; nothing raises it.
@@ -39,6 +40,10 @@ public:
     void OnSlotSpinAnimationComplete();
 
     ::SlotController* SlotController() const { return _slotController.get(); }
+    ::HorseInfoController* HorseInfoController() const { return _horseInfoController.get(); }
+    ::HorseSelectionMenuController* HorseSelectionMenuController() const {
+        return _horseSelectionMenuController.get();
+    }
 
 protected:
     void OnInit() override;
@@ -49,6 +54,10 @@ protected:
     void OnRemoveEvents() override;
 
 private:
+    std::unique_ptr<::HorseInfoController> _horseInfoController;
     std::unique_ptr<::SlotController> _slotController;
+    std::unique_ptr<::HorseSelectionMenuController> _horseSelectionMenuController;
+    framework::ZEventSubscription _selectionRequested;
     framework::ZEventSubscription _slotSpinCompleted;
+    framework::ZEventSubscription _activeHorseUpdated;
 };

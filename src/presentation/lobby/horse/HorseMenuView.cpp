@@ -2,6 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/lobby/horse/HorseInfoView.h"
+#include "presentation/lobby/horse/HorsePageTemplates.h"
+#include "presentation/lobby/horse/HorseSelectionMenuView.h"
 #include "services/screen/UIHelper.h"
 
 void HorseMenuView::SetWidgets(const Widgets& widgets) {
@@ -21,7 +24,8 @@ void HorseMenuView::FitContent() {
 }
 
 // The page's parts stand in the content, which the safe area bounds: the panel of the active horse in
-// the upper half, over the slot machine, and the horse list over the whole content.
+// the upper half, over the slot machine; the horse list, over the whole page, keeps itself in the safe
+// area.
 HorseMenuView* HorseMenuView::Build(engine::RectTransform* page, ::SlotView* slot) {
     auto stretch = [](const char* name, engine::Transform* parent, engine::Vec2 anchorMin,
                       engine::Vec2 anchorMax) {
@@ -34,9 +38,11 @@ HorseMenuView* HorseMenuView::Build(engine::RectTransform* page, ::SlotView* slo
     engine::RectTransform* content = stretch("Content", page, {0, 0}, {1, 1});
     Widgets widgets;
     widgets.Content = content;
-    widgets.HorseInfo = stretch("HorseInfoView", content, {0, 0.5f}, {1, 1});
+    widgets.HorseInfo =
+        HorsePageTemplates::BuildHorseInfoView(stretch("HorseInfoView", content, {0, 0.5f}, {1, 1}));
     widgets.Slot = slot;
-    widgets.HorseSelectionMenu = stretch("HorseSelectionMenuView", content, {0, 0}, {1, 1});
+    widgets.HorseSelectionMenu = HorsePageTemplates::BuildHorseSelectionMenuView(
+        stretch("HorseSelectionMenuView", page, {0, 0}, {1, 1}));
     widgets.HorseSelectionMenu->gameObject().SetActive(false);
     auto* view = page->gameObject().AddComponent<HorseMenuView>();
     view->SetWidgets(widgets);

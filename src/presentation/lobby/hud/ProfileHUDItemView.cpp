@@ -9,13 +9,11 @@
 #include "managers/popup/PopupManager.h"
 #include "managers/popup/PopupName.h"
 #include "managers/profile/ProfileManager.h"
+#include "presentation/common/popups/ProfilePopup.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "services/assets/MainKey.h"
 
 namespace {
-
-// The profile popup takes no data of its own.
-class ProfilePopupRequestData : public framework::ZBehaviourData {};
 
 std::shared_ptr<engine::Sprite> AvatarSprite(const std::string& name) {
     if (name.empty())
@@ -73,5 +71,5 @@ void ProfileHUDItemView::OnClick() {
     if (PopupManager* popups = managers ? managers->Popup() : nullptr)
         popups->Show(PopupManager::CreatePopupConfigData(PopupName::PROFILE_POPUP_NAME,
                                                          framework::PopupType::Modal,
-                                                         std::make_shared<ProfilePopupRequestData>(), false));
+                                                         std::make_shared<ProfilePopupData>(), false));
 }

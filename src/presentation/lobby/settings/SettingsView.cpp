@@ -21,6 +21,7 @@
 #include "managers/lobby/LobbyManager.h"
 #include "managers/presentation/PresentationConfig.h"
 #include "managers/session/SessionManager.h"
+#include "presentation/common/settings/SoundSettings.h"
 #include "presentation/lobby/LobbyKitPieces.h"
 #include "presentation/lobby/LobbyServices.h"
 #include "presentation/lobby/settings/SupportMail.h"
@@ -31,25 +32,6 @@
 
 const int SettingsView::OpeningAnimationHash = engine::Animator::StringToHash(OpeningAnimation);
 const int SettingsView::ClosingAnimationHash = engine::Animator::StringToHash(ClosingAnimation);
-
-namespace {
-
-app::AudioService* Audio() {
-    app::ServiceContainer* services = app::ServiceContainer::Instance();
-    return services ? services->Audio() : nullptr;
-}
-
-app::HapticService* Haptic() {
-    app::ServiceContainer* services = app::ServiceContainer::Instance();
-    return services ? services->Haptic() : nullptr;
-}
-
-// The same stored form the audio and haptic services keep: 1 on, anything else off, on when absent.
-bool StoredOn(const char* key) {
-    return engine::Preferences::GetInt(key, 1) == 1;
-}
-
-}  // namespace
 
 void SettingsView::SetWidgets(const Widgets& widgets) {
     auto keep = [](SwitchRefs& refs, const Switch& from) {
@@ -73,17 +55,11 @@ void SettingsView::SetWidgets(const Widgets& widgets) {
 bool SettingsView::IsOn(Setting setting) {
     switch (setting) {
         case Setting::Haptic:
-            if (app::HapticService* haptic = Haptic())
-                return haptic->HapticSetting();
-            return StoredOn("Vibrate");
+            return presentation::SoundSettings::IsOn(presentation::SoundSetting::Haptic);
         case Setting::Sfx:
-            if (app::AudioService* audio = Audio())
-                return audio->GetAudioSettings(SfxSettingsName);
-            return StoredOn(SfxSettingsName);
+            return presentation::SoundSettings::IsOn(presentation::SoundSetting::Sfx);
         case Setting::Music:
-            if (app::AudioService* audio = Audio())
-                return audio->GetAudioSettings(MusicSettingsName);
-            return StoredOn(MusicSettingsName);
+            return presentation::SoundSettings::IsOn(presentation::SoundSetting::Music);
         case Setting::GuideHand:
             return engine::Preferences::GetInt(PresentationConfig::GUIDE_HAND_SETTING_NAME,
                                                PresentationConfig::GUIDE_HAND_SETTING_DEFAULT_VALUE) == 1;
@@ -176,25 +152,14 @@ void SettingsView::Toggle(Setting setting) {
     Feedback();
     switch (setting) {
         case Setting::Haptic:
-            if (app::HapticService* haptic = Haptic())
-                haptic->ToggleHaptic();
-            else
-                engine::Preferences::SetInt("Vibrate", IsOn(Setting::Haptic) ? 0 : 1);
+            presentation::SoundSettings::Toggle(presentation::SoundSetting::Haptic);
             break;
         case Setting::Sfx:
-        case Setting::Music: {
-            const char* name = setting == Setting::Sfx ? SfxSettingsName : MusicSettingsName;
-            const bool on = !IsOn(setting);
-            app::AudioService* audio = Audio();
-            if (audio)
-                audio->SetAudioSettings(name, on);
-            else
-                engine::Preferences::SetInt(name, on ? 1 : 0);
-            RefreshSwitch(setting);
-            if (audio)
-                audio->InitMixer();
-            return;
-        }
+            presentation::SoundSettings::Toggle(presentation::SoundSetting::Sfx);
+            break;
+        case Setting::Music:
+            presentation::SoundSettings::Toggle(presentation::SoundSetting::Music);
+            break;
         case Setting::GuideHand:
             engine::Preferences::SetInt(PresentationConfig::GUIDE_HAND_SETTING_NAME, IsOn(setting) ? 0 : 1);
             break;

@@ -256,8 +256,9 @@ TEST_F(GameplayDriver, TheSettingsButtonGivesFeedbackAndAsksForTheGameSettingsPo
     GameplayScreen()->Views().settingsButton->Invoke();
     EXPECT_EQ(context.haptics, std::vector<app::HapticPreset>{app::HapticPreset::SoftImpact});
     EXPECT_EQ(context.sounds, std::vector<std::string>{"play CommonButton_SFXAudioData"});
-    // The scene's pool holds no such popup yet: the manager refuses the request and nothing opens.
-    EXPECT_FALSE(popups.IsPopupOpen());
+    // The scene's pool holds the popup: it opens as a plain popup.
+    EXPECT_TRUE(popups.IsPopupOpen(GameplayView::SettingsPopupName));
+    popups.HideAll();
     root->DeInit();
     root.reset();
     context.popups = nullptr;

@@ -80,13 +80,15 @@ struct FakeServices final : INormalModeManagerServices {
     bool coreActive = false;
     std::map<std::string, std::function<void(float)>> updates;
     framework::ZEvent<float> fastForward;
+    // The player's active booster, whose configuration the derby takes.
+    BoosterType activeBooster = BoosterType::TNT;
 
     std::shared_ptr<const NormalModeDerbyConfigData> CurrentDerbyConfigData() const override { return derby; }
     std::vector<std::shared_ptr<const AINormalModeConfigData>> CurrentDerbyAIConfigDataList() const override {
         return opponents;
     }
     std::shared_ptr<const BoosterConfigData> ActiveBoosterConfigData() const override {
-        return modetest::BoosterConfig(BoosterType::TNT);
+        return modetest::BoosterConfig(activeBooster);
     }
     std::shared_ptr<const BoosterConfigData> GetBoosterConfigData(BoosterType type) const override {
         return modetest::BoosterConfig(type);

@@ -8,11 +8,26 @@
 #include "app/shell/AppController.h"
 #include "app/shell/LayerContainer.h"
 #include "data/save/RepositoryContainer.h"
+#include "data/save/booster/BoosterItemData.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
+#include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/derby/DerbyManager.h"
+#include "managers/popup/PopupManager.h"
+#include "presentation/common/KitButton.h"
+#include "presentation/common/boosterselect/BoosterSelectionPopup.h"
+#include "presentation/common/playlevel/PlayLevelPopup.h"
+#include "presentation/game/results/GameEndController.h"
+#include "presentation/game/results/GameEndPageView.h"
+#include "presentation/game/scene/GameContainerController.h"
+#include "presentation/game/scene/GameController.h"
+#include "presentation/game/scene/GameplayController.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/ResourceService.h"
 #include "services/scenes/SceneController.h"
@@ -237,6 +252,88 @@ TEST_F(SceneChange, TheNextDerbyRebuildsTheGameScreenBehindTheCurtainWithoutACha
         EXPECT_TRUE(game->Controller()->View()->Visible());
     }
     EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(Scene(), "03 - Game");
+}
+
+// Taps the middle of a shown button through the pointer and waits out the button's delayed click.
+void TapThroughThePointer(engine::Component* button, const std::function<void(int)>& frames) {
+    ASSERT_TRUE(button);
+    ASSERT_TRUE(button->gameObject().activeInHierarchy());
+    // On screen through the camera that shows its canvas (none for an overlay).
+    const engine::Canvas* canvas = button->gameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_TRUE(canvas);
+    const engine::Rect r = engine::RectTransformUtility::ScreenRect(
+        dynamic_cast<engine::RectTransform&>(button->transform()), canvas->rootCanvas()->eventCamera());
+    const engine::Vec2 p{r.x + r.width / 2, r.y + r.height / 2};
+    engine::InputInjector::PointerDown(p);
+    frames(1);
+    engine::InputInjector::PointerUp(p);
+    // The click, then whatever it opens settles in.
+    frames(20);
+}
+
+TEST_F(SceneChange, TheResultsNextRaceGoesThroughThePlayLevelAndBoosterPopupsToANewDerbyInTheSameScene) {
+    StartGame(true);
+    ASSERT_TRUE(ReachFirstScene());
+    AppManagerContainer* managers = AppManagerContainer::Instance();
+    DerbyManager* derbies = managers->Derby();
+    const auto derby = derbies->DerbyConfigDataList().front();
+    managers->Booster()->ActiveBoosterItemData()->UpdateCount(3);
+    derbies->InitiateDerby(derby);
+    ASSERT_TRUE(RunToIdle());
+    ASSERT_EQ(Scene(), "03 - Game");
+    app::GameSceneInitializer* game = Initializers()->GetGameSceneInitializer();
+    const int builds = game->BuildCount();
+    ::GameController* before = game->Controller();
+    ASSERT_TRUE(before && before->GameContainer());
+    steps.clear();
+
+    // As the round overlay asks once the last round is over: the results come up with their next race.
+    GameplayController* gameplay = before->GameContainer()->Gameplay();
+    ASSERT_TRUE(gameplay);
+    framework::ZExtensions::Raise(gameplay->GameEndRequestedEvent, gameplay, framework::ZEventArgs{});
+    Frames(40);
+    GameEndController* results = before->GameContainer()->GameEnd();
+    ASSERT_TRUE(results);
+    GameEndPageController* page =
+        results->Podium()->View()->gameObject().activeInHierarchy() ? results->Podium() : results->Chart();
+    auto frames = [this](int n) { Frames(n); };
+    TapThroughThePointer(page->View()->Views().nextRace, frames);
+
+    PopupManager* popups = managers->Popup();
+    ASSERT_TRUE(popups->IsPopupOpen("PlayLevelPopup"));
+    PlayLevelPopup* level = nullptr;
+    for (framework::IZPopup* popup : popups->PopupListOpened())
+        if (popup->Name() == std::string("PlayLevelPopup"))
+            level = dynamic_cast<PlayLevelPopup*>(popup);
+    ASSERT_TRUE(level);
+    presentation::KitButton* start = level->NonMultiplierNormalStartButton();
+    if (!start->gameObject().activeInHierarchy())
+        start = level->MultiplierNormalStartButton();
+    TapThroughThePointer(start, frames);
+
+    BoosterSelectionPopup* selection = nullptr;
+    for (framework::IZPopup* popup : popups->PopupListOpened())
+        if (popup->Name() == std::string(BoosterSelectionPopup::PopupName))
+            selection = dynamic_cast<BoosterSelectionPopup*>(popup);
+    ASSERT_TRUE(selection);
+    presentation::KitButton* play = nullptr;
+    for (const auto& card : selection->BoosterItems())
+        if (card->PlayButton()->gameObject().activeInHierarchy())
+            play = card->PlayButton();
+    const int held = managers->Booster()->ActiveBoosterItemData()->Count;
+    TapThroughThePointer(play, frames);
+
+    ASSERT_TRUE(RunToIdle());
+    // A new derby's screens, built in place; the popups are gone and one booster item is spent.
+    EXPECT_EQ(game->BuildCount(), builds + 1);
+    ASSERT_TRUE(game->Controller());
+    EXPECT_TRUE(game->Controller()->View()->Visible());
+    EXPECT_FALSE(popups->IsPopupOpen("PlayLevelPopup"));
+    EXPECT_FALSE(popups->IsPopupOpen(BoosterSelectionPopup::PopupName));
+    EXPECT_EQ(managers->Booster()->ActiveBoosterItemData()->Count, held - 1);
+    EXPECT_EQ(derbies->CurrentDerbyConfigData, derby);
+    EXPECT_TRUE(steps.empty()) << "no change of scene";
     EXPECT_EQ(Scene(), "03 - Game");
 }
 

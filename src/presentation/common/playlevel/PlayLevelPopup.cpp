@@ -152,9 +152,12 @@ void PlayLevelPopup::Build() {
 
     // The horse: its name, its picture on its rarity's frame, rating and class on either side.
     _txtHorseName = Lettering(KitFactory::Node("TxtHorseName", card, {0, kNameY}, {700, 80}), 60);
+    // The rarity frames ship with the lobby; in the game scene the kit's inset panel stands under the horse.
     RectTransform* frame = KitFactory::Node("HorseFrame", card, kHorseFrameAt, kHorseFrameSize);
+    kit.Panel(KitFactory::Stretch("Inset", frame), presentation::KitPanel::Inset);
     _imgHorseFrame = LobbyKitPieces::Picture(KitFactory::Stretch("Frame", frame),
                                              "Image_Framed_Background_Default", app::MainKey::RemoteCommon);
+    _imgHorseFrame->SetEnabled(_imgHorseFrame->sprite() != nullptr);
     _imgHorse = LobbyKitPieces::Picture(KitFactory::Node("ImgHorse", frame, {0, -6}, {330, 330}), "",
                                         app::MainKey::RemoteCommon);
     RectTransform* rating = KitFactory::Node("HorseRatingInfo", card, kRatingAt, {kRatingSize, kRatingSize});
@@ -303,8 +306,10 @@ void PlayLevelPopup::Init() {
         _imgClass->SetSprite(engine::AssetSprites::Get(
             app::SpriteResourceProvider::GetHorseClassBadgeSprite(config->HorseClass)));
     if (_imgHorseFrame && config)
-        if (auto frame = app::SpriteResourceProvider::GetHorseItemFrame(config->Rarity, config->IsDefault))
+        if (auto frame = app::SpriteResourceProvider::GetHorseItemFrame(config->Rarity, config->IsDefault)) {
             _imgHorseFrame->SetSprite(engine::AssetSprites::Get(frame));
+            _imgHorseFrame->SetEnabled(_imgHorseFrame->sprite() != nullptr);
+        }
     const std::string classText =
         fmt::format("Class <sprite={0}>", static_cast<int>(data->LowestAllowedHorseClass) - 1);
     for (const auto& text : _txtRequiredClass)

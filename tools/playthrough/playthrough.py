@@ -177,6 +177,16 @@ class Player:
             return ("tap", 540, 960, "tap to continue")
         return None
 
+    def popup_button(self, dump):
+        """The way on of the open popup: its one button that takes input, or the one that goes on."""
+        buttons = [o for o in dump["objects"] if "/ActivePopups/" in o["path"] and self.takes_input(o)]
+        if len(buttons) > 1:
+            buttons = [o for o in buttons if any(w in o["name"] for w in ("Use", "Continue", "Claim", "Close", "Ok"))]
+        if not buttons:
+            return None
+        x, y, w, h = buttons[0]["rect"]
+        return buttons[0]["name"], x + w / 2, y + h / 2
+
     # -- following the tutorial's buttons ---------------------------------------------------------------
     def follow(self, steps, label, until, idle_ok=lambda d: False, limit=40):
         """Does what the tutorial asks, step by step, until `until(dump, target)` holds; returns the steps, or None when it got stuck."""
@@ -192,6 +202,15 @@ class Player:
                 if target and target[0] == "tap":
                     _, x, y, what = target
                     print(f"  tap {what} at ({x:.0f}, {y:.0f})", flush=True)
+                    steps += [f"wait {wait}", f"tap {x:.0f} {y:.0f}"]
+                    taps.append((round(x), round(y), self.screen_of(dump)))
+                    acted = True
+                    break
+                # A popup the tutorial leaves to the player (a reward shown) is closed by its own button.
+                popup = self.popup_button(dump) if target is None and wait >= 5 else None
+                if popup:
+                    name, x, y = popup
+                    print(f"  tap {name} at ({x:.0f}, {y:.0f})", flush=True)
                     steps += [f"wait {wait}", f"tap {x:.0f} {y:.0f}"]
                     taps.append((round(x), round(y), self.screen_of(dump)))
                     acted = True

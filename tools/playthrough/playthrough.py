@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Plays the game headless from a fresh data folder, as a player would, through the input script only,
 and reads what it needs from scene dumps: the tutorial derby (the swipes the tutorial points at, its
-booster), its results, and then the lobby's tutorial steps as far as the tutorial's own buttons lead.
+booster), its results and home, and then, from a relaunch in the lobby, the lobby's tutorial steps as its
+buttons and tap-to-continue lead (the store's free reward, the horse purchase, the horse's condition, the
+derby's introduction) up to the derby they enter. A tutorial button is tapped only once the real button
+under it takes input: a tap before that reaches a button that does nothing yet.
 
 The game is deterministic at a fixed step and seed, so each leg is found by replaying its steps from the
 data folder the leg started with and dumping the scene where the next decision is made; the leg's last

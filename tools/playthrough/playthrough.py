@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Plays the game headless from a fresh data folder, as a player would, through the input script only,
 and reads what it needs from scene dumps: the tutorial derby (the swipes the tutorial points at, its
-booster), its results, and then the lobby's tutorial steps as far as the tutorial's own buttons lead.
+booster), its results and home, and then, from a relaunch in the lobby, the lobby's tutorial steps as its
+buttons and tap-to-continue lead (the store's free reward, the horse purchase, the horse's condition, the
+derby's introduction) up to the derby they enter. A tutorial button is tapped only once the real button
+under it takes input: a tap before that reaches a button that does nothing yet.
 
 The game is deterministic at a fixed step and seed, so each leg is found by replaying its steps from the
 data folder the leg started with and dumping the scene where the next decision is made; the leg's last
@@ -79,6 +82,12 @@ class Player:
                 parts.append(o["name"])
             if o["name"].endswith("Popup") and "/ActivePopups/" in path and rect:
                 parts.append(o["name"])
+            if o["name"] == "GameEndChartView" and rect:
+                parts.append("results")
+            if o.get("text", "").startswith("ROUND ") and o.get("text", "").endswith(" END") and o["text"] not in parts:
+                parts.append(o["text"])
+            if o["name"].startswith("id_tutorial_info_position_") and "TutorialContainer/" in path:
+                parts.append("tutorial: " + o["name"][len("id_tutorial_info_position_"):])
         return " / ".join(parts)
 
     def look(self, name, steps):
@@ -140,56 +149,94 @@ class Player:
             steps += [f"wait {1.0 + probe * 1.5}", f"drag {a[0]:.0f} {a[1]:.0f} {b[0]:.0f} {b[1]:.0f} 0.1",
                       "wait 0.5"]
         print(f"tutorial derby: {swipes} swipes", flush=True)
-        dump = self.look("derby_booster", steps + ["wait 3"])
-        button = self.find(dump, "Btn_Tutorial_Booster")
-        if not button:
-            print("the booster step never came")
-            return None
-        x, y, w, h = button["rect"]
-        steps += ["wait 3", f"tap {x + w / 2:.0f} {y + h / 2:.0f}"]
-        # The race runs on; the results follow it.
-        for wait in range(10, 121, 10):
-            dump = self.look("derby_end", steps + [f"wait {wait}"])
-            home = self.tutorial_target(dump)
-            if home and dump.get("scene", "").endswith("Game"):
-                steps += [f"wait {wait}"]
-                return steps
-        print("the derby's results never offered a way home")
-        return None
+        # The tutorial then points at the booster and holds the race until it is fired; the button takes
+        # the tap only once the booster has filled and the board waits for input.
+        return self.follow(steps, "derby", until=lambda d, t: d.get("scene", "").endswith("Lobby"))
 
     @staticmethod
-    def tutorial_target(dump):
-        """Where the tutorial's own button lies, when one is up: a tap there reaches the real button."""
-        for o in dump["objects"]:
-            if o["name"] in ("BtnTutorial", "BtnTapToContinue") and o.get("rect") and \
-                    "TutorialContainer" in o["path"] and o.get("input", True):
-                x, y, w, h = o["rect"]
-                x, y = max(0, x), max(0, y)
-                w, h = min(w, 1080 - x), min(h, 1920 - y)
-                return x + w / 2, y + h / 2
-        # Out of the tutorial's hands: the results' own ways on, once they take taps.
-        for o in dump["objects"]:
-            name = o["name"]
-            if name.startswith("Btn") and ("Results" in name or "Home" in name) and o.get("input") \
-                    and o.get("rect") and dump.get("scene", "").endswith("Game"):
-                x, y, w, h = o["rect"]
-                return x + w / 2, y + h / 2
+    def takes_input(o):
+        return o.get("input") is True and o.get("rect")
+
+    def tutorial_target(self, dump):
+        """What the tutorial asks for now: ("tap", x, y) on its own button once the real button under it
+        takes input (a tap there reaches it), ("wait", why) while it does not, or None when the tutorial
+        asks for no tap."""
+        objects = dump["objects"]
+        mine = [o for o in objects if "TutorialContainer/" in o["path"]]
+        button = next((o for o in mine if o["name"] == "BtnTutorial" and self.takes_input(o)), None)
+        if button:
+            x, y, w, h = button["rect"]
+            cx, cy = max(0, x) + min(w, 1080 - max(0, x)) / 2, max(0, y) + min(h, 1920 - max(0, y)) / 2
+            if w >= 1080 and h >= 1920:
+                return ("tap", cx, cy, "the whole screen")
+            under = [o for o in objects if "TutorialContainer/" not in o["path"] and o.get("input") is not None
+                     and o.get("rect") and all(abs(a - b) < 2 for a, b in zip(o["rect"], button["rect"]))]
+            if under and not any(o["input"] for o in under):
+                return ("wait", under[0]["name"] + " takes no input yet")
+            name = next((o["name"] for o in under if o["input"]), "?")
+            return ("tap", cx, cy, name)
+        tap = next((o for o in mine if o["name"] == "BtnTapToContinue" and self.takes_input(o)), None)
+        if tap:
+            return ("tap", 540, 960, "tap to continue")
         return None
 
+    def popup_button(self, dump):
+        """The way on of the open popup: its one button that takes input, or the one that goes on."""
+        buttons = [o for o in dump["objects"] if "/ActivePopups/" in o["path"] and self.takes_input(o)]
+        if len(buttons) > 1:
+            buttons = [o for o in buttons if any(w in o["name"] for w in ("Use", "Continue", "Claim", "Close", "Ok"))]
+        if not buttons:
+            return None
+        x, y, w, h = buttons[0]["rect"]
+        return buttons[0]["name"], x + w / 2, y + h / 2
+
     # -- following the tutorial's buttons ---------------------------------------------------------------
-    def follow(self, steps, label, limit=30):
-        """Taps whatever the tutorial's button covers until the tutorial stops asking, or the lobby shows."""
+    def follow(self, steps, label, until, idle_ok=lambda d: False, limit=40):
+        """Does what the tutorial asks, step by step, until `until(dump, target)` holds; returns the steps, or None when it got stuck."""
+        taps = []
         for n in range(limit):
+            acted = False
             dump = None
-            for wait in (1.5, 3, 6, 12):
+            for wait in (1.0, 2.5, 5, 10, 20):
                 dump = self.look(f"{label}_{n}", steps + [f"wait {wait}"])
                 target = self.tutorial_target(dump)
-                if target:
-                    steps += [f"wait {wait}", f"tap {target[0]:.0f} {target[1]:.0f}"]
+                if until(dump, target):
+                    return steps + [f"wait {wait}"]
+                if target and target[0] == "tap":
+                    _, x, y, what = target
+                    print(f"  tap {what} at ({x:.0f}, {y:.0f})", flush=True)
+                    steps += [f"wait {wait}", f"tap {x:.0f} {y:.0f}"]
+                    taps.append((round(x), round(y), self.screen_of(dump)))
+                    acted = True
                     break
-            else:
-                return steps, dump
-        return steps, dump
+                # A popup the tutorial leaves to the player (a reward shown) is closed by its own button.
+                popup = self.popup_button(dump) if target is None and wait >= 5 else None
+                if popup:
+                    name, x, y = popup
+                    print(f"  tap {name} at ({x:.0f}, {y:.0f})", flush=True)
+                    steps += [f"wait {wait}", f"tap {x:.0f} {y:.0f}"]
+                    taps.append((round(x), round(y), self.screen_of(dump)))
+                    acted = True
+                    break
+            if not acted and idle_ok(dump):
+                return steps
+            if not acted:
+                why = target[1] if target else "the tutorial asks for nothing"
+                print(f"stuck on {self.screen_of(dump)}: {why}")
+                return None
+            if len(taps) >= 4 and len(set(taps[-4:])) == 1:
+                print(f"stuck on {taps[-1][2]}: the same tap at ({taps[-1][0]}, {taps[-1][1]}) leads nowhere")
+                return None
+        print(f"stuck: the tutorial asked for more than {limit} taps")
+        return None
+
+    def lobby_tutorial(self):
+        """The lobby's tutorial parts, from a relaunch in the lobby, as far as its buttons lead: it ends
+        where a derby is entered or the lobby's tutorial asks for nothing more for 20 s."""
+        steps = ["wait-until LobbyView 30", "wait 1"]
+
+        return self.follow(steps, "lobby", until=lambda d, t: d.get("scene", "").endswith("Game"),
+                           idle_ok=lambda d: self.find(d, "LobbyView") is not None, limit=60)
 
 
 def main():
@@ -206,14 +253,15 @@ def main():
     if steps is None:
         stuck = 1
     else:
-        # Home from the results, then the lobby's tutorial steps as far as its buttons lead.
-        steps, dump = p.follow(steps, "after_derby")
         p.run("derby_leg", steps + ["wait 2"], keep=True)
         p.derbies += 1
         print(f"after derby {p.derbies}: {p.saved()}", flush=True)
-        if not dump or not dump.get("scene", "").endswith("Lobby"):
-            print("the game never came back to the lobby")
+        steps = p.lobby_tutorial()
+        if steps is None:
             stuck = 1
+        else:
+            p.run("lobby_leg", steps + ["wait 2"], keep=True)
+            print(f"after the lobby's tutorial: {p.saved()}", flush=True)
     print(f"screens={len(p.screens)} derbies={p.derbies} stuck={stuck} violations={p.violations}")
     return 1 if stuck or p.violations else 0
 

@@ -319,6 +319,13 @@ void World::DestroyScene(int scene) {
     Compact();
 }
 
+bool World::HasSceneObjects(int scene) const {
+    for (auto& go : _objects)
+        if (go && !go->_destroying && go->_scene == scene)
+            return true;
+    return false;
+}
+
 void World::DestroyEverything() {
     for (;;) {
         GameObject* root = nullptr;

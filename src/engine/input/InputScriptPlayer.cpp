@@ -55,6 +55,12 @@ InputScriptPlayer::~InputScriptPlayer() {
     Application::RemoveHook(_drawHook);
 }
 
+void InputScriptPlayer::Append(InputScript more) {
+    for (InputStep& s : more.steps)
+        _script.steps.push_back(std::move(s));
+    _finished = _index >= _script.steps.size();
+}
+
 void InputScriptPlayer::Next() {
     ++_index;
     _phase = 0;

@@ -24,7 +24,10 @@ public:
     InputScriptPlayer(const InputScriptPlayer&) = delete;
     InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
 
-    // Every step has run.
+    // More steps, after those given so far (a script read as it comes); they start with the next frame.
+    void Append(InputScript more);
+
+    // Every step given so far has run.
     bool finished() const { return _finished; }
     bool failed() const { return _status != 0; }
     // 0 while all is well; kTimedOut or 1 once a step has failed.

@@ -380,6 +380,10 @@ class Player:
             target = self.tutorial_target(dump)
             if target and target[0] == "tap":
                 self.tap(target[1], target[2], target[3])
+            # A horse out of carrots cannot race: get it ready on the horse page first.
+            elif "PlayLevelPopup" in names and find(dump, "Btn_GetReady", inputs=True):
+                self.tap_named(dump, "Btn_GetReady")
+                return "feed"
             # The booster selection opens over the play-level popup, which stays open beneath it.
             elif any("BoosterSelection" in n for n in names) and self.play_in_selection(dump):
                 pass
@@ -415,30 +419,61 @@ class Player:
         return self.tap_named(results, leave)
 
     def from_home(self):
-        dump = self.wait_for(lambda d: find(d, "Btn_Play_Sprint", inputs=True) and not open_popups(d), 20)
-        if not dump:
-            print("stuck: no derby card's Play on the home page")
-            return False
-        self.tap_named(dump, "Btn_Play_Sprint")
-        self.game.step("wait 1.0")
-        return self.start_from_popups()
+        for _ in range(3):
+            dump = self.wait_for(lambda d: find(d, "Btn_Play_Sprint", inputs=True) and not open_popups(d), 20)
+            if not dump:
+                print("stuck: no derby card's Play on the home page")
+                return False
+            self.tap_named(dump, "Btn_Play_Sprint")
+            self.game.step("wait 1.0")
+            started = self.start_from_popups()
+            if started != "feed":
+                return started
+            if not self.feed_horse():
+                return False
+        print("stuck: the horse is still out of carrots after three rounds of spins")
+        return False
 
     def next_race(self):
         self.game.step("wait 1.0")
-        return self.start_from_popups()
+        started = self.start_from_popups()
+        # Getting the horse ready ends the derby in the race's scene and opens the lobby's horse page.
+        return self.feed_horse() and self.from_home() if started == "feed" else started
+
+    def feed_horse(self, spins=8):
+        """On the horse page: spins the slot for carrots while the energy lasts, then goes home."""
+        dump = self.wait_for(lambda d: find(d, "PrepareSlot", inputs=True) and not open_popups(d), 30)
+        if not dump:
+            print("stuck: no slot to spin on the horse page")
+            return False
+        for _ in range(spins):
+            if not self.tap_named(dump, "PrepareSlot"):
+                break
+            self.game.step("wait 3.5")
+            dump = self.look()
+            popup = self.popup_button(dump) if open_popups(dump) else None
+            if popup:
+                self.tap(popup[1], popup[2], popup[0])
+                self.game.step("wait 1.0")
+                dump = self.look()
+        self.tap(540, 124, "the menu bar's Home")
+        self.game.step("wait 1.0")
+        return True
 
 
-def lobby_start(exe, data, work):
-    """Start to the lobby on the real clock, from a warm cache: when the lobby's scene became active, as
-    --frame-stats prints it (median of three starts)."""
-    times = []
+def lobby_start(exe, data):
+    """Start to the lobby on the real clock from a warm cache (a returning player's folder), median of
+    three starts: when the start-up chain handed over to the first scene and when the lobby's scene
+    became active, in ms since the process started."""
+    runs = []
     for _ in range(3):
-        done = subprocess.run([exe, "--headless", "--data-dir", data, "--frames", "300", "--frame-stats"],
+        done = subprocess.run([exe, "--headless", "--data-dir", data, "--seconds", "4", "--frame-stats"],
                               capture_output=True, text=True)
-        m = re.search(r"02 - Lobby at (\d+) ms", done.stdout)
-        if m:
-            times.append(int(m.group(1)))
-    return sorted(times)[len(times) // 2] if times else None
+        lobby = re.search(r"02 - Lobby at (\d+) ms", done.stdout)
+        chain = re.search(r"first scene 02 - Lobby in [\d.]+ s \(at ([\d.]+) s\)", done.stderr)
+        if lobby and chain:
+            runs.append((int(lobby.group(1)), round(float(chain.group(1)) * 1000)))
+    return sorted(runs)[len(runs) // 2] if runs else None
 
 
 def main():
@@ -482,9 +517,10 @@ def main():
         if line.startswith("frame-stats: ") and "frames:" in line:
             print(f"frame times over the playthrough (540x960): {line[len('frame-stats: '):]}")
     print(f"peak memory: {peak:.0f} MB; {p.game.time:.0f} s of game time in {time.monotonic() - started:.0f} s")
-    lobby = lobby_start(args.game, p.data, p.work)
-    if lobby is not None:
-        print(f"start to the lobby (warm cache, returning player): {lobby} ms")
+    lobby = lobby_start(args.game, p.data)
+    if lobby:
+        print(f"start to the lobby (warm cache, returning player): {lobby[0]} ms; the start-up chain ends at "
+              f"{lobby[1]} ms, then the first scene waits its one second and the lobby loads")
     print(f"screens={len(p.screens)} derbies={p.derbies} stuck={stuck} violations={len(p.violations)}")
     return 1 if stuck or p.violations else 0
 

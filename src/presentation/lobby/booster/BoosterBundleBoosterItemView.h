@@ -24,6 +24,7 @@ class BoosterItemRewardData;
 class BoosterBundleBoosterItemView : public engine::Component {
 public:
     static constexpr int MaxPips = 3;
+    static constexpr float OpenNowFontSize = 28;  // the least text size of the interface
 
     // Made hidden, of that size at pos from the parent's centre.
     static BoosterBundleBoosterItemView* Create(engine::Transform* parent, engine::Vec2 pos,

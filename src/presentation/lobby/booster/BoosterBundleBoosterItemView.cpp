@@ -37,13 +37,16 @@ BoosterBundleBoosterItemView* BoosterBundleBoosterItemView::Create(engine::Trans
     bg->raycastTarget = false;
     view->_imgBg = bg;
     view->_imgFrame = boostercardart::Picture(KitFactory::Stretch("Frame", tile), nullptr);
-    view->_imgBooster = boostercardart::Picture(KitFactory::Stretch("Booster", tile, side * 0.16f), nullptr);
+    view->_boosterInset = side * 0.16f;
+    view->_imgBooster =
+        boostercardart::Picture(KitFactory::Stretch("Booster", tile, view->_boosterInset), nullptr);
     RectTransform* lock = KitFactory::Node("Lock", tile, {side / 2 - 22, side / 2 - 22}, {48, 48});
     Kit().Icon(lock, "Image_Badge_Lock");
     view->_goLock = &lock->gameObject();
     // The ribbon over the tile's lower edge. At the least text size the caption is wider than any cell,
     // so it wraps onto a second line and the ribbon is as tall as the two.
     const float ribbonHeight = 2 * OpenNowFontSize + 12;
+    view->_ribbonTop = ribbonHeight - 4;
     RectTransform* openNow =
         KitFactory::Node("OpenNow", tile, {0, -side / 2 + ribbonHeight / 2 - 4}, {side - 6, ribbonHeight});
     Kit().Panel(KitFactory::Stretch("Ribbon", openNow), presentation::KitPanel::Ribbon);
@@ -95,6 +98,11 @@ void BoosterBundleBoosterItemView::Show(const BoosterItemRewardData& reward, con
         _goLock->SetActive(!unlocked);
     if (_goOpenNow)
         _goOpenNow->SetActive(!unlocked);
+    // A locked booster stands above the ribbon, so that the ribbon does not hide which booster it is.
+    if (auto* rt = _imgBooster ? dynamic_cast<RectTransform*>(&_imgBooster->transform()) : nullptr) {
+        rt->SetOffsetMin({_boosterInset, unlocked ? _boosterInset : _ribbonTop});
+        rt->SetOffsetMax({-_boosterInset, unlocked ? -_boosterInset : -_boosterInset / 2});
+    }
     gameObject().SetActive(true);
 }
 

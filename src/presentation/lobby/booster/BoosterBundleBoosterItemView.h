@@ -50,4 +50,6 @@ private:
     engine::Ref<engine::GameObject> _goOpenNow;
     engine::Ref<engine::GameObject> _goLock;
     std::vector<engine::Ref<engine::GameObject>> _pips;
+    float _boosterInset = 0;
+    float _ribbonTop = 0;  // from the tile's lower edge
 };

@@ -58,8 +58,14 @@ constexpr int kExplosionOrder = 480;
 // The die's and the duck's sizes on screen at their flight scales.
 constexpr float kDieWidth = 2.0f;
 constexpr float kDuckWidth = 2.6f;
-// The die's number: its height at the die's flight scale, before it swells.
-constexpr float kDieNumberHeight = 0.75f;
+// The die's front face: 128 of its picture's 200 pixels square, its centre 8 px left of and 16 px below
+// the picture's.
+constexpr float kDieFaceWidth = kDieWidth * 128 / 200;
+constexpr engine::Vec2 kDieFaceCentre{-kDieWidth * 8 / 200, -kDieWidth * 16 / 200};
+// The die's number: its height at the die's flight scale, before it swells. Swollen once the die has
+// landed, two digits (about 1.3 times their height wide, with their border) still fit the front face.
+constexpr float kDieNumberHeight =
+    0.9f * kDieFaceWidth / (1.3f * GameplayBoosterOverlayDiceKingUI::ResultTextScale);
 constexpr float kDistortionLength = 0.5f;
 
 // [SECTION] Drawing helpers ----------------------------------------------------------------------------
@@ -158,7 +164,9 @@ GameObject* BuildDiceKingOverlay() {
     Picture(Node("Dice", &look->transform()), "Image_BoosterFx_Die",
             kDieWidth / GameplayBoosterOverlayDiceKingUI::DiceFlightScale, kPieceOrder);
     // The number sits on the die's front face.
-    GameObject* number = Node("TxtDice", &die->transform(), {0, -0.0021f, 0});
+    constexpr float kFlight = GameplayBoosterOverlayDiceKingUI::DiceFlightScale;
+    GameObject* number =
+        Node("TxtDice", &die->transform(), {kDieFaceCentre.x / kFlight, kDieFaceCentre.y / kFlight, 0});
     GameObject* letters = Node("Letters", &number->transform());
     const float k = kDieNumberHeight / GameplayBoosterOverlayDiceKingUI::DiceFlightScale;
     letters->transform().SetLocalScale({k, k, 1});

@@ -86,30 +86,11 @@ void GameTutorialInfoView::Init() {
 
 void GameTutorialInfoView::OnAddEvents() {
     OnRemoveEvents();
-    TutorialManager* tutorial = Tutorial();
-    if (!tutorial)
-        return;
-    _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
-        [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
-            if (!_model)
-                return;
-            _model->SetStepData(e.StepData);
-            RefreshContent();
-        },
-        Lifetime());
-    _partCompleted = tutorial->TutorialPartCompletedEvent.Subscribe(
-        [this](TutorialManager*, const TutorialPartCompleteEventArgs&) {
-            if (!_model)
-                return;
-            _model->SetStepData(nullptr);
-            RefreshContent();
-        },
-        Lifetime());
+    FollowSteps(Tutorial());
 }
 
 void GameTutorialInfoView::OnRemoveEvents() {
-    _stepStarted = {};
-    _partCompleted = {};
+    StopFollowingSteps();
 }
 
 void GameTutorialInfoView::OnDestroy() {

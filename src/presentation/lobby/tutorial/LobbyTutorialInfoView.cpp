@@ -102,33 +102,14 @@ void LobbyTutorialInfoView::OnAddEvents() {
     for (auto& place : _places)
         if (place.Tap)
             place.Tap->onClick.AddListener([this] { OnSkipTextAnimation(); });
-    TutorialManager* tutorial = Tutorial();
-    if (!tutorial)
-        return;
-    _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
-        [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
-            if (!_model)
-                return;
-            _model->SetStepData(e.StepData);
-            RefreshContent();
-        },
-        Lifetime());
-    _partCompleted = tutorial->TutorialPartCompletedEvent.Subscribe(
-        [this](TutorialManager*, const TutorialPartCompleteEventArgs&) {
-            if (!_model)
-                return;
-            _model->SetStepData(nullptr);
-            RefreshContent();
-        },
-        Lifetime());
+    FollowSteps(Tutorial());
 }
 
 void LobbyTutorialInfoView::OnRemoveEvents() {
     for (auto& place : _places)
         if (place.Tap)
             place.Tap->onClick.RemoveAllListeners();
-    _stepStarted = {};
-    _partCompleted = {};
+    StopFollowingSteps();
 }
 
 void LobbyTutorialInfoView::OnSkipTextAnimation() {

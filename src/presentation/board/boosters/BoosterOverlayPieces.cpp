@@ -47,6 +47,20 @@ engine::SpriteRenderer* ScalablePicture(engine::GameObject* holder, const std::s
     return renderer;
 }
 
+Effect Flash(const std::string& sprite, float size, float grow, float lifetime, engine::Rgba color,
+             float fadeFrom) {
+    Effect flash;
+    flash.sprite = sprite;
+    flash.lifetime = lifetime;
+    flash.bursts = {{0, 1}};
+    flash.speedMin = flash.speedMax = 0;
+    flash.sizeMin = flash.sizeMax = size;
+    flash.sizeEnd = grow;
+    flash.color = color;
+    flash.fadeFrom = fadeFrom;
+    return flash;
+}
+
 engine::ParticleSystem* Particles(engine::GameObject* go, const Effect& e, int order) {
     auto* system = go->AddComponent<engine::ParticleSystem>();
     system->SetRandomSeed(static_cast<std::uint64_t>(engine::Random::Range(1, 1 << 30)));

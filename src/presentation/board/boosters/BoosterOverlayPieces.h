@@ -59,6 +59,11 @@ struct Effect {
     bool additive = false;
 };
 
+// One particle that stays where it shows, `size` across, growing `grow` times over its `lifetime`: a
+// glow, a blast or a ring running out.
+Effect Flash(const std::string& sprite, float size, float grow, float lifetime, engine::Rgba color = {},
+             float fadeFrom = 0);
+
 // The effect's particle system and renderer on `go`, playing as soon as the object is active.
 engine::ParticleSystem* Particles(engine::GameObject* go, const Effect& e, int order);
 engine::Renderer* RendererOf(engine::ParticleSystem* system);

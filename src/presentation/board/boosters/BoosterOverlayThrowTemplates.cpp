@@ -72,28 +72,13 @@ constexpr float kDistortionLength = 0.5f;
 
 // A flash of light, a ring running out and sparks: the pieces of the explosions and the pop.
 Effect GlowFlash(float size, engine::Rgba color, float lifetime = 0.35f) {
-    Effect glow;
-    glow.sprite = "Image_BoosterFx_Glow";
-    glow.lifetime = lifetime;
-    glow.bursts = {{0, 1}};
-    glow.speedMin = glow.speedMax = 0;
-    glow.sizeMin = glow.sizeMax = size;
-    glow.sizeEnd = 1.3f;
-    glow.color = color;
+    Effect glow = Flash("Image_BoosterFx_Glow", size, 1.3f, lifetime, color);
     glow.additive = true;
     return glow;
 }
 
 Effect RingWave(float size, float grow, engine::Rgba color) {
-    Effect ring;
-    ring.sprite = "Image_BoosterFx_Ring";
-    ring.lifetime = 0.4f;
-    ring.bursts = {{0, 1}};
-    ring.speedMin = ring.speedMax = 0;
-    ring.sizeMin = ring.sizeMax = size;
-    ring.sizeEnd = grow;
-    ring.color = color;
-    return ring;
+    return Flash("Image_BoosterFx_Ring", size, grow, 0.4f, color);
 }
 
 Effect Sparks(int count, float speed, engine::Rgba color) {
@@ -472,14 +457,7 @@ GameObject* BuildFirecracker() {
 
 GameObject* BuildFirecrackerExplosion() {
     GameObject* root = GameObject::Create(GameplayBoosterFirecrackersExplosionVFXUI::TemplateName);
-    Effect hit;
-    hit.sprite = "Image_BoosterFx_Blast";
-    hit.lifetime = 0.3f;
-    hit.bursts = {{0, 1}};
-    hit.speedMin = hit.speedMax = 0;
-    hit.sizeMin = hit.sizeMax = 1.3f;
-    hit.sizeEnd = 1.5f;
-    hit.fadeFrom = 0.4f;
+    const Effect hit = Flash("Image_BoosterFx_Blast", 1.3f, 1.5f, 0.3f, {}, 0.4f);
     Effect waves = RingWave(0.5f, 3.2f, {1, 0.6f, 0.3f, 0.6f});
     waves.bursts = {{0.08f, 1}, {0.16f, 1}};
     root->AddComponent<GameplayBoosterFirecrackersExplosionVFXUI>()->SetParts(

@@ -122,9 +122,12 @@ int main(int argc, char** argv) {
     cli.add_option("--event-log", o.aids.eventLog,
                    "Write sounds, mixer volumes, haptics, scene changes and popups as JSON lines to FILE")
         ->check(CommandLine::NotEmpty());
-    cli.add_option("--input-script", o.aids.inputScript,
-                   "Play taps, drags, keys, text and waits from FILE into the window; its end ends the run "
-                   "(unless --frames or --seconds); a wait that times out exits with status 3")
+    cli.add_option(
+           "--input-script", o.aids.inputScript,
+           "Play taps, drags, keys, text and waits from FILE into the window; its end ends the run "
+           "(unless --frames or --seconds); a wait that times out exits with status 3. FILE '-' reads the "
+           "steps from standard input as they come: each time all have run the game prints "
+           "'input-script: ready' and waits for the next line; the input's end ends the run")
         ->check(CommandLine::NotEmpty());
     cli.add_option(
         "--start-derby", o.aids.startDerby,
@@ -257,6 +260,8 @@ int main(int argc, char** argv) {
             pacer.Restart();
             continue;
         }
+        if (aids.WaitForSteps())
+            last = SDL_GetPerformanceCounter();
         Uint64 now = SDL_GetPerformanceCounter();
         double real = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
@@ -274,9 +279,12 @@ int main(int argc, char** argv) {
             takeShot();
         engine::Display::Present();
         if (o.frameStats) {
+            // A script's screenshots and dumps are the tool's work, not the game's.
+            const double toolMs = aids.TakeScriptFileSeconds() * 1000.0;
             if (!o.frameStatsFrom || frame >= *o.frameStatsFrom)
                 frameTimes.Add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
-                               static_cast<double>(freq));
+                                   static_cast<double>(freq) -
+                               toolMs);
             if (firstFrameAt < 0)
                 firstFrameAt = sinceStart();
         }

@@ -162,14 +162,7 @@ engine::Image* UiPicture(RectTransform* rt, const std::string& sprite, bool slic
 // The kit's lettering: a bold face over its dark outline and a soft shadow, shrinking to fit its box.
 framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face, Color border,
                                               engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    presentation::KitLettering look;
-    look.size = size;
-    look.face = face;
-    look.faceBottom = face;
-    look.outline = border;
-    look.outlineWidth = std::max(3.0f, size / 12);
-    look.shadowOffset = {0, -std::max(3.0f, size / 12)};
-    framework::BorderedTextUIComponent* bordered = presentation::KitFactory::Title(rt, "", look);
+    framework::BorderedTextUIComponent* bordered = LobbyKitPieces::Lettering(rt, size, face, border);
     bordered->TextBorder()->alignment = anchor;
     bordered->TextFace()->alignment = anchor;
     return bordered;

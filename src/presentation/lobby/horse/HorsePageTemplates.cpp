@@ -127,14 +127,7 @@ engine::Image* Slot(RectTransform* rt, bool sliced = false) {
 
 framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face,
                                               engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    presentation::KitLettering look;
-    look.size = size;
-    look.face = face;
-    look.faceBottom = face;
-    look.outline = kTextBorder;
-    look.outlineWidth = std::max(3.0f, size / 12);
-    look.shadowOffset = {0, -std::max(3.0f, size / 12)};
-    framework::BorderedTextUIComponent* text = KitFactory::Title(rt, "", look);
+    framework::BorderedTextUIComponent* text = LobbyKitPieces::Lettering(rt, size, face, kTextBorder);
     text->TextBorder()->alignment = anchor;
     text->TextFace()->alignment = anchor;
     return text;

@@ -136,6 +136,8 @@ def screen_of(dump):
         if path.count("/") == 4 and "/MenuContainer/Viewport/Content/" in path and abs(rect[0]) < 1 \
                 and o["name"].endswith("MenuView"):
             parts.append(o["name"])
+        if o["name"].startswith("Gameplay") and o["name"].endswith("OverlayView") and "/Overlays/" in path:
+            parts.append(o["name"][len("Gameplay"):-len("OverlayView")])
         if o["name"] in ("GameEndChartView", "GameEndPodiumView"):
             parts.append("results " + o["name"][len("GameEnd"):-len("View")].lower())
         text = o.get("text", "")
@@ -163,6 +165,7 @@ class Player:
         self.screens = {}
         self.derbies = 0  # normal derbies played
         self.played = 0  # derbies played in all
+        self.in_lobby = False  # the last derby ended in the lobby, not on its results
         self.violations = []
         self.game = Game(args.game, self.data, self.work, args.seed)
 
@@ -328,13 +331,17 @@ class Player:
 
     # -- a derby ------------------------------------------------------------------------------------------
     def play_derby(self, limit=600.0):
-        """Swipes through a derby until its results have settled; the results' dump, or None when stuck."""
+        """Swipes through a derby until its results have settled (their dump) or, knocked out, it has
+        gone back to the lobby ("lobby"); None when stuck."""
         waited, swipes = 0.0, 0
         while waited < limit:
             dump = self.look()
             if find(dump, "BtnHome", inputs=True) and not self.tutorial_shown(dump):
                 print(f"  {swipes} swipes in {waited:.0f} s", flush=True)
                 return dump
+            if dump.get("scene", "").endswith("Lobby") and present(dump, "LobbyView"):
+                print(f"  {swipes} swipes in {waited:.0f} s; knocked out, back in the lobby", flush=True)
+                return "lobby"
             target = self.tutorial_target(dump)
             if target and target[0] == "tap":
                 self.tap(target[1], target[2], target[3])
@@ -413,9 +420,14 @@ class Player:
         results = self.play_derby()
         if results is None:
             return False
+        self.in_lobby = results == "lobby"
+        if self.in_lobby:
+            self.derby_done(normal)
+            return True
         self.game.step("wait 3")  # the coins and the trophy count settle
         self.derby_done(normal)
         results = self.look()
+        self.in_lobby = leave == "BtnHome"
         return self.tap_named(results, leave)
 
     def from_home(self):
@@ -497,7 +509,7 @@ def main():
         for n in range(args.derbies):
             if not ok:
                 break
-            enter = p.from_home if n == 0 else p.next_race
+            enter = p.from_home if n == 0 or p.in_lobby else p.next_race
             ok = p.derby(enter, "BtnNextRace" if n + 1 < args.derbies else "BtnHome")
         if ok:
             ok = p.wait_for(lambda d: present(d, "LobbyView") and not p.tutorial_target(d), 30) is not None

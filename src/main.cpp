@@ -28,6 +28,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Simulation.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -122,9 +123,12 @@ int main(int argc, char** argv) {
     cli.add_option("--event-log", o.aids.eventLog,
                    "Write sounds, mixer volumes, haptics, scene changes and popups as JSON lines to FILE")
         ->check(CommandLine::NotEmpty());
-    cli.add_option("--input-script", o.aids.inputScript,
-                   "Play taps, drags, keys, text and waits from FILE into the window; its end ends the run "
-                   "(unless --frames or --seconds); a wait that times out exits with status 3")
+    cli.add_option(
+           "--input-script", o.aids.inputScript,
+           "Play taps, drags, keys, text and waits from FILE into the window; its end ends the run "
+           "(unless --frames or --seconds); a wait that times out exits with status 3. FILE '-' reads the "
+           "steps from standard input as they come: each time all have run the game prints "
+           "'input-script: ready' and waits for the next line; the input's end ends the run")
         ->check(CommandLine::NotEmpty());
     cli.add_option(
         "--start-derby", o.aids.startDerby,
@@ -134,7 +138,8 @@ int main(int argc, char** argv) {
         ->check(CommandLine::NotEmpty());
     cli.add_option("--simulate", o.simulate,
                    "Make a platform stand-in fail or hang (repeatable): offline, "
-                   "no-remote-config, backend-fail, download-stall, ...");
+                   "no-remote-config, backend-fail, download-stall, ...; notch: a phone's notch and home bar "
+                   "(the safe area leaves 120 px off the top and 100 off the bottom)");
 
     cli.set_version_flag("--version", "stridemix " + engine::AppInfo::Version(),
                          "Print the version and exit");
@@ -165,6 +170,9 @@ int main(int argc, char** argv) {
         if (!engine::Simulation::Enable(name, &why))
             return CommandLine::Usage(cli, "stridemix", "--simulate: " + why);
     }
+    if (engine::Simulation::IsActive("notch"))
+        engine::Screen::SetSafeArea({0, engine::NotchBottom, static_cast<float>(engine::kCanvasWidth),
+                                     engine::kCanvasHeight - engine::NotchTop - engine::NotchBottom});
 
     engine::ConsoleLevel level = engine::ConsoleLevel::Log;
     engine::Console::ParseLevel(o.logLevel, level);
@@ -257,6 +265,8 @@ int main(int argc, char** argv) {
             pacer.Restart();
             continue;
         }
+        if (aids.WaitForSteps())
+            last = SDL_GetPerformanceCounter();
         Uint64 now = SDL_GetPerformanceCounter();
         double real = static_cast<double>(now - last) / static_cast<double>(freq);
         last = now;
@@ -274,9 +284,12 @@ int main(int argc, char** argv) {
             takeShot();
         engine::Display::Present();
         if (o.frameStats) {
+            // A script's screenshots and dumps are the tool's work, not the game's.
+            const double toolMs = aids.TakeScriptFileSeconds() * 1000.0;
             if (!o.frameStatsFrom || frame >= *o.frameStatsFrom)
                 frameTimes.Add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
-                               static_cast<double>(freq));
+                                   static_cast<double>(freq) -
+                               toolMs);
             if (firstFrameAt < 0)
                 firstFrameAt = sinceStart();
         }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 
 #include "app/scenes/PresentationLayer.h"
 #include "app/shell/LayerContainer.h"
@@ -42,6 +43,13 @@ bool TestAids::Prepare(const TestAidOptions& options, std::string* usage) {
     }
     if (_o.inputScript.empty())
         return true;
+    if (_o.inputScript == "-") {
+        _live = true;
+        _script = std::make_unique<engine::InputScript>();
+        if (_o.scriptOut.empty())
+            _o.scriptOut = ".";
+        return true;
+    }
     std::string why;
     auto script = engine::InputScript::Load(_o.inputScript, &why);
     if (!script) {
@@ -64,6 +72,36 @@ void TestAids::StartScript() {
     if (_script)
         _player = std::make_unique<engine::InputScriptPlayer>(std::move(*_script), _o.scriptOut);
     _script.reset();
+}
+
+bool TestAids::WaitForSteps() {
+    if (!_live || _inputEnded || !_player || !_player->finished() || _player->failed())
+        return false;
+    std::fputs("input-script: ready\n", stdout);
+    std::fflush(stdout);
+    for (std::string line; !_inputEnded;) {
+        if (!std::getline(std::cin, line)) {
+            _inputEnded = true;
+            break;
+        }
+        ++_lines;
+        std::string why;
+        auto steps = engine::InputScript::Parse(line, &why);
+        if (!steps) {
+            std::fprintf(stderr, "stridemix: input script from standard input, %s\n",
+                         why.replace(0, why.find(':'), "line " + std::to_string(_lines)).c_str());
+            _status = 1;
+            _inputEnded = true;
+            break;
+        }
+        if (steps->steps.empty())
+            continue;  // a blank line or a comment
+        for (engine::InputStep& step : steps->steps)
+            step.line = _lines;
+        _player->Append(std::move(*steps));
+        break;
+    }
+    return true;
 }
 
 void TestAids::StartDerbyWhenLobbySettled() {
@@ -107,7 +145,13 @@ bool TestAids::AfterFrame(long frame, bool runHasLimit) {
     }
     if (!_player)
         return false;
-    return _player->failed() || (_player->finished() && !runHasLimit);
+    if (_live && !_inputEnded && _status == 0)
+        return _player->failed();
+    return _player->failed() || _status != 0 || (_player->finished() && !runHasLimit);
+}
+
+double TestAids::TakeScriptFileSeconds() {
+    return _player ? _player->TakeFileSeconds() : 0;
 }
 
 int TestAids::Finish(int status) {

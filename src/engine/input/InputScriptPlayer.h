@@ -24,13 +24,19 @@ public:
     InputScriptPlayer(const InputScriptPlayer&) = delete;
     InputScriptPlayer& operator=(const InputScriptPlayer&) = delete;
 
-    // Every step has run.
+    // More steps, after those given so far (a script read as it comes); they start with the next frame.
+    void Append(InputScript more);
+
+    // Every step given so far has run.
     bool finished() const { return _finished; }
     bool failed() const { return _status != 0; }
     // 0 while all is well; kTimedOut or 1 once a step has failed.
     int status() const { return _status; }
     // Names the step that failed: "input script line N (step): why".
     const std::string& failure() const { return _failure; }
+    // The real seconds spent writing screenshots and dumps since the last call: the script's own work,
+    // which a frame's measured time leaves out.
+    double TakeFileSeconds();
 
 private:
     void OnInput();
@@ -47,6 +53,7 @@ private:
     bool _finished = false;
     int _status = 0;
     std::string _failure;
+    double _fileSeconds = 0;
     std::uint64_t _inputHook = 0, _drawHook = 0;
 };
 

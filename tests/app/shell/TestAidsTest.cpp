@@ -30,9 +30,11 @@ struct Outcome {
 class TestAidsExecutable : public ::testing::Test {
 protected:
     // The game headless on this test's data folder, 1/50 s a frame unless told.
-    Outcome Start(const std::string& args, const char* frameSeconds = "0.02") {
+    // `feed`, a shell command, writes the game's standard input.
+    Outcome Start(const std::string& args, const char* frameSeconds = "0.02", const std::string& feed = "") {
         const std::string out = dir / "stdout.txt", err = dir / "stderr.txt";
-        std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STRIDEMIX_EXE) +
+        std::string cmd = (feed.empty() ? "" : "(" + feed + ") | ") +
+                          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + std::string(STRIDEMIX_EXE) +
                           "' --headless --fixed-dt " + frameSeconds + " --data-dir '" + (dir / "data") +
                           "' " + args + " >'" + out + "' 2>'" + err + "'";
         int raw = std::system(cmd.c_str());
@@ -159,6 +161,39 @@ TEST_F(TestAidsExecutable, AMalformedScriptOrAStrayTestAidFlagIsAUsageError) {
     EXPECT_EQ(help.status, 0);
     for (const char* flag : {"--dump-scene", "--dump-at", "--event-log", "--input-script", "--script-out"})
         EXPECT_THAT(help.out, HasSubstr(flag));
+}
+
+// A tool that picks each step from the last dump feeds the steps on standard input: the game says when it
+// is ready for the next and plays the same frames however long the tool takes to answer; the input's end
+// ends the run, and a line that is no step ends it naming its line among all read.
+TEST_F(TestAidsExecutable, AScriptReadFromStandardInputPlaysTheSameFramesHoweverSlowlyItComes) {
+    const std::string out = dir / "live";
+    fs::create_directories(out);
+    const std::string args = "--input-script - --script-out '" + out + "'";
+    Outcome r =
+        Start(args, "0.02", "printf 'wait 0.5\\n\\n# the splash\\ndump first\\nwait 0.3\\ndump second\\n'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "input-script: ready\ninput-script: ready\ninput-script: ready\ninput-script: ready\n"
+              "input-script: ready\n")
+        << "ready before each of the four steps and once more before the input's end";
+    const json atOnce = json::parse(TempDir::Read(dir / "live/second.json"));
+    EXPECT_TRUE(fs::exists(dir.path() / "live/first.json"));
+
+    fs::remove_all(dir.path() / "data");
+    r = Start(
+        args, "0.02",
+        "echo wait 0.5; sleep 0.4; echo dump first; sleep 0.4; echo wait 0.3; sleep 0.4; echo dump second");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const json slowly = json::parse(TempDir::Read(dir / "live/second.json"));
+    EXPECT_EQ(slowly["frame"], atOnce["frame"]);
+    EXPECT_EQ(slowly["time"], atOnce["time"]);
+    EXPECT_EQ(slowly["objects"].size(), atOnce["objects"].size());
+
+    r = Start(args + " --frames 1000", "0.02", "printf 'wait 0.1\\n# fine\\ntap 1\\ndump never\\n'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("input script from standard input, line 3: 'tap' takes X Y"));
+    EXPECT_FALSE(fs::exists(dir.path() / "live/never.json"));
 }
 
 // A player past the first derby's tutorial: the start goes to the lobby, whose music starts.

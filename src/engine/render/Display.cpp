@@ -16,6 +16,7 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 bool g_headless = false;
 bool g_vsync = false;
+bool g_software = false;
 WindowPresence g_presence;
 Application::HookId g_pollHook = 0;
 std::uint64_t g_generation = 0;
@@ -77,6 +78,7 @@ bool Display::Open(const DisplayOptions& o, std::string* error) {
     SDL_RendererInfo info{};
     g_vsync = SDL_GetRendererInfo(g_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
               (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    g_software = SDL_GetRendererInfo(g_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     g_presence.Reset();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(g_renderer, kCanvasWidth, kCanvasHeight);
@@ -95,6 +97,7 @@ void Display::Close() {
     g_renderer = nullptr;
     g_window = nullptr;
     g_vsync = false;
+    g_software = false;
     g_presence.Reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -110,6 +113,9 @@ SDL_Renderer* Display::renderer() {
 }
 bool Display::headless() {
     return g_headless;
+}
+bool Display::software() {
+    return g_software;
 }
 
 int Display::windowWidth() {

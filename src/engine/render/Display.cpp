@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/render/PngFile.h"
@@ -31,7 +35,24 @@ std::vector<Listener>& Listeners() {
 int g_nextListener = 0;
 }  // namespace
 
+namespace {
+// Decoded images, the renderer's textures and drawn copies are blocks of megabytes that come and go
+// with scenes. The C library would otherwise raise its mapping threshold after the first of them is
+// freed and serve the next ones from its heaps (one per decoding thread), which keep freed memory
+// instead of handing it back: a fixed threshold maps every such block on its own, so freeing it
+// returns it to the system.
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    static bool done = false;
+    if (!done)
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    done = true;
+#endif
+}
+}  // namespace
+
 bool Display::Open(const DisplayOptions& o, std::string* error) {
+    ReturnLargeBlocksWhenFreed();
     g_headless = o.headless;
     if (o.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Both install what is missing first.
 PACKAGES := cmake ninja-build pkg-config g++ ccache libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev \
             libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libfmt-dev libimgui-dev libcli11-dev \
-            uuid-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-format
+            uuid-dev fonts-dejavu-core libgtest-dev libgmock-dev libbenchmark-dev clang-format python3
 FUZZ_PACKAGES := clang libclang-rt-dev
 
 JOBS ?= $(shell n=$$(nproc); [ $$n -gt 8 ] && n=8; echo $$n)

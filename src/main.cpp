@@ -279,9 +279,12 @@ int main(int argc, char** argv) {
             takeShot();
         engine::Display::Present();
         if (o.frameStats) {
+            // A script's screenshots and dumps are the tool's work, not the game's.
+            const double toolMs = aids.TakeScriptFileSeconds() * 1000.0;
             if (!o.frameStatsFrom || frame >= *o.frameStatsFrom)
                 frameTimes.Add(static_cast<double>(SDL_GetPerformanceCounter() - now) * 1000.0 /
-                               static_cast<double>(freq));
+                                   static_cast<double>(freq) -
+                               toolMs);
             if (firstFrameAt < 0)
                 firstFrameAt = sinceStart();
         }

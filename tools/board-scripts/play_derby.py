@@ -50,7 +50,11 @@ def colour_of(sprite):
 
 def board(dump_file):
     with open(dump_file) as f:
-        dump = json.load(f)
+        return board_of(json.load(f))
+
+
+def board_of(dump):
+    """The board's tiles by cell: (centre x, centre y, colour, special)."""
     tiles = []
     for o in dump["objects"]:
         if "/BoardTilesParent/" in o["path"] and o["name"] == "Tile" and o.get("rect"):

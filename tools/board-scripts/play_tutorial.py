@@ -43,7 +43,10 @@ def run(game, out, name, steps, event_log=False, keep=None):
 def highlighted(dump_file):
     """The tiles the tutorial points at: (centre x, centre y, colour)."""
     with open(dump_file) as f:
-        dump = json.load(f)
+        return highlighted_in(json.load(f))
+
+
+def highlighted_in(dump):
     tiles = []
     for o in dump["objects"]:
         if "/BoardTilesParent/" in o["path"] and o["name"] == "Tile" and o.get("sortingLayer") == "Tutorial":

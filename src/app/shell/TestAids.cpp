@@ -150,6 +150,10 @@ bool TestAids::AfterFrame(long frame, bool runHasLimit) {
     return _player->failed() || _status != 0 || (_player->finished() && !runHasLimit);
 }
 
+double TestAids::TakeScriptFileSeconds() {
+    return _player ? _player->TakeFileSeconds() : 0;
+}
+
 int TestAids::Finish(int status) {
     if (!_o.dumpScene.empty() && !_dumped) {
         _dumped = true;

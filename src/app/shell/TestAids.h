@@ -46,6 +46,9 @@ public:
     // After each frame: the scene dump at its frame. True when the script has ended or failed and the
     // run should stop here (only while no frame or time limit was given, or on a failure).
     bool AfterFrame(long frame, bool runHasLimit);
+    // The real seconds the script's screenshots and dumps took since the last call, for frame times
+    // that leave them out.
+    double TakeScriptFileSeconds();
     // At exit: the scene dump if not taken, the script's failure reported. The exit status to use
     // instead of `status` (3 for a step that timed out).
     int Finish(int status);

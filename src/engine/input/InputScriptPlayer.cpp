@@ -1,6 +1,7 @@
 #include "engine/input/InputScriptPlayer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Application.h"
@@ -59,6 +60,12 @@ void InputScriptPlayer::Append(InputScript more) {
     for (InputStep& s : more.steps)
         _script.steps.push_back(std::move(s));
     _finished = _index >= _script.steps.size();
+}
+
+double InputScriptPlayer::TakeFileSeconds() {
+    const double spent = _fileSeconds;
+    _fileSeconds = 0;
+    return spent;
 }
 
 void InputScriptPlayer::Next() {
@@ -157,8 +164,10 @@ void InputScriptPlayer::OnDrawn() {
         return;
     const std::string path = (_folder.empty() ? std::string(".") : _folder) + "/" + s.arg;
     std::string why;
+    const auto started = std::chrono::steady_clock::now();
     bool ok =
         s.kind == InputStepKind::Dump ? SceneDump::Write(path, &why) : Display::SaveScreenshot(path, &why);
+    _fileSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!ok) {
         Fail(1, why);
         return;

@@ -34,6 +34,9 @@ public:
     int status() const { return _status; }
     // Names the step that failed: "input script line N (step): why".
     const std::string& failure() const { return _failure; }
+    // The real seconds spent writing screenshots and dumps since the last call: the script's own work,
+    // which a frame's measured time leaves out.
+    double TakeFileSeconds();
 
 private:
     void OnInput();
@@ -50,6 +53,7 @@ private:
     bool _finished = false;
     int _status = 0;
     std::string _failure;
+    double _fileSeconds = 0;
     std::uint64_t _inputHook = 0, _drawHook = 0;
 };
 

@@ -399,6 +399,9 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.syncingOverlay = syncing->gameObject().AddComponent<GameplaySyncingOverlayView>();
 
     RectTransform* praise = Node("BlastTitleAnimationView", overlays, {0, kPraiseY}, kPraiseSize);
+    // Over the board and the progress panel, under the round's result: a praise still playing as the
+    // round ends does not cover the standings.
+    parts.nonScaleCanvases.push_back(InnerCanvas(praise->gameObject(), "GameplayOverlay", -25));
     RectTransform* praiseContainer = Stretch("Container", praise);
     std::array<engine::GameObject*, GameplayBlastTitleAnimationView::TitleCount> titles{};
     const std::array<const char*, GameplayBlastTitleAnimationView::TitleCount> words{

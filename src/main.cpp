@@ -28,6 +28,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Simulation.h"
 #include "engine/render/Display.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ int main(int argc, char** argv) {
         ->check(CommandLine::NotEmpty());
     cli.add_option("--simulate", o.simulate,
                    "Make a platform stand-in fail or hang (repeatable): offline, "
-                   "no-remote-config, backend-fail, download-stall, ...");
+                   "no-remote-config, backend-fail, download-stall, ...; notch: a phone's notch and home bar "
+                   "(the safe area leaves 120 px off the top and 100 off the bottom)");
 
     cli.set_version_flag("--version", "stridemix " + engine::AppInfo::Version(),
                          "Print the version and exit");
@@ -168,6 +170,9 @@ int main(int argc, char** argv) {
         if (!engine::Simulation::Enable(name, &why))
             return CommandLine::Usage(cli, "stridemix", "--simulate: " + why);
     }
+    if (engine::Simulation::IsActive("notch"))
+        engine::Screen::SetSafeArea({0, engine::NotchBottom, static_cast<float>(engine::kCanvasWidth),
+                                     engine::kCanvasHeight - engine::NotchTop - engine::NotchBottom});
 
     engine::ConsoleLevel level = engine::ConsoleLevel::Log;
     engine::Console::ParseLevel(o.logLevel, level);

@@ -41,7 +41,7 @@ bool IsOn(std::string_view name) {
 }  // namespace
 
 std::vector<std::string> Simulation::KnownSwitches() {
-    std::vector<std::string> out{"offline", "no-remote-config"};
+    std::vector<std::string> out{"offline", "no-remote-config", "notch"};
     for (auto s : kServices) {
         out.push_back(std::string(s) + "-fail");
         out.push_back(std::string(s) + (s == simulated::Download ? "-stall" : "-hang"));
@@ -86,6 +86,10 @@ SimulatedFault Simulation::FaultOf(std::string_view service) {
 
 std::vector<std::string> Simulation::ActiveSwitches() {
     return Active();
+}
+
+bool Simulation::IsActive(std::string_view name) {
+    return IsOn(Canonical(name));
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Switches that make the platform stand-ins misbehave on purpose, so the game's failure paths (the
 // no-internet popup, retries, time-outs) can be seen and tested without a real network. A switch is
-// "<service>-fail" or "<service>-hang"; "offline" fails every service that needs the network.
+// "<service>-fail" or "<service>-hang"; "offline" fails every service that needs the network; "notch"
+// gives the screen a phone's unsafe strips at the top and bottom (see NotchedSafeArea).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +23,13 @@ struct Simulation {
     // Every switch name that Enable accepts, in a stable order (for --help and error messages).
     static std::vector<std::string> KnownSwitches();
     static std::vector<std::string> ActiveSwitches();
+    static bool IsActive(std::string_view name);
 };
+
+// The safe area of the "notch" switch on the 1080 x 1920 screen: 120 pixels off the top (the notch)
+// and 100 off the bottom (the home bar), as a tall phone has them.
+inline constexpr float NotchTop = 120;
+inline constexpr float NotchBottom = 100;
 
 // Service names the stand-ins ask about.
 namespace simulated {

@@ -16,24 +16,6 @@
 #include "presentation/common/KitButton.h"
 #include "presentation/lobby/LobbyServices.h"
 
-namespace {
-
-std::shared_ptr<const engine::AnimatorController> Press() {
-    static std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto press =
-            std::make_shared<engine::AnimationClip>(std::string(framework::ZButton::ANIMATION_CLICK));
-        press->Scale("", 0, 0.08f, {0.94f, 0.94f, 1}).Scale("", 0.08f, 0.12f, {1, 1, 1});
-        auto c = std::make_shared<engine::AnimatorController>("LobbyPagePress");
-        int base = c->AddLayer("Base");
-        c->AddState(base, "Idle", nullptr);
-        c->AddState(base, std::string(framework::ZButton::ANIMATION_CLICK), press);
-        return c;
-    }();
-    return controller;
-}
-
-}  // namespace
-
 const presentation::KitFactory& LobbyKitPieces::Kit() {
     static const presentation::KitFactory kit = presentation::KitFactory::FromResources();
     return kit;
@@ -62,7 +44,24 @@ framework::BorderedTextUIComponent* LobbyKitPieces::Lettering(engine::RectTransf
     return presentation::KitFactory::Title(rt, text, look);
 }
 
+std::shared_ptr<const engine::AnimatorController> LobbyKitPieces::PressLook(const std::string& name,
+                                                                            float squeeze) {
+    auto press = std::make_shared<engine::AnimationClip>(std::string(framework::ZButton::ANIMATION_CLICK));
+    press->Scale("", 0, 0.08f, {squeeze, squeeze, 1}).Scale("", 0.08f, 0.12f, {1, 1, 1});
+    auto c = std::make_shared<engine::AnimatorController>(name);
+    int base = c->AddLayer("Base");
+    c->AddState(base, "Idle", nullptr);
+    c->AddState(base, std::string(framework::ZButton::ANIMATION_CLICK), press);
+    return c;
+}
+
 framework::ZButton* LobbyKitPieces::Pressable(engine::RectTransform* rt) {
+    static const std::shared_ptr<const engine::AnimatorController> press = PressLook("LobbyPagePress", 0.94f);
+    return Pressable(rt, press);
+}
+
+framework::ZButton* LobbyKitPieces::Pressable(engine::RectTransform* rt,
+                                              std::shared_ptr<const engine::AnimatorController> press) {
     engine::GameObject& object = rt->gameObject();
     auto* hit = object.GetComponent<engine::Image>();
     if (!hit) {
@@ -73,7 +72,7 @@ framework::ZButton* LobbyKitPieces::Pressable(engine::RectTransform* rt) {
     auto* button = object.GetComponent<engine::Button>();
     if (!button)
         button = object.AddComponent<engine::Button>();
-    object.AddComponent<engine::Animator>()->SetController(Press());
+    object.AddComponent<engine::Animator>()->SetController(std::move(press));
     auto* pressable = object.AddComponent<framework::ZButton>();
     pressable->SetButton(button);
     return pressable;

@@ -162,14 +162,7 @@ engine::Image* UiPicture(RectTransform* rt, const std::string& sprite, bool slic
 // The kit's lettering: a bold face over its dark outline and a soft shadow, shrinking to fit its box.
 framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face, Color border,
                                               engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    presentation::KitLettering look;
-    look.size = size;
-    look.face = face;
-    look.faceBottom = face;
-    look.outline = border;
-    look.outlineWidth = std::max(3.0f, size / 12);
-    look.shadowOffset = {0, -std::max(3.0f, size / 12)};
-    framework::BorderedTextUIComponent* bordered = presentation::KitFactory::Title(rt, "", look);
+    framework::BorderedTextUIComponent* bordered = LobbyKitPieces::Lettering(rt, size, face, border);
     bordered->TextBorder()->alignment = anchor;
     bordered->TextFace()->alignment = anchor;
     return bordered;
@@ -179,34 +172,12 @@ const presentation::KitFactory& Kit() {
     return LobbyKitPieces::Kit();
 }
 
-std::shared_ptr<const engine::AnimatorController> ButtonPress() {
-    static std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto press =
-            std::make_shared<engine::AnimationClip>(std::string(framework::ZButton::ANIMATION_CLICK));
-        press->Scale("", 0, 0.08f, {0.92f, 0.92f, 1}).Scale("", 0.08f, 0.12f, {1, 1, 1});
-        auto c = std::make_shared<engine::AnimatorController>("LobbyButton");
-        int base = c->AddLayer("Base");
-        c->AddState(base, "Idle", nullptr);
-        c->AddState(base, std::string(framework::ZButton::ANIMATION_CLICK), press);
-        return c;
-    }();
-    return controller;
-}
-
 // A pressable button over the rectangle: the game's delayed-click button with its press animation. The
 // hit area is the rectangle itself.
 framework::ZButton* MakeButton(RectTransform* rt) {
-    auto* hit = rt->gameObject().GetComponent<engine::Image>();
-    if (!hit) {
-        hit = rt->gameObject().AddComponent<engine::Image>();
-        hit->SetColor(Color(1, 1, 1, 0));
-    }
-    hit->raycastTarget = true;
-    auto* button = rt->gameObject().AddComponent<engine::Button>();
-    rt->gameObject().AddComponent<engine::Animator>()->SetController(ButtonPress());
-    auto* kit = rt->gameObject().AddComponent<framework::ZButton>();
-    kit->SetButton(button);
-    return kit;
+    static const std::shared_ptr<const engine::AnimatorController> press =
+        LobbyKitPieces::PressLook("LobbyButton", 0.92f);
+    return LobbyKitPieces::Pressable(rt, press);
 }
 
 // A layer of its own: a screen canvas scaled from the 1080 x 1920 reference, hit-tested.

@@ -3,6 +3,7 @@
 // its main state on every change, and a request for the page already shown changes nothing.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "LobbyTestWorld.h"
@@ -173,6 +174,27 @@ TEST_F(GameSceneLobbyLayersTest, OutsideTheLobbySceneTheHeadsUpDisplayAndMenuBar
     lobby.Frames(2);
     EXPECT_FALSE(lobby.HUDView().Visible());
     EXPECT_FALSE(lobby.view->HUDContainerView()->MenuBarView()->HomeMenuBarItemView()->Visible());
+}
+
+// Where the safe area cuts into the reference screen the pages fit the band the heads-up display and
+// the menu bar leave when they move in by the cut; a screen with room (offsets outward) changes nothing.
+TEST(LobbyPagesSafeBandTest, PagesFitBetweenTheMovedHeadsUpDisplayAndMenuBar) {
+    struct Case {
+        float top, bottom;  // UIHelper's safe offsets
+    };
+    for (const Case c : {Case{-120, 100}, Case{-120, 0}, Case{0, 100}, Case{0, 0}, Case{90, -40}}) {
+        SCOPED_TRACE(testing::Message() << "top " << c.top << " bottom " << c.bottom);
+        const auto fit = MenuContainerView::FitToSafeBand(c.top, c.bottom);
+        // A page's band edges, from the page's centre, through the page's scale and shift.
+        auto placed = [&](float y) { return 960 + (y - 960) * fit.scale + fit.shift; };
+        const float bandTop = std::min(MenuContainerView::BandTop, MenuContainerView::BandTop + c.top);
+        const float bandBottom =
+            std::max(MenuContainerView::BandBottom, MenuContainerView::BandBottom + c.bottom);
+        EXPECT_NEAR(placed(MenuContainerView::BandTop), bandTop, 0.01f);
+        EXPECT_NEAR(placed(MenuContainerView::BandBottom), bandBottom, 0.01f);
+    }
+    EXPECT_FLOAT_EQ(MenuContainerView::FitToSafeBand(0, 0).scale, 1);
+    EXPECT_FLOAT_EQ(MenuContainerView::FitToSafeBand(0, 0).shift, 0);
 }
 
 }  // namespace

@@ -14,15 +14,14 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/SkeletonRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "managers/presentation/PresentationConfig.h"
+#include "presentation/board/boosters/BoosterOverlayPieces.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
 #include "presentation/board/boosters/BoosterOverlayTemplatesB.h"
 #include "presentation/board/boosters/BoosterOverlayThrowTemplates.h"
@@ -35,12 +34,12 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayBombUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayBuffaloRushUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayColorHazeUI.h"
-#include "services/assets/MainKey.h"
 #include "services/scenes/AnimViewController.h"
 #include "services/scenes/TimelineAnimator.h"
 
 namespace {
 
+using namespace BoosterOverlayPieces;
 using engine::GameObject;
 using engine::ParticleSystem;
 using engine::Vec3;
@@ -55,83 +54,6 @@ constexpr int kBallOrder = 320;
 constexpr int kExplosionOrder = 340;
 
 // [SECTION] Drawing helpers ----------------------------------------------------------------------------
-
-GameObject* Node(const std::string& name, engine::Transform* parent, Vec3 local = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(local);
-    return go;
-}
-
-// A sprite of the overlays' art, drawn `width` units wide (its own proportions kept).
-engine::SpriteRenderer* Picture(GameObject* go, const std::string& sprite, float width, int order) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(BoosterOverlayServices::Sprite(sprite));
-    renderer->SetSortingLayerName(kLayer);
-    renderer->SetSortingOrder(order);
-    if (const auto& s = renderer->sprite(); s && s->size().x > 0) {
-        const float k = width / s->size().x;
-        go->transform().SetLocalScale({k, k, 1});
-    }
-    return renderer;
-}
-
-struct Burst {
-    float time;
-    int count;
-};
-
-// One particle effect: a one-shot of `duration` seconds, its bursts and rate, the particles' life,
-// speed, size and colour, shrinking or growing and fading over their life.
-struct Effect {
-    std::string sprite = "Image_BoosterFx_Smoke";
-    float duration = 0.5f;
-    float lifetime = 0.5f;
-    float speedMin = 1, speedMax = 2;
-    float sizeMin = 0.4f, sizeMax = 0.6f;
-    engine::Rgba color{};
-    float gravity = 0;
-    float rate = 0;
-    std::vector<Burst> bursts;
-    ParticleSystem::Shape shape = ParticleSystem::Shape::Circle;
-    float radius = 0.1f;
-    float angle = 25;
-    Vec3 box{1, 1, 0};
-    float sizeEnd = 1;   // size at the end of the life, times the start size
-    float fadeFrom = 0;  // the life fraction from which the particle fades out
-    bool loop = false;
-};
-
-ParticleSystem* Particles(GameObject* go, const Effect& e, int order) {
-    auto* system = go->AddComponent<ParticleSystem>();
-    system->SetRandomSeed(static_cast<std::uint64_t>(engine::Random::Range(1, 1 << 30)));
-    system->main.duration = e.duration;
-    system->main.loop = e.loop;
-    system->main.startLifetime = engine::ParticleRange::Constant(e.lifetime);
-    system->main.startSpeed = engine::ParticleRange::Between(e.speedMin, e.speedMax);
-    system->main.startSize = engine::ParticleRange::Between(e.sizeMin, e.sizeMax);
-    system->main.startColor = e.color;
-    system->main.gravityModifier = e.gravity;
-    system->main.playOnAwake = true;
-    system->emission.rateOverTime = e.rate;
-    for (const Burst& b : e.bursts)
-        system->emission.bursts.push_back({b.time, b.count, b.count});
-    system->shape.shape = e.shape;
-    system->shape.radius = e.radius;
-    system->shape.angle = e.angle;
-    system->shape.boxSize = e.box;
-    system->sizeOverLifetime.enabled = true;
-    system->sizeOverLifetime.curve.keys = {{0, 1}, {1, e.sizeEnd}};
-    system->colorOverLifetime.enabled = true;
-    system->colorOverLifetime.gradient.keys = {
-        {0, {1, 1, 1, 1}}, {e.fadeFrom, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-    system->renderer.sortingLayerName = kLayer;
-    system->renderer.sortingOrder = order;
-    auto* renderer = go->AddComponent<engine::ParticleRenderer>();
-    renderer->SetSprite(BoosterOverlayServices::Sprite(e.sprite));
-    renderer->SetSortingLayerName(kLayer);
-    renderer->SetSortingOrder(order);
-    return system;
-}
 
 engine::SkeletonRenderer* SkeletonLook(GameObject* go, int order) {
     auto* renderer = go->AddComponent<engine::SkeletonRenderer>();
@@ -288,13 +210,6 @@ GameObject* BuildCannonBall() {
 
 GameObject* BuildCannonBallExplosion() {
     GameObject* root = GameObject::Create(GameplayBoosterArsenalCannonBallExplosionVFXUI::TemplateName);
-    GameplayBoosterArsenalCannonBallExplosionVFXUI::Parts parts;
-    GameObject* vfx = Node("ExplosionVFX", &root->transform());
-    auto add = [&](const std::string& name, const Effect& e, int order) {
-        GameObject* go = Node(name, &vfx->transform());
-        parts.systems.push_back(Particles(go, e, order));
-        parts.renderers.push_back(go->GetComponent<engine::ParticleRenderer>());
-    };
     Effect smoke;
     smoke.lifetime = 0.8f;
     smoke.bursts = {{0.02f, 9}};
@@ -303,34 +218,9 @@ GameObject* BuildCannonBallExplosion() {
     smoke.sizeEnd = 1.7f;
     smoke.fadeFrom = 0.3f;
     smoke.color = {0.55f, 0.5f, 0.5f, 0.75f};
-    add("Smoke", smoke, kExplosionOrder);
-    Effect glow;
-    glow.sprite = "Image_BoosterFx_Glow";
-    glow.lifetime = 0.35f;
-    glow.bursts = {{0, 1}};
-    glow.speedMin = glow.speedMax = 0;
-    glow.sizeMin = glow.sizeMax = 3.2f;
-    glow.sizeEnd = 1.3f;
-    glow.color = {1, 0.62f, 0.2f, 0.9f};
-    add("GlowBackground", glow, kExplosionOrder - 1);
-    Effect hit;
-    hit.sprite = "Image_BoosterFx_Blast";
-    hit.lifetime = 0.28f;
-    hit.bursts = {{0, 1}};
-    hit.speedMin = hit.speedMax = 0;
-    hit.sizeMin = hit.sizeMax = 1.5f;
-    hit.sizeEnd = 1.6f;
-    hit.fadeFrom = 0.4f;
-    add("Hit", hit, kExplosionOrder + 2);
-    Effect ring;
-    ring.sprite = "Image_BoosterFx_Ring";
-    ring.lifetime = 0.35f;
-    ring.bursts = {{0, 1}};
-    ring.speedMin = ring.speedMax = 0;
-    ring.sizeMin = ring.sizeMax = 0.6f;
-    ring.sizeEnd = 5;
-    ring.color = {1, 0.9f, 0.7f, 0.9f};
-    add("Shockwave", ring, kExplosionOrder + 1);
+    const Effect glow = Flash("Image_BoosterFx_Glow", 3.2f, 1.3f, 0.35f, {1, 0.62f, 0.2f, 0.9f});
+    const Effect hit = Flash("Image_BoosterFx_Blast", 1.5f, 1.6f, 0.28f, {}, 0.4f);
+    const Effect ring = Flash("Image_BoosterFx_Ring", 0.6f, 5, 0.35f, {1, 0.9f, 0.7f, 0.9f});
     Effect sparks;
     sparks.sprite = "Image_BoosterFx_Spark";
     sparks.lifetime = 0.45f;
@@ -340,16 +230,18 @@ GameObject* BuildCannonBallExplosion() {
     sparks.sizeEnd = 0.3f;
     sparks.gravity = 0.3f;
     sparks.color = {1, 0.85f, 0.35f, 1};
-    add("Noise", sparks, kExplosionOrder + 3);
     Effect waves = ring;
     waves.bursts = {{0.08f, 1}, {0.16f, 1}};
     waves.lifetime = 0.45f;
     waves.sizeEnd = 3.5f;
     waves.color = {1, 0.7f, 0.35f, 0.6f};
-    add("Waves", waves, kExplosionOrder + 1);
-    parts.goExplosionVFX = vfx;
-    vfx->SetActive(false);
-    root->AddComponent<GameplayBoosterArsenalCannonBallExplosionVFXUI>()->SetParts(parts);
+    root->AddComponent<GameplayBoosterArsenalCannonBallExplosionVFXUI>()->SetParts(
+        Explosion(root, {{"Smoke", smoke, kExplosionOrder},
+                         {"GlowBackground", glow, kExplosionOrder - 1},
+                         {"Hit", hit, kExplosionOrder + 2},
+                         {"Shockwave", ring, kExplosionOrder + 1},
+                         {"Noise", sparks, kExplosionOrder + 3},
+                         {"Waves", waves, kExplosionOrder + 1}}));
     return root;
 }
 
@@ -521,15 +413,10 @@ GameObject* BuildSplash() {
     GameObject* root = GameObject::Create(GameplayBoosterColorHazeSplashVFXUI::TemplateName);
     GameplayBoosterColorHazeSplashVFXUI::Parts parts;
     GameObject* container = Node("ColorHazeSplashVFX", &root->transform());
-    GameObject* blot = Node("SplashDrop", &container->transform());
-    parts.imgSplashDrop = Picture(blot, "Image_BoosterFx_PaintBlot", 2.5f, kSplashOrder);
-    // Picture sized the blot by its scale: keep that size under a holder, so the blot's own scale can
-    // grow from nothing to the splash's size.
-    const Vec3 size = blot->transform().localScale();
-    blot->transform().SetLocalScale({1, 1, 1});
+    // The blot's own scale grows from nothing to the splash's size.
     GameObject* holder = Node("Blot", &container->transform());
-    holder->transform().SetLocalScale(size);
-    blot->transform().SetParent(&holder->transform(), false);
+    parts.imgSplashDrop =
+        ScalablePicture(holder, "SplashDrop", "Image_BoosterFx_PaintBlot", 2.5f, kSplashOrder);
     GameObject* glints = Node("VFXSplashDrop", &container->transform());
     Effect shine;
     shine.sprite = "Image_BoosterFx_Spark";
@@ -565,19 +452,16 @@ GameObject* BuildSplash() {
 // [SECTION] Registration -------------------------------------------------------------------------------
 
 void BoosterOverlayTemplates::Register() {
-    auto once = [](const std::string& name, engine::ObjectTemplate::Builder builder) {
-        if (!engine::ObjectTemplates::Find(app::MainKey::Game, name))
-            engine::ObjectTemplates::Register(app::MainKey::Game, name, std::move(builder));
-    };
-    once("GameplayBoosterOverlay_Arsenal", BuildArsenalOverlay);
-    once(GameplayBoosterArsenalCannonBallTrailVFXUI::TemplateName, BuildCannonBall);
-    once(GameplayBoosterArsenalCannonBallExplosionVFXUI::TemplateName, BuildCannonBallExplosion);
-    once("GameplayBoosterOverlay_Bomb", BuildBombOverlay);
-    once("GameplayBoosterOverlay_BuffaloRush", BuildBuffaloRushOverlay);
-    once(GameplayBoosterBuffaloRushVFXUI::TemplateName, BuildHerd);
-    once("GameplayBoosterOverlay_ColorHaze", BuildColorHazeOverlay);
-    once(GameplayBoosterColorHazeBucketVFXUI::TemplateName, BuildBucket);
-    once(GameplayBoosterColorHazeSplashVFXUI::TemplateName, BuildSplash);
+    using BoosterOverlayPieces::RegisterOnce;
+    RegisterOnce("GameplayBoosterOverlay_Arsenal", BuildArsenalOverlay);
+    RegisterOnce(GameplayBoosterArsenalCannonBallTrailVFXUI::TemplateName, BuildCannonBall);
+    RegisterOnce(GameplayBoosterArsenalCannonBallExplosionVFXUI::TemplateName, BuildCannonBallExplosion);
+    RegisterOnce("GameplayBoosterOverlay_Bomb", BuildBombOverlay);
+    RegisterOnce("GameplayBoosterOverlay_BuffaloRush", BuildBuffaloRushOverlay);
+    RegisterOnce(GameplayBoosterBuffaloRushVFXUI::TemplateName, BuildHerd);
+    RegisterOnce("GameplayBoosterOverlay_ColorHaze", BuildColorHazeOverlay);
+    RegisterOnce(GameplayBoosterColorHazeBucketVFXUI::TemplateName, BuildBucket);
+    RegisterOnce(GameplayBoosterColorHazeSplashVFXUI::TemplateName, BuildSplash);
     BoosterOverlayThrowTemplates::Register();
     BoosterOverlayTemplatesB::Register();
 }

@@ -1,7 +1,6 @@
 // The kraken, paintball, storm and TNT overlays' templates. Sizes and places are world units (100 sprite
 // pixels to a unit); the board's cells are about 1.1 to 1.4 units apart on the play screen.
 //
-// [SECTION] Drawing helpers
 // [SECTION] Kraken
 // [SECTION] Paintball
 // [SECTION] Storm
@@ -14,14 +13,13 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "managers/presentation/PresentationConfig.h"
+#include "presentation/board/boosters/BoosterOverlayPieces.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
 #include "presentation/board/boosters/GameplayBoosterKrakenOctopusArmVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterKrakenTileVFXUI.h"
@@ -34,11 +32,11 @@
 #include "presentation/board/boosters/GameplayBoosterStormTileVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterStormVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterTNTVFXUI.h"
-#include "services/assets/MainKey.h"
 #include "services/scenes/TimelineAnimator.h"
 
 namespace {
 
+using namespace BoosterOverlayPieces;
 using engine::GameObject;
 using engine::ParticleSystem;
 using engine::Vec3;
@@ -61,105 +59,6 @@ constexpr int kTntOrder = 580;
 constexpr int kTntBlastOrder = 600;
 // The arms lie under the tiles, over the board's squares.
 constexpr int kArmOrder = 500;
-
-// [SECTION] Drawing helpers ----------------------------------------------------------------------------
-
-GameObject* Node(const std::string& name, engine::Transform* parent, Vec3 local = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(local);
-    return go;
-}
-
-// A sprite of the overlays' art, drawn `width` units wide (its own proportions kept).
-engine::SpriteRenderer* Picture(GameObject* go, const std::string& sprite, float width, int order) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(BoosterOverlayServices::Sprite(sprite));
-    renderer->SetSortingLayerName(kLayer);
-    renderer->SetSortingOrder(order);
-    if (const auto& s = renderer->sprite(); s && s->size().x > 0) {
-        const float k = width / s->size().x;
-        go->transform().SetLocalScale({k, k, 1});
-    }
-    return renderer;
-}
-
-// Picture sizes a sprite by its object's scale: this keeps that size on a holder, so the picture's own
-// scale can be tweened from nothing to 1.
-engine::SpriteRenderer* ScalablePicture(GameObject* holder, const std::string& name,
-                                        const std::string& sprite, float width, int order) {
-    GameObject* go = Node(name, &holder->transform());
-    engine::SpriteRenderer* renderer = Picture(go, sprite, width, order);
-    holder->transform().SetLocalScale(go->transform().localScale());
-    go->transform().SetLocalScale({1, 1, 1});
-    return renderer;
-}
-
-struct Burst {
-    float time;
-    int count;
-};
-
-// One particle effect: a one-shot of `duration` seconds, its bursts and rate, the particles' life,
-// speed, size and colour, shrinking or growing and fading over their life.
-struct Effect {
-    std::string sprite = "Image_BoosterFx_Smoke";
-    float duration = 0.5f;
-    float lifetime = 0.5f;
-    float delay = 0;
-    float speedMin = 1, speedMax = 2;
-    float sizeMin = 0.4f, sizeMax = 0.6f;
-    engine::Rgba color{};
-    float gravity = 0;
-    float rate = 0;
-    std::vector<Burst> bursts;
-    ParticleSystem::Shape shape = ParticleSystem::Shape::Circle;
-    float radius = 0.1f;
-    float angle = 25;
-    Vec3 box{1, 1, 0};
-    float sizeEnd = 1;   // size at the end of the life, times the start size
-    float fadeFrom = 0;  // the life fraction from which the particle fades out
-    float fadeIn = 0;    // the life fraction over which it fades in
-    bool loop = false;
-};
-
-ParticleSystem* Particles(GameObject* go, const Effect& e, int order) {
-    auto* system = go->AddComponent<ParticleSystem>();
-    system->SetRandomSeed(static_cast<std::uint64_t>(engine::Random::Range(1, 1 << 30)));
-    system->main.duration = e.duration;
-    system->main.loop = e.loop;
-    system->main.startDelay = engine::ParticleRange::Constant(e.delay);
-    system->main.startLifetime = engine::ParticleRange::Constant(e.lifetime);
-    system->main.startSpeed = engine::ParticleRange::Between(e.speedMin, e.speedMax);
-    system->main.startSize = engine::ParticleRange::Between(e.sizeMin, e.sizeMax);
-    system->main.startColor = e.color;
-    system->main.gravityModifier = e.gravity;
-    system->main.playOnAwake = true;
-    system->emission.rateOverTime = e.rate;
-    for (const Burst& b : e.bursts)
-        system->emission.bursts.push_back({b.time, b.count, b.count});
-    system->shape.shape = e.shape;
-    system->shape.radius = e.radius;
-    system->shape.angle = e.angle;
-    system->shape.boxSize = e.box;
-    system->sizeOverLifetime.enabled = true;
-    system->sizeOverLifetime.curve.keys = {{0, 1}, {1, e.sizeEnd}};
-    system->colorOverLifetime.enabled = true;
-    if (e.fadeIn > 0)
-        system->colorOverLifetime.gradient.keys = {{0, {1, 1, 1, 0}},
-                                                   {e.fadeIn, {1, 1, 1, 1}},
-                                                   {std::max(e.fadeIn, e.fadeFrom), {1, 1, 1, 1}},
-                                                   {1, {1, 1, 1, 0}}};
-    else
-        system->colorOverLifetime.gradient.keys = {
-            {0, {1, 1, 1, 1}}, {e.fadeFrom, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-    system->renderer.sortingLayerName = kLayer;
-    system->renderer.sortingOrder = order;
-    auto* renderer = go->AddComponent<engine::ParticleRenderer>();
-    renderer->SetSprite(BoosterOverlayServices::Sprite(e.sprite));
-    renderer->SetSortingLayerName(kLayer);
-    renderer->SetSortingOrder(order);
-    return system;
-}
 
 // [SECTION] Kraken -------------------------------------------------------------------------------------
 
@@ -501,36 +400,15 @@ GameObject* BuildTnt() {
 
     GameObject* vfx = Node("TNTVFX", &root->transform());
     auto add = [&](const std::string& name, const Effect& e, int order) {
-        GameObject* go = Node(name, &vfx->transform());
-        parts.vfxParticleList.push_back(Particles(go, e, order));
-        parts.vfxRendererList.push_back(go->GetComponent<engine::ParticleRenderer>());
+        ParticleSystem* system = Particles(Node(name, &vfx->transform()), e, order);
+        parts.vfxParticleList.push_back(system);
+        parts.vfxRendererList.push_back(RendererOf(system));
     };
-    Effect glow;
-    glow.sprite = "Image_BoosterFx_Glow";
-    glow.lifetime = 0.4f;
-    glow.bursts = {{0, 1}};
-    glow.speedMin = glow.speedMax = 0;
-    glow.sizeMin = glow.sizeMax = 4.6f;
-    glow.sizeEnd = 1.15f;
-    glow.color = {1, 0.6f, 0.2f, 0.95f};
+    const Effect glow = Flash("Image_BoosterFx_Glow", 4.6f, 1.15f, 0.4f, {1, 0.6f, 0.2f, 0.95f});
     add("Glow", glow, kTntBlastOrder - 1);
-    Effect blast;
-    blast.sprite = "Image_BoosterFx_Blast";
-    blast.lifetime = 0.45f;
-    blast.bursts = {{0, 1}};
-    blast.speedMin = blast.speedMax = 0;
-    blast.sizeMin = blast.sizeMax = 3.0f;
-    blast.sizeEnd = 1.5f;
-    blast.fadeFrom = 0.45f;
+    const Effect blast = Flash("Image_BoosterFx_Blast", 3.0f, 1.5f, 0.45f, {}, 0.45f);
     add("Blast", blast, kTntBlastOrder + 2);
-    Effect ring;
-    ring.sprite = "Image_BoosterFx_Ring";
-    ring.lifetime = 0.35f;
-    ring.bursts = {{0, 1}};
-    ring.speedMin = ring.speedMax = 0;
-    ring.sizeMin = ring.sizeMax = 1.0f;
-    ring.sizeEnd = 5;
-    ring.color = {1, 0.9f, 0.65f, 0.9f};
+    const Effect ring = Flash("Image_BoosterFx_Ring", 1.0f, 5, 0.35f, {1, 0.9f, 0.65f, 0.9f});
     add("Shockwave", ring, kTntBlastOrder + 1);
     Effect smoke;
     smoke.lifetime = 0.9f;
@@ -572,19 +450,16 @@ GameObject* BuildTnt() {
 // [SECTION] Registration -------------------------------------------------------------------------------
 
 void BoosterOverlayTemplatesB::Register() {
-    auto once = [](const std::string& name, engine::ObjectTemplate::Builder builder) {
-        if (!engine::ObjectTemplates::Find(app::MainKey::Game, name))
-            engine::ObjectTemplates::Register(app::MainKey::Game, name, std::move(builder));
-    };
-    once("GameplayBoosterOverlay_Kraken", BuildKrakenOverlay);
-    once(GameplayBoosterKrakenOctopusArmVFXUI::TemplateName, BuildKrakenArm);
-    once(GameplayBoosterKrakenTileVFXUI::TemplateName, BuildKrakenTile);
-    once("GameplayBoosterOverlay_Paintball", BuildPaintballOverlay);
-    once(GameplayBoosterPaintBallTrailVFXUI::TemplateName, BuildPaintballTrail);
-    once(GameplayBoosterPaintBallSplashVFXUI::TemplateName, BuildPaintballSplash);
-    once("GameplayBoosterOverlay_Storm", BuildStormOverlay);
-    once(GameplayBoosterStormVFXUI::TemplateName, BuildStorm);
-    once(GameplayBoosterStormTileVFXUI::TemplateName, BuildStormTile);
-    once("GameplayBoosterOverlay_TNT", BuildTntOverlay);
-    once(GameplayBoosterTNTVFXUI::TemplateName, BuildTnt);
+    using BoosterOverlayPieces::RegisterOnce;
+    RegisterOnce("GameplayBoosterOverlay_Kraken", BuildKrakenOverlay);
+    RegisterOnce(GameplayBoosterKrakenOctopusArmVFXUI::TemplateName, BuildKrakenArm);
+    RegisterOnce(GameplayBoosterKrakenTileVFXUI::TemplateName, BuildKrakenTile);
+    RegisterOnce("GameplayBoosterOverlay_Paintball", BuildPaintballOverlay);
+    RegisterOnce(GameplayBoosterPaintBallTrailVFXUI::TemplateName, BuildPaintballTrail);
+    RegisterOnce(GameplayBoosterPaintBallSplashVFXUI::TemplateName, BuildPaintballSplash);
+    RegisterOnce("GameplayBoosterOverlay_Storm", BuildStormOverlay);
+    RegisterOnce(GameplayBoosterStormVFXUI::TemplateName, BuildStorm);
+    RegisterOnce(GameplayBoosterStormTileVFXUI::TemplateName, BuildStormTile);
+    RegisterOnce("GameplayBoosterOverlay_TNT", BuildTntOverlay);
+    RegisterOnce(GameplayBoosterTNTVFXUI::TemplateName, BuildTnt);
 }

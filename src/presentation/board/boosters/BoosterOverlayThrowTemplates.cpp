@@ -14,13 +14,10 @@
 #include <vector>
 
 #include "engine/anim/ParticleSystem.h"
-#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
@@ -28,6 +25,7 @@
 #include "engine/ui/TextRenderer.h"
 #include "framework/ui/BorderedTextMeshComponent.h"
 #include "managers/presentation/PresentationConfig.h"
+#include "presentation/board/boosters/BoosterOverlayPieces.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
 #include "presentation/board/boosters/GameplayBoosterDiceKingScrewVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterDuckHideVFXUI.h"
@@ -40,11 +38,11 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayDuckUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayFantasyFourUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayFirecrackersUI.h"
-#include "services/assets/MainKey.h"
 #include "services/scenes/TimelineAnimator.h"
 
 namespace {
 
+using namespace BoosterOverlayPieces;
 using engine::GameObject;
 using engine::ParticleSystem;
 using engine::Vec3;
@@ -60,118 +58,27 @@ constexpr int kExplosionOrder = 480;
 // The die's and the duck's sizes on screen at their flight scales.
 constexpr float kDieWidth = 2.0f;
 constexpr float kDuckWidth = 2.6f;
-// The die's number: its height at the die's flight scale, before it swells.
-constexpr float kDieNumberHeight = 0.75f;
+// The die's front face: 128 of its picture's 200 pixels square, its centre 8 px left of and 16 px below
+// the picture's.
+constexpr float kDieFaceWidth = kDieWidth * 128 / 200;
+constexpr engine::Vec2 kDieFaceCentre{-kDieWidth * 8 / 200, -kDieWidth * 16 / 200};
+// The die's number: its height at the die's flight scale, before it swells. Swollen once the die has
+// landed, two digits (about 1.3 times their height wide, with their border) still fit the front face.
+constexpr float kDieNumberHeight =
+    0.9f * kDieFaceWidth / (1.3f * GameplayBoosterOverlayDiceKingUI::ResultTextScale);
 constexpr float kDistortionLength = 0.5f;
 
 // [SECTION] Drawing helpers ----------------------------------------------------------------------------
 
-GameObject* Node(const std::string& name, engine::Transform* parent, Vec3 local = {}) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(local);
-    return go;
-}
-
-// A sprite of the overlays' art, drawn `width` units wide (its own proportions kept).
-engine::SpriteRenderer* Picture(GameObject* go, const std::string& sprite, float width, int order) {
-    auto* renderer = go->AddComponent<engine::SpriteRenderer>();
-    renderer->SetSprite(BoosterOverlayServices::Sprite(sprite));
-    renderer->SetSortingLayerName(kLayer);
-    renderer->SetSortingOrder(order);
-    if (const auto& s = renderer->sprite(); s && s->size().x > 0) {
-        const float k = width / s->size().x;
-        go->transform().SetLocalScale({k, k, 1});
-    }
-    return renderer;
-}
-
-struct Burst {
-    float time;
-    int count;
-};
-
-// One particle effect: a one-shot of `duration` seconds, its bursts and rate, the particles' life,
-// speed, size and colour, shrinking or growing and fading over their life.
-struct Effect {
-    std::string sprite = "Image_BoosterFx_Smoke";
-    float duration = 0.5f;
-    float lifetime = 0.5f;
-    float speedMin = 1, speedMax = 2;
-    float sizeMin = 0.4f, sizeMax = 0.6f;
-    engine::Rgba color{};
-    float gravity = 0;
-    float rate = 0;
-    std::vector<Burst> bursts;
-    ParticleSystem::Shape shape = ParticleSystem::Shape::Circle;
-    float radius = 0.1f;
-    float angle = 25;
-    Vec3 box{1, 1, 0};
-    float sizeEnd = 1;
-    float fadeFrom = 0;
-    bool additive = false;
-};
-
-ParticleSystem* Particles(GameObject* go, const Effect& e, int order) {
-    auto* system = go->AddComponent<ParticleSystem>();
-    system->SetRandomSeed(static_cast<std::uint64_t>(engine::Random::Range(1, 1 << 30)));
-    system->main.duration = e.duration;
-    system->main.loop = false;
-    system->main.startLifetime = engine::ParticleRange::Constant(e.lifetime);
-    system->main.startSpeed = engine::ParticleRange::Between(e.speedMin, e.speedMax);
-    system->main.startSize = engine::ParticleRange::Between(e.sizeMin, e.sizeMax);
-    system->main.startColor = e.color;
-    system->main.gravityModifier = e.gravity;
-    system->main.playOnAwake = true;
-    system->emission.rateOverTime = e.rate;
-    for (const Burst& b : e.bursts)
-        system->emission.bursts.push_back({b.time, b.count, b.count});
-    system->shape.shape = e.shape;
-    system->shape.radius = e.radius;
-    system->shape.angle = e.angle;
-    system->shape.boxSize = e.box;
-    system->sizeOverLifetime.enabled = true;
-    system->sizeOverLifetime.curve.keys = {{0, 1}, {1, e.sizeEnd}};
-    system->colorOverLifetime.enabled = true;
-    system->colorOverLifetime.gradient.keys = {
-        {0, {1, 1, 1, 1}}, {e.fadeFrom, {1, 1, 1, 1}}, {1, {1, 1, 1, 0}}};
-    system->renderer.sortingLayerName = kLayer;
-    system->renderer.sortingOrder = order;
-    auto* renderer = go->AddComponent<engine::ParticleRenderer>();
-    renderer->SetSprite(BoosterOverlayServices::Sprite(e.sprite));
-    renderer->SetSortingLayerName(kLayer);
-    renderer->SetSortingOrder(order);
-    renderer->SetAdditive(e.additive);
-    return system;
-}
-
-engine::Renderer* RendererOf(ParticleSystem* system) {
-    return system->gameObject().GetComponent<engine::ParticleRenderer>();
-}
-
 // A flash of light, a ring running out and sparks: the pieces of the explosions and the pop.
 Effect GlowFlash(float size, engine::Rgba color, float lifetime = 0.35f) {
-    Effect glow;
-    glow.sprite = "Image_BoosterFx_Glow";
-    glow.lifetime = lifetime;
-    glow.bursts = {{0, 1}};
-    glow.speedMin = glow.speedMax = 0;
-    glow.sizeMin = glow.sizeMax = size;
-    glow.sizeEnd = 1.3f;
-    glow.color = color;
+    Effect glow = Flash("Image_BoosterFx_Glow", size, 1.3f, lifetime, color);
     glow.additive = true;
     return glow;
 }
 
 Effect RingWave(float size, float grow, engine::Rgba color) {
-    Effect ring;
-    ring.sprite = "Image_BoosterFx_Ring";
-    ring.lifetime = 0.4f;
-    ring.bursts = {{0, 1}};
-    ring.speedMin = ring.speedMax = 0;
-    ring.sizeMin = ring.sizeMax = size;
-    ring.sizeEnd = grow;
-    ring.color = color;
-    return ring;
+    return Flash("Image_BoosterFx_Ring", size, grow, 0.4f, color);
 }
 
 Effect Sparks(int count, float speed, engine::Rgba color) {
@@ -242,7 +149,9 @@ GameObject* BuildDiceKingOverlay() {
     Picture(Node("Dice", &look->transform()), "Image_BoosterFx_Die",
             kDieWidth / GameplayBoosterOverlayDiceKingUI::DiceFlightScale, kPieceOrder);
     // The number sits on the die's front face.
-    GameObject* number = Node("TxtDice", &die->transform(), {0, -0.0021f, 0});
+    constexpr float kFlight = GameplayBoosterOverlayDiceKingUI::DiceFlightScale;
+    GameObject* number =
+        Node("TxtDice", &die->transform(), {kDieFaceCentre.x / kFlight, kDieFaceCentre.y / kFlight, 0});
     GameObject* letters = Node("Letters", &number->transform());
     const float k = kDieNumberHeight / GameplayBoosterOverlayDiceKingUI::DiceFlightScale;
     letters->transform().SetLocalScale({k, k, 1});
@@ -548,33 +457,17 @@ GameObject* BuildFirecracker() {
 
 GameObject* BuildFirecrackerExplosion() {
     GameObject* root = GameObject::Create(GameplayBoosterFirecrackersExplosionVFXUI::TemplateName);
-    GameplayBoosterFirecrackersExplosionVFXUI::Parts parts;
-    GameObject* vfx = Node("ExplosionVFX", &root->transform());
-    auto add = [&](const std::string& name, const Effect& e, int order) {
-        ParticleSystem* system = Particles(Node(name, &vfx->transform()), e, order);
-        parts.systems.push_back(system);
-        parts.renderers.push_back(RendererOf(system));
-    };
-    add("GlowBackground", GlowFlash(2.6f, {1, 0.55f, 0.25f, 0.9f}), kExplosionOrder - 1);
-    Effect hit;
-    hit.sprite = "Image_BoosterFx_Blast";
-    hit.lifetime = 0.3f;
-    hit.bursts = {{0, 1}};
-    hit.speedMin = hit.speedMax = 0;
-    hit.sizeMin = hit.sizeMax = 1.3f;
-    hit.sizeEnd = 1.5f;
-    hit.fadeFrom = 0.4f;
-    add("Hit", hit, kExplosionOrder + 2);
-    add("Shockwave", RingWave(0.5f, 4.5f, {1, 0.9f, 0.6f, 0.9f}), kExplosionOrder + 1);
-    // Firework stars of several colours flying out.
-    add("Noise", Sparks(10, 6, {1, 0.35f, 0.3f, 1}), kExplosionOrder + 3);
-    add("NoiseGold", Sparks(8, 5, {1, 0.85f, 0.3f, 1}), kExplosionOrder + 3);
+    const Effect hit = Flash("Image_BoosterFx_Blast", 1.3f, 1.5f, 0.3f, {}, 0.4f);
     Effect waves = RingWave(0.5f, 3.2f, {1, 0.6f, 0.3f, 0.6f});
     waves.bursts = {{0.08f, 1}, {0.16f, 1}};
-    add("Waves", waves, kExplosionOrder + 1);
-    parts.goExplosionVFX = vfx;
-    vfx->SetActive(false);
-    root->AddComponent<GameplayBoosterFirecrackersExplosionVFXUI>()->SetParts(std::move(parts));
+    root->AddComponent<GameplayBoosterFirecrackersExplosionVFXUI>()->SetParts(
+        Explosion(root, {{"GlowBackground", GlowFlash(2.6f, {1, 0.55f, 0.25f, 0.9f}), kExplosionOrder - 1},
+                         {"Hit", hit, kExplosionOrder + 2},
+                         {"Shockwave", RingWave(0.5f, 4.5f, {1, 0.9f, 0.6f, 0.9f}), kExplosionOrder + 1},
+                         // Firework stars of several colours flying out.
+                         {"Noise", Sparks(10, 6, {1, 0.35f, 0.3f, 1}), kExplosionOrder + 3},
+                         {"NoiseGold", Sparks(8, 5, {1, 0.85f, 0.3f, 1}), kExplosionOrder + 3},
+                         {"Waves", waves, kExplosionOrder + 1}}));
     return root;
 }
 
@@ -583,18 +476,15 @@ GameObject* BuildFirecrackerExplosion() {
 // [SECTION] Registration -------------------------------------------------------------------------------
 
 void BoosterOverlayThrowTemplates::Register() {
-    auto once = [](const std::string& name, engine::ObjectTemplate::Builder builder) {
-        if (!engine::ObjectTemplates::Find(app::MainKey::Game, name))
-            engine::ObjectTemplates::Register(app::MainKey::Game, name, std::move(builder));
-    };
-    once("GameplayBoosterOverlay_DiceKing", BuildDiceKingOverlay);
-    once(GameplayBoosterDiceKingScrewVFXUI::TemplateName, BuildDiceKingStrike);
-    once("GameplayBoosterOverlay_Duck", BuildDuckOverlay);
-    once(GameplayBoosterDuckHideVFXUI::TemplateName, BuildDuckHide);
-    once(GameplayBoosterDuckSlideVFXUI::TemplateName, BuildDuckSlide);
-    once("GameplayBoosterOverlay_FantasyFour", BuildFantasyFourOverlay);
-    once(GameplayBoosterFantasyFourRocketVFXUI::TemplateName, BuildRocketBundle);
-    once("GameplayBoosterOverlay_Firecrackers", BuildFirecrackersOverlay);
-    once(GameplayBoosterFirecrackersTrailVFXUI::TemplateName, BuildFirecracker);
-    once(GameplayBoosterFirecrackersExplosionVFXUI::TemplateName, BuildFirecrackerExplosion);
+    using BoosterOverlayPieces::RegisterOnce;
+    RegisterOnce("GameplayBoosterOverlay_DiceKing", BuildDiceKingOverlay);
+    RegisterOnce(GameplayBoosterDiceKingScrewVFXUI::TemplateName, BuildDiceKingStrike);
+    RegisterOnce("GameplayBoosterOverlay_Duck", BuildDuckOverlay);
+    RegisterOnce(GameplayBoosterDuckHideVFXUI::TemplateName, BuildDuckHide);
+    RegisterOnce(GameplayBoosterDuckSlideVFXUI::TemplateName, BuildDuckSlide);
+    RegisterOnce("GameplayBoosterOverlay_FantasyFour", BuildFantasyFourOverlay);
+    RegisterOnce(GameplayBoosterFantasyFourRocketVFXUI::TemplateName, BuildRocketBundle);
+    RegisterOnce("GameplayBoosterOverlay_Firecrackers", BuildFirecrackersOverlay);
+    RegisterOnce(GameplayBoosterFirecrackersTrailVFXUI::TemplateName, BuildFirecracker);
+    RegisterOnce(GameplayBoosterFirecrackersExplosionVFXUI::TemplateName, BuildFirecrackerExplosion);
 }

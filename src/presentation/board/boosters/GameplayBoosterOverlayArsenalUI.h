@@ -18,22 +18,9 @@
 #include "presentation/board/boosters/GameplayBoosterArsenalCannonBallTrailVFXUI.h"
 #include "presentation/board/boosters/GameplayBoosterOverlayUI.h"
 
-class GameplayBoosterOverlayArsenalUIData final : public GameplayBoosterOverlayUIData {
+class GameplayBoosterOverlayArsenalUIData final : public GameplayBoosterOverlayEffectsUIData {
 public:
-    GameplayBoosterOverlayArsenalUIData(std::shared_ptr<const GameplayBoosterAffectData> boosterAffectData,
-                                        engine::Vec2 boosterPosition, engine::Transform* overlayVFXContainer,
-                                        BoosterAnimationCallback onBoosterAnimationInitiated,
-                                        BoosterAnimationCallback onBoosterAnimationCompleted)
-        : GameplayBoosterOverlayUIData(std::move(onBoosterAnimationCompleted)),
-          BoosterAffectData(std::move(boosterAffectData)),
-          BoosterPosition(boosterPosition),
-          OverlayVFXContainer(overlayVFXContainer),
-          OnBoosterAnimationInitiated(std::move(onBoosterAnimationInitiated)) {}
-
-    std::shared_ptr<const GameplayBoosterAffectData> BoosterAffectData;
-    engine::Vec2 BoosterPosition;
-    engine::Transform* OverlayVFXContainer;
-    BoosterAnimationCallback OnBoosterAnimationInitiated;
+    using GameplayBoosterOverlayEffectsUIData::GameplayBoosterOverlayEffectsUIData;
 };
 
 class GameplayBoosterOverlayArsenalUI final

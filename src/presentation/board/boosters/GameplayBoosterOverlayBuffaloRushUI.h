@@ -16,22 +16,9 @@ namespace engine {
 class Transform;
 }
 
-class GameplayBoosterOverlayBuffaloRushUIData final : public GameplayBoosterOverlayUIData {
+class GameplayBoosterOverlayBuffaloRushUIData final : public GameplayBoosterOverlayEffectsUIData {
 public:
-    GameplayBoosterOverlayBuffaloRushUIData(
-        std::shared_ptr<const GameplayBoosterAffectData> boosterAffectData, engine::Vec2 boosterPosition,
-        engine::Transform* overlayVFXContainer, BoosterAnimationCallback onBoosterAnimationInitiated,
-        BoosterAnimationCallback onBoosterAnimationCompleted)
-        : GameplayBoosterOverlayUIData(std::move(onBoosterAnimationCompleted)),
-          BoosterAffectData(std::move(boosterAffectData)),
-          BoosterPosition(boosterPosition),
-          OverlayVFXContainer(overlayVFXContainer),
-          OnBoosterAnimationInitiated(std::move(onBoosterAnimationInitiated)) {}
-
-    std::shared_ptr<const GameplayBoosterAffectData> BoosterAffectData;
-    engine::Vec2 BoosterPosition;
-    engine::Transform* OverlayVFXContainer;
-    BoosterAnimationCallback OnBoosterAnimationInitiated;
+    using GameplayBoosterOverlayEffectsUIData::GameplayBoosterOverlayEffectsUIData;
 };
 
 class GameplayBoosterOverlayBuffaloRushUI final

@@ -17,22 +17,9 @@ namespace engine {
 class Transform;
 }
 
-class GameplayBoosterOverlayDiceKingUIData final : public GameplayBoosterOverlayUIData {
+class GameplayBoosterOverlayDiceKingUIData final : public GameplayBoosterOverlayEffectsUIData {
 public:
-    GameplayBoosterOverlayDiceKingUIData(std::shared_ptr<const GameplayBoosterAffectData> boosterAffectData,
-                                         engine::Vec2 boosterPosition, engine::Transform* overlayVFXContainer,
-                                         BoosterAnimationCallback onBoosterAnimationInitiated,
-                                         BoosterAnimationCallback onBoosterAnimationCompleted)
-        : GameplayBoosterOverlayUIData(std::move(onBoosterAnimationCompleted)),
-          BoosterAffectData(std::move(boosterAffectData)),
-          BoosterPosition(boosterPosition),
-          OverlayVFXContainer(overlayVFXContainer),
-          OnBoosterAnimationInitiated(std::move(onBoosterAnimationInitiated)) {}
-
-    std::shared_ptr<const GameplayBoosterAffectData> BoosterAffectData;
-    engine::Vec2 BoosterPosition;
-    engine::Transform* OverlayVFXContainer;
-    BoosterAnimationCallback OnBoosterAnimationInitiated;
+    using GameplayBoosterOverlayEffectsUIData::GameplayBoosterOverlayEffectsUIData;
 };
 
 class GameplayBoosterOverlayDiceKingUI final

@@ -15,22 +15,9 @@ namespace engine {
 class Transform;
 }
 
-class GameplayBoosterOverlayDuckUIData final : public GameplayBoosterOverlayUIData {
+class GameplayBoosterOverlayDuckUIData final : public GameplayBoosterOverlayEffectsUIData {
 public:
-    GameplayBoosterOverlayDuckUIData(std::shared_ptr<const GameplayBoosterAffectData> boosterAffectData,
-                                     engine::Vec2 boosterPosition, engine::Transform* overlayVFXContainer,
-                                     BoosterAnimationCallback onBoosterAnimationInitiated,
-                                     BoosterAnimationCallback onBoosterAnimationCompleted)
-        : GameplayBoosterOverlayUIData(std::move(onBoosterAnimationCompleted)),
-          BoosterAffectData(std::move(boosterAffectData)),
-          BoosterPosition(boosterPosition),
-          OverlayVFXContainer(overlayVFXContainer),
-          OnBoosterAnimationInitiated(std::move(onBoosterAnimationInitiated)) {}
-
-    std::shared_ptr<const GameplayBoosterAffectData> BoosterAffectData;
-    engine::Vec2 BoosterPosition;
-    engine::Transform* OverlayVFXContainer;
-    BoosterAnimationCallback OnBoosterAnimationInitiated;
+    using GameplayBoosterOverlayEffectsUIData::GameplayBoosterOverlayEffectsUIData;
 };
 
 class GameplayBoosterOverlayDuckUI final : public GameplayBoosterOverlayUI<GameplayBoosterOverlayDuckUIData> {

@@ -15,23 +15,11 @@ namespace engine {
 class Transform;
 }
 
-class GameplayBoosterOverlayKrakenUIData final : public GameplayBoosterOverlayUIData {
+// Its OnBoosterAnimationInitiated is carried like every overlay's, never called: the board resolves
+// when the kraken has finished.
+class GameplayBoosterOverlayKrakenUIData final : public GameplayBoosterOverlayEffectsUIData {
 public:
-    GameplayBoosterOverlayKrakenUIData(std::shared_ptr<const GameplayBoosterAffectData> boosterAffectData,
-                                       engine::Vec2 boosterPosition, engine::Transform* overlayVFXContainer,
-                                       BoosterAnimationCallback onBoosterAnimationInitiated,
-                                       BoosterAnimationCallback onBoosterAnimationCompleted)
-        : GameplayBoosterOverlayUIData(std::move(onBoosterAnimationCompleted)),
-          BoosterAffectData(std::move(boosterAffectData)),
-          BoosterPosition(boosterPosition),
-          OverlayVFXContainer(overlayVFXContainer),
-          OnBoosterAnimationInitiated(std::move(onBoosterAnimationInitiated)) {}
-
-    std::shared_ptr<const GameplayBoosterAffectData> BoosterAffectData;
-    engine::Vec2 BoosterPosition;
-    engine::Transform* OverlayVFXContainer;
-    // Carried like every overlay's, never called: the board resolves when the kraken has finished.
-    BoosterAnimationCallback OnBoosterAnimationInitiated;
+    using GameplayBoosterOverlayEffectsUIData::GameplayBoosterOverlayEffectsUIData;
 };
 
 class GameplayBoosterOverlayKrakenUI final

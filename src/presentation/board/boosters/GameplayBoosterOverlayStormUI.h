@@ -15,22 +15,9 @@ namespace engine {
 class Transform;
 }
 
-class GameplayBoosterOverlayStormUIData final : public GameplayBoosterOverlayUIData {
+class GameplayBoosterOverlayStormUIData final : public GameplayBoosterOverlayEffectsUIData {
 public:
-    GameplayBoosterOverlayStormUIData(std::shared_ptr<const GameplayBoosterAffectData> boosterAffectData,
-                                      engine::Vec2 boosterPosition, engine::Transform* overlayVFXContainer,
-                                      BoosterAnimationCallback onBoosterAnimationInitiated,
-                                      BoosterAnimationCallback onBoosterAnimationCompleted)
-        : GameplayBoosterOverlayUIData(std::move(onBoosterAnimationCompleted)),
-          BoosterAffectData(std::move(boosterAffectData)),
-          BoosterPosition(boosterPosition),
-          OverlayVFXContainer(overlayVFXContainer),
-          OnBoosterAnimationInitiated(std::move(onBoosterAnimationInitiated)) {}
-
-    std::shared_ptr<const GameplayBoosterAffectData> BoosterAffectData;
-    engine::Vec2 BoosterPosition;
-    engine::Transform* OverlayVFXContainer;
-    BoosterAnimationCallback OnBoosterAnimationInitiated;
+    using GameplayBoosterOverlayEffectsUIData::GameplayBoosterOverlayEffectsUIData;
 };
 
 class GameplayBoosterOverlayStormUI final

@@ -1,8 +1,11 @@
 #include "presentation/board/boosters/GameplayBoosterOverlayTNTUI.h"
 
+#include <algorithm>
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/Transform.h"
 #include "game/rules/match/GameplayAnimationConfig.h"
+#include "presentation/board/boosters/BoosterOverlayScreen.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "services/assets/MainKey.h"
@@ -58,9 +61,11 @@ void GameplayBoosterOverlayTNTUI::OnPlayBoosterAnimation() {
     BoosterOverlayServices::Sfx(app::SfxAudioClipName::GameBoosterTNT);
     const engine::Vec2 Bp = data->BoosterPosition;
     const engine::Vec2 O = _origin;
-    // The top of the arc: halfway across, a quarter of the button-to-area height above the button.
+    // The top of the arc: halfway across, a quarter of the button-to-area height above the button, but
+    // never above the top of the screen, where the stick would leave the picture for a moment.
     const float b = O.x + 0.5f * (Bp.x - O.x);
-    const float c = Bp.y + 0.25f * (Bp.y - O.y);
+    const float c =
+        std::min(Bp.y + 0.25f * (Bp.y - O.y), BoosterOverlayScreen::SafeAreaTopY() - ApexBelowScreenTop);
     engine::PathOptions options;
     options.type = engine::PathType::CubicBezier;
     options.mode = engine::PathMode::TopDown2D;

@@ -33,6 +33,9 @@ public:
     static constexpr float RiseScale = 0.85f;
     static constexpr float LandingScale = 0.5f;
     static constexpr float LandingShake = 1.0f;
+    // How far below the safe area's top edge the arc's top stays at the highest: the stick, turning at
+    // its rise scale, stays whole on the screen.
+    static constexpr float ApexBelowScreenTop = 1.3f;
 
     GameplayBoosterTNTVFXUI* Tnt() const { return _tntVFX; }
 

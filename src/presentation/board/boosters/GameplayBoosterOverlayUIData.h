@@ -7,7 +7,13 @@
 
 #include "data/config/BoosterEffectType.h"
 #include "data/config/BoosterType.h"
+#include "engine/core/Math.h"
 #include "framework/core/ZBehaviourData.h"
+#include "game/rules/boosters/GameplayBoosterAffectData.h"
+
+namespace engine {
+class Transform;
+}
 
 using BoosterAnimationCallback = std::function<void(BoosterEffectType, BoosterType)>;
 
@@ -17,4 +23,25 @@ public:
         : OnBoosterAnimationCompleted(std::move(onBoosterAnimationCompleted)) {}
 
     BoosterAnimationCallback OnBoosterAnimationCompleted;
+};
+
+// The record of an overlay that tells both moments and makes effect objects: the booster's effect on
+// the board, the booster button's position and the container the effect objects go under. Each such
+// overlay takes a record kind of its own derived from this one.
+class GameplayBoosterOverlayEffectsUIData : public GameplayBoosterOverlayUIData {
+public:
+    GameplayBoosterOverlayEffectsUIData(std::shared_ptr<const GameplayBoosterAffectData> boosterAffectData,
+                                        engine::Vec2 boosterPosition, engine::Transform* overlayVFXContainer,
+                                        BoosterAnimationCallback onBoosterAnimationInitiated,
+                                        BoosterAnimationCallback onBoosterAnimationCompleted)
+        : GameplayBoosterOverlayUIData(std::move(onBoosterAnimationCompleted)),
+          BoosterAffectData(std::move(boosterAffectData)),
+          BoosterPosition(boosterPosition),
+          OverlayVFXContainer(overlayVFXContainer),
+          OnBoosterAnimationInitiated(std::move(onBoosterAnimationInitiated)) {}
+
+    std::shared_ptr<const GameplayBoosterAffectData> BoosterAffectData;
+    engine::Vec2 BoosterPosition;
+    engine::Transform* OverlayVFXContainer;
+    BoosterAnimationCallback OnBoosterAnimationInitiated;
 };

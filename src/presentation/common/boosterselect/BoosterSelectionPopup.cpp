@@ -57,7 +57,10 @@ constexpr int kTilesPerRow = 3;
 constexpr float kCommonRows = 3;
 constexpr float kDiamondRows = 1;
 constexpr float kSectionGap = 40;
-constexpr float kSectionHeaderHeight = 96;
+// The kit's header plate is 140 tall with its face 8 to 124 down; the section holds the whole plate, so a
+// list scrolled to a section's top does not cut the plate's upper edge.
+constexpr float kHeaderPlateHeight = 140;
+constexpr float kSectionHeaderHeight = 120;
 constexpr Vec2 kArrowSize{120, 120};
 constexpr float kScrollSnapDuration = 1.0f;
 
@@ -74,8 +77,7 @@ RectTransform* Section(engine::Transform* parent, const char* name, const std::s
     root->SetPivot({0.5f, 1});
     root->SetSizeDelta({kPanelWidth - 60, height});
     root->SetAnchoredPosition({0, top});
-    StorePopupLook::Kit().HeaderTitle(root, "Header", {0, height / 2 - kSectionHeaderHeight / 2}, 520,
-                                      caption);
+    StorePopupLook::Kit().HeaderTitle(root, "Header", {0, height / 2 - kHeaderPlateHeight / 2}, 520, caption);
     RectTransform* grid = RectTransform::Create("Items", root);
     grid->SetAnchors({0.5f, 1}, {0.5f, 1});
     grid->SetPivot({0.5f, 1});

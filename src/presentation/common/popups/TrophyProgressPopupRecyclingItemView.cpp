@@ -20,6 +20,7 @@
 #include "presentation/common/KitBar.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/StorePopupLook.h"
+#include "presentation/common/widgets/TrophyRewardPicture.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
@@ -60,14 +61,6 @@ std::string NameOf(E value) {
     return {};
 }
 
-std::shared_ptr<engine::Sprite> Shared(const std::string& name) {
-    app::ServiceContainer* services = app::ServiceContainer::Instance();
-    if (name.empty() || !services || !services->Resource())
-        return nullptr;
-    return engine::AssetSprites::Get(
-        app::ResourceServiceExtensions::GetSprite(*services->Resource(), name, app::MainKey::RemoteCommon));
-}
-
 std::shared_ptr<const HorseItemData> Horse(const std::string& horseId) {
     AppManagerContainer* managers = AppManagerContainer::Instance();
     HorseManager* horses = managers ? managers->Horse() : nullptr;
@@ -87,44 +80,14 @@ std::string HorseDefaultName(const std::string& horseId) {
                                                                         : horse->Name;
 }
 
-// The picture of a level's first reward: the horse's small picture for the right to buy it, the set's
-// first avatar for an avatar set.
+// The picture of a level's first reward: the horse's small picture for the right to buy it, otherwise
+// the trophy road's.
 std::shared_ptr<engine::Sprite> RewardPicture(const RewardData& reward) {
-    using P = app::SpriteResourceProvider;
-    switch (reward.Type) {
-        case RewardType::Currency:
-            return engine::AssetSprites::Get(P::GetCurrencyHUDItemSprite(
-                static_cast<const CurrencyRewardData&>(reward).CurrencyData.Type));
-        case RewardType::Energy:
-            return engine::AssetSprites::Get(P::GetEnergyHUDItemSprite());
-        case RewardType::BoosterItem:
-            return engine::AssetSprites::Get(
-                P::GetBoosterItem(static_cast<const BoosterItemRewardData&>(reward).BoosterType));
-        case RewardType::DerbyMode:
-            return engine::AssetSprites::Get(
-                P::GetDerbyModeItemLogoSprite(static_cast<const DerbyModeRewardData&>(reward).DerbyMode));
-        case RewardType::HorsePurchase:
-            if (auto sprite = engine::AssetSprites::Get(P::GetHorseSpriteSmall(
-                    HorseDefaultName(static_cast<const HorsePurchaseRewardData&>(reward).HorseId))))
-                return sprite;
-            break;
-        case RewardType::AvatarSet: {
-            AppManagerContainer* managers = AppManagerContainer::Instance();
-            ProfileManager* profile = managers ? managers->Profile() : nullptr;
-            const auto set = profile ? profile->GetAvatarSetConfigData(
-                                           static_cast<const AvatarSetRewardData&>(reward).AvatarSetId)
-                                     : nullptr;
-            const auto avatar = set && !set->AvatarIdList.empty()
-                                    ? profile->GetAvatarScriptableConfigData(set->AvatarIdList.front())
-                                    : nullptr;
-            if (auto picture = avatar ? Shared(avatar->AvatarSprite) : nullptr)
-                return picture;
-            break;
-        }
-        default:
-            break;
-    }
-    return engine::AssetSprites::Get(P::GetTrophyLargeIcon());
+    if (reward.Type == RewardType::HorsePurchase)
+        if (auto sprite = engine::AssetSprites::Get(app::SpriteResourceProvider::GetHorseSpriteSmall(
+                HorseDefaultName(static_cast<const HorsePurchaseRewardData&>(reward).HorseId))))
+            return sprite;
+    return TrophyRewardPicture::Of(reward);
 }
 
 framework::BorderedTextUIComponent* Lettering(RectTransform* parent, const char* name, Vec2 pos, Vec2 size,

@@ -22,6 +22,7 @@
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/KitBar.h"
 #include "presentation/common/widgets/TrophyProgressInfoComponentRewardVFXUI.h"
+#include "presentation/common/widgets/TrophyRewardPicture.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
@@ -60,49 +61,6 @@ bool IsLastLevel(const TrophyLevelDataPtr& level) {
 bool InLobbyScene() {
     app::SceneController* scenes = app::SceneController::Instance();
     return scenes && scenes->CurrentScene() == app::SceneName::Lobby;
-}
-
-// An avatar's picture by its sprite name, from the group the avatars ship in.
-std::shared_ptr<engine::Sprite> AvatarPicture(const std::string& name) {
-    app::ServiceContainer* services = app::ServiceContainer::Instance();
-    if (name.empty() || !services || !services->Resource())
-        return nullptr;
-    return engine::AssetSprites::Get(
-        app::ResourceServiceExtensions::GetSprite(*services->Resource(), name, app::MainKey::RemoteCommon));
-}
-
-// The picture of a level's first reward: the set's first avatar for an avatar set.
-std::shared_ptr<engine::Sprite> RewardSprite(const RewardData& reward) {
-    using P = app::SpriteResourceProvider;
-    switch (reward.Type) {
-        case RewardType::Currency:
-            return engine::AssetSprites::Get(P::GetCurrencyHUDItemSprite(
-                static_cast<const CurrencyRewardData&>(reward).CurrencyData.Type));
-        case RewardType::Energy:
-            return engine::AssetSprites::Get(P::GetEnergyHUDItemSprite());
-        case RewardType::BoosterItem:
-            return engine::AssetSprites::Get(
-                P::GetBoosterItem(static_cast<const BoosterItemRewardData&>(reward).BoosterType));
-        case RewardType::DerbyMode:
-            return engine::AssetSprites::Get(
-                P::GetDerbyModeItemLogoSprite(static_cast<const DerbyModeRewardData&>(reward).DerbyMode));
-        case RewardType::AvatarSet: {
-            AppManagerContainer* managers = AppManagerContainer::Instance();
-            ProfileManager* profile = managers ? managers->Profile() : nullptr;
-            const auto set = profile ? profile->GetAvatarSetConfigData(
-                                           static_cast<const AvatarSetRewardData&>(reward).AvatarSetId)
-                                     : nullptr;
-            const auto avatar = set && !set->AvatarIdList.empty()
-                                    ? profile->GetAvatarScriptableConfigData(set->AvatarIdList.front())
-                                    : nullptr;
-            if (auto picture = avatar ? AvatarPicture(avatar->AvatarSprite) : nullptr)
-                return picture;
-            break;
-        }
-        default:
-            break;
-    }
-    return engine::AssetSprites::Get(P::GetTrophyLargeIcon());
 }
 
 }  // namespace
@@ -180,7 +138,7 @@ void TrophyProgressInfoComponent::RefreshImages() {
     if (!level || !level->ConfigData || level->ConfigData->RewardDataList.empty() || !_reward)
         return;
     if (const auto& reward = level->ConfigData->RewardDataList.front())
-        _reward->SetSprite(RewardSprite(*reward));
+        _reward->SetSprite(TrophyRewardPicture::Of(*reward));
 }
 
 void TrophyProgressInfoComponent::RefreshTexts() {

@@ -7,16 +7,29 @@
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 
+namespace {
+// Above the lifted results and the heads-up display, under the tutorial's bubble.
+constexpr int kAboveTutorialOrder = 300;
+}  // namespace
+
 void GameEndPathAnimationItem::OnShow() {
     if (engine::Canvas* canvas = _canvas.get()) {
         canvas->SetWorldCamera(engine::Camera::main());
-        canvas->SetSortingLayerName("AppFront");
-        canvas->SetSortingOrder(1);
+        canvas->SetSortingLayerName(_aboveTutorial ? "Tutorial" : "AppFront");
+        canvas->SetSortingOrder(_aboveTutorial ? kAboveTutorialOrder : 1);
     }
     if (engine::GameObject* coin = _coin.get()) {
         coin->SetActive(false);
         if (Data() && Data()->TrailAnimationType == GameEndTrailAnimationType::GoldCoin)
             coin->SetActive(true);
+    }
+}
+
+void GameEndPathAnimationItem::SetAboveTutorial(bool above) {
+    _aboveTutorial = above;
+    if (engine::Canvas* canvas = _canvas.get()) {
+        canvas->SetSortingLayerName(above ? "Tutorial" : "AppFront");
+        canvas->SetSortingOrder(above ? kAboveTutorialOrder : 1);
     }
 }
 

@@ -36,6 +36,8 @@ public:
         _trail = trail;
     }
     engine::GameObject* Trail() const { return _trail.get(); }
+    // Over the tutorial's dim while a tutorial step shows the results (true), else on its own layer.
+    void SetAboveTutorial(bool above);
 
     // The scatter is drawn here, from the game's random source; the flight takes `duration`.
     void PlayPathAnimation(engine::Vec3 spawnPosition, engine::Vec3 targetPosition, float duration,
@@ -51,4 +53,5 @@ private:
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::GameObject> _coin;
     engine::Ref<engine::GameObject> _trail;
+    bool _aboveTutorial = false;
 };

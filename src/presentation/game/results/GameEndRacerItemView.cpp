@@ -92,8 +92,15 @@ void GameEndRacerItemView::InitTexts() {
         _parts.coming->gameObject().SetActive(true);
     if (auto* rank = _parts.rankText) {
         rank->SetText(std::to_string(index) + PresentationConfig::GetStandingSuffix(index));
-        rank->SetTextColor(app::ColorProvider::GetLiveStandingItemStandingInfoFaceTextColor(index, true));
-        rank->SetBorderColor(app::ColorProvider::GetLiveStandingItemStandingInfoBorderTextColor(index));
+        // The medals' standings have colours of their own; below them the template's white lettering on
+        // its dark outline stays, on the dark plate.
+        const std::string face =
+            app::ColorProvider::GetLiveStandingItemStandingInfoFaceTextColor(index, true);
+        const std::string border = app::ColorProvider::GetLiveStandingItemStandingInfoBorderTextColor(index);
+        if (!face.empty())
+            rank->SetTextColor(face);
+        if (!border.empty())
+            rank->SetBorderColor(border);
     }
 }
 

@@ -49,26 +49,42 @@ void GameEndView::WidgetLayer(const std::string& layer, bool overrideSorting) {
     canvas->SetSortingLayerName(layer);
 }
 
+void GameEndView::CoinsAboveTutorial(bool above) {
+    _coinsAboveTutorial = above;
+    engine::RectTransform* container = _parts.pathAnimationItemContainer;
+    if (!container)
+        return;
+    for (engine::Transform* child : container->children())
+        if (auto* coin = child->gameObject().GetComponent<GameEndPathAnimationItem>())
+            coin->SetAboveTutorial(above);
+}
+
 void GameEndView::OnAddEvents() {
     TutorialManager* tutorial = GameSceneContext::Current().Tutorial();
     if (!tutorial)
         return;
     _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
         [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
-            if (TutorialRaise::Highlights(e.StepData,
-                                          TutorialHighlightObjectType::GameEndRacerRankingBoardContainer))
+            const bool board = TutorialRaise::Highlights(
+                e.StepData, TutorialHighlightObjectType::GameEndRacerRankingBoardContainer);
+            if (board)
                 WidgetLayer("Tutorial", true);
             else
                 WidgetLayer("UI-HUD", false);
+            CoinsAboveTutorial(board);
         },
         Lifetime());
     _stepCompleted = tutorial->TutorialStepCompleteEvent.Subscribe(
         [this](ITutorialPartProcessor*, const TutorialStepCompleteEventArgs&) {
             WidgetLayer("UI-HUD", false);
+            CoinsAboveTutorial(false);
         },
         Lifetime());
     _partCompleted = tutorial->TutorialPartCompletedEvent.Subscribe(
-        [this](TutorialManager*, const TutorialPartCompleteEventArgs&) { WidgetLayer("UI-HUD", false); },
+        [this](TutorialManager*, const TutorialPartCompleteEventArgs&) {
+            WidgetLayer("UI-HUD", false);
+            CoinsAboveTutorial(false);
+        },
         Lifetime());
 }
 
@@ -113,6 +129,7 @@ void GameEndView::SpawnCoin(int i, int amount, float duration, engine::Vec3 spaw
     coin->transform().SetPosition(spawnPosition);
     coin->SetData(std::make_shared<GameEndPathAnimationItemData>(GameEndTrailAnimationType::GoldCoin,
                                                                  kCoinTargetScale, i == 0, i == amount - 1));
+    coin->SetAboveTutorial(_coinsAboveTutorial);
     coin->Show();
     coin->PlayPathAnimation(spawnPosition, targetPosition, duration, [this](GameEndPathAnimationItem* item) {
         OnPlayGoldCoinPathAnimationCompleted(item);

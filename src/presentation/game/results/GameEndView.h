@@ -53,9 +53,12 @@ private:
     void SpawnCoin(int i, int amount, float duration, engine::Vec3 spawnPosition,
                    engine::Vec3 targetPosition);
     void WidgetLayer(const std::string& layer, bool overrideSorting);
+    // The flying coins over the tutorial's dim while a step shows the results, as the podium is.
+    void CoinsAboveTutorial(bool above);
 
     Parts _parts;
     std::vector<int> _templateOrders;
     int _showCount = 0;
+    bool _coinsAboveTutorial = false;
     framework::ZEventSubscription _stepStarted, _stepCompleted, _partCompleted;
 };

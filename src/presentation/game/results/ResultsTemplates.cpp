@@ -162,8 +162,8 @@ engine::GameObject* BuildRacerItem() {
     parts.rank = Picture(Node("ImgRank", rank, {0, 0}, {kRankSize, kRankSize}),
                          "Image_LiveStandingItem_StandingInfo_Background_Gold", game);
     RectTransform* plain = Node("ImgRankNormal", rank, {0, 0}, {kRankSize - 8, kRankSize - 8});
-    // A light plate: the rank below the medals is written in black.
-    parts.rankNormal = Kit().Panel(plain, KitPanel::Popup);
+    // A dark plate under the white lettering of the ranks below the medals.
+    parts.rankNormal = Kit().Panel(plain, KitPanel::Inset);
     parts.rankText =
         Lettering(Node("TxtRank", rank, {0, 0}, {kRankSize + 20, kRankSize - 20}), 34, Color::White());
 

@@ -6,11 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/ZMono.h"
 #include "managers/core/AppManagerContainer.h"
-#include "managers/tutorial/TutorialConfig.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/tutorial/TutorialBubble.h"
 #include "presentation/common/widgets/TypewriterText.h"
 
 namespace {
@@ -87,30 +86,11 @@ void GameTutorialInfoView::Init() {
 
 void GameTutorialInfoView::OnAddEvents() {
     OnRemoveEvents();
-    TutorialManager* tutorial = Tutorial();
-    if (!tutorial)
-        return;
-    _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
-        [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
-            if (!_model)
-                return;
-            _model->SetStepData(e.StepData);
-            RefreshContent();
-        },
-        Lifetime());
-    _partCompleted = tutorial->TutorialPartCompletedEvent.Subscribe(
-        [this](TutorialManager*, const TutorialPartCompleteEventArgs&) {
-            if (!_model)
-                return;
-            _model->SetStepData(nullptr);
-            RefreshContent();
-        },
-        Lifetime());
+    FollowSteps(Tutorial());
 }
 
 void GameTutorialInfoView::OnRemoveEvents() {
-    _stepStarted = {};
-    _partCompleted = {};
+    StopFollowingSteps();
 }
 
 void GameTutorialInfoView::OnDestroy() {
@@ -176,10 +156,7 @@ void GameTutorialInfoView::PlayShowContentAnimation(TutorialInfoType infoType,
     engine::Transform* container = GetContainer(infoType, positionId);
     if (!container)
         return;
-    container->SetLocalScale({0, 0, 0});
-    container->gameObject().SetActive(true);
-    engine::Tweens::Scale(*container, 1.0f, TutorialConfig::INFO_BUBBLE_SHOW_ANIMATION_DURATION)
-        .SetEase(engine::Ease::OutBack);
+    TutorialBubble::PopIn(*container);
 }
 
 void GameTutorialInfoView::PlayHideContentAnimation() {
@@ -191,46 +168,23 @@ void GameTutorialInfoView::PlayHideContentAnimation(int index) {
     if (!IsShown(index))
         return;
     engine::Transform* container = _places[index].Container.get();
-    container->SetLocalScale({1, 1, 1});
     engine::Ref<engine::Transform> containerRef = container;
     engine::Ref<engine::Text> textRef = _places[index].Text;
-    engine::Tweens::Scale(*container, 0.0f, TutorialConfig::INFO_BUBBLE_HIDE_ANIMATION_DURATION)
-        .SetEase(engine::Ease::InBack)
-        .OnComplete([containerRef, textRef] {
-            if (engine::Transform* c = containerRef.get()) {
-                c->gameObject().SetActive(false);
-                c->SetLocalScale({1, 1, 1});
-            }
-            if (engine::Text* t = textRef.get())
-                t->gameObject().SetActive(false);
-        });
+    TutorialBubble::ShrinkAway(*container, [containerRef, textRef] {
+        if (engine::Transform* c = containerRef.get()) {
+            c->gameObject().SetActive(false);
+            c->SetLocalScale({1, 1, 1});
+        }
+        if (engine::Text* t = textRef.get())
+            t->gameObject().SetActive(false);
+    });
 }
 
 void GameTutorialInfoView::RefreshInfoText(const TutorialDefaultInfoData& info) {
     engine::Text* text = GetTxtAnimator(info.PositionId);
     TypewriterText* typewriter = GetTypewriterCore(info.PositionId);
-    if (!text)
-        return;
-    if (typewriter)
-        typewriter->ShowText(info.Info, true);
-    else
-        text->SetText(info.Info);
-    if (text->gameObject().activeSelf()) {
-        if (typewriter)
-            typewriter->StartShowingText();
-        return;
-    }
-    // The words start once the bubble has popped in.
-    engine::Ref<engine::Text> textRef = text;
-    engine::Ref<TypewriterText> typewriterRef = typewriter;
-    framework::ZMono::Call(
-        [textRef, typewriterRef] {
-            if (engine::Text* t = textRef.get())
-                t->gameObject().SetActive(true);
-            if (TypewriterText* w = typewriterRef.get())
-                w->StartShowingText();
-        },
-        TutorialConfig::INFO_BUBBLE_SHOW_ANIMATION_DURATION, Lifetime());
+    if (text)
+        TutorialBubble::ShowWords(*text, typewriter, info.Info, Lifetime());
 }
 
 // [SECTION] The bubbles' template -----------------------------------------------------------------------

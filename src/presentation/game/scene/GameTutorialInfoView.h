@@ -9,7 +9,6 @@
 
 #include "data/config/tutorial/TutorialInfoData.h"
 #include "engine/core/Object.h"
-#include "framework/core/ZEventSubscription.h"
 #include "presentation/common/tutorial/TutorialInfoView.h"
 
 namespace engine {
@@ -77,7 +76,7 @@ private:
     };
 
     void Init();
-    void RefreshContent();
+    void RefreshContent() override;
     void CompleteAllTweens();
     void PlayShowContentAnimation(TutorialInfoType infoType, const std::string& positionId);
     void PlayHideContentAnimation();
@@ -85,6 +84,4 @@ private:
     void RefreshInfoText(const TutorialDefaultInfoData& info);
 
     std::array<PlaceRefs, PlaceCount> _places;
-    framework::ZEventSubscription _stepStarted;
-    framework::ZEventSubscription _partCompleted;
 };

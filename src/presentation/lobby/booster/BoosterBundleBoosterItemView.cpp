@@ -1,7 +1,6 @@
 #include "presentation/lobby/booster/BoosterBundleBoosterItemView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -38,20 +37,25 @@ BoosterBundleBoosterItemView* BoosterBundleBoosterItemView::Create(engine::Trans
     bg->raycastTarget = false;
     view->_imgBg = bg;
     view->_imgFrame = boostercardart::Picture(KitFactory::Stretch("Frame", tile), nullptr);
-    view->_imgBooster = boostercardart::Picture(KitFactory::Stretch("Booster", tile, side * 0.16f), nullptr);
+    view->_boosterInset = side * 0.16f;
+    view->_imgBooster =
+        boostercardart::Picture(KitFactory::Stretch("Booster", tile, view->_boosterInset), nullptr);
     RectTransform* lock = KitFactory::Node("Lock", tile, {side / 2 - 22, side / 2 - 22}, {48, 48});
     Kit().Icon(lock, "Image_Badge_Lock");
     view->_goLock = &lock->gameObject();
-    RectTransform* openNow = KitFactory::Node("OpenNow", tile, {0, -side / 2 + 14}, {side - 6, 34});
+    // The ribbon over the tile's lower edge. At the least text size the caption is wider than any cell,
+    // so it wraps onto a second line and the ribbon is as tall as the two.
+    const float ribbonHeight = 2 * OpenNowFontSize + 12;
+    view->_ribbonTop = ribbonHeight - 4;
+    RectTransform* openNow =
+        KitFactory::Node("OpenNow", tile, {0, -side / 2 + ribbonHeight / 2 - 4}, {side - 6, ribbonHeight});
     Kit().Panel(KitFactory::Stretch("Ribbon", openNow), presentation::KitPanel::Ribbon);
-    framework::BorderedTextUIComponent* caption =
-        boostercardart::Lettering(KitFactory::Stretch("Caption", openNow, 2), 22, Color::White());
-    // Smaller than the kit's least title size: the ribbon is as narrow as the cell, and the bundle card's
-    // cells are narrower than the popup's.
-    const float fontSize = std::floor(std::min(20.0f, side * 0.135f));
+    framework::BorderedTextUIComponent* caption = boostercardart::Lettering(
+        KitFactory::Stretch("Caption", openNow, 4), OpenNowFontSize, Color::White());
     for (engine::Text* t : {caption->TextBorder(), caption->TextFace()}) {
         t->enableAutoSizing = false;
-        t->SetFontSize(fontSize);
+        t->enableWordWrapping = true;
+        t->SetFontSize(OpenNowFontSize);
     }
     caption->TextBorder()->outlineWidth = 2;
     caption->SetText("OPEN NOW");
@@ -94,6 +98,11 @@ void BoosterBundleBoosterItemView::Show(const BoosterItemRewardData& reward, con
         _goLock->SetActive(!unlocked);
     if (_goOpenNow)
         _goOpenNow->SetActive(!unlocked);
+    // A locked booster stands above the ribbon, so that the ribbon does not hide which booster it is.
+    if (auto* rt = _imgBooster ? dynamic_cast<RectTransform*>(&_imgBooster->transform()) : nullptr) {
+        rt->SetOffsetMin({_boosterInset, unlocked ? _boosterInset : _ribbonTop});
+        rt->SetOffsetMax({-_boosterInset, unlocked ? -_boosterInset : -_boosterInset / 2});
+    }
     gameObject().SetActive(true);
 }
 

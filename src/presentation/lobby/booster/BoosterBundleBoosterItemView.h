@@ -24,6 +24,7 @@ class BoosterItemRewardData;
 class BoosterBundleBoosterItemView : public engine::Component {
 public:
     static constexpr int MaxPips = 3;
+    static constexpr float OpenNowFontSize = 28;  // the least text size of the interface
 
     // Made hidden, of that size at pos from the parent's centre.
     static BoosterBundleBoosterItemView* Create(engine::Transform* parent, engine::Vec2 pos,
@@ -49,4 +50,6 @@ private:
     engine::Ref<engine::GameObject> _goOpenNow;
     engine::Ref<engine::GameObject> _goLock;
     std::vector<engine::Ref<engine::GameObject>> _pips;
+    float _boosterInset = 0;
+    float _ribbonTop = 0;  // from the tile's lower edge
 };

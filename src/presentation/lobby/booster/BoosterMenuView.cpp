@@ -11,7 +11,7 @@
 #include "managers/core/AppManagerContainer.h"
 #include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/lobby/LobbyServices.h"
-#include "services/screen/UIHelper.h"
+#include "presentation/lobby/pages/LobbyPageSafeArea.h"
 
 void BoosterMenuView::SetWidgets(const Widgets& widgets) {
     _btnRight = widgets.Right;
@@ -34,8 +34,8 @@ bool BoosterMenuView::IsRightShown() const {
 void BoosterMenuView::OnShow() {
     if (!_model)
         return;
-    const float top = app::UIHelper::GetTopSafeOffset();
-    const float bottom = app::UIHelper::GetBottomSafeOffset();
+    const float top = lobbypage::TopSafeOffset();
+    const float bottom = lobbypage::BottomSafeOffset();
     if (_carouselComponent)
         if (auto* rt = dynamic_cast<engine::RectTransform*>(&_carouselComponent->transform()))
             rt->SetAnchoredPosition({0, bottom + MenuBarHeight});

@@ -5,7 +5,7 @@
 #include "presentation/lobby/horse/HorseInfoView.h"
 #include "presentation/lobby/horse/HorsePageTemplates.h"
 #include "presentation/lobby/horse/HorseSelectionMenuView.h"
-#include "services/screen/UIHelper.h"
+#include "presentation/lobby/pages/LobbyPageSafeArea.h"
 
 void HorseMenuView::SetWidgets(const Widgets& widgets) {
     _rtContent = widgets.Content;
@@ -19,8 +19,8 @@ void HorseMenuView::FitContent() {
     engine::RectTransform* content = _rtContent.get();
     if (!content)
         return;
-    content->SetOffsetMax({0, app::UIHelper::GetTopSafeOffset()});
-    content->SetOffsetMin({0, app::UIHelper::GetBottomSafeOffset()});
+    content->SetOffsetMax({0, lobbypage::TopSafeOffset()});
+    content->SetOffsetMin({0, lobbypage::BottomSafeOffset()});
 }
 
 // The page's parts stand in the content, which the safe area bounds: the panel of the active horse in

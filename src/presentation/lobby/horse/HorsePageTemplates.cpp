@@ -127,46 +127,17 @@ engine::Image* Slot(RectTransform* rt, bool sliced = false) {
 
 framework::BorderedTextUIComponent* Lettering(RectTransform* rt, float size, Color face,
                                               engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter) {
-    presentation::KitLettering look;
-    look.size = size;
-    look.face = face;
-    look.faceBottom = face;
-    look.outline = kTextBorder;
-    look.outlineWidth = std::max(3.0f, size / 12);
-    look.shadowOffset = {0, -std::max(3.0f, size / 12)};
-    framework::BorderedTextUIComponent* text = KitFactory::Title(rt, "", look);
+    framework::BorderedTextUIComponent* text = LobbyKitPieces::Lettering(rt, size, face, kTextBorder);
     text->TextBorder()->alignment = anchor;
     text->TextFace()->alignment = anchor;
     return text;
 }
 
-std::shared_ptr<const engine::AnimatorController> ButtonPress() {
-    static std::shared_ptr<engine::AnimatorController> controller = [] {
-        auto press =
-            std::make_shared<engine::AnimationClip>(std::string(framework::ZButton::ANIMATION_CLICK));
-        press->Scale("", 0, 0.08f, {0.94f, 0.94f, 1}).Scale("", 0.08f, 0.12f, {1, 1, 1});
-        auto c = std::make_shared<engine::AnimatorController>("HorsePageButton");
-        int base = c->AddLayer("Base");
-        c->AddState(base, "Idle", nullptr);
-        c->AddState(base, std::string(framework::ZButton::ANIMATION_CLICK), press);
-        return c;
-    }();
-    return controller;
-}
-
 // The game's delayed-click button over the rectangle, which takes the taps.
 framework::ZButton* MakeButton(RectTransform* rt) {
-    auto* hit = rt->gameObject().GetComponent<engine::Image>();
-    if (!hit) {
-        hit = rt->gameObject().AddComponent<engine::Image>();
-        hit->SetColor(Color(1, 1, 1, 0));
-    }
-    hit->raycastTarget = true;
-    auto* button = rt->gameObject().AddComponent<engine::Button>();
-    rt->gameObject().AddComponent<engine::Animator>()->SetController(ButtonPress());
-    auto* zbutton = rt->gameObject().AddComponent<framework::ZButton>();
-    zbutton->SetButton(button);
-    return zbutton;
+    static const std::shared_ptr<const engine::AnimatorController> press =
+        LobbyKitPieces::PressLook("HorsePageButton", 0.94f);
+    return LobbyKitPieces::Pressable(rt, press);
 }
 
 // A kit pill that is a game button: the face shows the look, the rectangle takes the taps.

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "presentation/lobby/horse/HorseItemView.h"
 #include "presentation/lobby/horse/HorsePageTemplates.h"
-#include "services/screen/UIHelper.h"
+#include "presentation/lobby/pages/LobbyPageSafeArea.h"
 
 void HorseSelectionMenuView::SetWidgets(const Widgets& widgets) {
     _root = widgets.Root;
@@ -16,8 +16,8 @@ void HorseSelectionMenuView::SetWidgets(const Widgets& widgets) {
 
 void HorseSelectionMenuView::FitSafeArea() {
     if (engine::RectTransform* root = _root.get()) {
-        root->SetOffsetMax({0, app::UIHelper::GetTopSafeOffset()});
-        root->SetOffsetMin({0, app::UIHelper::GetBottomSafeOffset()});
+        root->SetOffsetMax({0, lobbypage::TopSafeOffset()});
+        root->SetOffsetMin({0, lobbypage::BottomSafeOffset()});
     }
 }
 

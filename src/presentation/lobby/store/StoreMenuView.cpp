@@ -17,8 +17,8 @@
 #include "presentation/common/bundle/StoreMenuBundleItemIndexIndicatorUI.h"
 #include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/pages/LobbyPageSafeArea.h"
 #include "presentation/lobby/store/StoreMenuTemplates.h"
-#include "services/screen/UIHelper.h"
 
 namespace {
 
@@ -220,8 +220,8 @@ void StoreMenuView::RefreshDailyDealTimerText() {
 void StoreMenuView::OnShow() {
     // The scroll fits between the safe-area bands.
     if (RectTransform* rt = _w.SafeArea) {
-        rt->SetOffsetMax({0, app::UIHelper::GetTopSafeOffset()});
-        rt->SetOffsetMin({0, app::UIHelper::GetBottomSafeOffset()});
+        rt->SetOffsetMax({0, lobbypage::TopSafeOffset()});
+        rt->SetOffsetMin({0, lobbypage::BottomSafeOffset()});
     }
     RefreshDailyDealTimerText();
     if (_w.BundleCarousel && HasBundleDeals(1)) {

@@ -8,13 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "framework/core/ZMono.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/tutorial/ITutorialPartProcessor.h"
 #include "managers/tutorial/ITutorialStepProcessor.h"
-#include "managers/tutorial/TutorialConfig.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/tutorial/TutorialBubble.h"
 #include "presentation/common/widgets/TypewriterText.h"
 #include "presentation/lobby/LobbyKitPieces.h"
 #include "presentation/lobby/LobbyServices.h"
@@ -103,33 +102,14 @@ void LobbyTutorialInfoView::OnAddEvents() {
     for (auto& place : _places)
         if (place.Tap)
             place.Tap->onClick.AddListener([this] { OnSkipTextAnimation(); });
-    TutorialManager* tutorial = Tutorial();
-    if (!tutorial)
-        return;
-    _stepStarted = tutorial->TutorialStepStartEvent.Subscribe(
-        [this](ITutorialPartProcessor*, const TutorialStepStartEventArgs& e) {
-            if (!_model)
-                return;
-            _model->SetStepData(e.StepData);
-            RefreshContent();
-        },
-        Lifetime());
-    _partCompleted = tutorial->TutorialPartCompletedEvent.Subscribe(
-        [this](TutorialManager*, const TutorialPartCompleteEventArgs&) {
-            if (!_model)
-                return;
-            _model->SetStepData(nullptr);
-            RefreshContent();
-        },
-        Lifetime());
+    FollowSteps(Tutorial());
 }
 
 void LobbyTutorialInfoView::OnRemoveEvents() {
     for (auto& place : _places)
         if (place.Tap)
             place.Tap->onClick.RemoveAllListeners();
-    _stepStarted = {};
-    _partCompleted = {};
+    StopFollowingSteps();
 }
 
 void LobbyTutorialInfoView::OnSkipTextAnimation() {
@@ -176,10 +156,7 @@ void LobbyTutorialInfoView::ShowPlace(int index) {
     engine::Transform* container = _places[index].Container.get();
     if (!container)
         return;
-    container->SetLocalScale({0, 0, 0});
-    container->gameObject().SetActive(true);
-    engine::Tweens::Scale(*container, 1.0f, TutorialConfig::INFO_BUBBLE_SHOW_ANIMATION_DURATION)
-        .SetEase(engine::Ease::OutBack);
+    TutorialBubble::PopIn(*container);
 }
 
 void LobbyTutorialInfoView::HideAll() {
@@ -187,52 +164,28 @@ void LobbyTutorialInfoView::HideAll() {
         if (!IsShown(i))
             continue;
         PlaceRefs* place = &_places[i];
-        engine::Transform* container = place->Container.get();
-        container->SetLocalScale({1, 1, 1});
-        engine::Tweens::Scale(*container, 0.0f, TutorialConfig::INFO_BUBBLE_HIDE_ANIMATION_DURATION)
-            .SetEase(engine::Ease::InBack)
-            .OnComplete([place, alive = Lifetime()] {
-                if (alive.expired())
-                    return;
-                if (engine::Transform* c = place->Container.get()) {
-                    c->gameObject().SetActive(false);
-                    c->SetLocalScale({1, 1, 1});
-                }
-                if (place->Typewriter)
-                    place->Typewriter->Clear();
-                if (place->Text) {
-                    place->Text->SetText("");
-                    place->Text->gameObject().SetActive(false);
-                }
-            });
+        TutorialBubble::ShrinkAway(*place->Container.get(), [place, alive = Lifetime()] {
+            if (alive.expired())
+                return;
+            if (engine::Transform* c = place->Container.get()) {
+                c->gameObject().SetActive(false);
+                c->SetLocalScale({1, 1, 1});
+            }
+            if (place->Typewriter)
+                place->Typewriter->Clear();
+            if (place->Text) {
+                place->Text->SetText("");
+                place->Text->gameObject().SetActive(false);
+            }
+        });
     }
 }
 
 void LobbyTutorialInfoView::RefreshText(const std::string& positionId, const std::string& info) {
     engine::Text* text = Text(positionId);
     TypewriterText* typewriter = Typewriter(positionId);
-    if (!text)
-        return;
-    if (typewriter)
-        typewriter->ShowText(info, true);
-    else
-        text->SetText(info);
-    if (text->gameObject().activeSelf()) {
-        if (typewriter)
-            typewriter->StartShowingText();
-        return;
-    }
-    // The text starts once the bubble has popped in.
-    engine::Ref<engine::Text> textRef = text;
-    engine::Ref<TypewriterText> typewriterRef = typewriter;
-    framework::ZMono::Call(
-        [textRef, typewriterRef] {
-            if (engine::Text* t = textRef.get())
-                t->gameObject().SetActive(true);
-            if (TypewriterText* w = typewriterRef.get())
-                w->StartShowingText();
-        },
-        TutorialConfig::INFO_BUBBLE_SHOW_ANIMATION_DURATION, Lifetime());
+    if (text)
+        TutorialBubble::ShowWords(*text, typewriter, info, Lifetime());
 }
 
 // [SECTION] The bubbles' template -----------------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "framework/core/ZEventSubscription.h"
 #include "presentation/common/tutorial/TutorialInfoView.h"
 
 namespace engine {
@@ -64,12 +63,10 @@ private:
         engine::Ref<engine::Button> Tap;
     };
 
-    void RefreshContent();
+    void RefreshContent() override;
     void ShowPlace(int index);
     void HideAll();
     void RefreshText(const std::string& positionId, const std::string& info);
 
     std::array<PlaceRefs, PlaceCount> _places;
-    framework::ZEventSubscription _stepStarted;
-    framework::ZEventSubscription _partCompleted;
 };

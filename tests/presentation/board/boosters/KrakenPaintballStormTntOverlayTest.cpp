@@ -3,6 +3,7 @@
 // between, and that an effect an overlay cannot draw still resolves the board exactly once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "framework/data/EnumCodec.h"
 #include "game/mode/session/RaceBoosterData.h"
 #include "game/rules/match/GameplayBusEvents.h"
+#include "presentation/board/boosters/BoosterOverlayScreen.h"
 #include "presentation/board/boosters/BoosterOverlayServices.h"
 #include "presentation/board/boosters/BoosterOverlayTemplates.h"
 #include "presentation/board/boosters/BoosterOverlayTemplatesB.h"
@@ -145,7 +147,7 @@ protected:
         view = GameplayBoosterOverlayView::BuildTemplate()->GetComponent<GameplayBoosterOverlayView>();
         host = std::make_unique<GameplayBoosterOverlayController>();
         host->Init(std::make_shared<GameplayBoosterOverlayModel>(
-                       std::make_shared<GameplayBoosterOverlayModelData>(derby, boosterData, kButton, &bus)),
+                       std::make_shared<GameplayBoosterOverlayModelData>(derby, boosterData, button, &bus)),
                    view);
         host->BoosterAnimationInitiatedEvent.Add(
             [this](GameplayBoosterOverlayView*, const BoosterAnimationInitiatedEventArgs& a) {
@@ -244,6 +246,8 @@ protected:
     }
 
     static constexpr engine::Vec2 kButton{3.6f, 1.0f};
+    // Where the booster button stands.
+    engine::Vec2 button = kButton;
     BoardTileConfigDataSet kinds = boardview::Kinds();
     framework::EventBusService bus;
     std::shared_ptr<FakeDerby> derby = std::make_shared<FakeDerby>();
@@ -554,6 +558,31 @@ TEST_F(KrakenPaintballStormTntOverlayTest, TntLandsOnTheAreaAndExplodesAt1_75) {
     RunTo(1.75 + 0.375 + kLate);
     EXPECT_NEAR(parts.imgTntWhite->alpha(), 0, 1e-4);
     EXPECT_TRUE(overlay->Visible()) << "the overlay stays shown after its end";
+}
+
+// From the play screen's real button, in the panel along the top of the screen, the stick's arc keeps
+// on the screen and still lands on the area on time.
+TEST_F(KrakenPaintballStormTntOverlayTest, TntThrownFromTheTopPanelStaysOnScreen) {
+    MakeBoard(7, 7);
+    button = {-3.95f, 8.33f};
+    MakeHost(BoosterType::TNT);
+    Play(Blast(BoosterType::TNT, {SetWithOrigin({{3, 3}}, {3, 3})}, {Group({3, 3}, {{3, 3}}, 0)}));
+    auto* overlay = Overlay<GameplayBoosterOverlayTNTUI>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->Tnt(), nullptr);
+    engine::Transform& stick = overlay->Tnt()->transform();
+    const float highest =
+        BoosterOverlayScreen::SafeAreaTopY() - GameplayBoosterOverlayTNTUI::ApexBelowScreenTop;
+    RunTo(0.875 + kLate);
+    EXPECT_NEAR(stick.position().y, highest, 0.05) << "the top of the arc, at the end of the climb";
+    float top = -100;
+    while (Now() - start < 1.75 - kLate) {
+        Run(kFrame);
+        top = std::max(top, stick.position().y);
+    }
+    EXPECT_LE(top, highest + 0.05f);
+    RunTo(1.75 + kLate);
+    ExpectNear(stick.position(), Tile(3, 3).Position, 1e-3, "landed on the area's centre at 1.75 s");
 }
 
 // The TNT goes once its explosion is over: 1.75 s and then the explosion's whole particle time T. Counted

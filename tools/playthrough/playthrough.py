@@ -54,7 +54,6 @@ class Game:
                                      text=True, bufsize=1)
         self.out = []
         self.time = 0.0  # game seconds the waits have let pass
-        self.dumps = 0
         self.ready()
 
     def ready(self):
@@ -73,7 +72,6 @@ class Game:
                 self.time += float(line.split()[1])
 
     def dump(self):
-        self.dumps += 1
         name = "dump"
         self.step(f"dump {name}")
         with open(os.path.join(self.work, name + ".json")) as f:
@@ -397,9 +395,8 @@ class Player:
             elif "PlayLevelPopup" in names and (self.tap_named(dump, "Btn_NormalStaminaStart") or
                                                 self.tap_named(dump, "Btn_LowStaminaStart")):
                 pass
-            elif names and self.popup_button(dump):
-                name, x, y = self.popup_button(dump)
-                self.tap(x, y, name)
+            elif names and (popup := self.popup_button(dump)):
+                self.tap(popup[1], popup[2], popup[0])
             self.game.step("wait 1.0")
         print(f"stuck on {screen_of(dump)}: the derby did not start")
         return False

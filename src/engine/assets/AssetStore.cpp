@@ -557,6 +557,17 @@ void AssetStore::SaveIndex(const Group& g) {
 }
 
 // [SECTION] Loading and releasing assets --------------------------------------------------------------------
+std::shared_ptr<const ImageFile> AssetStore::Image(const std::string& path, int width, int height) {
+    std::erase_if(_images, [](auto& i) { return i.second.expired(); });
+    for (auto& [known, image] : _images)
+        if (known == path)
+            if (auto held = image.lock(); held && held->width() == width && held->height() == height)
+                return held;
+    auto fresh = std::make_shared<const ImageFile>(path, width, height);
+    _images.emplace_back(path, fresh);
+    return fresh;
+}
+
 std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<AssetLocation>& locations) {
     std::vector<AssetPtr> out;
     out.reserve(locations.size());
@@ -588,7 +599,7 @@ std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<As
         AssetPtr asset;
         switch (l.kind) {
             case AssetKind::SpriteAtlas: {
-                auto image = std::make_shared<ImageFile>(PathOf(*g, l), e->width, e->height);
+                auto image = Image(PathOf(*g, l), e->width, e->height);
                 std::vector<SpritePtr> sprites;
                 for (auto& s : e->sprites)
                     sprites.push_back(
@@ -597,7 +608,7 @@ std::optional<std::vector<AssetPtr>> AssetStore::LoadAssets(const std::vector<As
                 break;
             }
             case AssetKind::Sprite: {
-                auto image = std::make_shared<ImageFile>(PathOf(*g, l), e->width, e->height);
+                auto image = Image(PathOf(*g, l), e->width, e->height);
                 asset = std::make_shared<SpriteAsset>(
                     l.name, l.group, image, RectInt{0, 0, e->width, e->height}, e->pivot, e->border);
                 break;

@@ -108,6 +108,10 @@ private:
     std::vector<std::unique_ptr<Group>> _groups;
     std::vector<std::shared_ptr<AssetDownload>> _downloads;
     std::vector<AssetPtr> _held;
+    // The image record of each file while anything holds it: loading a file again (another group's
+    // list, a second look-up) gives the same record, and with it the same texture.
+    std::vector<std::pair<std::string, std::weak_ptr<const ImageFile>>> _images;
+    std::shared_ptr<const ImageFile> Image(const std::string& path, int width, int height);
     std::vector<std::weak_ptr<const Asset>> _live;
     Application::HookId _hook = 0;
     struct Verified {

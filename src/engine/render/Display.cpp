@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/Application.h"
 #include "engine/core/Console.h"
 #include "engine/render/PngFile.h"
@@ -16,6 +20,7 @@ SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
 bool g_headless = false;
 bool g_vsync = false;
+bool g_software = false;
 WindowPresence g_presence;
 Application::HookId g_pollHook = 0;
 std::uint64_t g_generation = 0;
@@ -30,7 +35,24 @@ std::vector<Listener>& Listeners() {
 int g_nextListener = 0;
 }  // namespace
 
+namespace {
+// Decoded images, the renderer's textures and drawn copies are blocks of megabytes that come and go
+// with scenes. The C library would otherwise raise its mapping threshold after the first of them is
+// freed and serve the next ones from its heaps (one per decoding thread), which keep freed memory
+// instead of handing it back: a fixed threshold maps every such block on its own, so freeing it
+// returns it to the system.
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    static bool done = false;
+    if (!done)
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    done = true;
+#endif
+}
+}  // namespace
+
 bool Display::Open(const DisplayOptions& o, std::string* error) {
+    ReturnLargeBlocksWhenFreed();
     g_headless = o.headless;
     if (o.headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -77,6 +99,7 @@ bool Display::Open(const DisplayOptions& o, std::string* error) {
     SDL_RendererInfo info{};
     g_vsync = SDL_GetRendererInfo(g_renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
               (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    g_software = SDL_GetRendererInfo(g_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     g_presence.Reset();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_RenderSetLogicalSize(g_renderer, kCanvasWidth, kCanvasHeight);
@@ -95,6 +118,7 @@ void Display::Close() {
     g_renderer = nullptr;
     g_window = nullptr;
     g_vsync = false;
+    g_software = false;
     g_presence.Reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -110,6 +134,9 @@ SDL_Renderer* Display::renderer() {
 }
 bool Display::headless() {
     return g_headless;
+}
+bool Display::software() {
+    return g_software;
 }
 
 int Display::windowWidth() {

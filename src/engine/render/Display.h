@@ -31,6 +31,8 @@ struct Display {
     static SDL_Window* window();
     static SDL_Renderer* renderer();
     static bool headless();
+    // The renderer draws in memory (headless, or no accelerated one): its textures' pixels can be read.
+    static bool software();
 
     // Window size in pixels and the canvas area inside it.
     static int windowWidth();

@@ -79,7 +79,7 @@ void Sweep(std::int64_t frame) {
 
 // The piece at `width` x `height` texture-way round: scaled as the renderer's own scaled copy scales.
 SDL_Surface* Scaled(const QuadCache::Request& q, int width, int height, bool point) {
-    SDL_Surface* src = q.texture->surface();
+    SDL_Surface* src = q.texture->pixels();
     if (!src)
         return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);

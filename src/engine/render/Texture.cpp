@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/assets/ImageDecodeQueue.h"
 #include "engine/core/Console.h"
 #include "engine/render/Display.h"
@@ -47,6 +49,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
     t->_width = s->w;
     t->_height = s->h;
     t->_name = path;
+    t->_file = path;
     return t;
 }
 
@@ -78,11 +81,51 @@ std::shared_ptr<Texture> Texture::Solid(Color color, int width, int height, std:
 }
 
 Texture::~Texture() {
+    // A view owns no pixels: freeing it leaves the renderer's alone.
+    if (_surface)
+        SDL_FreeSurface(_surface);
     // A renderer that was closed took its textures with it.
     if (_gpu && _gpuGeneration == Display::generation() && Display::renderer())
         SDL_DestroyTexture(_gpu);
-    if (_surface)
+}
+
+bool Texture::ViewValid() const {
+    return _gpu && _gpuGeneration == Display::generation() && Display::renderer();
+}
+
+bool Texture::Readable() const {
+    if (_view && !ViewValid()) {
+        // The renderer and its pixels are gone: the file holds the same ones.
         SDL_FreeSurface(_surface);
+        _surface = nullptr;
+        _view = false;
+        std::string why;
+        _surface = ImageDecodeQueue::Decode(_file, &why);
+        if (!_surface)
+            Console::Error("Texture: cannot read '" + _file + "' again: " + why);
+    }
+    return _surface != nullptr;
+}
+
+SDL_Surface* Texture::surface() const {
+    if (!Readable())
+        return nullptr;
+    if (_view) {
+        // Edited pixels cannot be read from the file again: the texture keeps its own from now on.
+        SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!own) {
+            Console::Error("Texture: cannot copy '" + _name + "': " + SDL_GetError());
+            return nullptr;
+        }
+        for (int y = 0; y < _height; ++y)
+            std::memcpy(static_cast<Uint8*>(own->pixels) + y * own->pitch,
+                        static_cast<const Uint8*>(_surface->pixels) + y * _surface->pitch,
+                        static_cast<std::size_t>(_width) * 4);
+        SDL_FreeSurface(_surface);
+        _surface = own;
+        _view = false;
+    }
+    return _surface;
 }
 
 void Texture::SetFilterMode(FilterMode mode) {
@@ -92,7 +135,7 @@ void Texture::SetFilterMode(FilterMode mode) {
 }
 
 std::uint32_t Texture::PixelAt(int x, int y) const {
-    if (!_surface || x < 0 || y < 0 || x >= _width || y >= _height)
+    if (!Readable() || x < 0 || y < 0 || x >= _width || y >= _height)
         return 0;
     auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + y * _surface->pitch;
     return reinterpret_cast<const std::uint32_t*>(row)[x];
@@ -103,7 +146,7 @@ bool Texture::opaque() const {
         return _opaque;
     _opaqueRevision = _revision;
     _opaque = false;
-    if (!_surface)
+    if (!Readable())
         return false;
     const auto* base = static_cast<const std::uint8_t*>(_surface->pixels);
     for (int y = 0; y < _height; ++y) {
@@ -158,12 +201,17 @@ void Texture::MarkChanged(int x, int y, int w, int h) {
 
 SDL_Texture* Texture::Acquire() {
     SDL_Renderer* r = Display::renderer();
-    if (!r || !_surface)
+    if (!r || !Readable())
         return nullptr;
     if (_gpu && _gpuGeneration != Display::generation())
         _gpu = nullptr;
     if (!_gpu) {
-        _gpu = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        // The software renderer's copy is plain memory that stays where it is while the texture lives,
+        // and a streaming texture lets it be read: a file's pixels need no second copy then.
+        const bool share = !_file.empty() && Display::software();
+        _gpu = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888,
+                                 share ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, _width,
+                                 _height);
         if (!_gpu) {
             Console::Error("Texture: cannot upload '" + _name + "': " + SDL_GetError());
             return nullptr;
@@ -173,7 +221,26 @@ SDL_Texture* Texture::Acquire() {
         SDL_SetTextureBlendMode(_gpu, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(_gpu,
                                 _filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (share && SDL_LockTexture(_gpu, nullptr, &pixels, &pitch) == 0) {
+            const auto* from = static_cast<const Uint8*>(_surface->pixels);
+            auto* to = static_cast<Uint8*>(pixels);
+            for (int y = 0; y < _height; ++y)
+                std::memcpy(to + y * pitch, from + y * _surface->pitch, static_cast<std::size_t>(_width) * 4);
+            SDL_UnlockTexture(_gpu);
+            if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, _width, _height, 32, pitch,
+                                                                       SDL_PIXELFORMAT_ARGB8888)) {
+                SDL_FreeSurface(_surface);
+                _surface = view;
+                _view = true;
+            }
+            _gpuRevision = _revision;
+        }
     }
+    // Edits made through a view are in the renderer's pixels already.
+    if (_view)
+        _gpuRevision = _revision;
     if (_gpuRevision != _revision) {
         // Only the areas edited since the last upload when they are all known (a glyph page taking a
         // few glyphs), else everything.

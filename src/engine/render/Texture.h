@@ -2,6 +2,9 @@
 // Pixels that sprites, glyphs and effects draw from. A texture keeps its own copy of the pixels, so
 // sizes are known and scenes can be built without a renderer; the GPU-side copy is made when the
 // texture is first drawn, and again after the renderer changes or the pixels were edited.
+// A texture read from a file and drawn by the software renderer keeps one copy only: the renderer's
+// copy lies in memory too, so once it is made the texture reads and edits the pixels there, and reads
+// the file again should that renderer go.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,9 +41,13 @@ public:
     FilterMode filterMode() const { return _filter; }
     void SetFilterMode(FilterMode mode);
 
-    // The pixels (ARGB8888). Call MarkChanged after writing to them, with the area written when it is a
-    // part (a glyph added to a page): only that part is uploaded again.
-    SDL_Surface* surface() const { return _surface; }
+    // The pixels (ARGB8888) to write to; a texture drawing from the renderer's copy takes its own again,
+    // so the edit outlives the renderer. Call MarkChanged after writing, with the area written when it
+    // is a part (a glyph added to a page): only that part is uploaded again.
+    SDL_Surface* surface() const;
+    // The pixels to read only (they may be the renderer's copy). Null only when a file's pixels can no
+    // longer be read.
+    SDL_Surface* pixels() const { return Readable() ? _surface : nullptr; }
     void MarkChanged() { MarkChanged(0, 0, _width, _height); }
     void MarkChanged(int x, int y, int w, int h);
     std::uint32_t PixelAt(int x, int y) const;  // 0xAARRGGBB, 0 outside
@@ -60,8 +67,15 @@ public:
 
 private:
     Texture();
+    // Makes _surface usable: a view on the pixels of a renderer that went is replaced by the file's
+    // pixels read again. False when there are no pixels.
+    bool Readable() const;
+    bool ViewValid() const;
     std::uint64_t _id = 0;
-    SDL_Surface* _surface = nullptr;
+    // Owned pixels, or (_view) a surface over the renderer's copy that does not own them.
+    mutable SDL_Surface* _surface = nullptr;
+    mutable bool _view = false;
+    std::string _file;  // where the pixels came from (read again when needed); empty when made here
     SDL_Texture* _gpu = nullptr;
     std::uint64_t _gpuGeneration = 0;
     std::uint64_t _revision = 1;

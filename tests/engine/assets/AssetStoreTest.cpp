@@ -285,6 +285,14 @@ TEST_F(AssetStoreTest, ShippedGroupListsByKindAndLabelAndLoadsRecords) {
     EXPECT_EQ(button->border()[0], 4);
     EXPECT_FLOAT_EQ(button->size().x, 0.32f);
     EXPECT_EQ(button->image(), copies[0]->image());
+    // Loaded again while the first is held (another list naming the same file): the same image record,
+    // so the file is decoded and kept as one texture.
+    auto again = store.LoadAssets(atlases);
+    ASSERT_TRUE(again);
+    auto atlasAgain = std::dynamic_pointer_cast<const SpriteAtlasAsset>(again->front());
+    ASSERT_TRUE(atlasAgain);
+    EXPECT_NE(atlasAgain, atlas);
+    EXPECT_EQ(atlasAgain->image(), atlas->image());
 
     auto mat = store.LoadAssets(materials);
     ASSERT_TRUE(mat);

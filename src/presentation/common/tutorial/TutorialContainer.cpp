@@ -2,6 +2,8 @@
 // the layer's template pieces.
 #include "presentation/common/tutorial/TutorialContainer.h"
 
+#include "engine/ui/RectTransformUtility.h"
+
 #include <fmt/format.h>
 
 #include "data/config/tutorial/TutorialInfoData.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/data/EnumCodec.h"
 #include "framework/log/ZLogger.h"
 #include "framework/ui/ZButton.h"
@@ -195,6 +198,35 @@ engine::GameObject* TutorialContainer::GetTutorialButtonActionObject(
     return found;
 }
 
+// A target on a canvas seen through another camera (or none) than the tutorial's, as the race's popups
+// on their own screen canvas are: the same world point is another place on the screen, so the button
+// goes where the target shows, in our canvas's units. False when both canvases see the world alike.
+bool TutorialContainer::PlaceOverOnScreen(engine::RectTransform& button, const engine::GameObject& target) {
+    using engine::RectTransformUtility;
+    auto* targetRt = dynamic_cast<const engine::RectTransform*>(&target.transform());
+    auto* parent = dynamic_cast<engine::RectTransform*>(button.parent());
+    auto* theirCanvas = target.GetComponentInParent<engine::Canvas>();
+    auto* ourCanvas = button.gameObject().GetComponentInParent<engine::Canvas>();
+    if (!targetRt || !parent || !theirCanvas || !ourCanvas)
+        return false;
+    const engine::Camera* theirs = theirCanvas->rootCanvas()->eventCamera();
+    const engine::Camera* ours = ourCanvas->rootCanvas()->eventCamera();
+    if (theirs == ours)
+        return false;
+    const engine::Rect shown = RectTransformUtility::ScreenRect(*targetRt, theirs);
+    engine::Vec2 lo, hi;
+    engine::Vec3 centre;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {shown.x, shown.y}, ours, lo) ||
+        !RectTransformUtility::ScreenPointToLocalPointInRectangle(
+            *parent, {shown.x + shown.width, shown.y + shown.height}, ours, hi) ||
+        !RectTransformUtility::ScreenPointToWorldPointInRectangle(
+            *parent, {shown.x + shown.width / 2, shown.y + shown.height / 2}, ours, centre))
+        return false;
+    button.SetPosition({centre.x, centre.y, button.position().z});
+    button.SetSizeDelta({hi.x - lo.x, hi.y - lo.y});
+    return true;
+}
+
 void TutorialContainer::ActivateTutorialButton(const TutorialActionDataButtonClick& action) {
     _actionZButton = nullptr;
     engine::Button* button = _btnTutorial.get();
@@ -210,11 +242,11 @@ void TutorialContainer::ActivateTutorialButton(const TutorialActionDataButtonCli
     if (!target)
         return;
     auto* rt = dynamic_cast<engine::RectTransform*>(&button->transform());
-    const float z = rt ? rt->position().z : 0;
-    const engine::Vec3 at = target->transform().position();
-    button->transform().SetPosition({at.x, at.y, z});
-    button->gameObject().SetActive(true);
-    if (rt) {
+    if (rt && PlaceOverOnScreen(*rt, *target)) {
+        // Placed through the screen: the target's canvas maps the world otherwise than ours.
+    } else if (rt) {
+        const engine::Vec3 at = target->transform().position();
+        rt->SetPosition({at.x, at.y, rt->position().z});
         engine::Vec2 size{0, 0};
         if (auto* targetRt = dynamic_cast<engine::RectTransform*>(&target->transform())) {
             const engine::Rect r = targetRt->rect();
@@ -225,7 +257,11 @@ void TutorialContainer::ActivateTutorialButton(const TutorialActionDataButtonCli
                     r.height * (ours.y != 0 ? theirs.y / ours.y : 1)};
         }
         rt->SetSizeDelta(size);
+    } else {
+        const engine::Vec3 at = target->transform().position();
+        button->transform().SetPosition({at.x, at.y, 0});
     }
+    button->gameObject().SetActive(true);
     button->SetInteractable(true);
     if (action.TutorialButtonType == TutorialButtonType::ZButton_FullScreen)
         CoverScreen(*button);

@@ -95,6 +95,7 @@ protected:
     bool WantsUpdate() const override { return false; }
 
 private:
+    static bool PlaceOverOnScreen(engine::RectTransform& button, const engine::GameObject& target);
     void SetUpCanvases();
     void CoverScreen(engine::Button& button);
     void RemoveButtonListeners();

@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "framework/core/ZMono.h"
 #include "framework/ui/ZButton.h"
 #include "managers/tutorial/TutorialHelper.h"
@@ -246,6 +247,31 @@ TEST_F(TutorialContainerTest, AButtonStepPutsTheTutorialButtonOverItsTargetAndAT
     // Idle again: the screen below takes its taps.
     TapAt(kOtherOnScreen);
     EXPECT_EQ(otherClicks, 1);
+}
+
+// The race's popups stand on a screen canvas of their own, whose world is in pixels where the tutorial's
+// is in the camera's units: the tutorial button still covers the target where it shows.
+TEST_F(TutorialContainerTest, AButtonOnACanvasWithoutTheCameraGetsTheTutorialButtonWhereItShows) {
+    engine::GameObject* popups = RootCanvas("Popups", 10);
+    popups->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    popups->GetComponent<engine::Canvas>()->SetWorldCamera(nullptr);
+    int popupClicks = 0;
+    framework::ZButton* popupButton = ZButtonAt(popups, "Btn_Popup", {200, -300}, {240, 120}, &popupClicks);
+    Frames(2);
+    const auto step =
+        Step(Press(TutorialButtonType::ZButton, "Btn_Popup"), {.overlay = true, .uiBlocker = true});
+    Start(step);
+
+    auto* theirs = dynamic_cast<engine::RectTransform*>(&popupButton->transform());
+    const engine::Rect want = engine::RectTransformUtility::ScreenRect(*theirs, nullptr);
+    const engine::Rect got = engine::RectTransformUtility::ScreenRect(*ButtonRect(), engine::Camera::main());
+    EXPECT_NEAR(got.x, want.x, 0.5f);
+    EXPECT_NEAR(got.y, want.y, 0.5f);
+    EXPECT_NEAR(got.width, want.width, 0.5f);
+    EXPECT_NEAR(got.height, want.height, 0.5f);
+    TapAt({want.x + want.width / 2, want.y + want.height / 2});
+    EXPECT_EQ(popupClicks, 1);
+    Complete(step);
 }
 
 TEST_F(TutorialContainerTest, AFullScreenButtonStepTakesATapAnywhereForTheNamedButton) {

@@ -1,0 +1,145 @@
+// A texture read from a file shares its pixels with the software renderer once drawn: it still reads and
+// draws the file's pixels (directly and from prepared copies), reads them again from the file when the
+// renderer goes, and keeps an edit made through its surface across a new renderer.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/ImageDecodeQueue.h"
+#include "engine/render/Painter.h"
+#include "engine/render/PixelFixture.h"
+#include "engine/render/QuadCache.h"
+#include "engine/render/Texture.h"
+#include "support/engine/TempDir.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBlock = 8, kColumns = 4, kRows = 3;  // blocks of one colour, so filtering changes nothing
+constexpr int kWidth = kBlock * kColumns, kHeight = kBlock * kRows;
+
+Uint32 BlockColour(int column, int row) {
+    return 0xFF000000u | static_cast<Uint32>(40 + column * 50) << 16 |
+           static_cast<Uint32>(30 + row * 70) << 8 | static_cast<Uint32>(200 - column * 20 - row * 30);
+}
+
+std::string WriteBlocks(const std::string& path) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+                BlockColour(x / kBlock, y / kBlock);
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+class TextureFileTest : public testing::PixelTest {
+protected:
+    void TearDown() override {
+        QuadCache::Clear();
+        ImageDecodeQueue::Clear();
+        PixelTest::TearDown();
+    }
+    // The texture drawn at 1:1 with its top-left corner at canvas (100, 1000 + kHeight); the colour at
+    // the centre of every block, as 0xRRGGBB.
+    std::vector<Uint32> Drawn(Texture* texture) {
+        Draw();
+        const float left = 100, bottom = 1000, right = left + kWidth, top = bottom + kHeight;
+        const Vec2 at[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
+        const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        PaintVertex corners[4];
+        for (int i = 0; i < 4; ++i) {
+            corners[i].position = at[i];
+            corners[i].uv = uv[i];
+        }
+        Painter::Quad(texture, corners);
+        std::vector<Uint32> out;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                out.push_back(At(left + column * kBlock + kBlock / 2, top - row * kBlock - kBlock / 2));
+        return out;
+    }
+    static std::vector<Uint32> Expected() {
+        std::vector<Uint32> out;
+        for (int row = 0; row < kRows; ++row)
+            for (int column = 0; column < kColumns; ++column)
+                out.push_back(BlockColour(column, row) & 0xFFFFFFu);
+        return out;
+    }
+    // Every pixel as the texture reads it matches the file.
+    static void ExpectFilePixels(const Texture& texture, const char* when) {
+        SDL_Surface* p = texture.pixels();
+        ASSERT_NE(p, nullptr) << when;
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const Uint32 want = BlockColour(x / kBlock, y / kBlock);
+                wrong += texture.PixelAt(x, y) != want;
+                wrong += reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(p->pixels) +
+                                                         y * p->pitch)[x] != want;
+            }
+        EXPECT_EQ(wrong, 0) << when;
+        EXPECT_TRUE(texture.opaque()) << when;
+    }
+    void Reopen() {
+        Display::Close();
+        ExpectFilePixels(*texture, "with no renderer");
+        DisplayOptions o;
+        o.headless = true;
+        o.windowWidth = kCanvasWidth;
+        o.windowHeight = kCanvasHeight;
+        std::string error;
+        ASSERT_TRUE(Display::Open(o, &error)) << error;
+    }
+    testing_support::TempDir dir;
+    std::shared_ptr<Texture> texture;
+};
+
+TEST_F(TextureFileTest, DrawsAndReadsTheFilesPixelsBeforeAndAfterTheRendererChanges) {
+    texture = Texture::Load(WriteBlocks(dir / "blocks.png"));
+    ASSERT_TRUE(texture);
+    ExpectFilePixels(*texture, "before drawing");
+    // Drawn directly first, from a prepared copy cut from the shared pixels after.
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Drawn(texture.get()), Expected()) << "frame " << frame;
+    ExpectFilePixels(*texture, "once drawn");
+
+    Reopen();
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Drawn(texture.get()), Expected()) << "on the new renderer, frame " << frame;
+    ExpectFilePixels(*texture, "drawn on the new renderer");
+}
+
+TEST_F(TextureFileTest, AnEditThroughTheSurfaceIsDrawnAndOutlivesTheRenderer) {
+    texture = Texture::Load(WriteBlocks(dir / "blocks.png"));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(Drawn(texture.get()), Expected());
+    // The second block of the first row turned white.
+    SDL_Surface* s = texture->surface();
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < kBlock; ++y)
+        for (int x = kBlock; x < 2 * kBlock; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = 0xFFFFFFFFu;
+    texture->MarkChanged(kBlock, 0, kBlock, kBlock);
+    std::vector<Uint32> edited = Expected();
+    edited[1] = 0xFFFFFF;
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(Drawn(texture.get()), edited) << "frame " << frame;
+
+    Display::Close();
+    EXPECT_EQ(texture->PixelAt(kBlock + 1, 1), 0xFFFFFFFFu) << "the edit is kept without a renderer";
+    DisplayOptions o;
+    o.headless = true;
+    o.windowWidth = kCanvasWidth;
+    o.windowHeight = kCanvasHeight;
+    std::string error;
+    ASSERT_TRUE(Display::Open(o, &error)) << error;
+    EXPECT_EQ(Drawn(texture.get()), edited) << "on the new renderer";
+}
+
+}  // namespace
+}  // namespace engine

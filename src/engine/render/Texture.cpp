@@ -163,7 +163,7 @@ bool Texture::opaque() const {
 }
 
 bool Texture::OpaqueWithin(int x, int y, int w, int h) const {
-    if (!_surface || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > _width || y + h > _height)
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > _width || y + h > _height)
         return false;
     auto& c = _opaqueWithin;
     if (c.revision == _revision && c.x == x && c.y == y && c.w == w && c.h == h)
@@ -173,6 +173,8 @@ bool Texture::OpaqueWithin(int x, int y, int w, int h) const {
         c.opaque = true;
         return true;
     }
+    if (!Readable())
+        return false;
     const auto* base = static_cast<const std::uint8_t*>(_surface->pixels);
     for (int row = y; row < y + h; ++row) {
         const auto* p = reinterpret_cast<const std::uint32_t*>(base + row * _surface->pitch) + x;

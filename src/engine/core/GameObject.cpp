@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/TreeVersion.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ void GameObject::ReplaceTransformRegistration(Component* previous, Component* re
     for (Transform* c : newT->_children)
         c->_parent = newT;
     oldT->_parent = nullptr;
+    TouchTree();
     newT->MarkDirty();
 }
 

@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 std::uint64_t g_treeVersion = 0;
-}
+std::uint64_t g_activityVersion = 1;  // above the zero a fresh object starts with
+}  // namespace
 
 std::uint64_t TreeVersion() {
     return g_treeVersion;
@@ -17,6 +18,15 @@ std::uint64_t TreeVersion() {
 
 void TouchTree() {
     ++g_treeVersion;
+    ++g_activityVersion;
+}
+
+std::uint64_t ActivityVersion() {
+    return g_activityVersion;
+}
+
+void TouchActivity() {
+    ++g_activityVersion;
 }
 
 void Transform::MarkDirty() {

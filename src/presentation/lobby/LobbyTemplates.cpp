@@ -536,6 +536,8 @@ LobbySettingsLayerView* LobbyTemplates::BuildSettingsLayer(engine::Transform* pa
 BackgroundContainerView* LobbyTemplates::BuildBackground(engine::Transform* parent) {
     engine::GameObject* object = engine::GameObject::Create("BackgroundContainer", parent);
     engine::Canvas* canvas = LayerCanvas(*object);
+    // The backdrop is an opaque picture over the whole screen: nothing under it needs drawing.
+    canvas->mayCoverScreen = true;
     auto* rt = dynamic_cast<RectTransform*>(&object->transform());
     RectTransform* imageRt = Stretch("Background", rt);
     auto* image = imageRt->gameObject().AddComponent<engine::Image>();

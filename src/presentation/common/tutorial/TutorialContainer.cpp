@@ -198,9 +198,9 @@ engine::GameObject* TutorialContainer::GetTutorialButtonActionObject(
     return found;
 }
 
-// A target on a canvas seen through another camera (or none) than the tutorial's, as the race's popups
-// on their own screen canvas are: the same world point is another place on the screen, so the button
-// goes where the target shows, in our canvas's units. False when both canvases see the world alike.
+// A target on a canvas seen through another camera (or none) than the tutorial's, as a screen overlay
+// canvas is: the same world point is another place on the screen, so the button goes where the target
+// shows, in our canvas's units. False when both canvases see the world alike.
 bool TutorialContainer::PlaceOverOnScreen(engine::RectTransform& button, const engine::GameObject& target) {
     using engine::RectTransformUtility;
     auto* targetRt = dynamic_cast<const engine::RectTransform*>(&target.transform());

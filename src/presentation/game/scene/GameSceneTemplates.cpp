@@ -490,9 +490,11 @@ engine::GameObject* BuildGameView() {
     settingsContainer->SetParts(settingsCanvas, {}, settingsView);
     parts.settingsContainer = settingsContainer;
 
+    // The popups draw with the main camera like the scene's other layers, so the sorting layers put the
+    // tutorial over them.
     engine::GameObject* popups = engine::GameObject::Create("PopupContainer", &root->transform());
-    popups->UseTransform<RectTransform>();
-    engine::GameObject* overlay = engine::GameObject::Create("PopupOverlay", &popups->transform());
+    RootCanvas(*popups, "UI-Popup", 0);
+    engine::GameObject* overlay = &Stretch("PopupOverlay", &popups->transform())->gameObject();
     engine::Canvas* overlayCanvas = RootCanvas(*overlay, "UI-Popup", 0);
     RectTransform* dim = Stretch("ImgOverlaySafeArea", &overlay->transform());
     engine::Image* dimImage = Picture(dim, "Image_White", common, kDim);

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "framework/ui/ZPopup.h"
 #include "managers/popup/PopupManager.h"
 #include "managers/popup/PopupName.h"
 #include "managers/store/StorePopupData.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
+#include "presentation/common/tutorial/TutorialContainer.h"
 #include "presentation/support/GameSceneTestSupport.h"
 
 namespace gamescenetest {
@@ -35,6 +39,11 @@ protected:
         popups.Begin();
         popups.Register();
         context.popups = &popups;
+        // The scene's main camera, that its layers draw with.
+        engine::GameObject* camera = engine::GameObject::Create("MainCamera");
+        camera->SetTag("MainCamera");
+        camera->transform().SetPosition({0, 0, -10});
+        camera->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
         DerbyOf(1);
         ShowRootWithPool();
     }
@@ -117,6 +126,27 @@ TEST_F(PopupHost, OpenPopupsStackAHundredApartWithTheOverlayJustUnderTheTopOne) 
     // The last one closes: no overlay.
     popups.Hide("BoosterSelectionPopup");
     EXPECT_FALSE(OverlayShown());
+}
+
+// A tutorial step over an open popup (the multiplier's, over the play-level popup) shows its dim, bubble
+// and hand over the popup, not under it.
+TEST_F(PopupHost, TheTutorialLayerDrawsOverAnOpenPopup) {
+    Open("PlayLevelPopup");
+    engine::Canvas::ForceUpdateCanvases();
+    const std::vector<engine::Canvas*> units = engine::UISystem::Get().UnitsInDrawOrder();
+    auto place = [&units](const engine::Canvas* canvas) {
+        return std::find(units.begin(), units.end(), canvas) - units.begin();
+    };
+    const engine::Canvas* popup = byName["PlayLevelPopup"]->Canvas();
+    TutorialContainer* tutorial = view->Views().tutorialContainer;
+    ASSERT_TRUE(tutorial);
+    const engine::Canvas* dim = tutorial->OverlayContainer()->gameObject().GetComponent<engine::Canvas>();
+    const engine::Canvas* front = tutorial->HandView()->gameObject().GetComponentInParent<engine::Canvas>();
+    ASSERT_LT(place(popup), std::ssize(units));
+    for (const engine::Canvas* piece : {dim, front}) {
+        ASSERT_LT(place(piece), std::ssize(units)) << piece->gameObject().name();
+        EXPECT_GT(place(piece), place(popup)) << piece->gameObject().name();
+    }
 }
 
 TEST_F(PopupHost, TheGameScenesHostHoldsTheStoresPurchasePopupsAndTheBundlePopup) {

@@ -249,8 +249,8 @@ TEST_F(TutorialContainerTest, AButtonStepPutsTheTutorialButtonOverItsTargetAndAT
     EXPECT_EQ(otherClicks, 1);
 }
 
-// The race's popups stand on a screen canvas of their own, whose world is in pixels where the tutorial's
-// is in the camera's units: the tutorial button still covers the target where it shows.
+// A screen overlay canvas has its world in pixels where the tutorial's is in the camera's units: the
+// tutorial button still covers the target where it shows.
 TEST_F(TutorialContainerTest, AButtonOnACanvasWithoutTheCameraGetsTheTutorialButtonWhereItShows) {
     engine::GameObject* popups = RootCanvas("Popups", 10);
     popups->GetComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;

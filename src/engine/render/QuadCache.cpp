@@ -45,13 +45,21 @@ constexpr std::size_t kPixelBudget = 8u << 20;  // 32 MB of copies at most
 
 struct State {
     std::unordered_map<Key, Entry, KeyHash> entries;
+    std::unordered_map<std::uint64_t, std::size_t> perTexture;  // entries of each texture
     std::uint64_t generation = 0;
     std::int64_t lastSweep = 0;
     std::size_t pixels = 0;
 };
 State& S() {
-    static State s;
+    // Kept to the end: textures held by other statics still let go of their copies on the way out.
+    static State& s = *new State;
     return s;
+}
+
+void Erased(const Key& k) {
+    auto it = S().perTexture.find(k.texture);
+    if (it != S().perTexture.end() && --it->second == 0)
+        S().perTexture.erase(it);
 }
 
 void Drop(Entry& e) {
@@ -70,6 +78,7 @@ void Sweep(std::int64_t frame) {
     for (auto it = s.entries.begin(); it != s.entries.end();) {
         if (frame - it->second.lastUsed > kIdleFrames || s.pixels > kPixelBudget) {
             Drop(it->second);
+            Erased(it->first);
             it = s.entries.erase(it);
         } else {
             ++it;
@@ -162,6 +171,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
         for (auto& [k, e] : s.entries)
             e.texture = nullptr;
         s.entries.clear();
+        s.perTexture.clear();
         s.pixels = 0;
         s.generation = Display::generation();
     }
@@ -191,6 +201,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
     if (fresh) {
+        ++s.perTexture[key.texture];
         e.firstSeen = frame;
         e.lastUsed = frame;
     } else {
@@ -214,6 +225,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
     Entry& f = fit->second;
     f.lastUsed = frame;
     if (fadeFresh) {
+        ++s.perTexture[key.texture];
         f.firstSeen = frame;
         return {};
     }
@@ -226,7 +238,23 @@ void QuadCache::Clear() {
     for (auto& [k, e] : S().entries)
         Drop(e);
     S().entries.clear();
+    S().perTexture.clear();
     S().pixels = 0;
+}
+
+void QuadCache::Forget(std::uint64_t texture) {
+    State& s = S();
+    if (!s.perTexture.count(texture))
+        return;
+    for (auto it = s.entries.begin(); it != s.entries.end();) {
+        if (it->first.texture == texture) {
+            Drop(it->second);
+            it = s.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    s.perTexture.erase(texture);
 }
 
 std::size_t QuadCache::size() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -41,7 +42,7 @@ struct Entry {
 };
 
 constexpr std::int64_t kIdleFrames = 120;
-constexpr std::size_t kPixelBudget = 8u << 20;  // 32 MB of copies at most
+constexpr std::size_t kPixelBudget = 4u << 20;  // 16 MB of copies at most
 
 struct State {
     std::unordered_map<Key, Entry, KeyHash> entries;
@@ -75,14 +76,26 @@ void Sweep(std::int64_t frame) {
     if (frame == s.lastSweep)
         return;
     s.lastSweep = frame;
-    for (auto it = s.entries.begin(); it != s.entries.end();) {
-        if (frame - it->second.lastUsed > kIdleFrames || s.pixels > kPixelBudget) {
-            Drop(it->second);
-            Erased(it->first);
-            it = s.entries.erase(it);
-        } else {
-            ++it;
-        }
+    auto drop = [&](auto it) {
+        Drop(it->second);
+        Erased(it->first);
+        return s.entries.erase(it);
+    };
+    for (auto it = s.entries.begin(); it != s.entries.end();)
+        it = frame - it->second.lastUsed > kIdleFrames ? drop(it) : std::next(it);
+    if (s.pixels <= kPixelBudget)
+        return;
+    // Over the budget: the copies drawn longest ago go first, so the ones the screen shows now stay
+    // (dropping those would only build them again in the next frame).
+    std::vector<std::pair<std::int64_t, Key>> byUse;
+    for (const auto& [k, e] : s.entries)
+        if (e.texture)
+            byUse.emplace_back(e.lastUsed, k);
+    std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [used, k] : byUse) {
+        if (s.pixels <= kPixelBudget)
+            break;
+        drop(s.entries.find(k));
     }
 }
 

@@ -167,5 +167,37 @@ TEST_F(TextureFileTest, ATextureThatGoesTakesItsPreparedCopiesAlong) {
     EXPECT_EQ(QuadCache::size(), 0u);
 }
 
+TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
+    // 16 pieces of 512 x 512 fill the budget for prepared copies; 8 more drawn later push it over.
+    constexpr int kSide = 512, kOld = 16, kNew = 8;
+    std::vector<std::shared_ptr<Texture>> pieces;
+    for (int i = 0; i < kOld + kNew; ++i)
+        pieces.push_back(Texture::Solid(Color::FromBytes(static_cast<std::uint8_t>(i * 10), 100, 200), kSide, kSide));
+    auto prepared = [&](int i) {
+        QuadCache::Request q;
+        q.texture = pieces[i].get();
+        q.srcW = q.srcH = q.width = q.height = kSide;
+        return QuadCache::Find(Display::renderer(), q).texture != nullptr;
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (int i = 0; i < kOld; ++i)
+            prepared(i);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (int i = kOld; i < kOld + kNew; ++i)
+            prepared(i);
+    }
+    Draw();
+    int drawnNow = 0, drawnBefore = 0;
+    for (int i = kOld; i < kOld + kNew; ++i)
+        drawnNow += prepared(i);
+    for (int i = 0; i < kOld; ++i)
+        drawnBefore += prepared(i);
+    EXPECT_EQ(drawnNow, kNew) << "the copies the screen shows stay";
+    EXPECT_EQ(drawnBefore, kOld - kNew) << "as many of the older ones go as bring it back to the budget";
+}
+
 }  // namespace
 }  // namespace engine

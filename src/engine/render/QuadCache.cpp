@@ -42,7 +42,7 @@ struct Entry {
 };
 
 constexpr std::int64_t kIdleFrames = 120;
-constexpr std::size_t kPixelBudget = 4u << 20;  // 16 MB of copies at most
+constexpr std::size_t kPixelBudget = 8u << 20;  // 32 MB of copies at most
 
 struct State {
     std::unordered_map<Key, Entry, KeyHash> entries;

@@ -168,15 +168,17 @@ TEST_F(TextureFileTest, ATextureThatGoesTakesItsPreparedCopiesAlong) {
 }
 
 TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
-    // 16 pieces of 512 x 512 fill the budget for prepared copies; 8 more drawn later push it over.
-    constexpr int kSide = 512, kOld = 16, kNew = 8;
+    // 16 pieces of 1024 x 512 fill the budget for prepared copies; 8 more drawn later push it over.
+    constexpr int kWide = 1024, kHigh = 512, kOld = 16, kNew = 8;
     std::vector<std::shared_ptr<Texture>> pieces;
     for (int i = 0; i < kOld + kNew; ++i)
-        pieces.push_back(Texture::Solid(Color::FromBytes(static_cast<std::uint8_t>(i * 10), 100, 200), kSide, kSide));
+        pieces.push_back(
+            Texture::Solid(Color::FromBytes(static_cast<std::uint8_t>(i * 10), 100, 200), kWide, kHigh));
     auto prepared = [&](int i) {
         QuadCache::Request q;
         q.texture = pieces[i].get();
-        q.srcW = q.srcH = q.width = q.height = kSide;
+        q.srcW = q.width = kWide;
+        q.srcH = q.height = kHigh;
         return QuadCache::Find(Display::renderer(), q).texture != nullptr;
     };
     for (int frame = 0; frame < 2; ++frame) {

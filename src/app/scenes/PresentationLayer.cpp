@@ -105,6 +105,7 @@ void PresentationLayer::ChangePresentationState(const std::string& sceneName,
     }
     _previousSceneName = scenes->CurrentScene();
     _currentSceneName = sceneName;
+    _changeBehindCurtain = !isSplashTransitionRequested;
     engine::Console::Log(fmt::format("PresentationLayer: {0} -> {1} (at {2:.2f} s)", _previousSceneName,
                                      _currentSceneName, engine::Time::time()));
     // The next scene's images decode off the main thread while the curtain closes, so that building
@@ -127,8 +128,9 @@ void PresentationLayer::OnTransitionAppearAnimationCompleted() {
     ServiceContainer* services = ServiceContainer::Instance();
     if (services && services->Resource())
         ResourceServiceExtensions::LoadResourcePack(*services->Resource(), _currentSceneName);
+    // Behind the curtain the old scene is torn down in one frame and the new one built in the next.
     if (SceneController* scenes = SceneController::Instance())
-        scenes->ChangeScene(_currentSceneName);
+        scenes->ChangeScene(_currentSceneName, _changeBehindCurtain);
 }
 
 void PresentationLayer::OnSceneChanged(SceneController*, const SceneChangedEventArgs& e) {

@@ -75,6 +75,8 @@ private:
     std::vector<std::pair<std::string, ISceneInitializer*>> _sceneInitializers;
     std::string _previousSceneName;
     std::string _currentSceneName;
+    // The change goes behind the closing curtain (not the splash of a reset, which switches at once).
+    bool _changeBehindCurtain = false;
     std::string _firstScene;
     // The change asked for while one was under way: the scene and the splash flag.
     std::optional<std::pair<std::string, bool>> _pendingChange;

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/TreeVersion.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -12,10 +13,12 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (!t->gameObject()._activeSelf)
-            return false;
-    return true;
+    if (_activeKnownAt == ActivityVersion())
+        return _activeKnown;
+    const Transform* parent = transform().parent();
+    _activeKnown = _activeSelf && (!parent || parent->gameObject().activeInHierarchy());
+    _activeKnownAt = ActivityVersion();
+    return _activeKnown;
 }
 
 void GameObject::SetActive(bool value) {
@@ -23,6 +26,7 @@ void GameObject::SetActive(bool value) {
         return;
     bool was = activeInHierarchy();
     _activeSelf = value;
+    TouchActivity();
     bool now = activeInHierarchy();
     if (was == now)
         return;
@@ -63,6 +67,7 @@ void GameObject::ReplaceTransformRegistration(Component* previous, Component* re
     for (Transform* c : newT->_children)
         c->_parent = newT;
     oldT->_parent = nullptr;
+    TouchTree();
     newT->MarkDirty();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Scene objects: a name, an active flag, a transform and components. The world owns every object;
 // code holds plain pointers (or Ref<T> where an object may go away first).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -83,6 +84,9 @@ private:
     std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
+    // activeInHierarchy as last worked out, and the activity count it holds for.
+    mutable bool _activeKnown = false;
+    mutable std::uint64_t _activeKnownAt = 0;
     bool _destroying = false;
     int _scene = 0;
     std::size_t _registryIndex = 0;

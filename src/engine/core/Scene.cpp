@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Console.h"
@@ -14,6 +15,9 @@ struct SceneState {
     std::string active;
     int handle = 0;
     std::string pending;
+    // The objects of the scene being left are gone; the pending scene is built next frame.
+    bool tornDown = false;
+    bool spread = false;
     std::vector<std::shared_ptr<AsyncOperation>> async;
     Signal<const std::string&, const std::string&> changed;
     Signal<const std::string&> loaded;
@@ -32,12 +36,13 @@ bool SceneManager::IsRegistered(const std::string& name) {
     return S().builders.count(name) != 0;
 }
 
-bool SceneManager::LoadScene(const std::string& name) {
+bool SceneManager::LoadScene(const std::string& name, bool spread) {
     if (!IsRegistered(name)) {
         Console::Error("Scene '" + name + "' couldn't be loaded because it is not registered.");
         return false;
     }
     S().pending = name;
+    S().spread = spread;
     return true;
 }
 
@@ -50,10 +55,12 @@ bool SceneManager::LoadSceneImmediate(const std::string& name) {
     }
     World& w = World::Get();
     std::string previous = s.active;
-    w.DestroyScene(s.handle);
-    s.handle += 1;
+    if (!std::exchange(s.tornDown, false)) {
+        w.DestroyScene(s.handle);
+        s.handle += 1;
+        w.SetActiveScene(s.handle);
+    }
     s.active = name;
-    w.SetActiveScene(s.handle);
     Builder builder = it->second;  // a builder may register scenes itself
     builder();
     EventLog::Add("scene", {{"from", previous}, {"to", name}});
@@ -90,9 +97,18 @@ Signal<const std::string&>& SceneManager::sceneLoaded() {
 void SceneManager::ProcessPendingLoads() {
     auto& s = S();
     if (!s.pending.empty()) {
-        std::string name = std::move(s.pending);
-        s.pending.clear();
-        LoadSceneImmediate(name);
+        World& w = World::Get();
+        if (s.spread && !s.tornDown && w.HasSceneObjects(s.handle)) {
+            // This frame tears the old scene down; objects made from now on belong to the new one.
+            w.DestroyScene(s.handle);
+            s.handle += 1;
+            w.SetActiveScene(s.handle);
+            s.tornDown = true;
+        } else {
+            std::string name = std::move(s.pending);
+            s.pending.clear();
+            LoadSceneImmediate(name);
+        }
     }
     if (s.async.empty())
         return;
@@ -119,6 +135,8 @@ void SceneManager::Reset() {
     auto& s = S();
     s.active.clear();
     s.pending.clear();
+    s.tornDown = false;
+    s.spread = false;
     s.async.clear();
     s.handle = 0;
     s.changed.DisconnectAll();

@@ -30,8 +30,11 @@ struct SceneManager {
 
     static void Register(const std::string& name, Builder builder);
     static bool IsRegistered(const std::string& name);
-    // Switches at the start of the next frame. Unknown names are refused with a console error.
-    static bool LoadScene(const std::string& name);
+    // Switches at the start of the next frame. Unknown names are refused with a console error. With
+    // `spread` (a change behind a curtain) the switch takes two frames when the active scene has
+    // objects to tear down: they go at the start of the next frame, and the new scene is built (and
+    // becomes active) at the start of the one after, so that no one frame does both.
+    static bool LoadScene(const std::string& name, bool spread = false);
     // Switches now (start-up and tests).
     static bool LoadSceneImmediate(const std::string& name);
     // Loads over a few frames with progress; switches once allowed.

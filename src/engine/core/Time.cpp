@@ -1,9 +1,11 @@
 #include "engine/core/Time.h"
 
+#include <chrono>
+
 namespace engine {
 namespace {
 float g_delta = 0, g_unscaledDelta = 0, g_scale = 1;
-double g_time = 0, g_unscaledTime = 0, g_fixed = 0;
+double g_time = 0, g_unscaledTime = 0, g_fixed = 0, g_frameStart = 0;
 std::int64_t g_frames = 0;
 }  // namespace
 
@@ -28,6 +30,12 @@ void Time::SetTimeScale(float scale) {
 std::int64_t Time::frameCount() {
     return g_frames;
 }
+double Time::frameStartRealtime() {
+    return g_frameStart;
+}
+double Time::realtimeNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 void Time::SetFixedDelta(double seconds) {
     g_fixed = seconds > 0 ? seconds : 0;
 }
@@ -45,6 +53,7 @@ void Time::BeginFrame(double unscaledDelta) {
     g_unscaledTime += unscaledDelta;
     g_time += unscaledDelta * g_scale;
     ++g_frames;
+    g_frameStart = realtimeNow();
 }
 
 void Time::Reset() {

@@ -13,6 +13,10 @@ struct Time {
     static float timeScale();
     static void SetTimeScale(float scale);  // negative scales count as 0
     static std::int64_t frameCount();
+    // Seconds on a steady real clock (not the game's) when the frame began: for work that spreads
+    // itself over frames by the time it may take in each.
+    static double frameStartRealtime();
+    static double realtimeNow();
 
     // A fixed delta overrides the measured one (0 turns it off).
     static void SetFixedDelta(double seconds);

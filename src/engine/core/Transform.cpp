@@ -2,9 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/core/TreeVersion.h"
 #include "engine/core/World.h"
 
 namespace engine {
+
+namespace {
+std::uint64_t g_treeVersion = 0;
+std::uint64_t g_activityVersion = 1;  // above the zero a fresh object starts with
+}  // namespace
+
+std::uint64_t TreeVersion() {
+    return g_treeVersion;
+}
+
+void TouchTree() {
+    ++g_treeVersion;
+    ++g_activityVersion;
+}
+
+std::uint64_t ActivityVersion() {
+    return g_activityVersion;
+}
+
+void TouchActivity() {
+    ++g_activityVersion;
+}
 
 void Transform::MarkDirty() {
     _dirty = true;
@@ -101,6 +124,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::find(s.begin(), s.end(), this));
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    TouchTree();
     ++_parent->_version;
     _parent->OnTransformChanged();
 }
@@ -142,6 +166,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         ++_parent->_version;
     }
     _parent = parent;
+    TouchTree();
     if (parent)
         parent->_children.push_back(this);
     else

@@ -12,6 +12,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
+#include "engine/core/TreeVersion.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     go->_registryIndex = _objects.size();
     GameObject* raw = go.get();
     _objects.push_back(std::move(go));
+    TouchTree();
     if (parent)
         raw->transform().SetParent(parent, false);
     return raw;
@@ -201,6 +203,7 @@ void World::RequestDestroy(Object* o) {
         return;
     }
     o->MarkDestroyRequested();
+    TouchTree();
     _destroyQueue.push_back({o, o->Lifetime()});
 }
 
@@ -226,6 +229,7 @@ void World::DestroyNow(GameObject* root) {
         return;
     if (root->_destroying)
         return;
+    TouchTree();
     // Hooks first (disable, then destroy) for the whole subtree, then free it. A hook may add
     // children to a dying object; those are swept up by the repeated walk.
     std::vector<GameObject*> done;
@@ -319,6 +323,13 @@ void World::DestroyScene(int scene) {
     Compact();
 }
 
+bool World::HasSceneObjects(int scene) const {
+    for (auto& go : _objects)
+        if (go && !go->_destroying && go->_scene == scene)
+            return true;
+    return false;
+}
+
 void World::DestroyEverything() {
     for (;;) {
         GameObject* root = nullptr;
@@ -340,6 +351,7 @@ void World::DestroyEverything() {
     _objects.clear();
     _components.clear();
     _activeScene = 0;
+    TouchTree();
 }
 
 void World::Compact() {

@@ -26,6 +26,8 @@ public:
     // Destroys every object of one scene at once (scene loads), or of all scenes.
     void DestroyScene(int scene);
     void DestroyEverything();
+    // Whether any object (not being destroyed) belongs to the scene.
+    bool HasSceneObjects(int scene) const;
 
     int activeScene() const { return _activeScene; }
     void SetActiveScene(int handle) { _activeScene = handle; }

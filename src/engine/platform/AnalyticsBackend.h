@@ -39,8 +39,9 @@ public:
 
 class LocalAnalyticsBackend final : public IAnalyticsBackend {
 public:
-    // recordFile: the JSON-lines file; the instance id is kept next to it ("<file>.id").
-    explicit LocalAnalyticsBackend(std::string recordFile, double answerDelaySeconds = 0.1);
+    // recordFile: the JSON-lines file; the instance id is kept next to it ("<file>.id"). Answers come on
+    // the next frame unless a delay is asked for.
+    explicit LocalAnalyticsBackend(std::string recordFile, double answerDelaySeconds = 0);
     const std::string& recordFile() const { return _file; }
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> done) override;

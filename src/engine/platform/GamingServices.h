@@ -18,7 +18,8 @@ public:
 
 class LocalGamingServices final : public IGamingServices {
 public:
-    explicit LocalGamingServices(double answerDelaySeconds = 0.1) : _delay(answerDelaySeconds) {}
+    // Answers come on the next frame unless a delay is asked for.
+    explicit LocalGamingServices(double answerDelaySeconds = 0) : _delay(answerDelaySeconds) {}
     void Initialize(const std::string& environment, std::function<void()> onSuccess,
                     std::function<void(const std::string& error)> onFailure) override;
     bool isInitialized() const override { return _initialized; }

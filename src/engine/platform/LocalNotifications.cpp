@@ -144,6 +144,8 @@ bool FileLocalNotifications::HasChannel(const std::string& id) const {
 
 void FileLocalNotifications::RegisterChannel(const NotificationChannel& channel) {
     auto it = std::find_if(_channels.begin(), _channels.end(), [&](auto& c) { return c.id == channel.id; });
+    if (it != _channels.end() && *it == channel)
+        return;  // registered as it is on every start: nothing to write
     if (it != _channels.end())
         *it = channel;
     else

@@ -17,6 +17,8 @@ struct NotificationChannel {
     std::string name;
     std::string description;
     int importance = 3;  // the platform's default importance
+
+    bool operator==(const NotificationChannel&) const = default;
 };
 
 enum class NotificationStyle { None, BigText };

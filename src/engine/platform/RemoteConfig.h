@@ -1,7 +1,8 @@
 #pragma once
 // Remote configuration: default values, a fetch from the server, activation of what was fetched, and
 // values by key. The local stand-in's "server" is a JSON object in a file (text, number or true/false
-// members); its answers come on the main thread after a set delay.
+// members); its answers come on the main thread on the next frame, or after a delay that stands for a
+// slow server.
 #include <functional>
 #include <string>
 #include <utility>
@@ -36,7 +37,8 @@ public:
 class LocalRemoteConfig final : public IRemoteConfig {
 public:
     // A missing server file is a server with no values; a file that is not a JSON object is an error.
-    explicit LocalRemoteConfig(std::string serverFile, double answerDelaySeconds = 0.25);
+    // The start waits on every answer, so none is slowed down unless asked for.
+    explicit LocalRemoteConfig(std::string serverFile, double answerDelaySeconds = 0);
     void SetAnswerDelay(double seconds) { _delay = seconds; }
     const std::string& serverFile() const { return _file; }
 

@@ -18,7 +18,8 @@ public:
 
 class LocalSocialSdk final : public ISocialSdk {
 public:
-    explicit LocalSocialSdk(double answerDelaySeconds = 0.1) : _delay(answerDelaySeconds) {}
+    // Answers come on the next frame unless a delay is asked for.
+    explicit LocalSocialSdk(double answerDelaySeconds = 0) : _delay(answerDelaySeconds) {}
     bool isInitialized() const override { return _initialized; }
     void Initialize(std::function<void()> onInitComplete,
                     std::function<void(bool isGameShown)> onHideApp) override;

@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TreeVersion.h"
 
 namespace engine {
 
 void HierarchyOrder::Rebuild() {
+    if (_built && _builtVersion == TreeVersion())
+        return;
+    _built = true;
+    _builtVersion = TreeVersion();
     _index.clear();
     int next = 0;
     std::vector<Transform*> stack;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/QuadCache.h"
 #include "engine/render/Screen.h"
@@ -14,6 +15,11 @@ namespace engine {
 namespace {
 bool g_drawing = true;
 bool g_additive = false;
+bool g_warm = false;
+bool g_warmLeft = false;
+double g_warmDeadline = 0;
+// Pieces met in this frame's warming, and how far the round had got (pieces before it are ready).
+std::size_t g_warmIndex = 0, g_warmCursor = 0, g_warmReached = 0;
 std::optional<Rect> g_clip;
 std::vector<SDL_Vertex> g_scratch;
 std::vector<SDL_Vertex> g_pending;
@@ -131,7 +137,8 @@ bool SnapNearlyAxisAligned(SDL_Vertex* v) {
 // An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up (or
 // mirrored, or turned a quarter turn either way) is drawn as a copy of a prepared piece when the cache
 // has one. Positions are window pixels.
-QuadCache::Prepared FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, SDL_FRect& dst) {
+QuadCache::Prepared FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Vertex* v, SDL_FRect& dst,
+                                 bool now = false) {
     if (!texture)
         return {};
     float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
@@ -201,7 +208,7 @@ QuadCache::Prepared FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Ve
     q.b = v[0].color.b;
     q.a = v[0].color.a;
     dst = {x0, y0, x1 - x0, y1 - y0};
-    return QuadCache::Find(r, q);
+    return QuadCache::Find(r, q, now);
 }
 
 bool Opaque(const SDL_Vertex* v, std::size_t n) {
@@ -257,6 +264,58 @@ bool Painter::active() {
     return Target() != nullptr;
 }
 
+void Painter::BeginWarm(double deadline) {
+    g_warm = true;
+    g_warmLeft = false;
+    g_warmDeadline = deadline;
+    g_warmIndex = 0;
+    g_warmReached = g_warmCursor;
+}
+
+bool Painter::EndWarm() {
+    g_warm = false;
+    g_warmCursor = g_warmLeft ? g_warmReached : 0;
+    return !g_warmLeft;
+}
+
+bool Painter::WarmNext() {
+    if (!g_warm)
+        return true;
+    const std::size_t index = g_warmIndex++;
+    if (index < g_warmCursor || WarmOutOfTime())
+        return false;
+    g_warmReached = index + 1;
+    return true;
+}
+
+bool Painter::warming() {
+    return g_warm;
+}
+
+bool Painter::WarmOutOfTime() {
+    if (g_warm && !g_warmLeft && Time::realtimeNow() >= g_warmDeadline)
+        g_warmLeft = true;
+    return g_warm && g_warmLeft;
+}
+
+namespace {
+// Warming: the texture on the renderer and the prepared copies of the quads among the pieces.
+void Warm(SDL_Renderer* r, Texture* texture, std::vector<SDL_Vertex>& v, const std::vector<int>& indices,
+          bool quads) {
+    if (!texture || !quads)
+        return;
+    for (std::size_t i = 0; i < indices.size(); i += 6) {
+        SDL_Vertex* q = &v[static_cast<std::size_t>(indices[i])];
+        SnapIfAxisAligned(q);
+        FixQuadOrder(q);
+        SDL_FRect dst;
+        SDL_Vertex square[4] = {q[0], q[1], q[2], q[3]};
+        if (SnapNearlyAxisAligned(square))
+            FindPrepared(r, texture, square, dst, true);
+    }
+}
+}  // namespace
+
 void Painter::SetAdditive(bool on) {
     g_additive = on;
 }
@@ -302,7 +361,7 @@ const std::optional<Rect>& Painter::clip() {
 void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertices,
                         const std::vector<int>& indices) {
     SDL_Renderer* r = Target();
-    if (!r || vertices.empty())
+    if (!r || vertices.empty() || WarmOutOfTime())
         return;
     SDL_Texture* t = texture ? texture->Acquire() : nullptr;
     if (texture && !t)
@@ -315,6 +374,12 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
         int base = indices[i];
         quads = base >= 0 && static_cast<std::size_t>(base) + 4 <= g_scratch.size() &&
                 IsQuadPattern(&indices[i], base);
+    }
+    if (g_warm) {
+        WindowPixels pixels(r);
+        pixels.Apply(g_scratch.data(), g_scratch.size());
+        Warm(r, texture, g_scratch, indices, quads);
+        return;
     }
     UseBlend(r, t, texture, Opaque(g_scratch.data(), g_scratch.size()));
     WindowPixels pixels(r);
@@ -359,12 +424,20 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
 
 void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
     SDL_Renderer* r = Target();
-    if (!r)
+    if (!r || WarmOutOfTime())
         return;
     SDL_Texture* t = texture ? texture->Acquire() : nullptr;
     if (texture && !t)
         return;
     SDL_Vertex v[4] = {ToSdl(corners[0]), ToSdl(corners[1]), ToSdl(corners[2]), ToSdl(corners[3])};
+    if (g_warm) {
+        static const std::vector<int> kQuad = {0, 1, 2, 0, 2, 3};
+        std::vector<SDL_Vertex> one(v, v + 4);
+        WindowPixels pixels(r);
+        pixels.Apply(one.data(), one.size());
+        Warm(r, texture, one, kQuad, true);
+        return;
+    }
     UseBlend(r, t, texture, Opaque(v, 4));
     WindowPixels pixels(r);
     pixels.Apply(v, 4);
@@ -384,7 +457,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
 
 void Painter::FillRect(const Rect& rect, Color color) {
     SDL_Renderer* r = Target();
-    if (!r)
+    if (!r || g_warm)
         return;
     const Uint8 alpha = Color::ToByte(color.a);
     SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -402,7 +475,7 @@ void Painter::FillRect(const Rect& rect, Color color) {
 
 void Painter::Clear(Color color) {
     SDL_Renderer* r = Target();
-    if (!r)
+    if (!r || g_warm)
         return;
     SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
                            Color::ToByte(color.a));

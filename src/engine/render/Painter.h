@@ -34,6 +34,21 @@ struct Painter {
     static void SetAdditive(bool on);
     static bool additive();
 
+    // Making ready instead of drawing, for what a curtain covers: the calls below upload their
+    // textures and make the prepared copies of their pieces at once, so that the first frames that
+    // show them draw them as fast as any later one, but nothing reaches the screen. A round of making
+    // everything ready may take several frames: each frame goes on where the last one stopped, at the
+    // deadline (seconds on Time's real clock). EndWarm is true when this frame finished the round.
+    static void BeginWarm(double deadline);
+    static bool EndWarm();
+    static bool warming();
+    // While warming, before each piece (a graphic, a renderer): whether to make it ready now; false
+    // for those made ready earlier in the round and for all once the deadline has passed. True when
+    // not warming.
+    static bool WarmNext();
+    // While warming: true once the deadline has passed.
+    static bool WarmOutOfTime();
+
     // Triangles; a null texture fills with the vertex colours.
     static void Triangles(Texture* texture, const std::vector<PaintVertex>& vertices,
                           const std::vector<int>& indices);

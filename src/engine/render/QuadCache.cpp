@@ -175,7 +175,7 @@ SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool poi
 
 }  // namespace
 
-QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
+QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bool now) {
     if (!renderer || !q.texture || q.width <= 0 || q.height <= 0 || q.srcW <= 0 || q.srcH <= 0)
         return {};
     State& s = S();
@@ -213,6 +213,14 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q) {
     };
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
+    if (now) {
+        if (fresh)
+            e.firstSeen = frame;
+        e.lastUsed = frame;
+        if (!e.texture)
+            build(e, q);
+        return {e.texture, 255};
+    }
     if (fresh) {
         ++s.perTexture[key.texture];
         e.firstSeen = frame;

@@ -35,7 +35,8 @@ struct QuadCache {
         std::uint8_t alpha = 255;
     };
     // The prepared copy, or none when it is not (yet) worth making one: draw the normal way then.
-    static Prepared Find(SDL_Renderer* renderer, const Request& request);
+    // `now` makes the copy at first sight (a piece made ready behind a curtain, to be shown still).
+    static Prepared Find(SDL_Renderer* renderer, const Request& request, bool now = false);
     // Drops every prepared copy (tests; the renderer changing does it by itself).
     static void Clear();
     // Drops the copies made from a texture (one that goes: nothing can draw them again).

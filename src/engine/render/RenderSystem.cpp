@@ -4,6 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
@@ -16,6 +17,9 @@ struct State {
     std::vector<DrawSource*> sources;
     HierarchyOrder hierarchy;
     std::vector<DrawItem> items;
+    std::vector<std::vector<DrawItem>> passItems;
+    std::int64_t passes = 0;
+    std::int64_t coveredReady = 0;
 };
 State& S() {
     static State s;
@@ -83,29 +87,72 @@ std::vector<DrawItem> RenderSystem::CollectItems(const Camera* camera) {
     return items;
 }
 
+std::int64_t RenderSystem::passesRun() {
+    return S().passes;
+}
+
+std::int64_t RenderSystem::coveredReadyPass() {
+    return S().coveredReady;
+}
+
 void RenderSystem::RenderFrame() {
-    if (!Painter::active())
-        return;
     State& s = S();
-    s.hierarchy.Rebuild();
-    for (Camera* cam : Camera::allCameras()) {
-        RenderContext ctx = RenderContext::For(cam);
-        Painter::SetClip(ctx.viewport);
-        if (cam->clearFlags == CameraClearFlags::SolidColor)
-            Painter::FillRect(*ctx.viewport, cam->backgroundColor.WithAlpha(1));
-        Collect(cam, s.items);
-        for (const DrawItem& item : s.items) {
-            Painter::SetClip(ctx.viewport);
-            item.drawable->Draw(ctx);
-        }
+    ++s.passes;
+    if (!Painter::active()) {
+        s.coveredReady = s.passes;
+        return;
     }
-    RenderContext overlay = RenderContext::For(nullptr);
-    Collect(nullptr, s.items);
-    for (const DrawItem& item : s.items) {
-        Painter::SetClip(overlay.viewport);
-        item.drawable->Draw(overlay);
+    s.hierarchy.Rebuild();
+    // Every pass's items first (the cameras', then the overlay's), to find the last item that covers
+    // the screen: what comes before it is only made ready.
+    const auto& cameras = Camera::allCameras();
+    const std::size_t passCount = cameras.size() + 1;
+    if (s.passItems.size() < passCount)
+        s.passItems.resize(passCount);
+    std::vector<RenderContext> contexts;
+    contexts.reserve(passCount);
+    for (std::size_t p = 0; p < passCount; ++p) {
+        const Camera* cam = p < cameras.size() ? cameras[p] : nullptr;
+        contexts.push_back(RenderContext::For(cam));
+        Collect(cam, s.passItems[p]);
+    }
+    std::size_t coverPass = 0, coverItem = 0;
+    bool covered = false;
+    for (std::size_t p = passCount; p-- > 0 && !covered;)
+        for (std::size_t i = s.passItems[p].size(); i-- > 0;)
+            if (s.passItems[p][i].drawable->CoversScreen(contexts[p])) {
+                covered = true;
+                coverPass = p;
+                coverItem = i;
+                break;
+            }
+    auto draw = [&](std::size_t p, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            Painter::SetClip(contexts[p].viewport);
+            s.passItems[p][i].drawable->Draw(contexts[p]);
+        }
+    };
+    // What the cover hides (the passes before its own, and what comes before it in its own) is made
+    // ready, cameras' clears left out; then the rest is drawn.
+    bool ready = true;
+    if (covered) {
+        Painter::BeginWarm(Time::frameStartRealtime() + kWarmUntil);
+        for (std::size_t p = 0; p < coverPass; ++p)
+            draw(p, 0, s.passItems[p].size());
+        draw(coverPass, 0, coverItem);
+        ready = Painter::EndWarm();
+    }
+    for (std::size_t p = covered ? coverPass : 0; p < passCount; ++p) {
+        const Camera* cam = p < cameras.size() ? cameras[p] : nullptr;
+        if ((!covered || p > coverPass) && cam && cam->clearFlags == CameraClearFlags::SolidColor) {
+            Painter::SetClip(contexts[p].viewport);
+            Painter::FillRect(*contexts[p].viewport, cam->backgroundColor.WithAlpha(1));
+        }
+        draw(p, covered && p == coverPass ? coverItem : 0, s.passItems[p].size());
     }
     Painter::SetClip(std::nullopt);
+    if (ready)
+        s.coveredReady = s.passes;
 }
 
 }  // namespace engine

@@ -4,6 +4,13 @@
 // order, distance from the camera (farther first) and hierarchy (later on top). Screen-overlay
 // canvases follow, over everything. It runs in the frame's draw phase after the canvas clear and
 // does nothing without a renderer.
+//
+// When an item covers the whole screen with an opaque picture (see Drawable::CoversScreen: a curtain
+// closed over a scene being changed), nothing before it is drawn, since none of it would show; it is
+// made ready to be shown instead (textures uploaded, prepared copies made, see Painter::BeginWarm),
+// as far as the frame's time allows. So a curtain can wait until what it covers is ready and then
+// uncover a scene whose first frames cost no more than any other.
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/HierarchyOrder.h"
@@ -42,6 +49,15 @@ struct RenderSystem {
     // The hierarchy walk of the last pass (rebuilt on demand for tools and tests).
     static const HierarchyOrder& hierarchy();
     static void RebuildHierarchy();
+
+    // Draw passes run so far (one a frame), and the latest that left nothing covered unready: no item
+    // covered the screen, or what lay under it was all made ready. Every pass counts as ready when
+    // there is no renderer. Something that waits for what it covers asks for a ready pass after the
+    // passes run when it started waiting.
+    static std::int64_t passesRun();
+    static std::int64_t coveredReadyPass();
+    // How long after the start of a frame (seconds, real clock) making covered content ready stops.
+    static constexpr double kWarmUntil = 0.009;
 };
 
 }  // namespace engine

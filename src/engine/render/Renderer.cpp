@@ -48,6 +48,8 @@ Rect Renderer::bounds() const {
 }
 
 void Renderer::Draw(const RenderContext& context) {
+    if (!Painter::WarmNext())
+        return;
     const WorldClip* clip = WorldClip::Above(transform());
     const std::optional<Rect> outer = Painter::clip();
     if (clip) {

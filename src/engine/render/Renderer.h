@@ -17,6 +17,9 @@ class Drawable {
 public:
     virtual ~Drawable() = default;
     virtual void Draw(const RenderContext& context) = 0;
+    // True when this draws an opaque picture over the whole screen as it stands, so that nothing
+    // drawn before it shows (a curtain closed over a scene being changed).
+    virtual bool CoversScreen(const RenderContext&) { return false; }
 };
 
 class Renderer : public Component, public Drawable {

@@ -165,6 +165,32 @@ bool Texture::opaque() const {
     return true;
 }
 
+bool Texture::OpaqueWithin(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > _width || y + h > _height)
+        return false;
+    auto& c = _opaqueWithin;
+    if (c.revision == _revision && c.x == x && c.y == y && c.w == w && c.h == h)
+        return c.opaque;
+    c = {_revision, x, y, w, h, false};
+    if (opaque()) {
+        c.opaque = true;
+        return true;
+    }
+    if (!Readable())
+        return false;
+    const auto* base = static_cast<const std::uint8_t*>(_surface->pixels);
+    for (int row = y; row < y + h; ++row) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(base + row * _surface->pitch) + x;
+        std::uint32_t all = 0xFF000000u;
+        for (int i = 0; i < w; ++i)
+            all &= p[i];
+        if ((all & 0xFF000000u) != 0xFF000000u)
+            return false;
+    }
+    c.opaque = true;
+    return true;
+}
+
 namespace {
 // Edits remembered; an upload older than all of them takes the whole texture.
 constexpr std::size_t kEditsKept = 64;

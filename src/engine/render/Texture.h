@@ -57,6 +57,8 @@ public:
     // True when every pixel is fully opaque (worked out again after an edit): such a texture drawn
     // without a translucent tint covers what lies under it, so it needs no blending.
     bool opaque() const;
+    // The same for one rectangle of pixels (a sprite of an atlas); false when it leaves the texture.
+    bool OpaqueWithin(int x, int y, int w, int h) const;
 
     // A number no other texture of this run has, and one that changes with every edit of the pixels
     // (caches of drawn copies key on both).
@@ -80,6 +82,12 @@ private:
     std::uint64_t _gpuRevision = 0;
     mutable std::uint64_t _opaqueRevision = 0;
     mutable bool _opaque = false;
+    // The rectangle last asked about, and its answer at that revision.
+    mutable struct {
+        std::uint64_t revision = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        bool opaque = false;
+    } _opaqueWithin;
     int _width = 0, _height = 0;
     // The areas of the latest edits, oldest first; each edit made the revision it names.
     struct Edit {

@@ -91,4 +91,8 @@ void Canvas::Draw(const RenderContext& ctx) {
     UISystem::Get().DrawUnit(*this, ctx);
 }
 
+bool Canvas::CoversScreen(const RenderContext& ctx) {
+    return mayCoverScreen && isActiveAndEnabled() && UISystem::Get().CoversScreen(*this, ctx);
+}
+
 }  // namespace engine

@@ -39,6 +39,10 @@ public:
     void SetScaleFactor(float f) { _scaleFactor = f > 0 ? f : 1; }
     // Pixels of a sprite per canvas unit at scale 1.
     float referencePixelsPerUnit = 100;
+    // A canvas that may cover the whole screen with an opaque picture (a curtain): while one of its
+    // images does, the draw pass draws nothing under it and only makes that ready to be shown (see
+    // RenderSystem). Off unless set; the check costs a walk of this canvas each frame.
+    bool mayCoverScreen = false;
 
     RectTransform* rectTransform() const;
     bool isRootCanvas() const;
@@ -54,6 +58,7 @@ public:
     static void ForceUpdateCanvases();
 
     void Draw(const RenderContext& context) override;
+    bool CoversScreen(const RenderContext& context) override;
 
 protected:
     void Awake() override;

@@ -4,10 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
 #include "engine/core/Console.h"
+#include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
 #ifndef STRIDEMIX_FONT_DIR
@@ -237,9 +239,34 @@ const Font::Glyph& Font::RasterGlyph(int size, char32_t cp) {
         return g;
     }
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
-    // Shelf packing with air around each glyph, so filtering never reaches a neighbour and a glyph
+    int pageIndex = -1, px = 0, py = 0;
+    if (!Pack(w, h, pageIndex, px, py)) {
+        SDL_FreeSurface(s);
+        return g;
+    }
+    Texture* pageTex = _pages[static_cast<std::size_t>(pageIndex)].get();
+    SDL_Rect src{x0, y0, w, h};
+    SDL_Rect dst{px, py, w, h};
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(s, &src, pageTex->surface(), &dst);
+    pageTex->MarkChanged(dst.x, dst.y, dst.w, dst.h);
+    SDL_FreeSurface(s);
+    g.page = pageIndex;
+    g.pixels = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(w),
+                static_cast<float>(h)};
+    // The rendered surface starts at the pen (or left of it for glyphs reaching back) and at the
+    // line's top, ascent above the baseline.
+    g.left = static_cast<float>(std::min(0, minx) + x0);
+    g.top = static_cast<float>(TTF_FontAscent(f) - y0);
+    return g;
+}
+
+bool Font::Pack(int w, int h, int& page, int& x, int& y) {
+    // Shelf packing with air around each piece, so filtering never reaches a neighbour and a glyph
     // draws the same wherever it was packed.
     constexpr int kAir = 2;
+    if (w + 2 * kAir > kPageSize || h + 2 * kAir > kPageSize)
+        return false;
     if (_pages.empty() || _shelfX + w + kAir > kPageSize) {
         _shelfX = kAir;
         _shelfY += _shelfHeight + kAir;
@@ -252,27 +279,109 @@ const Font::Glyph& Font::RasterGlyph(int size, char32_t cp) {
         _shelfY = kAir;
         _shelfHeight = 0;
     }
-    Texture* pageTex = _pages.back().get();
-    if (!pageTex || w + 2 * kAir > kPageSize || h + 2 * kAir > kPageSize) {
-        SDL_FreeSurface(s);
-        return g;
-    }
-    SDL_Rect src{x0, y0, w, h};
-    SDL_Rect dst{_shelfX, _shelfY, w, h};
-    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(s, &src, pageTex->surface(), &dst);
-    pageTex->MarkChanged(dst.x, dst.y, dst.w, dst.h);
-    SDL_FreeSurface(s);
-    g.page = static_cast<int>(_pages.size()) - 1;
-    g.pixels = {static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(w),
-                static_cast<float>(h)};
-    // The rendered surface starts at the pen (or left of it for glyphs reaching back) and at the
-    // line's top, ascent above the baseline.
-    g.left = static_cast<float>(std::min(0, minx) + x0);
-    g.top = static_cast<float>(TTF_FontAscent(f) - y0);
+    if (!_pages.back() || !_pages.back()->surface())
+        return false;
+    page = static_cast<int>(_pages.size()) - 1;
+    x = _shelfX;
+    y = _shelfY;
     _shelfX += w + kAir;
     _shelfHeight = std::max(_shelfHeight, h);
-    return g;
+    return true;
+}
+
+std::vector<Vec2> Font::RingOffsets(const Ring& ring) {
+    constexpr int kCopies = 12;
+    std::vector<Vec2> out;
+    for (float width : {ring.width, ring.halfRing ? ring.width * 0.5f : 0.0f}) {
+        if (width <= 0)
+            continue;
+        for (int k = 0; k < kCopies; ++k) {
+            const float a = 6.2831853f * static_cast<float>(k) / kCopies;
+            out.push_back({width * std::cos(a), width * std::sin(a)});
+        }
+    }
+    return out;
+}
+
+const Font::Glyph& Font::RingGlyph(int size, char32_t cp, const Ring& ring) {
+    size = ClampSize(size);
+    // Widths to a 64th of a pixel and the copies' alpha to a byte, as a vertex colour carries it.
+    const auto width64 = static_cast<std::uint64_t>(std::lround(std::clamp(ring.width, 0.0f, 200.0f) * 64));
+    const std::uint8_t alpha = Color::ToByte(ring.copyAlpha);
+    const std::uint64_t key = static_cast<std::uint64_t>(cp & 0x1FFFFF) |
+                              (static_cast<std::uint64_t>(size) << 21) |
+                              (static_cast<std::uint64_t>(alpha) << 30) |
+                              (static_cast<std::uint64_t>(ring.halfRing) << 38) | (width64 << 39);
+    auto it = _rings.find(key);
+    if (it != _rings.end())
+        return it->second;
+    Glyph& out = _rings[key];
+    const Glyph& plain = RasterGlyph(size, cp);
+    out.advance = plain.advance;
+    out.provided = plain.provided;
+    out.rasterised = true;
+    Texture* source = page(plain.page);
+    SDL_Surface* src = source ? source->pixels() : nullptr;
+    if (!src || plain.pixels.empty())
+        return out;
+    const float width = static_cast<float>(width64) / 64;
+    const int w = static_cast<int>(plain.pixels.width), h = static_cast<int>(plain.pixels.height);
+    // The glyph's alpha with a blank pixel all round, so each copy reads its neighbours freely.
+    const int sw = w + 2;
+    std::vector<float> mask(static_cast<std::size_t>(sw * (h + 2)), 0.0f);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(src->pixels) + (static_cast<int>(plain.pixels.y) + y) * src->pitch);
+        for (int x = 0; x < w; ++x)
+            mask[static_cast<std::size_t>((y + 1) * sw + x + 1)] =
+                static_cast<float>(row[static_cast<int>(plain.pixels.x) + x] >> 24) / 255.0f;
+    }
+    // Room for the farthest copy and the pixel its filtering reaches, even so that at half scale the
+    // ring's edges round the same way as the glyph's.
+    int pad = static_cast<int>(std::ceil(width)) + 1;
+    pad += pad % 2;
+    const int W = w + 2 * pad, H = h + 2 * pad;
+    int pageIndex = -1, px = 0, py = 0;
+    if (!Pack(W, H, pageIndex, px, py))
+        return out;
+    // What is left uncovered after each copy: blending copy after copy in one colour leaves
+    // prod(1 - copyAlpha * a) of what was under them.
+    std::vector<float> keep(static_cast<std::size_t>(W * H), 1.0f);
+    const float each = static_cast<float>(alpha) / 255.0f;
+    for (Vec2 o : RingOffsets({width, ring.halfRing, 1})) {
+        // The copy's top-left corner in the ring's pixels (y down), and its bilinear weights.
+        const float cx = static_cast<float>(pad) + o.x, cy = static_cast<float>(pad) - o.y;
+        const int ix = static_cast<int>(std::floor(cx)), iy = static_cast<int>(std::floor(cy));
+        const float fx = cx - static_cast<float>(ix), fy = cy - static_cast<float>(iy);
+        const float w00 = (1 - fx) * (1 - fy), w01 = fx * (1 - fy), w10 = (1 - fx) * fy, w11 = fx * fy;
+        for (int j = 0; j <= h; ++j) {
+            const float* below = &mask[static_cast<std::size_t>((j + 1) * sw)];
+            const float* above = &mask[static_cast<std::size_t>(j * sw)];
+            float* dst = &keep[static_cast<std::size_t>((iy + j) * W + ix)];
+            for (int i = 0; i <= w; ++i) {
+                const float a = w00 * below[i + 1] + w01 * below[i] + w10 * above[i + 1] + w11 * above[i];
+                dst[i] *= 1.0f - each * a;
+            }
+        }
+    }
+    Texture* pageTex = _pages[static_cast<std::size_t>(pageIndex)].get();
+    SDL_Surface* dstSurface = pageTex->surface();
+    for (int y = 0; y < H; ++y) {
+        auto* row =
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(dstSurface->pixels) + (py + y) * dstSurface->pitch);
+        for (int x = 0; x < W; ++x) {
+            const float a = 1.0f - keep[static_cast<std::size_t>(y * W + x)];
+            row[px + x] =
+                (static_cast<Uint32>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)) << 24) | 0xFFFFFFu;
+        }
+    }
+    pageTex->MarkChanged(px, py, W, H);
+    out.page = pageIndex;
+    out.pixels = {static_cast<float>(px), static_cast<float>(py), static_cast<float>(W),
+                  static_cast<float>(H)};
+    out.left = plain.left - static_cast<float>(pad);
+    out.top = plain.top + static_cast<float>(pad);
+    return out;
 }
 
 }  // namespace engine

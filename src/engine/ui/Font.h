@@ -58,6 +58,19 @@ public:
     const Glyph& GlyphInfo(int size, char32_t codepoint);
     // The same with pixels (makes them on first use).
     const Glyph& RasterGlyph(int size, char32_t codepoint);
+    // Lettering drawn as copies of a glyph in one colour in a ring around it (an outline, a shadow).
+    // Twelve copies `width` pixels out, twelve more at half the width with `halfRing`, each at
+    // `copyAlpha` (0..1); the pixels are what blending all of them over one another gives, alpha =
+    // 1 - prod(1 - copyAlpha * a), in one mask: one copy to draw instead of twelve or twenty-four.
+    struct Ring {
+        float width = 0;
+        bool halfRing = false;
+        float copyAlpha = 1;
+    };
+    // The offsets of a ring's copies (pixels; y up).
+    static std::vector<Vec2> RingOffsets(const Ring& ring);
+    // The glyph's ring, made on first use, placed by `left` and `top` as a glyph is.
+    const Glyph& RingGlyph(int size, char32_t codepoint, const Ring& ring);
     float Kerning(int size, char32_t left, char32_t right);
     Texture* page(int index) const;
     std::size_t cachedGlyphCount() const { return _glyphs.size(); }
@@ -67,11 +80,14 @@ public:
 private:
     Font() = default;
     _TTF_Font* Face(int size);
+    // Room for a w x h piece in the pages: false when there is none (the piece is larger than a page).
+    bool Pack(int w, int h, int& page, int& x, int& y);
     static int ClampSize(int size);
     std::string _name;
     std::vector<unsigned char> _data;  // the font file; faces of every size read from it
     std::unordered_map<int, _TTF_Font*> _faces;
     std::unordered_map<std::uint64_t, Glyph> _glyphs;
+    std::unordered_map<std::uint64_t, Glyph> _rings;
     std::unordered_map<int, Metrics> _metrics;
     std::vector<std::shared_ptr<Texture>> _pages;
     int _shelfX = 0, _shelfY = 0, _shelfHeight = 0;

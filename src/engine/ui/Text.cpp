@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -88,43 +89,25 @@ void Text::PopulateMesh(UIMesh& mesh) {
         return;
     const TextColorGradient* grad =
         enableVertexGradient && colorGradientPreset ? colorGradientPreset.get() : nullptr;
-    if (outlineWidth > 0 || shadowColor.a > 0) {
-        // The letters again, moved and in one colour, under the face: the shadow first, then a ring
-        // of twelve copies that reads as a solid outline up to a few pixels wide.
-        static const std::vector<std::shared_ptr<Sprite>> kNoSprites;
-        TextLayoutResult copy = r;
-        auto stamp = [&](Vec2 offset, Color c) {
-            for (std::size_t i = 0; i < r.glyphs.size(); ++i) {
-                copy.glyphs[i].pen = {r.glyphs[i].pen.x + offset.x, r.glyphs[i].pen.y + offset.y};
-                copy.glyphs[i].color = {c.r, c.g, c.b, c.a * r.glyphs[i].color.a};
-            }
-            AppendTextQuads(copy, *_font, kNoSprites, nullptr, 1.0f, mesh);
-        };
-        constexpr int kRing = 12;
-        auto ring = [&](Vec2 centre, float width, Color c) {
-            if (width <= 0) {
-                stamp(centre, c);
-                return;
-            }
-            for (int k = 0; k < kRing; ++k) {
-                const float a = 6.2831853f * static_cast<float>(k) / kRing;
-                stamp({centre.x + width * std::cos(a), centre.y + width * std::sin(a)}, c);
-            }
-        };
-        if (shadowColor.a > 0) {
+    // The letters again, moved and in one colour, under the face: the shadow first, then the
+    // outline. Each is a ring of copies of a glyph made once by the font (glyph pixels are canvas
+    // units here, so the ring's width is the font's too), drawn with the text's alpha.
+    if (shadowColor.a > 0) {
+        const Color shade{shadowColor.r, shadowColor.g, shadowColor.b, 1};
+        if (outlineWidth > 0) {
             // The copies of the ring overlap, about five deep inside the letters: each takes the
             // share of the alpha that adds up to the shadow's own there.
-            Color each = shadowColor;
-            if (outlineWidth > 0)
-                each.a = 1.0f - std::pow(1.0f - std::min(shadowColor.a, 0.99f), 0.2f);
-            ring(shadowOffset, outlineWidth, each);
+            const float each = 1.0f - std::pow(1.0f - std::min(shadowColor.a, 0.99f), 0.2f);
+            AppendRingQuads(r, *_font, {outlineWidth, false, each}, shadowOffset, shade, 1.0f, mesh);
+        } else {
+            AppendRingQuads(r, *_font, {0, false, shadowColor.a}, shadowOffset, shade, 1.0f, mesh);
         }
-        if (outlineWidth > 0) {
-            ring({0, 0}, outlineWidth, outlineColor);
-            // A ring at half the width fills the gaps between the copies of a wide outline.
-            if (outlineWidth > 2.5f)
-                ring({0, 0}, outlineWidth * 0.5f, outlineColor);
-        }
+    }
+    if (outlineWidth > 0) {
+        // A ring at half the width fills the gaps between the copies of a wide outline.
+        const Color line{outlineColor.r, outlineColor.g, outlineColor.b, 1};
+        AppendRingQuads(r, *_font, {outlineWidth, outlineWidth > 2.5f, outlineColor.a}, {0, 0}, line, 1.0f,
+                        mesh);
     }
     AppendTextQuads(r, *_font, spriteAsset, grad, 1.0f, mesh);
 }

@@ -313,4 +313,26 @@ void AppendTextQuads(const TextLayoutResult& r, Font& font,
     }
 }
 
+void AppendRingQuads(const TextLayoutResult& r, Font& font, const Font::Ring& ring, Vec2 offset, Color color,
+                     float scale, UIMesh& mesh) {
+    const float ps = static_cast<float>(Font::kPageSize);
+    for (const TextGlyph& g : r.glyphs) {
+        if (g.isSprite)
+            continue;
+        // No width: the glyph itself, at the copy's alpha.
+        const bool plain = ring.width <= 0;
+        const Font::Glyph& fg =
+            plain ? font.RasterGlyph(r.fontSize, g.codepoint) : font.RingGlyph(r.fontSize, g.codepoint, ring);
+        if (fg.page < 0 || fg.pixels.empty())
+            continue;
+        Texture* page = font.page(fg.page);
+        if (!page)
+            continue;
+        const float x = g.pen.x + offset.x + fg.left, y = g.pen.y + offset.y + fg.top - fg.pixels.height;
+        mesh.AddQuad(page, {x * scale, y * scale, fg.pixels.width * scale, fg.pixels.height * scale},
+                     {fg.pixels.x / ps, fg.pixels.y / ps, fg.pixels.width / ps, fg.pixels.height / ps},
+                     Color{color.r, color.g, color.b, plain ? g.color.a * ring.copyAlpha : g.color.a});
+    }
+}
+
 }  // namespace engine

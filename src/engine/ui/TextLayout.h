@@ -12,11 +12,11 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Rect.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
-class Font;
 class Sprite;
 class UIMesh;
 
@@ -82,5 +82,9 @@ TextLayoutResult LayoutText(std::string_view text, const TextSettings& settings,
 void AppendTextQuads(const TextLayoutResult& layout, Font& font,
                      const std::vector<std::shared_ptr<Sprite>>& sprites, const TextColorGradient* gradient,
                      float scale, UIMesh& mesh);
+// The glyphs of a laid-out text as their rings (see Font::RingGlyph) moved by `offset`, in `color`
+// with each glyph's alpha (inline sprites have none).
+void AppendRingQuads(const TextLayoutResult& layout, Font& font, const Font::Ring& ring, Vec2 offset,
+                     Color color, float scale, UIMesh& mesh);
 
 }  // namespace engine

@@ -8,16 +8,19 @@
 #include "engine/ui/ComponentCast.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -369,6 +372,9 @@ void UISystem::DrawUnit(Canvas& unit, const RenderContext& ctx) {
     Canvas* root = unit.rootCanvas();
     const Mat4& rootMatrix = root->transform().localToWorldMatrix();
     for (const Visit& v : g_visits) {
+        // Behind a curtain: made ready a part each frame, within the frame's time.
+        if (!Painter::WarmNext())
+            continue;
         Graphic* g = v.graphic;
         if (g->culled())
             continue;
@@ -432,6 +438,83 @@ void UISystem::DrawUnit(Canvas& unit, const RenderContext& ctx) {
         }
     }
     Painter::SetClip(ctx.viewport);
+}
+
+namespace {
+// The quad's four vertices, on the screen, cover the screen rectangle and form an upright rectangle
+// showing an upright rectangle of the texture.
+bool QuadCovers(const Vec2 p[4], const UIVertex* v, Texture* texture, const Rect& screen) {
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    float u0 = v[0].uv.x, u1 = u0, w0 = v[0].uv.y, w1 = w0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
+        u0 = std::min(u0, v[i].uv.x);
+        u1 = std::max(u1, v[i].uv.x);
+        w0 = std::min(w0, v[i].uv.y);
+        w1 = std::max(w1, v[i].uv.y);
+    }
+    for (int i = 0; i < 4; ++i)
+        if ((p[i].x != x0 && p[i].x != x1) || (p[i].y != y0 && p[i].y != y1))
+            return false;
+    if (x0 > screen.xMin() || x1 < screen.xMax() || y0 > screen.yMin() || y1 < screen.yMax())
+        return false;
+    if (!texture)
+        return true;
+    const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const int sx = static_cast<int>(std::floor(u0 * tw + 0.01f)),
+              sy = static_cast<int>(std::floor(w0 * th + 0.01f));
+    const int ex = static_cast<int>(std::ceil(u1 * tw - 0.01f)),
+              ey = static_cast<int>(std::ceil(w1 * th - 0.01f));
+    return texture->OpaqueWithin(sx, sy, ex - sx, ey - sy);
+}
+std::vector<Visit> g_coverVisits;
+UIMesh g_coverMesh;
+}  // namespace
+
+bool UISystem::CoversScreen(Canvas& unit, const RenderContext& ctx) {
+    g_coverVisits.clear();
+    Gather(&unit.transform(), StartState(unit), true, ctx.camera, g_coverVisits);
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    for (const Visit& v : g_coverVisits) {
+        Graphic* g = v.graphic;
+        if (g->culled() || g->hasClipRect() || v.state.hasStencil || !ComponentCast<Image>(g))
+            continue;
+        auto mat = g->materialForRendering();
+        MaterialView mv{mat.get(), nullptr};
+        if (mv.GetInt(MaterialProperty::StencilComp, static_cast<int>(CompareFunction::Always)) !=
+            static_cast<int>(CompareFunction::Always))
+            continue;
+        const Color tint = g->stateTint() * mv.GetColor(MaterialProperty::Color);
+        const float alpha = v.state.alpha * mv.GetFloat(MaterialProperty::Alpha, 1);
+        g_coverMesh.Clear();
+        g->PopulateMesh(g_coverMesh);
+        const Mat4& m = g->transform().localToWorldMatrix();
+        for (std::size_t b = 0; b < g_coverMesh.batchCount(); ++b) {
+            const UIMesh::Batch& batch = g_coverMesh.batch(b);
+            if (batch.indices.size() % 6 != 0)
+                continue;
+            for (std::size_t i = 0; i < batch.indices.size(); i += 6) {
+                const int base = batch.indices[i];
+                if (base < 0 || static_cast<std::size_t>(base) + 4 > batch.vertices.size())
+                    continue;
+                const UIVertex* q = &batch.vertices[static_cast<std::size_t>(base)];
+                Vec2 p[4];
+                bool opaque = true;
+                for (int k = 0; k < 4; ++k) {
+                    Color c = q[k].color * tint;
+                    c.a *= alpha;
+                    opaque = opaque && Color::ToByte(c.a) == 255;
+                    p[k] = ctx.ToScreen(m.MultiplyPoint({q[k].position.x, q[k].position.y, 0}));
+                }
+                if (opaque && QuadCovers(p, q, batch.texture, screen))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 // [SECTION] Raycasts ----------------------------------------------------------------------------------------

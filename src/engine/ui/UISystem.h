@@ -26,6 +26,9 @@ public:
 
     void Collect(const Camera* camera, const HierarchyOrder& hierarchy, std::vector<DrawItem>& out) override;
     void DrawUnit(Canvas& unit, const RenderContext& context);
+    // Whether one of the unit's images, as it would be drawn now, is an opaque quad over the whole
+    // screen: a single colour or opaque pixels, at full alpha, unclipped and unmasked.
+    bool CoversScreen(Canvas& unit, const RenderContext& context);
 
     // Interface elements under a screen point that take hits, topmost first.
     std::vector<RaycastResult> Raycast(Vec2 screen);

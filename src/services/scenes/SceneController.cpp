@@ -38,9 +38,9 @@ void SceneController::OnActiveSceneChanged(const std::string& previous, const st
     framework::ZExtensions::Raise(SceneChangedEvent, this, e);
 }
 
-void SceneController::ChangeScene(const std::string& scene) {
+void SceneController::ChangeScene(const std::string& scene, bool spread) {
     _currentScene = scene;
-    engine::SceneManager::LoadScene(scene);
+    engine::SceneManager::LoadScene(scene, spread);
 }
 
 void SceneController::ChangeSceneAsync(const std::string& scene, float delay) {

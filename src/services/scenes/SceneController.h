@@ -26,8 +26,9 @@ public:
     SceneChangedEventType SceneChangedEvent;
     const std::string& CurrentScene() const { return _currentScene; }
 
-    // The engine switches at the start of the next frame; SceneChangedEvent follows.
-    void ChangeScene(const std::string& scene);
+    // The engine switches at the start of the next frame; SceneChangedEvent follows. `spread`: the old
+    // scene is torn down in that frame and the new one built in the next (a change behind a curtain).
+    void ChangeScene(const std::string& scene, bool spread = false);
     // Delayed loads that hold the new scene at 0.9 until activation is allowed.
     void ChangeSceneAsync(const std::string& scene, float delay);
     void LoadSceneAsync(const std::string& scene, float delay);

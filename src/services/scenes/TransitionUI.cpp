@@ -14,6 +14,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -48,6 +50,8 @@ constexpr float kHintDisappearSeconds = 0.4f;
 constexpr int kSortingOrder = 30000;
 constexpr const char* kSortingLayer = "AppFront";
 constexpr const char* kLogoAppear = "LogoAppear";
+// The longest the curtain stays closed over a new scene for it to be made ready.
+constexpr std::int64_t kMostFramesKeptClosed = 30;
 constexpr float kLaneY[] = {-330, -500, -670, -840};
 const char* const kRacerSprites[] = {"Image_Horse_Horsie_Small", "Image_Horse_Prince_Small",
                                      "Image_Horse_Beauty_Small", "Image_Horse_Silver_Small"};
@@ -124,6 +128,8 @@ void TransitionUI::Build() {
                 brown = Color::FromBytes(92, 40, 8);
     engine::GameObject& root = gameObject();
     _nonScaleCanvas = MakeCanvas(root, kSortingLayer, kSortingOrder);
+    // Closed, the curtain hides the scene under it: that is then only made ready to be shown.
+    _nonScaleCanvas->mayCoverScreen = true;
     _animator = root.AddComponent<TimelineAnimator>();
 
     engine::RectTransform* content = Stretch("Content", &root.transform());
@@ -298,6 +304,20 @@ void TransitionUI::BuildStates() {
 
 void TransitionUI::Update() {
     PrepareArt();
+    if (_uncoverPending)
+        UncoverWhenReady();
+}
+
+void TransitionUI::UncoverWhenReady() {
+    // The draw pass makes what the closed curtain covers ready within each frame's time; once a
+    // frame since the ask left nothing unready the first uncovered frames draw it as fast as later
+    // ones. Without a renderer nothing is made ready and nothing waits.
+    const bool ready =
+        !engine::Painter::active() || engine::RenderSystem::coveredReadyPass() > _uncoverAskedAt;
+    if (!ready && engine::RenderSystem::passesRun() - _uncoverAskedAt < kMostFramesKeptClosed)
+        return;
+    _uncoverPending = false;
+    _animator->Play(_uncoverAnimation);
 }
 
 bool TransitionUI::Early(const CurtainArt& a) const {
@@ -394,6 +414,7 @@ void TransitionUI::RefreshCanvas() {
 void TransitionUI::StartTransition(std::function<void()> onAppearAnimationCompleted,
                                    bool isThisTransitionPlayLevelRequest, bool isSplashTransitionRequested) {
     _isTransitionActive = true;
+    _uncoverPending = false;
     _animator->Rebind();
     _onAppearAnimationCompleted = std::move(onAppearAnimationCompleted);
     _isSplashTransitionRequested = isSplashTransitionRequested;
@@ -477,10 +498,13 @@ void TransitionUI::EndTransition() {
     const std::string& now = CurrentScene();
     if ((_cachedScene == SceneName::Game && (now == SceneName::Game || now == SceneName::Lobby)) ||
         _cachedScene == SceneName::Lobby)
-        _animator->Play(TransitionHintDisappearAnim);
+        _uncoverAnimation = TransitionHintDisappearAnim;
     else
-        _animator->Play(TransitionDisappearAnim);
+        _uncoverAnimation = TransitionDisappearAnim;
     _cachedScene = now;
+    _uncoverPending = true;
+    _uncoverAskedAt = engine::RenderSystem::passesRun();
+    UncoverWhenReady();
 }
 
 bool TransitionUI::AllowEndTransition() const {

@@ -8,6 +8,7 @@
 //
 // The covering calls back exactly once, when the screen is covered; the uncovering always ends with the
 // curtain no longer busy. Both are timelines of TimelineAnimator that end by calling their entry points.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -99,7 +100,7 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
-    bool WantsUpdate() const override { return !_dressed; }
+    bool WantsUpdate() const override { return !_dressed || _uncoverPending; }
 
 private:
     // An image of the curtain and the sprite it shows from its group; the stand-in goes when it is on.
@@ -123,6 +124,8 @@ private:
     void RunCallback();
     const std::string& CurrentScene() const;
     void SetAlpha(float alpha);
+    // Starts uncovering once what the curtain covers is ready to be shown (or has waited long enough).
+    void UncoverWhenReady();
 
     static inline TransitionUI* s_instance = nullptr;
 
@@ -154,6 +157,10 @@ private:
     bool _isCurrentTransitionPlayLevelRequest = false;
     std::string _cachedScene;
     std::function<void()> _onAppearAnimationCompleted;
+    // The uncovering asked for and waiting for the covered scene to be made ready.
+    bool _uncoverPending = false;
+    std::int64_t _uncoverAskedAt = 0;
+    std::string _uncoverAnimation;
 };
 
 }  // namespace app

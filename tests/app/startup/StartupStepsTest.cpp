@@ -127,14 +127,22 @@ TEST_F(StartupSteps, TheRetryHidesThePopupBeforeItRunsSoAnInstantFailureShowsItA
     EXPECT_EQ(Count(10), 1);
 }
 
-TEST_F(StartupSteps, AFailingSessionRecorderIsPassedOverWithoutAPopup) {
-    auto config = std::make_shared<app::AppConfig>();
-    config->SessionRecorderEnable = true;
-    engine::Simulation::Enable("session-recording-fail");
-    Start(config);
-    ASSERT_TRUE(RunToReady());
-    EXPECT_EQ(progress, AllProgress());
-    EXPECT_FALSE(console.Contains("ShowNoInternetPopup"));
+// The services the game can start without: their failure holds nothing up and asks for no retry.
+TEST_F(StartupSteps, AFailingServiceTheGameCanDoWithoutIsPassedOverWithoutAPopup) {
+    for (const char* fault : {"session-recording-fail", "attribution-fail", "analytics-fail", "push-fail",
+                              "notifications-fail", "permissions-fail"}) {
+        SCOPED_TRACE(fault);
+        TearDown();
+        SetUp();
+        auto config = std::make_shared<app::AppConfig>();
+        config->SessionRecorderEnable = true;
+        ASSERT_TRUE(engine::Simulation::Enable(fault));
+        Start(config);
+        ASSERT_TRUE(RunToReady());
+        EXPECT_EQ(progress, AllProgress());
+        EXPECT_FALSE(NoInternetShown());
+        EXPECT_FALSE(console.Contains("ShowNoInternetPopup"));
+    }
 }
 
 TEST_F(StartupSteps, ARemoteVersionNewerThanTheGamesStopsTheStartUpBehindTheForceUpdatePopup) {

@@ -168,6 +168,45 @@ TEST_F(Lifecycle, MovingUnderAnInactiveParentDisablesAndBackEnables) {
     EXPECT_THAT(Take(), ElementsAre("m:OnEnable"));
 }
 
+TEST_F(Lifecycle, ADeepObjectKnowsAtOnceWhenAnyParentIsSwitchedOrItMoves) {
+    // Asked after every step, so a remembered answer that should have gone shows.
+    GameObject* top = GameObject::Create("Top");
+    GameObject* middle = GameObject::Create("Middle", &top->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool leafActive;
+    };
+    const std::vector<Step> steps = {
+        {"all on", [] {}, true},
+        {"top off", [&] { top->SetActive(false); }, false},
+        {"middle off under a top that is off", [&] { middle->SetActive(false); }, false},
+        {"top on, middle still off", [&] { top->SetActive(true); }, false},
+        {"middle on", [&] { middle->SetActive(true); }, true},
+        {"moved under a root that is off",
+         [&] {
+             elsewhere->SetActive(false);
+             leaf->transform().SetParent(&elsewhere->transform());
+         },
+         false},
+        {"that root on", [&] { elsewhere->SetActive(true); }, true},
+        {"back under the middle, then the top off",
+         [&] {
+             leaf->transform().SetParent(&middle->transform());
+             top->SetActive(false);
+         },
+         false},
+        {"made a root", [&] { leaf->transform().SetParent(nullptr); }, true},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(leaf->activeInHierarchy(), step.leafActive) << step.what;
+        EXPECT_EQ(middle->activeInHierarchy(), middle->activeSelf() && top->activeSelf()) << step.what;
+    }
+}
+
 TEST_F(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndTakesTheChildren) {
     GameObject* parent = GameObject::Create("Parent");
     GameObject* child = GameObject::Create("Child", &parent->transform());

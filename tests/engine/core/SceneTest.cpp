@@ -88,6 +88,30 @@ TEST_F(Scenes, DeferredLoadSwitchesAtTheStartOfTheNextFrame) {
     EXPECT_NE(GameObject::Find("GameRoot"), nullptr);
 }
 
+TEST_F(Scenes, ASpreadLoadTearsDownInOneFrameAndBuildsInTheNext) {
+    SceneManager::LoadSceneImmediate("Lobby");
+    ASSERT_TRUE(SceneManager::LoadScene("Game", true));
+    Application::Step(1, 0.1);
+    EXPECT_EQ(GameObject::Find("LobbyRoot"), nullptr) << "the old scene goes in the first frame";
+    EXPECT_EQ(GameObject::Find("GameRoot"), nullptr);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Lobby");
+    EXPECT_EQ(changes.size(), 1u) << "no change reported yet";
+    GameObject::Create("MadeInBetween");
+    Application::Step(1, 0.1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+    EXPECT_NE(GameObject::Find("GameRoot"), nullptr);
+    EXPECT_NE(GameObject::Find("MadeInBetween"), nullptr) << "made after the teardown: of the new scene";
+    EXPECT_THAT(changes, ElementsAre(std::pair<std::string, std::string>{"", "Lobby"},
+                                     std::pair<std::string, std::string>{"Lobby", "Game"}));
+    // The next one takes two frames again, and takes what was made in between with the old scene.
+    ASSERT_TRUE(SceneManager::LoadScene("Lobby", true));
+    Application::Step(1, 0.1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Game");
+    Application::Step(1, 0.1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Lobby");
+    EXPECT_EQ(GameObject::Find("MadeInBetween"), nullptr);
+}
+
 TEST_F(Scenes, UnknownSceneIsRefusedAndNamed) {
     SceneManager::LoadSceneImmediate("Lobby");
     engine::ConsoleCapture console;

@@ -62,6 +62,35 @@ TEST_F(DrawOrderTest, SortingLayerThenOrderThenHierarchy) {
     EXPECT_EQ(At(540, 960), kGreen);
 }
 
+TEST_F(DrawOrderTest, TheTieBetweenEqualSpritesFollowsEveryChangeOfTheTreeBetweenFrames) {
+    // The tree's walk is kept from frame to frame while nothing changes its shape; each change below
+    // must show in the next frame.
+    GameObject* left = GameObject::Create("Left");
+    GameObject* right = GameObject::Create("Right");
+    SpriteRenderer* red = Square("Red", {1, 0, 0, 1}, "Default", 0, &left->transform());
+    SpriteRenderer* blue = Square("Blue", {0, 0, 1, 1}, "Default", 0, &right->transform());
+    Draw();
+    ASSERT_EQ(At(540, 960), kBlue) << "the later root's child on top";
+    Draw();
+    EXPECT_EQ(At(540, 960), kBlue) << "an unchanged tree draws the same";
+
+    red->transform().SetParent(&right->transform());
+    Draw();
+    EXPECT_EQ(At(540, 960), kRed) << "moved under the later root, after its child";
+
+    SpriteRenderer* green = Square("Green", {0, 1, 0, 1}, "Default", 0);
+    Draw();
+    EXPECT_EQ(At(540, 960), kGreen) << "an object made since the last frame";
+
+    GameObject::Destroy(&green->gameObject());
+    Draw();
+    EXPECT_EQ(At(540, 960), kRed) << "an object on its way out is left out of the walk";
+
+    blue->transform().SetAsLastSibling();
+    Draw();
+    EXPECT_EQ(At(540, 960), kBlue) << "a sibling moved to the end";
+}
+
 TEST_F(DrawOrderTest, WithDrawingOffFramesRunButNothingIsDrawn) {
     // Put back even when a check below fails, so later tests draw.
     struct DrawingBackOn {

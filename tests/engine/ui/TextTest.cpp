@@ -167,39 +167,121 @@ TEST_F(TextTest, GlyphCheckAndCache) {
     EXPECT_EQ(&font->RasterGlyph(33, U'Q'), &g) << "drawn once, then reused";
 }
 
+TEST_F(TextTest, AGlyphsRingIsItsCopiesBlendedOneOverAnother) {
+    // The ring's pixels against copies of the glyph laid in canvas units around the pen, each read
+    // between its pixels and blended over the ones before: placed by left and top as the glyph is.
+    struct Case {
+        int size;
+        char32_t codepoint;
+        Font::Ring ring;
+    };
+    const Case cases[] = {
+        {60, U'R', {5, true, 1}}, {33, U'g', {4, false, 0.4f}}, {48, U'W', {2.3f, false, 1}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.codepoint));
+        const Font::Glyph plain = font->RasterGlyph(c.size, c.codepoint);
+        const Font::Glyph& ring = font->RingGlyph(c.size, c.codepoint, c.ring);
+        ASSERT_GE(ring.page, 0);
+        EXPECT_EQ(&font->RingGlyph(c.size, c.codepoint, c.ring), &ring) << "made once";
+        Texture* glyphs = font->page(plain.page);
+        Texture* rings = font->page(ring.page);
+        ASSERT_TRUE(glyphs && rings);
+        // The glyph's alpha at a point (x right, y up from the pen), between pixel centres.
+        auto pixel = [&](int i, int j) {
+            if (i < 0 || j < 0 || i >= plain.pixels.width || j >= plain.pixels.height)
+                return 0.0f;
+            return static_cast<float>(glyphs->PixelAt(static_cast<int>(plain.pixels.x) + i,
+                                                      static_cast<int>(plain.pixels.y) + j) >>
+                                      24) /
+                   255.0f;
+        };
+        auto glyphAt = [&](float x, float y) {
+            const float u = x - plain.left - 0.5f, v = plain.top - y - 0.5f;
+            const int i = static_cast<int>(std::floor(u)), j = static_cast<int>(std::floor(v));
+            const float fu = u - static_cast<float>(i), fv = v - static_cast<float>(j);
+            return (1 - fu) * (1 - fv) * pixel(i, j) + fu * (1 - fv) * pixel(i + 1, j) +
+                   (1 - fu) * fv * pixel(i, j + 1) + fu * fv * pixel(i + 1, j + 1);
+        };
+        std::vector<Vec2> offsets;
+        for (float r : {c.ring.width, c.ring.halfRing ? c.ring.width / 2 : 0.0f})
+            for (int k = 0; r > 0 && k < 12; ++k)
+                offsets.push_back({r * std::cos(k * 3.14159265f / 6), r * std::sin(k * 3.14159265f / 6)});
+        auto expected = [&](float x, float y) {
+            float under = 1;
+            for (Vec2 o : offsets)
+                under *= 1 - c.ring.copyAlpha * glyphAt(x - o.x, y - o.y);
+            return 1 - under;
+        };
+        int worst = 0;
+        float outside = 0;
+        const int w = static_cast<int>(ring.pixels.width), h = static_cast<int>(ring.pixels.height);
+        for (int j = -1; j <= h; ++j)
+            for (int i = -1; i <= w; ++i) {
+                const float want = expected(ring.left + static_cast<float>(i) + 0.5f,
+                                            ring.top - static_cast<float>(j) - 0.5f);
+                if (i < 0 || j < 0 || i == w || j == h) {
+                    outside = std::max(outside, want);
+                    continue;
+                }
+                const int got = static_cast<int>(rings->PixelAt(static_cast<int>(ring.pixels.x) + i,
+                                                                static_cast<int>(ring.pixels.y) + j) >>
+                                                 24);
+                worst = std::max(worst, std::abs(got - static_cast<int>(std::lround(want * 255))));
+            }
+        EXPECT_LE(worst, 1);
+        EXPECT_LT(outside, 0.5f / 255) << "the ring fits its pixels";
+    }
+}
+
 TEST_F(TextTest, AnOutlineAndAShadowAreDrawnUnderTheLettersAndFadeWithThem) {
     Text* t = MakeText({600, 200}, "AB");
     t->SetFontSize(60);
     t->SetColor(Color::FromBytes(255, 255, 255, 128));
-    auto quads = [&](std::vector<Color>* colours) {
+    struct Quad {
+        Texture* texture;
+        Vec2 corner;
+        Color color;
+    };
+    auto quads = [&] {
         UIMesh mesh;
         t->PopulateMesh(mesh);
-        std::size_t n = 0;
+        std::vector<Quad> out;
         for (std::size_t b = 0; b < mesh.batchCount(); ++b)
-            for (std::size_t i = 0; i < mesh.batch(b).vertices.size(); i += 4, ++n)
-                if (colours)
-                    colours->push_back(mesh.batch(b).vertices[i].color);
-        return n;
+            for (std::size_t i = 0; i < mesh.batch(b).vertices.size(); i += 4)
+                out.push_back({mesh.batch(b).texture, mesh.batch(b).vertices[i].position,
+                               mesh.batch(b).vertices[i].color});
+        return out;
     };
-    ASSERT_EQ(quads(nullptr), 2u) << "plain text: one quad a letter";
+    ASSERT_EQ(quads().size(), 2u) << "plain text: one quad a letter";
 
     t->outlineWidth = 4;
     t->outlineColor = Color::FromBytes(20, 10, 40);
     t->shadowColor = Color::FromBytes(0, 0, 0, 100);
     t->shadowOffset = {0, -6};
-    std::vector<Color> colours;
-    const std::size_t n = quads(&colours);
-    // A ring of twelve for the shadow, twelve and twelve more for the outline, then the face.
-    ASSERT_EQ(n, 2u * (12 + 12 + 12 + 1));
-    // The face comes last, so it lies on top, in its own colour.
-    EXPECT_EQ(colours[n - 1], t->color());
-    EXPECT_EQ(colours[n - 2], t->color());
-    // The outline takes the text's alpha; the shadow's copies add up to about its own alpha.
-    const Color outline = colours[n - 3];
-    EXPECT_NEAR(outline.r, 20 / 255.0f, 1e-3f);
-    EXPECT_NEAR(outline.a, 128 / 255.0f, 1e-3f);
-    const float each = colours.front().a / (128 / 255.0f);
-    EXPECT_NEAR(1 - std::pow(1 - each, 5.0f), 100 / 255.0f, 1e-3f);
+    std::vector<Quad> q = quads();
+    // One quad a letter each for the shadow, the outline and, last and so on top, the face.
+    ASSERT_EQ(q.size(), 6u);
+    EXPECT_EQ(q[4].color, t->color());
+    EXPECT_EQ(q[5].color, t->color());
+    // The shadow is the outline's ring moved by its offset, fainter; both take the text's alpha.
+    EXPECT_NEAR(q[0].corner.x, q[2].corner.x, 1e-3f);
+    EXPECT_NEAR(q[0].corner.y, q[2].corner.y - 6, 1e-3f);
+    EXPECT_NEAR(q[2].color.r, 20 / 255.0f, 1e-3f);
+    for (int i : {0, 2})
+        EXPECT_NEAR(q[static_cast<std::size_t>(i)].color.a, 128 / 255.0f, 1e-3f);
+    // The shadow's copies each take the share of its alpha that adds up to it about five deep.
+    const float each = 1 - std::pow(1 - 100 / 255.0f, 0.2f);
+    const Font::Glyph& shadowA = font->RingGlyph(60, U'A', {4, false, each});
+    const Font::Glyph& outlineA = font->RingGlyph(60, U'A', {4, true, 1});
+    const float faceLeft = font->RasterGlyph(60, U'A').left;
+    EXPECT_NEAR(q[0].corner.x - q[4].corner.x, shadowA.left - faceLeft, 1e-3f);
+    EXPECT_EQ(q[0].texture, font->page(shadowA.page));
+    EXPECT_NEAR(q[2].corner.x - q[4].corner.x, outlineA.left - faceLeft, 1e-3f);
+    // A shadow without an outline is the letters once more.
+    t->outlineWidth = 0;
+    q = quads();
+    ASSERT_EQ(q.size(), 4u);
+    EXPECT_NEAR(q[0].color.a, 100 / 255.0f * 128 / 255.0f, 1e-3f);
     // Neither changes where the letters go.
     EXPECT_EQ(t->layout().width, Width("AB", 60));
 }

@@ -14,11 +14,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
 #include "services/scenes/SceneController.h"
+#include "services/scenes/SceneUi.h"
 #include "services/scenes/TimelineAnimator.h"
 #include "services/scenes/TransitionHint.h"
 #include "services/scenes/TransitionUI.h"
@@ -230,6 +232,45 @@ TEST_F(CurtainPixels, TheRacingLookAndAHintCardCoverTheScreen) {
     EXPECT_TRUE(night.b > night.r && night.r > night.g && night.b > 90) << std::hex << At(30, 1800);
     EXPECT_TRUE(card.r > 235 && card.g > 215 && card.b > 170) << std::hex << At(540, 700);
     EXPECT_TRUE(ribbon.r > 180 && ribbon.g < 90 && ribbon.b < 100) << std::hex << At(330, 1400);
+}
+
+// Closed over a new scene, the curtain stays closed until a frame has made what it covers ready to show
+// (so its first uncovered frames cost no more than later ones), and covers it in every frame till then.
+TEST_F(CurtainPixels, ClosedOverANewSceneItUncoversOnlyOnceTheSceneIsReadyToShow) {
+    int covered = 0;
+    curtain->StartTransition([&] { ++covered; }, false, false);
+    for (int i = 0; i < 60 && covered == 0; ++i)
+        Frames(1);
+    Frames(1);
+    const std::uint32_t sky = At(540, 1800);
+
+    engine::GameObject* scene = engine::GameObject::Create("NewScene");
+    app::SceneUi::MakeCanvas(*scene, "Default", 0);
+    app::SceneUi::Fill(app::SceneUi::Stretch("Ground", &scene->transform()),
+                       engine::Color::FromBytes(200, 30, 30));
+    app::SceneUi::Lettering(app::SceneUi::Node("Title", &scene->transform(), {0, 700}, {900, 200}), "WELCOME",
+                            120, engine::Color::White(), engine::Color::White(),
+                            engine::Color::FromBytes(20, 20, 80));
+    curtain->SceneChangeCompleted();
+    curtain->EndTransition();
+    const std::int64_t asked = engine::RenderSystem::passesRun();
+    auto uncovering = [&] {
+        return curtain->CurtainAnimator()->IsPlaying() &&
+               curtain->CurtainAnimator()->CurrentState() == app::TransitionUI::TransitionDisappearAnim;
+    };
+    EXPECT_FALSE(uncovering()) << "no frame has drawn the new scene yet";
+    int frames = 0;
+    while (!uncovering() && frames < 60) {
+        Frames(1);
+        ++frames;
+        EXPECT_EQ(At(540, 1800), sky) << "frame " << frames << " after the ask";
+    }
+    EXPECT_TRUE(uncovering());
+    EXPECT_GT(engine::RenderSystem::coveredReadyPass(), asked);
+    EXPECT_LE(frames, 30) << "kept closed no longer than half a second's frames";
+    Frames(30);
+    EXPECT_FALSE(curtain->IsContentShown());
+    EXPECT_EQ(At(540, 1800), 0xC81E1Eu) << "the new scene shows once uncovered";
 }
 
 }  // namespace

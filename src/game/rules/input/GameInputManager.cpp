@@ -71,21 +71,25 @@ void GameInputManager::SwitchInput() {
         ResetInput();
         return;
     }
-    if (pressed)
+    if (pressed) {
+        // A press starts a gesture of its own, whatever became of the last one (its release may have
+        // come while tile input was off).
+        ResetInput();
         _touchState = TouchState::Touching;
-    else if (_touchState != TouchState::Touching)
-        return;
-    if (!_selectedTileView) {
         _selectedTileView = TileUnder(pointer);
         if (!_selectedTileView) {
             ResetInput();
             return;
         }
-    }
-    if (pressed) {
         _initialPosition = pointer;
         _currentPosition = pointer;
         LeftMouseButtonClickedEvent.Raise(this, LeftMouseButtonClickedEventArgs{_selectedTileView->Data});
+    } else if (_touchState != TouchState::Touching) {
+        return;
+    } else if (!_selectedTileView) {
+        // The tile pressed is gone (the board was built again while the pointer was held).
+        ResetInput();
+        return;
     }
     if (held)
         _currentPosition = pointer;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics2d/Physics2D.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZManagerBehaviour.h"
@@ -78,5 +79,6 @@ private:
     std::vector<engine::RaycastHit2D> _hits;
     engine::Vec2 _initialPosition{0, 0};
     engine::Vec2 _currentPosition{0, 0};
-    BoardTileView* _selectedTileView = nullptr;
+    // The tile pressed; null once its view is destroyed.
+    engine::Ref<BoardTileView> _selectedTileView;
 };

@@ -37,7 +37,7 @@ protected:
         camera = camGo->AddComponent<engine::Camera>();
         tile = board->CurrentTileDataArray.At(0, 0);
         tile->Id = "t1";
-        TileAt({0, 0}, tile);
+        tileObject = TileAt({0, 0}, tile);
         engine::GameObject* inputGo = engine::GameObject::Create("Input");
         input = inputGo->AddComponent<GameInputManager>();
         input->Build();
@@ -65,8 +65,10 @@ protected:
         go->AddComponent<engine::BoxCollider2D>()->size = {1, 1};
         return go;
     }
-    void TileAt(Vec2 at, BoardTileData* data) {
-        Box(at, "BoardTile")->AddComponent<BoardTileView>()->Data = data;
+    engine::GameObject* TileAt(Vec2 at, BoardTileData* data) {
+        engine::GameObject* go = Box(at, "BoardTile");
+        go->AddComponent<BoardTileView>()->Data = data;
+        return go;
     }
     Vec2 Screen(Vec2 world) {
         engine::Vec3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
@@ -94,6 +96,7 @@ protected:
     GameInputManager* input = nullptr;
     std::shared_ptr<BoardData> board = boostertest::PlainBoard(3, 3);
     BoardTileData* tile = nullptr;
+    engine::GameObject* tileObject = nullptr;
     bool refusePress = false;
     std::vector<std::string> log;
 };
@@ -147,6 +150,51 @@ TEST_F(BoardInput, RefusedPressDropsTheGesture) {
     refusePress = true;
     Drag({{10, 0}, {40, 0}});
     EXPECT_EQ(log, (std::vector<std::string>{"press t1"}));
+}
+
+// A release that comes while tile input is off is never seen, and a race started in place builds its
+// board again while the pointer may still be down: a later gesture must not go on from the tile pressed
+// before.
+TEST_F(BoardInput, AGestureLeftOpenWhileInputWasOffNeverOutlivesItsTile) {
+    struct Case {
+        bool released, destroyed, pressedAgain;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {true, false, true, {"press t1", "press t2", "swipe t2 Right"}},
+        {true, true, true, {"press t1", "press t2", "swipe t2 Right"}},
+        {false, true, false, {"press t1"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        log.clear();
+        BoardTileData* second = board->CurrentTileDataArray.At(1, 0);
+        second->Id = "t2";
+        TileAt({2, 0}, second);
+        InputInjector::PointerDown(Screen({0, 0}));
+        Frame();
+        input->AllowUpdateTileSelectionInput = false;
+        if (c.released) {
+            InputInjector::PointerUp(Screen({0, 0}));
+            Frame();
+        }
+        if (c.destroyed) {
+            engine::GameObject::Destroy(tileObject);
+            Frame();
+        }
+        input->AllowUpdateTileSelectionInput = true;
+        const Vec2 at = Screen({2, 0});
+        if (c.pressedAgain) {
+            InputInjector::PointerDown(at);
+            Frame();
+        }
+        InputInjector::PointerMove({at.x + 40, at.y});
+        Frame();
+        EXPECT_EQ(log, c.expected) << c.released << c.destroyed << c.pressedAgain;
+        EXPECT_EQ(input->CurrentTouchState(), TouchState::Idle);
+        InputInjector::PointerUp({at.x + 40, at.y});
+        Frame();
+    }
 }
 
 TEST_F(BoardInput, NothingWhileTileInputIsOff) {

@@ -14,8 +14,13 @@
 namespace engine {
 namespace {
 
-// Two workers: a scene's few large images decode side by side, and the main thread keeps a core.
-constexpr int kWorkers = 2;
+// A scene's large images decode side by side on up to four workers (a group decodes in a fifth of the
+// time one takes; more gain little, the longest image bounding it), leaving the main thread, the mixer
+// and the system their cores; two on a small machine.
+int Workers() {
+    static const int n = std::clamp(SDL_GetCPUCount() - 2, 2, 4);
+    return n;
+}
 
 struct Job {
     bool done = false;
@@ -84,6 +89,33 @@ void Work() {
     }
 }
 
+// The PNG reader gives 32-bit RGBA, which differs from ARGB only in where red and blue lie: the two
+// are swapped where the pixels are, and the pixels handed on to a surface that names them ARGB. A
+// conversion would allocate a second full-size copy and take several times as long. Null when the
+// surface is not one this can do (the caller converts then).
+SDL_Surface* SwapRedAndBlue(SDL_Surface* loaded) {
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888 ||
+        (loaded->flags & (SDL_PREALLOC | SDL_RLEACCEL)) || loaded->locked || loaded->refcount != 1 ||
+        loaded->pitch % 4 != 0)
+        return nullptr;
+    SDL_Surface* argb = SDL_CreateRGBSurfaceWithFormatFrom(loaded->pixels, loaded->w, loaded->h, 32,
+                                                           loaded->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!argb)
+        return nullptr;
+    for (int y = 0; y < loaded->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(loaded->pixels) + y * loaded->pitch);
+        for (int x = 0; x < loaded->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
+    // The pixels change hands: the new surface frees them (as they were allocated), the old one not.
+    argb->flags = (argb->flags & ~SDL_PREALLOC) | (loaded->flags & SDL_SIMD_ALIGNED);
+    loaded->flags |= SDL_PREALLOC;
+    SDL_FreeSurface(loaded);
+    return argb;
+}
+
 }  // namespace
 
 SDL_Surface* ImageDecodeQueue::Decode(const std::string& path, std::string* error) {
@@ -95,6 +127,8 @@ SDL_Surface* ImageDecodeQueue::Decode(const std::string& path, std::string* erro
     }
     if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888)
         return loaded;
+    if (SDL_Surface* swapped = SwapRedAndBlue(loaded))
+        return swapped;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!argb && error)
@@ -128,7 +162,7 @@ void Queue(const std::vector<std::string>& paths, bool letOthersGo) {
             s.jobs.emplace(path, job);
             s.queue.emplace_back(path, job);
         }
-        while (!s.queue.empty() && static_cast<int>(s.workers.size()) < kWorkers)
+        while (!s.queue.empty() && static_cast<int>(s.workers.size()) < Workers())
             if (SDL_Thread* t = SDL_CreateThread(
                     [](void*) {
                         Work();
@@ -170,6 +204,11 @@ SDL_Surface* ImageDecodeQueue::Take(const std::string& path, std::string* error)
     if (it == s.jobs.end())
         return nullptr;
     std::shared_ptr<Job> job = it->second;
+    // Wanted now: a file still in the line goes first, ahead of the ones wanted later.
+    auto queued =
+        std::find_if(s.queue.begin(), s.queue.end(), [&](const auto& q) { return q.second == job; });
+    if (queued != s.queue.end() && queued != s.queue.begin())
+        std::rotate(s.queue.begin(), queued, std::next(queued));
     s.finished.wait(lock, [&] { return job->done; });
     s.jobs.erase(path);
     SDL_Surface* surface = std::exchange(job->surface, nullptr);

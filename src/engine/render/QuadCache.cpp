@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -45,13 +46,21 @@ constexpr std::size_t kPixelBudget = 8u << 20;  // 32 MB of copies at most
 
 struct State {
     std::unordered_map<Key, Entry, KeyHash> entries;
+    std::unordered_map<std::uint64_t, std::size_t> perTexture;  // entries of each texture
     std::uint64_t generation = 0;
     std::int64_t lastSweep = 0;
     std::size_t pixels = 0;
 };
 State& S() {
-    static State s;
+    // Kept to the end: textures held by other statics still let go of their copies on the way out.
+    static State& s = *new State;
     return s;
+}
+
+void Erased(const Key& k) {
+    auto it = S().perTexture.find(k.texture);
+    if (it != S().perTexture.end() && --it->second == 0)
+        S().perTexture.erase(it);
 }
 
 void Drop(Entry& e) {
@@ -67,13 +76,26 @@ void Sweep(std::int64_t frame) {
     if (frame == s.lastSweep)
         return;
     s.lastSweep = frame;
-    for (auto it = s.entries.begin(); it != s.entries.end();) {
-        if (frame - it->second.lastUsed > kIdleFrames || s.pixels > kPixelBudget) {
-            Drop(it->second);
-            it = s.entries.erase(it);
-        } else {
-            ++it;
-        }
+    auto drop = [&](auto it) {
+        Drop(it->second);
+        Erased(it->first);
+        return s.entries.erase(it);
+    };
+    for (auto it = s.entries.begin(); it != s.entries.end();)
+        it = frame - it->second.lastUsed > kIdleFrames ? drop(it) : std::next(it);
+    if (s.pixels <= kPixelBudget)
+        return;
+    // Over the budget: the copies drawn longest ago go first, so the ones the screen shows now stay
+    // (dropping those would only build them again in the next frame).
+    std::vector<std::pair<std::int64_t, Key>> byUse;
+    for (const auto& [k, e] : s.entries)
+        if (e.texture)
+            byUse.emplace_back(e.lastUsed, k);
+    std::sort(byUse.begin(), byUse.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [used, k] : byUse) {
+        if (s.pixels <= kPixelBudget)
+            break;
+        drop(s.entries.find(k));
     }
 }
 
@@ -162,6 +184,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
         for (auto& [k, e] : s.entries)
             e.texture = nullptr;
         s.entries.clear();
+        s.perTexture.clear();
         s.pixels = 0;
         s.generation = Display::generation();
     }
@@ -199,6 +222,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
         return {e.texture, 255};
     }
     if (fresh) {
+        ++s.perTexture[key.texture];
         e.firstSeen = frame;
         e.lastUsed = frame;
     } else {
@@ -222,6 +246,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
     Entry& f = fit->second;
     f.lastUsed = frame;
     if (fadeFresh) {
+        ++s.perTexture[key.texture];
         f.firstSeen = frame;
         return {};
     }
@@ -234,7 +259,23 @@ void QuadCache::Clear() {
     for (auto& [k, e] : S().entries)
         Drop(e);
     S().entries.clear();
+    S().perTexture.clear();
     S().pixels = 0;
+}
+
+void QuadCache::Forget(std::uint64_t texture) {
+    State& s = S();
+    if (!s.perTexture.count(texture))
+        return;
+    for (auto it = s.entries.begin(); it != s.entries.end();) {
+        if (it->first.texture == texture) {
+            Drop(it->second);
+            it = s.entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    s.perTexture.erase(texture);
 }
 
 std::size_t QuadCache::size() {

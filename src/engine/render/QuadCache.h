@@ -6,7 +6,8 @@
 // A piece that keeps its place and size while only its alpha changes (a fade) has a new colour every
 // frame: it is copied from its copy at full alpha, blended at the frame's alpha, which gives the same
 // pixels as drawing it scaled and tinted.
-// Pieces not drawn for a while are dropped, and everything goes with the renderer.
+// Pieces not drawn for a while are dropped, a texture's pieces go with it, and everything goes with
+// the renderer.
 #include <cstdint>
 
 struct SDL_Renderer;
@@ -38,6 +39,8 @@ struct QuadCache {
     static Prepared Find(SDL_Renderer* renderer, const Request& request, bool now = false);
     // Drops every prepared copy (tests; the renderer changing does it by itself).
     static void Clear();
+    // Drops the copies made from a texture (one that goes: nothing can draw them again).
+    static void Forget(std::uint64_t texture);
     static std::size_t size();
 };
 

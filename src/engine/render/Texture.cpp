@@ -7,6 +7,7 @@
 #include "engine/assets/ImageDecodeQueue.h"
 #include "engine/core/Console.h"
 #include "engine/render/Display.h"
+#include "engine/render/QuadCache.h"
 
 namespace engine {
 
@@ -81,6 +82,8 @@ std::shared_ptr<Texture> Texture::Solid(Color color, int width, int height, std:
 }
 
 Texture::~Texture() {
+    // The prepared copies of a texture that goes would only wait to be swept.
+    QuadCache::Forget(_id);
     // A view owns no pixels: freeing it leaves the renderer's alone.
     if (_surface)
         SDL_FreeSurface(_surface);

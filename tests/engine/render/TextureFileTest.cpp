@@ -44,19 +44,28 @@ protected:
         ImageDecodeQueue::Clear();
         PixelTest::TearDown();
     }
+    // The corners of the texture drawn at 1:1 with its bottom-left corner at canvas (left, bottom).
+    struct Quad {
+        PaintVertex corners[4];
+        operator const PaintVertex*() const { return corners; }
+    };
+    static Quad Corners(float left, float bottom) {
+        const float right = left + kWidth, top = bottom + kHeight;
+        const Vec2 at[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
+        const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+        Quad q;
+        for (int i = 0; i < 4; ++i) {
+            q.corners[i].position = at[i];
+            q.corners[i].uv = uv[i];
+        }
+        return q;
+    }
     // The texture drawn at 1:1 with its top-left corner at canvas (100, 1000 + kHeight); the colour at
     // the centre of every block, as 0xRRGGBB.
     std::vector<Uint32> Drawn(Texture* texture) {
         Draw();
-        const float left = 100, bottom = 1000, right = left + kWidth, top = bottom + kHeight;
-        const Vec2 at[4] = {{left, bottom}, {left, top}, {right, top}, {right, bottom}};
-        const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-        PaintVertex corners[4];
-        for (int i = 0; i < 4; ++i) {
-            corners[i].position = at[i];
-            corners[i].uv = uv[i];
-        }
-        Painter::Quad(texture, corners);
+        const float left = 100, bottom = 1000, top = bottom + kHeight;
+        Painter::Quad(texture, Corners(left, bottom));
         std::vector<Uint32> out;
         for (int row = 0; row < kRows; ++row)
             for (int column = 0; column < kColumns; ++column)
@@ -139,6 +148,57 @@ TEST_F(TextureFileTest, AnEditThroughTheSurfaceIsDrawnAndOutlivesTheRenderer) {
     std::string error;
     ASSERT_TRUE(Display::Open(o, &error)) << error;
     EXPECT_EQ(Drawn(texture.get()), edited) << "on the new renderer";
+}
+
+TEST_F(TextureFileTest, ATextureThatGoesTakesItsPreparedCopiesAlong) {
+    texture = Texture::Load(WriteBlocks(dir / "blocks.png"));
+    auto other = Texture::Load(WriteBlocks(dir / "other.png"));
+    ASSERT_TRUE(texture && other);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_EQ(Drawn(texture.get()), Expected()) << "frame " << frame;
+        Painter::Quad(other.get(), Corners(300, 1000));
+    }
+    const std::size_t both = QuadCache::size();
+    ASSERT_GE(both, 2u) << "each drawn the same way twice has its copy";
+    texture.reset();
+    EXPECT_LT(QuadCache::size(), both);
+    EXPECT_GE(QuadCache::size(), 1u) << "the copy of the texture still held stays";
+    other.reset();
+    EXPECT_EQ(QuadCache::size(), 0u);
+}
+
+TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
+    // 16 pieces of 1024 x 512 fill the budget for prepared copies; 8 more drawn later push it over.
+    constexpr int kWide = 1024, kHigh = 512, kOld = 16, kNew = 8;
+    std::vector<std::shared_ptr<Texture>> pieces;
+    for (int i = 0; i < kOld + kNew; ++i)
+        pieces.push_back(
+            Texture::Solid(Color::FromBytes(static_cast<std::uint8_t>(i * 10), 100, 200), kWide, kHigh));
+    auto prepared = [&](int i) {
+        QuadCache::Request q;
+        q.texture = pieces[i].get();
+        q.srcW = q.width = kWide;
+        q.srcH = q.height = kHigh;
+        return QuadCache::Find(Display::renderer(), q).texture != nullptr;
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (int i = 0; i < kOld; ++i)
+            prepared(i);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw();
+        for (int i = kOld; i < kOld + kNew; ++i)
+            prepared(i);
+    }
+    Draw();
+    int drawnNow = 0, drawnBefore = 0;
+    for (int i = kOld; i < kOld + kNew; ++i)
+        drawnNow += prepared(i);
+    for (int i = 0; i < kOld; ++i)
+        drawnBefore += prepared(i);
+    EXPECT_EQ(drawnNow, kNew) << "the copies the screen shows stay";
+    EXPECT_EQ(drawnBefore, kOld - kNew) << "as many of the older ones go as bring it back to the budget";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Time.h"
@@ -299,6 +300,15 @@ bool Painter::WarmOutOfTime() {
 }
 
 namespace {
+// A quad's corners put in order (snapped when upright), and in `square` the upright rectangle it
+// nearly is, for a prepared copy; false when it is turned or skewed.
+bool SquareOf(SDL_Vertex* q, SDL_Vertex (&square)[4]) {
+    SnapIfAxisAligned(q);
+    FixQuadOrder(q);
+    std::copy(q, q + 4, square);
+    return SnapNearlyAxisAligned(square);
+}
+
 // Warming: the texture on the renderer and the prepared copies of the quads among the pieces.
 void Warm(SDL_Renderer* r, Texture* texture, std::vector<SDL_Vertex>& v, const std::vector<int>& indices,
           bool quads) {
@@ -306,11 +316,9 @@ void Warm(SDL_Renderer* r, Texture* texture, std::vector<SDL_Vertex>& v, const s
         return;
     for (std::size_t i = 0; i < indices.size(); i += 6) {
         SDL_Vertex* q = &v[static_cast<std::size_t>(indices[i])];
-        SnapIfAxisAligned(q);
-        FixQuadOrder(q);
+        SDL_Vertex square[4];
         SDL_FRect dst;
-        SDL_Vertex square[4] = {q[0], q[1], q[2], q[3]};
-        if (SnapNearlyAxisAligned(square))
+        if (SquareOf(q, square))
             FindPrepared(r, texture, square, dst, true);
     }
 }
@@ -402,12 +410,10 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
     };
     for (std::size_t i = 0; i < indices.size(); i += 6) {
         SDL_Vertex* q = &g_scratch[static_cast<std::size_t>(indices[i])];
-        SnapIfAxisAligned(q);
-        FixQuadOrder(q);
+        SDL_Vertex square[4];
         SDL_FRect dst;
-        SDL_Vertex square[4] = {q[0], q[1], q[2], q[3]};
         const QuadCache::Prepared prepared =
-            SnapNearlyAxisAligned(square) ? FindPrepared(r, texture, square, dst) : QuadCache::Prepared{};
+            SquareOf(q, square) ? FindPrepared(r, texture, square, dst) : QuadCache::Prepared{};
         if (prepared.texture) {
             // What was queued before goes first, so overlapping pieces keep their order.
             flush();

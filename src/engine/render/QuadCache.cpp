@@ -213,20 +213,17 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
     };
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
+    if (fresh) {
+        ++s.perTexture[key.texture];
+        e.firstSeen = frame;
+    }
+    e.lastUsed = frame;
     if (now) {
-        if (fresh)
-            e.firstSeen = frame;
-        e.lastUsed = frame;
         if (!e.texture)
             build(e, q);
         return {e.texture, 255};
     }
-    if (fresh) {
-        ++s.perTexture[key.texture];
-        e.firstSeen = frame;
-        e.lastUsed = frame;
-    } else {
-        e.lastUsed = frame;
+    if (!fresh) {
         if (e.texture)
             return {e.texture, 255};
         // Only what stays the same from one frame to the next is worth a copy (not a piece mid-tween).

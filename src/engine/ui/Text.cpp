@@ -94,14 +94,13 @@ void Text::PopulateMesh(UIMesh& mesh) {
     // units here, so the ring's width is the font's too), drawn with the text's alpha.
     if (shadowColor.a > 0) {
         const Color shade{shadowColor.r, shadowColor.g, shadowColor.b, 1};
-        if (outlineWidth > 0) {
-            // The copies of the ring overlap, about five deep inside the letters: each takes the
-            // share of the alpha that adds up to the shadow's own there.
-            const float each = 1.0f - std::pow(1.0f - std::min(shadowColor.a, 0.99f), 0.2f);
-            AppendRingQuads(r, *_font, {outlineWidth, false, each}, shadowOffset, shade, 1.0f, mesh);
-        } else {
-            AppendRingQuads(r, *_font, {0, false, shadowColor.a}, shadowOffset, shade, 1.0f, mesh);
-        }
+        // Without an outline the shadow is one copy of the letters. With one, the copies of the ring
+        // overlap, about five deep inside the letters: each takes the share of the alpha that adds up
+        // to the shadow's own there.
+        const bool ringed = outlineWidth > 0;
+        const float each =
+            ringed ? 1.0f - std::pow(1.0f - std::min(shadowColor.a, 0.99f), 0.2f) : shadowColor.a;
+        AppendRingQuads(r, *_font, {ringed ? outlineWidth : 0, false, each}, shadowOffset, shade, 1.0f, mesh);
     }
     if (outlineWidth > 0) {
         // A ring at half the width fills the gaps between the copies of a wide outline.

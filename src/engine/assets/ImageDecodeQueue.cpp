@@ -26,6 +26,7 @@ struct Job {
     bool done = false;
     bool wanted = true;  // false once let go; the worker frees the pixels when it finishes
     SDL_Surface* surface = nullptr;
+    ImageDecodeQueue::Made made;  // what was made of the pixels ahead (surface is null then)
     std::string error;
 };
 
@@ -142,6 +143,7 @@ void Queue(const std::vector<std::string>& paths, bool letOthersGo) {
     State& s = S();
     // The image library sets itself up on first use; on this thread, before any worker reads it.
     IMG_Init(IMG_INIT_PNG);
+    std::vector<ImageDecodeQueue::Made> lettingGo;  // released after the lock
     {
         std::lock_guard lock(s.mutex);
         for (auto it = s.jobs.begin(); letOthersGo && it != s.jobs.end();) {
@@ -153,6 +155,7 @@ void Queue(const std::vector<std::string>& paths, bool letOthersGo) {
             if (it->second->surface)
                 SDL_FreeSurface(it->second->surface);
             it->second->surface = nullptr;
+            lettingGo.push_back(std::move(it->second->made));
             it = s.jobs.erase(it);
         }
         for (const std::string& path : paths) {
@@ -230,17 +233,53 @@ std::size_t ImageDecodeQueue::decoding() {
     return n;
 }
 
+bool ImageDecodeQueue::MakeNext(const std::function<Made(const std::string&, SDL_Surface*)>& make) {
+    State& s = S();
+    std::string path;
+    std::shared_ptr<Job> job;
+    {
+        std::lock_guard lock(s.mutex);
+        auto it = std::find_if(s.jobs.begin(), s.jobs.end(),
+                               [](const auto& j) { return j.second->done && j.second->surface; });
+        if (it == s.jobs.end())
+            return false;
+        path = it->first;
+        job = it->second;
+    }
+    // Only the thread that asks for files takes their pixels or lets them go (the workers are done with
+    // this one), so the job stays as it is while they are made.
+    Made made = make(path, std::exchange(job->surface, nullptr));
+    std::lock_guard lock(s.mutex);
+    job->made = std::move(made);
+    return true;
+}
+
+ImageDecodeQueue::Made ImageDecodeQueue::TakeMade(const std::string& path) {
+    std::lock_guard lock(S().mutex);
+    auto it = S().jobs.find(path);
+    if (it == S().jobs.end() || !it->second->made)
+        return nullptr;
+    Made made = std::move(it->second->made);
+    S().jobs.erase(it);
+    return made;
+}
+
 void ImageDecodeQueue::Clear() {
     State& s = S();
-    std::unique_lock lock(s.mutex);
-    for (auto& [path, job] : s.jobs)
-        job->wanted = false;
-    s.finished.wait(lock, [&] { return s.running == 0; });
-    for (auto& [path, job] : s.jobs)
-        if (job->surface)
-            SDL_FreeSurface(job->surface);
-    s.jobs.clear();
-    s.queue.clear();
+    std::vector<Made> made;
+    {
+        std::unique_lock lock(s.mutex);
+        for (auto& [path, job] : s.jobs)
+            job->wanted = false;
+        s.finished.wait(lock, [&] { return s.running == 0; });
+        for (auto& [path, job] : s.jobs) {
+            if (job->surface)
+                SDL_FreeSurface(job->surface);
+            made.push_back(std::move(job->made));
+        }
+        s.jobs.clear();
+        s.queue.clear();
+    }
 }
 
 }  // namespace engine

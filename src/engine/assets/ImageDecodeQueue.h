@@ -4,6 +4,8 @@
 // and the textures made while it is closed find the pixels ready. Only the decoding runs off the main
 // thread; what a texture does with the pixels (the renderer's copy) stays on it.
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,14 @@ struct ImageDecodeQueue {
     // running; the caller owns the surface. Null when the file was not asked for (the caller decodes
     // it itself), and null with the reason in `error` when it could not be read.
     static SDL_Surface* Take(const std::string& path, std::string* error = nullptr);
+    // What a caller makes of a file's pixels ahead of asking for it (a texture put on the renderer in a
+    // frame's spare time), kept with the file until taken and let go with it.
+    using Made = std::shared_ptr<void>;
+    // Hands the pixels of one decoded file nothing was made of yet to `make` (which owns them from then
+    // on) and keeps what it returns for TakeMade. False when there is none.
+    static bool MakeNext(const std::function<Made(const std::string& path, SDL_Surface* pixels)>& make);
+    // What was made of a file's pixels, taking the file off the list; null when nothing was (Take then).
+    static Made TakeMade(const std::string& path);
     // Files asked for and not taken yet, decoded or not.
     static std::size_t waiting();
     // Files whose decode has not finished.

@@ -479,6 +479,11 @@ void Painter::FillRect(const Rect& rect, Color color) {
     SDL_RenderFillRectF(r, &f);
 }
 
+void Painter::Flush() {
+    if (active())
+        SDL_RenderFlush(Display::renderer());
+}
+
 void Painter::Clear(Color color) {
     SDL_Renderer* r = Target();
     if (!r || g_warm)

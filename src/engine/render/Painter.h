@@ -58,6 +58,9 @@ struct Painter {
     static void FillRect(const Rect& rect, Color color);
     // The whole window in one colour, the bars around the canvas included (the start of a frame).
     static void Clear(Color color);
+    // The renderer gathers what it is given and draws it when the frame is shown: this draws it now,
+    // so the time it takes counts where it is spent.
+    static void Flush();
 };
 
 }  // namespace engine

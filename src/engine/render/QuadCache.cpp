@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct State {
     std::uint64_t generation = 0;
     std::int64_t lastSweep = 0;
     std::size_t pixels = 0;
+    double buildDeadline = std::numeric_limits<double>::infinity();
+    std::int64_t lastBuildFrame = -1;  // the frame that made the latest copy
 };
 State& S() {
     // Kept to the end: textures held by other statics still let go of their copies on the way out.
@@ -205,12 +208,14 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
             point,
             q.transpose};
     auto build = [&](Entry& e, const Request& request) {
+        s.lastBuildFrame = frame;
         e.texture = Build(renderer, request, point);
         if (e.texture) {
             e.pixels = static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height);
             s.pixels += e.pixels;
         }
     };
+    auto mayBuild = [&] { return s.lastBuildFrame != frame || Time::realtimeNow() <= s.buildDeadline; };
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
     if (fresh) {
@@ -228,6 +233,8 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
             return {e.texture, 255};
         // Only what stays the same from one frame to the next is worth a copy (not a piece mid-tween).
         if (frame != e.firstSeen) {
+            if (!mayBuild())
+                return {};
             build(e, q);
             return {e.texture, 255};
         }
@@ -247,9 +254,13 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
         f.firstSeen = frame;
         return {};
     }
-    if (!f.texture && frame != f.firstSeen)
+    if (!f.texture && frame != f.firstSeen && mayBuild())
         build(f, opaque);
     return {f.texture, f.texture ? q.a : std::uint8_t{255}};
+}
+
+void QuadCache::SetBuildDeadline(double deadline) {
+    S().buildDeadline = deadline;
 }
 
 void QuadCache::Clear() {
@@ -258,6 +269,7 @@ void QuadCache::Clear() {
     S().entries.clear();
     S().perTexture.clear();
     S().pixels = 0;
+    S().buildDeadline = std::numeric_limits<double>::infinity();
 }
 
 void QuadCache::Forget(std::uint64_t texture) {

@@ -37,6 +37,11 @@ struct QuadCache {
     // The prepared copy, or none when it is not (yet) worth making one: draw the normal way then.
     // `now` makes the copy at first sight (a piece made ready behind a curtain, to be shown still).
     static Prepared Find(SDL_Renderer* renderer, const Request& request, bool now = false);
+    // Past this moment (seconds on Time's real clock) a frame makes no more copies once it has made
+    // one: the rest are drawn the normal way, which shows the same pixels, and made in the frames
+    // after. So a screen that shows many new pieces at once spreads their making. The draw pass sets
+    // it each frame; until then there is no limit.
+    static void SetBuildDeadline(double deadline);
     // Drops every prepared copy (tests; the renderer changing does it by itself).
     static void Clear();
     // Drops the copies made from a texture (one that goes: nothing can draw them again).

@@ -7,7 +7,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
+#include "engine/render/QuadCache.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -102,6 +104,7 @@ void RenderSystem::RenderFrame() {
         s.coveredReady = s.passes;
         return;
     }
+    QuadCache::SetBuildDeadline(Time::frameStartRealtime() + kWarmUntil);
     s.hierarchy.Rebuild();
     // Every pass's items first (the cameras', then the overlay's), to find the last item that covers
     // the screen: what comes before it is only made ready.
@@ -153,6 +156,9 @@ void RenderSystem::RenderFrame() {
     Painter::SetClip(std::nullopt);
     if (ready)
         s.coveredReady = s.passes;
+    // What is left of the frame, once it is drawn, goes to putting textures on the renderer ahead.
+    Painter::Flush();
+    Texture::UploadAhead(Time::frameStartRealtime() + kUploadAheadUntil);
 }
 
 }  // namespace engine

@@ -56,8 +56,13 @@ struct RenderSystem {
     // passes run when it started waiting.
     static std::int64_t passesRun();
     static std::int64_t coveredReadyPass();
-    // How long after the start of a frame (seconds, real clock) making covered content ready stops.
+    // How long after the start of a frame (seconds, real clock) making covered content ready stops,
+    // and with it the making of prepared copies (see QuadCache::SetBuildDeadline).
     static constexpr double kWarmUntil = 0.009;
+    // Until when in a frame the textures not yet on the renderer are put there ahead, after the
+    // frame is drawn (see Texture::UploadAhead). One upload of a full-screen picture takes several
+    // milliseconds, so only a frame that has drawn in less than this starts one.
+    static constexpr double kUploadAheadUntil = 0.005;
 };
 
 }  // namespace engine

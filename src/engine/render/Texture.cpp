@@ -3,13 +3,23 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <vector>
 
 #include "engine/assets/ImageDecodeQueue.h"
 #include "engine/core/Console.h"
+#include "engine/core/Time.h"
 #include "engine/render/Display.h"
 #include "engine/render/QuadCache.h"
 
 namespace engine {
+
+namespace {
+// The textures read from files that have no renderer's copy yet, oldest first.
+std::vector<Texture*>& NotUploaded() {
+    static std::vector<Texture*> textures;
+    return textures;
+}
+}  // namespace
 
 Texture::Texture() {
     static std::uint64_t next = 0;
@@ -34,7 +44,10 @@ std::shared_ptr<Texture> Texture::FromSurface(const SDL_Surface* surface, std::s
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* error) {
-    // Decoded ahead when the file was asked for (a scene change does); otherwise here and now.
+    // Made ahead, or decoded ahead, when the file was asked for (a scene change does); otherwise read
+    // here and now.
+    if (auto made = ImageDecodeQueue::TakeMade(path))
+        return std::static_pointer_cast<Texture>(made);
     std::string why;
     SDL_Surface* s = ImageDecodeQueue::Take(path, &why);
     if (!s && why.empty())
@@ -44,6 +57,10 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
             *error = why;
         return nullptr;
     }
+    return FromFile(s, path);
+}
+
+std::shared_ptr<Texture> Texture::FromFile(SDL_Surface* s, const std::string& path) {
     // The decoder gives 32-bit ARGB, the format kept here: the pixels are taken as they are.
     std::shared_ptr<Texture> t(new Texture());
     t->_surface = s;
@@ -51,6 +68,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, std::string* err
     t->_height = s->h;
     t->_name = path;
     t->_file = path;
+    NotUploaded().push_back(t.get());
     return t;
 }
 
@@ -82,6 +100,8 @@ std::shared_ptr<Texture> Texture::Solid(Color color, int width, int height, std:
 }
 
 Texture::~Texture() {
+    if (!_file.empty())
+        std::erase(NotUploaded(), this);
     // The prepared copies of a texture that goes would only wait to be swept.
     QuadCache::Forget(_id);
     // A view owns no pixels: freeing it leaves the renderer's alone.
@@ -223,6 +243,8 @@ SDL_Texture* Texture::Acquire() {
         }
         _gpuGeneration = Display::generation();
         _gpuRevision = 0;
+        if (!_file.empty())
+            std::erase(NotUploaded(), this);
         SDL_SetTextureBlendMode(_gpu, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(_gpu,
                                 _filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -266,6 +288,30 @@ SDL_Texture* Texture::Acquire() {
         _gpuRevision = _revision;
     }
     return _gpu;
+}
+
+bool Texture::uploaded() const {
+    return ViewValid();
+}
+
+bool Texture::UploadAhead(double deadline) {
+    auto& waiting = NotUploaded();
+    // Each upload takes the texture off the list; one that fails is left for its first draw.
+    auto make = [](const std::string& path, SDL_Surface* pixels) -> ImageDecodeQueue::Made {
+        auto t = FromFile(pixels, path);
+        t->Acquire();
+        return t;
+    };
+    bool more = true;
+    while (more && Time::realtimeNow() < deadline) {
+        if (waiting.empty()) {
+            // The files decoded ahead that nothing has asked for yet are made ready too.
+            more = ImageDecodeQueue::MakeNext(make);
+        } else if (Texture* next = waiting.front(); !next->Acquire()) {
+            std::erase(waiting, next);
+        }
+    }
+    return more;
 }
 
 }  // namespace engine

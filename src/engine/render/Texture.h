@@ -54,6 +54,16 @@ public:
 
     // The texture on the open renderer, made or refreshed on demand; null without a renderer.
     SDL_Texture* Acquire();
+    // Whether the renderer's copy is made.
+    bool uploaded() const;
+    // Making the renderer's copy of a large picture takes milliseconds, too many for the frame that
+    // first shows it (a screen that opens shows several). So the textures read from files are put on
+    // the renderer ahead, oldest first, and then the files decoded ahead that nothing has asked for
+    // yet are made into textures there (Load finds them), in what is left of frames that have time to
+    // spare: this goes on while the moment (seconds on Time's real clock) has not passed. With the
+    // software renderer it costs no memory, as a texture then keeps the renderer's copy only. True
+    // while some are left.
+    static bool UploadAhead(double deadline);
     // True when every pixel is fully opaque (worked out again after an edit): such a texture drawn
     // without a translucent tint covers what lies under it, so it needs no blending.
     bool opaque() const;
@@ -67,6 +77,8 @@ public:
 
 private:
     Texture();
+    // Takes the pixels read from a file.
+    static std::shared_ptr<Texture> FromFile(SDL_Surface* pixels, const std::string& path);
     // Makes _surface usable: a view on the pixels of a renderer that went is replaced by the file's
     // pixels read again. False when there are no pixels.
     bool Readable() const;

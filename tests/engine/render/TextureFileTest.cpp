@@ -1,6 +1,8 @@
 // A texture read from a file shares its pixels with the software renderer once drawn: it still reads and
 // draws the file's pixels (directly and from prepared copies), reads them again from the file when the
-// renderer goes, and keeps an edit made through its surface across a new renderer.
+// renderer goes, and keeps an edit made through its surface across a new renderer. It goes on the renderer
+// ahead of its first draw when a frame has time to spare, as does a file decoded ahead, and a frame past
+// its time makes one prepared copy only.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/ImageDecodeQueue.h"
+#include "engine/core/Time.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PixelFixture.h"
 #include "engine/render/QuadCache.h"
@@ -181,17 +184,22 @@ TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
         q.srcH = q.height = kHigh;
         return QuadCache::Find(Display::renderer(), q).texture != nullptr;
     };
-    for (int frame = 0; frame < 2; ++frame) {
+    // Every copy due is made in its frame, however long that takes.
+    auto nextFrame = [&] {
         Draw();
+        QuadCache::SetBuildDeadline(Time::realtimeNow() + 60);
+    };
+    for (int frame = 0; frame < 2; ++frame) {
+        nextFrame();
         for (int i = 0; i < kOld; ++i)
             prepared(i);
     }
     for (int frame = 0; frame < 2; ++frame) {
-        Draw();
+        nextFrame();
         for (int i = kOld; i < kOld + kNew; ++i)
             prepared(i);
     }
-    Draw();
+    nextFrame();
     int drawnNow = 0, drawnBefore = 0;
     for (int i = kOld; i < kOld + kNew; ++i)
         drawnNow += prepared(i);
@@ -199,6 +207,81 @@ TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
         drawnBefore += prepared(i);
     EXPECT_EQ(drawnNow, kNew) << "the copies the screen shows stay";
     EXPECT_EQ(drawnBefore, kOld - kNew) << "as many of the older ones go as bring it back to the budget";
+}
+
+TEST_F(TextureFileTest, AFileGoesOnTheRendererAheadOnlyWhileTheFrameHasTimeLeft) {
+    texture = Texture::Load(WriteBlocks(dir / "blocks.png"));
+    auto dropped = Texture::Load(WriteBlocks(dir / "dropped.png"));
+    ASSERT_TRUE(texture && dropped);
+    EXPECT_FALSE(texture->uploaded());
+    EXPECT_TRUE(Texture::UploadAhead(Time::realtimeNow() - 1)) << "no time left: both still wait";
+    EXPECT_FALSE(texture->uploaded());
+    dropped.reset();  // one that goes while it waits is passed over
+    EXPECT_FALSE(Texture::UploadAhead(Time::realtimeNow() + 60)) << "nothing is left";
+    EXPECT_TRUE(texture->uploaded());
+    ExpectFilePixels(*texture, "put on the renderer ahead");
+    EXPECT_EQ(Drawn(texture.get()), Expected());
+}
+
+TEST_F(TextureFileTest, AFileDecodedAheadIsMadeIntoATextureThatLoadFindsUntilTheFileIsLetGo) {
+    const std::string path = WriteBlocks(dir / "blocks.png");
+    auto decodedAndMade = [&](const std::vector<std::string>& paths) {
+        ImageDecodeQueue::Prefetch(paths);
+        for (const std::string& p : paths)
+            while (ImageDecodeQueue::IsDecoding(p))
+                SDL_Delay(1);
+        Texture::UploadAhead(Time::realtimeNow() + 60);
+    };
+    decodedAndMade({path});
+    texture = Texture::Load(path);
+    ASSERT_TRUE(texture);
+    EXPECT_TRUE(texture->uploaded()) << "made before it was asked for";
+    ExpectFilePixels(*texture, "made ahead");
+    EXPECT_EQ(Drawn(texture.get()), Expected());
+    EXPECT_EQ(ImageDecodeQueue::waiting(), 0u) << "taken";
+
+    // Made again, then let go by a scene change that asks for other files: a load reads it anew.
+    texture.reset();
+    decodedAndMade({path});
+    decodedAndMade({WriteBlocks(dir / "other.png")});
+    texture = Texture::Load(path);
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->uploaded());
+    ExpectFilePixels(*texture, "read anew");
+}
+
+TEST_F(TextureFileTest, PastTheFramesDeadlineOneCopyIsMadeAndTheOthersInTheFramesAfter) {
+    std::vector<std::shared_ptr<Texture>> pieces;
+    for (int i = 0; i < 3; ++i)
+        pieces.push_back(
+            Texture::Solid(Color::FromBytes(static_cast<std::uint8_t>(i * 60), 100, 200), 64, 32));
+    auto prepared = [&] {
+        int n = 0;
+        for (auto& piece : pieces) {
+            QuadCache::Request q;
+            q.texture = piece.get();
+            q.srcW = 64;
+            q.srcH = 32;
+            q.width = 128;
+            q.height = 64;
+            n += QuadCache::Find(Display::renderer(), q).texture != nullptr;
+        }
+        return n;
+    };
+    Draw();
+    EXPECT_EQ(prepared(), 0) << "first seen";
+    for (int want : {1, 2, 3}) {
+        Draw();
+        QuadCache::SetBuildDeadline(Time::realtimeNow() - 1);
+        EXPECT_EQ(prepared(), want);
+    }
+    // With time left a frame makes all it can.
+    QuadCache::Clear();
+    Draw();
+    prepared();
+    Draw();
+    QuadCache::SetBuildDeadline(Time::realtimeNow() + 60);
+    EXPECT_EQ(prepared(), 3);
 }
 
 }  // namespace

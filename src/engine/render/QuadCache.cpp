@@ -3,7 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
 #include <limits>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +42,23 @@ struct KeyHash {
     }
 };
 
+// A copy being made on the worker, from a copy of the piece's pixels (the texture may go, or the
+// renderer with its pixels, while it works).
+struct Job {
+    QuadCache::Request request;  // the piece's place in `source`; its texture is not read
+    bool point = false;
+    SDL_Surface* source = nullptr;
+    SDL_Surface* out = nullptr;  // the copy's pixels once done
+    bool opaque = false;
+    std::atomic<bool> done{false};
+    ~Job() {
+        SDL_FreeSurface(source);
+        SDL_FreeSurface(out);
+    }
+};
+
 struct Entry {
+    std::shared_ptr<Job> job;
     SDL_Texture* texture = nullptr;
     std::int64_t firstSeen = 0;
     std::int64_t lastUsed = 0;
@@ -43,6 +66,10 @@ struct Entry {
 };
 
 constexpr std::int64_t kIdleFrames = 120;
+// Copies this large are made on a worker: scaling them takes more than a frame has to spare (a
+// full-screen backdrop about 10 ms, the sky stretched along the track 30), so the frames until it is
+// done draw the piece the normal way, and the frame after puts the copy on the renderer.
+constexpr std::size_t kWorkerPixels = 256u * 1024u;
 constexpr std::size_t kPixelBudget = 8u << 20;  // 32 MB of copies at most
 
 struct State {
@@ -102,11 +129,9 @@ void Sweep(std::int64_t frame) {
     }
 }
 
-// The piece at `width` x `height` texture-way round: scaled as the renderer's own scaled copy scales.
-SDL_Surface* Scaled(const QuadCache::Request& q, int width, int height, bool point) {
-    SDL_Surface* src = q.texture->pixels();
-    if (!src)
-        return nullptr;
+// The piece of `src` at `width` x `height` texture-way round: scaled as the renderer's own scaled copy
+// scales.
+SDL_Surface* Scaled(SDL_Surface* src, const QuadCache::Request& q, int width, int height, bool point) {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out)
         return nullptr;
@@ -125,11 +150,12 @@ SDL_Surface* Scaled(const QuadCache::Request& q, int width, int height, bool poi
     return out;
 }
 
-SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool point) {
+// The copy's pixels, made from the piece in `src`: scaled, turned, tinted and flipped. Null on failure.
+SDL_Surface* Make(SDL_Surface* src, const QuadCache::Request& q, bool point, bool* opaqueOut) {
     SDL_Surface* out = nullptr;
     if (!q.transpose) {
-        out = Scaled(q, q.width, q.height, point);
-    } else if (SDL_Surface* turned = Scaled(q, q.height, q.width, point)) {
+        out = Scaled(src, q, q.width, q.height, point);
+    } else if (SDL_Surface* turned = Scaled(src, q, q.height, q.width, point)) {
         // Window (x, y) shows the scaled piece's (y, x).
         out = SDL_CreateRGBSurfaceWithFormat(0, q.width, q.height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (out)
@@ -167,13 +193,90 @@ SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool poi
             for (int x = 0; x < q.width; ++x)
                 std::swap(top[x], bottom[x]);
         }
+    *opaqueOut = opaque;
+    return out;
+}
+
+// The copy on the renderer.
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* out, bool opaque) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, out);
-    SDL_FreeSurface(out);
     if (!t)
         return nullptr;
     SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
     return t;
+}
+
+SDL_Texture* Build(SDL_Renderer* renderer, const QuadCache::Request& q, bool point) {
+    SDL_Surface* src = q.texture->pixels();
+    bool opaque = false;
+    SDL_Surface* out = src ? Make(src, q, point, &opaque) : nullptr;
+    if (!out)
+        return nullptr;
+    SDL_Texture* t = Upload(renderer, out, opaque);
+    SDL_FreeSurface(out);
+    return t;
+}
+
+// The worker that makes the large copies, one after another, started with the first.
+struct Worker {
+    std::mutex mutex;
+    std::condition_variable work;
+    std::deque<std::shared_ptr<Job>> queue;
+    bool started = false;
+};
+Worker& W() {
+    // Kept to the end with its thread, which waits for work until the process ends.
+    static Worker& w = *new Worker;
+    return w;
+}
+
+void Work() {
+    Worker& w = W();
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(w.mutex);
+            w.work.wait(lock, [&] { return !w.queue.empty(); });
+            job = std::move(w.queue.front());
+            w.queue.pop_front();
+        }
+        // A job nothing holds any more (its piece went) is not worth making.
+        if (job.use_count() > 1)
+            job->out = Make(job->source, job->request, job->point, &job->opaque);
+        job->done.store(true, std::memory_order_release);
+    }
+}
+
+// Hands the piece to the worker, with a copy of its pixels. Null when that cannot be done (the copy
+// is then made here and now).
+std::shared_ptr<Job> Start(const QuadCache::Request& q, bool point) {
+    SDL_Surface* pixels = q.texture->pixels();
+    if (!pixels || q.srcX < 0 || q.srcY < 0 || q.srcX + q.srcW > pixels->w || q.srcY + q.srcH > pixels->h)
+        return nullptr;
+    auto job = std::make_shared<Job>();
+    job->source = SDL_CreateRGBSurfaceWithFormat(0, q.srcW, q.srcH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!job->source)
+        return nullptr;
+    for (int y = 0; y < q.srcH; ++y)
+        std::memcpy(static_cast<Uint8*>(job->source->pixels) + y * job->source->pitch,
+                    static_cast<const Uint8*>(pixels->pixels) + (q.srcY + y) * pixels->pitch + q.srcX * 4,
+                    static_cast<std::size_t>(q.srcW) * 4);
+    job->request = q;
+    job->request.texture = nullptr;
+    job->request.srcX = job->request.srcY = 0;
+    job->point = point;
+    Worker& w = W();
+    {
+        std::lock_guard lock(w.mutex);
+        if (!w.started) {
+            std::thread(Work).detach();
+            w.started = true;
+        }
+        w.queue.push_back(job);
+    }
+    w.work.notify_one();
+    return job;
 }
 
 }  // namespace
@@ -233,8 +336,25 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
             return {e.texture, 255};
         // Only what stays the same from one frame to the next is worth a copy (not a piece mid-tween).
         if (frame != e.firstSeen) {
+            if (e.job && !e.job->done.load(std::memory_order_acquire))
+                return {};
             if (!mayBuild())
                 return {};
+            if (e.job) {
+                // Made on the worker: only put on the renderer here.
+                s.lastBuildFrame = frame;
+                if (e.job->out && (e.texture = Upload(renderer, e.job->out, e.job->opaque))) {
+                    e.pixels = static_cast<std::size_t>(q.width) * static_cast<std::size_t>(q.height);
+                    s.pixels += e.pixels;
+                }
+                e.job.reset();
+                return {e.texture, 255};
+            }
+            if (static_cast<std::size_t>(q.width) * static_cast<std::size_t>(q.height) >= kWorkerPixels &&
+                (e.job = Start(q, point))) {
+                s.lastBuildFrame = frame;
+                return {};
+            }
             build(e, q);
             return {e.texture, 255};
         }

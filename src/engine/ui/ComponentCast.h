@@ -17,16 +17,26 @@ T* ComponentCast(Component* c) {
         return nullptr;
     static constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
     static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    // The classes met lately, by a few bits of their address: most casts find theirs here.
+    struct Recent {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = kNot;
+    };
+    static Recent recent[16];
     const std::type_info* type = &typeid(*c);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
-        T* t = dynamic_cast<T*>(c);
-        std::ptrdiff_t off = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
-        it = offsets.emplace(type, off).first;
+    Recent& slot = recent[(reinterpret_cast<std::uintptr_t>(type) >> 4) & 15];
+    if (slot.type != type) {
+        auto it = offsets.find(type);
+        if (it == offsets.end()) {
+            T* t = dynamic_cast<T*>(c);
+            std::ptrdiff_t off = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
+            it = offsets.emplace(type, off).first;
+        }
+        slot = {type, it->second};
     }
-    if (it->second == kNot)
+    if (slot.offset == kNot)
         return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
 }
 
 template <class T>

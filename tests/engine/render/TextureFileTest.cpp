@@ -171,8 +171,9 @@ TEST_F(TextureFileTest, ATextureThatGoesTakesItsPreparedCopiesAlong) {
 }
 
 TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
-    // 16 pieces of 1024 x 512 fill the budget for prepared copies; 8 more drawn later push it over.
-    constexpr int kWide = 1024, kHigh = 512, kOld = 16, kNew = 8;
+    // 34 pieces of 512 x 480 fill the budget for prepared copies; 17 more drawn later push it over. (Each
+    // is small enough to be made in its frame, not on the worker.)
+    constexpr int kWide = 512, kHigh = 480, kOld = 34, kNew = 17;
     std::vector<std::shared_ptr<Texture>> pieces;
     for (int i = 0; i < kOld + kNew; ++i)
         pieces.push_back(
@@ -282,6 +283,56 @@ TEST_F(TextureFileTest, PastTheFramesDeadlineOneCopyIsMadeAndTheOthersInTheFrame
     Draw();
     QuadCache::SetBuildDeadline(Time::realtimeNow() + 60);
     EXPECT_EQ(prepared(), 3);
+}
+
+TEST_F(TextureFileTest, ALargeCopyMadeOnTheWorkerIsTheCopyMadeAtOnce) {
+    // Two textures with the same pixels, a pattern that scaling blends; one copy is made at once, the
+    // other is large enough to go to the worker while the frames draw the piece the normal way.
+    constexpr int kSrcW = 600, kSrcH = 400, kW = 720, kH = 480;
+    std::shared_ptr<Texture> same[2];
+    for (auto& t : same) {
+        t = Texture::Create(kSrcW, kSrcH);
+        SDL_Surface* px = t->surface();
+        for (int y = 0; y < kSrcH; ++y)
+            for (int x = 0; x < kSrcW; ++x)
+                reinterpret_cast<Uint32*>(static_cast<Uint8*>(px->pixels) + y * px->pitch)[x] =
+                    0xFF000000u | static_cast<Uint32>(x * 7 % 256) << 16 |
+                    static_cast<Uint32>(y * 3 % 256) << 8 | static_cast<Uint32>((x ^ y) % 256);
+        t->MarkChanged();
+    }
+    auto request = [&](int i) {
+        QuadCache::Request q;
+        q.texture = same[i].get();
+        q.srcW = kSrcW;
+        q.srcH = kSrcH;
+        q.width = kW;
+        q.height = kH;
+        q.r = 250;
+        return q;
+    };
+    SDL_Renderer* r = Display::renderer();
+    const QuadCache::Prepared atOnce = QuadCache::Find(r, request(1), true);
+    ASSERT_TRUE(atOnce.texture);
+    Draw();
+    EXPECT_FALSE(QuadCache::Find(r, request(0)).texture) << "first seen";
+    Draw();
+    EXPECT_FALSE(QuadCache::Find(r, request(0)).texture) << "handed to the worker";
+    QuadCache::Prepared fromWorker;
+    for (int frame = 0; frame < 1000 && !fromWorker.texture; ++frame) {
+        Draw();
+        SDL_Delay(1);
+        fromWorker = QuadCache::Find(r, request(0));
+    }
+    ASSERT_TRUE(fromWorker.texture);
+    auto shown = [&](SDL_Texture* copy) {
+        SDL_RenderClear(r);
+        const SDL_Rect at{0, 0, kW, kH};
+        SDL_RenderCopy(r, copy, nullptr, &at);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(kW) * kH);
+        SDL_RenderReadPixels(r, &at, SDL_PIXELFORMAT_ARGB8888, pixels.data(), kW * 4);
+        return pixels;
+    };
+    EXPECT_TRUE(shown(fromWorker.texture) == shown(atOnce.texture));
 }
 
 }  // namespace

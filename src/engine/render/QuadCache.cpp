@@ -310,15 +310,38 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
             q.flipY,
             point,
             q.transpose};
-    auto build = [&](Entry& e, const Request& request) {
-        s.lastBuildFrame = frame;
-        e.texture = Build(renderer, request, point);
+    auto account = [&](Entry& e, const Request& request) {
         if (e.texture) {
             e.pixels = static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height);
             s.pixels += e.pixels;
         }
     };
+    auto build = [&](Entry& e, const Request& request) {
+        s.lastBuildFrame = frame;
+        e.job.reset();
+        e.texture = Build(renderer, request, point);
+        account(e, request);
+    };
     auto mayBuild = [&] { return s.lastBuildFrame != frame || Time::realtimeNow() <= s.buildDeadline; };
+    // The copy of a piece that is due one, as far as this frame goes: made now, or for a large piece
+    // handed to the worker and put on the renderer in a frame after it is done. None until then.
+    auto prepare = [&](Entry& e, const Request& request) {
+        if ((e.job && !e.job->done.load(std::memory_order_acquire)) || !mayBuild())
+            return;
+        if (e.job) {
+            s.lastBuildFrame = frame;
+            if (e.job->out)
+                e.texture = Upload(renderer, e.job->out, e.job->opaque);
+            e.job.reset();
+            account(e, request);
+        } else if (static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height) >=
+                       kWorkerPixels &&
+                   (e.job = Start(request, point))) {
+            s.lastBuildFrame = frame;
+        } else {
+            build(e, request);
+        }
+    };
     auto [it, fresh] = s.entries.try_emplace(key);
     Entry& e = it->second;
     if (fresh) {
@@ -336,26 +359,7 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
             return {e.texture, 255};
         // Only what stays the same from one frame to the next is worth a copy (not a piece mid-tween).
         if (frame != e.firstSeen) {
-            if (e.job && !e.job->done.load(std::memory_order_acquire))
-                return {};
-            if (!mayBuild())
-                return {};
-            if (e.job) {
-                // Made on the worker: only put on the renderer here.
-                s.lastBuildFrame = frame;
-                if (e.job->out && (e.texture = Upload(renderer, e.job->out, e.job->opaque))) {
-                    e.pixels = static_cast<std::size_t>(q.width) * static_cast<std::size_t>(q.height);
-                    s.pixels += e.pixels;
-                }
-                e.job.reset();
-                return {e.texture, 255};
-            }
-            if (static_cast<std::size_t>(q.width) * static_cast<std::size_t>(q.height) >= kWorkerPixels &&
-                (e.job = Start(q, point))) {
-                s.lastBuildFrame = frame;
-                return {};
-            }
-            build(e, q);
+            prepare(e, q);
             return {e.texture, 255};
         }
     }
@@ -374,8 +378,8 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
         f.firstSeen = frame;
         return {};
     }
-    if (!f.texture && frame != f.firstSeen && mayBuild())
-        build(f, opaque);
+    if (!f.texture && frame != f.firstSeen)
+        prepare(f, opaque);
     return {f.texture, f.texture ? q.a : std::uint8_t{255}};
 }
 

@@ -14,9 +14,10 @@
 namespace engine {
 
 namespace {
-// The textures read from files that have no renderer's copy yet, oldest first.
+// The textures read from files that have no renderer's copy yet, oldest first. Kept to the end, for
+// textures held by other statics.
 std::vector<Texture*>& NotUploaded() {
-    static std::vector<Texture*> textures;
+    static std::vector<Texture*>& textures = *new std::vector<Texture*>;
     return textures;
 }
 }  // namespace

@@ -61,8 +61,8 @@ public:
     // the renderer ahead, oldest first, and then the files decoded ahead that nothing has asked for
     // yet are made into textures there (Load finds them), in what is left of frames that have time to
     // spare: this goes on while the moment (seconds on Time's real clock) has not passed. With the
-    // software renderer it costs no memory, as a texture then keeps the renderer's copy only. True
-    // while some are left.
+    // software renderer it costs no memory, as a texture then keeps the renderer's copy only. False
+    // once it ran out of work before the moment.
     static bool UploadAhead(double deadline);
     // True when every pixel is fully opaque (worked out again after an edit): such a texture drawn
     // without a translucent tint covers what lies under it, so it needs no blending.

@@ -80,6 +80,7 @@ struct State {
     std::size_t pixels = 0;
     double buildDeadline = std::numeric_limits<double>::infinity();
     std::int64_t lastBuildFrame = -1;  // the frame that made the latest copy
+    bool everyCopyInItsFrame = false;
 };
 State& S() {
     // Kept to the end: textures held by other statics still let go of their copies on the way out.
@@ -322,7 +323,9 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
         e.texture = Build(renderer, request, point);
         account(e, request);
     };
-    auto mayBuild = [&] { return s.lastBuildFrame != frame || Time::realtimeNow() <= s.buildDeadline; };
+    auto mayBuild = [&] {
+        return s.everyCopyInItsFrame || s.lastBuildFrame != frame || Time::realtimeNow() <= s.buildDeadline;
+    };
     // The copy of a piece that is due one, as far as this frame goes: made now, or for a large piece
     // handed to the worker and put on the renderer in a frame after it is done. None until then.
     auto prepare = [&](Entry& e, const Request& request) {
@@ -334,7 +337,8 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
                 e.texture = Upload(renderer, e.job->out, e.job->opaque);
             e.job.reset();
             account(e, request);
-        } else if (static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height) >=
+        } else if (!s.everyCopyInItsFrame &&
+                   static_cast<std::size_t>(request.width) * static_cast<std::size_t>(request.height) >=
                        kWorkerPixels &&
                    (e.job = Start(request, point))) {
             s.lastBuildFrame = frame;
@@ -385,6 +389,10 @@ QuadCache::Prepared QuadCache::Find(SDL_Renderer* renderer, const Request& q, bo
 
 void QuadCache::SetBuildDeadline(double deadline) {
     S().buildDeadline = deadline;
+}
+
+void QuadCache::SetEveryCopyInItsFrame(bool on) {
+    S().everyCopyInItsFrame = on;
 }
 
 void QuadCache::Clear() {

@@ -42,6 +42,10 @@ struct QuadCache {
     // after. So a screen that shows many new pieces at once spreads their making. The draw pass sets
     // it each frame; until then there is no limit.
     static void SetBuildDeadline(double deadline);
+    // While on, every copy that is due is made in its frame, however long that takes, and none on the
+    // worker: a picture taken for keeps (a gallery's, a test's) comes out the same on any machine. Off
+    // unless turned on.
+    static void SetEveryCopyInItsFrame(bool on);
     // Drops every prepared copy (tests; the renderer changing does it by itself).
     static void Clear();
     // Drops the copies made from a texture (one that goes: nothing can draw them again).

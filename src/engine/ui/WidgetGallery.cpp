@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/QuadCache.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TrailRenderer.h"
@@ -376,9 +377,12 @@ bool WidgetGallery::RenderToPng(const std::string& path, std::string* error) {
         return false;
     }
     Time::SetFixedDelta(1.0 / 60);
+    QuadCache::SetEveryCopyInItsFrame(true);  // the same picture on any machine
     Build();
     Application::Step(kFrames, 1.0 / 60);
-    return Display::SaveScreenshot(path, error);
+    const bool saved = Display::SaveScreenshot(path, error);
+    QuadCache::SetEveryCopyInItsFrame(false);
+    return saved;
 }
 
 }  // namespace engine

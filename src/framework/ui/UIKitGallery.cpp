@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/QuadCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
@@ -388,13 +389,16 @@ bool UIKitGallery::RenderToPng(const std::string& path, std::string* error, engi
     }
     engine::Screen::SetSafeArea(safeArea);
     engine::Time::SetFixedDelta(1.0 / 60);
+    engine::QuadCache::SetEveryCopyInItsFrame(true);  // the same picture on any machine
     Build();
     engine::Application::Step(kSettleFrames, 1.0 / 60);
     if (auto* pages = engine::GameObject::Find("Pages"))
         if (auto* snap = pages->GetComponent<HorizontalAutoScrollSnap>())
             snap->SnapToSelectedScreen(1);
     engine::Application::Step(kGlideFrames, 1.0 / 60);
-    return engine::Display::SaveScreenshot(path, error);
+    const bool saved = engine::Display::SaveScreenshot(path, error);
+    engine::QuadCache::SetEveryCopyInItsFrame(false);
+    return saved;
 }
 
 }  // namespace framework

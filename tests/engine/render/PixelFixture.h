@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Color.h"
 #include "engine/render/Display.h"
+#include "engine/render/QuadCache.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 
@@ -27,6 +28,7 @@ protected:
         o.windowHeight = kCanvasHeight;
         std::string error;
         ASSERT_TRUE(Display::Open(o, &error)) << error;
+        QuadCache::SetEveryCopyInItsFrame(true);  // the same pixels on any machine
         _clear = Application::AddHook(
             FramePhase::Draw,
             [] {
@@ -39,6 +41,7 @@ protected:
         Application::ResetWorld();
         Application::RemoveHook(_clear);
         Display::Close();
+        QuadCache::SetEveryCopyInItsFrame(false);
     }
     void Draw() { Application::Step(1, 1.0 / 60); }
 

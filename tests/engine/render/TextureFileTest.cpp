@@ -171,9 +171,8 @@ TEST_F(TextureFileTest, ATextureThatGoesTakesItsPreparedCopiesAlong) {
 }
 
 TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
-    // 34 pieces of 512 x 480 fill the budget for prepared copies; 17 more drawn later push it over. (Each
-    // is small enough to be made in its frame, not on the worker.)
-    constexpr int kWide = 512, kHigh = 480, kOld = 34, kNew = 17;
+    // 16 pieces of 1024 x 512 fill the budget for prepared copies; 8 more drawn later push it over.
+    constexpr int kWide = 1024, kHigh = 512, kOld = 16, kNew = 8;
     std::vector<std::shared_ptr<Texture>> pieces;
     for (int i = 0; i < kOld + kNew; ++i)
         pieces.push_back(
@@ -185,22 +184,17 @@ TEST_F(TextureFileTest, OverTheBudgetTheCopiesDrawnLongestAgoGoFirst) {
         q.srcH = q.height = kHigh;
         return QuadCache::Find(Display::renderer(), q).texture != nullptr;
     };
-    // Every copy due is made in its frame, however long that takes.
-    auto nextFrame = [&] {
-        Draw();
-        QuadCache::SetBuildDeadline(Time::realtimeNow() + 60);
-    };
     for (int frame = 0; frame < 2; ++frame) {
-        nextFrame();
+        Draw();
         for (int i = 0; i < kOld; ++i)
             prepared(i);
     }
     for (int frame = 0; frame < 2; ++frame) {
-        nextFrame();
+        Draw();
         for (int i = kOld; i < kOld + kNew; ++i)
             prepared(i);
     }
-    nextFrame();
+    Draw();
     int drawnNow = 0, drawnBefore = 0;
     for (int i = kOld; i < kOld + kNew; ++i)
         drawnNow += prepared(i);
@@ -252,6 +246,7 @@ TEST_F(TextureFileTest, AFileDecodedAheadIsMadeIntoATextureThatLoadFindsUntilThe
 }
 
 TEST_F(TextureFileTest, PastTheFramesDeadlineOneCopyIsMadeAndTheOthersInTheFramesAfter) {
+    QuadCache::SetEveryCopyInItsFrame(false);  // as in the game
     std::vector<std::shared_ptr<Texture>> pieces;
     for (int i = 0; i < 3; ++i)
         pieces.push_back(
@@ -286,6 +281,7 @@ TEST_F(TextureFileTest, PastTheFramesDeadlineOneCopyIsMadeAndTheOthersInTheFrame
 }
 
 TEST_F(TextureFileTest, ALargeCopyMadeOnTheWorkerIsTheCopyMadeAtOnce) {
+    QuadCache::SetEveryCopyInItsFrame(false);  // as in the game
     // Two textures with the same pixels, a pattern that scaling blends; one copy is made at once, the
     // other is large enough to go to the worker while the frames draw the piece the normal way.
     constexpr int kSrcW = 600, kSrcH = 400, kW = 720, kH = 480;

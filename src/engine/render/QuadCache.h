@@ -6,6 +6,8 @@
 // A piece that keeps its place and size while only its alpha changes (a fade) has a new colour every
 // frame: it is copied from its copy at full alpha, blended at the frame's alpha, which gives the same
 // pixels as drawing it scaled and tinted.
+// A large copy is made on a worker thread, and a frame past its time makes one copy only: the pieces
+// waiting for theirs are drawn the normal way meanwhile.
 // Pieces not drawn for a while are dropped, a texture's pieces go with it, and everything goes with
 // the renderer.
 #include <cstdint>

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -253,16 +252,13 @@ void Work() {
 // is then made here and now).
 std::shared_ptr<Job> Start(const QuadCache::Request& q, bool point) {
     SDL_Surface* pixels = q.texture->pixels();
-    if (!pixels || q.srcX < 0 || q.srcY < 0 || q.srcX + q.srcW > pixels->w || q.srcY + q.srcH > pixels->h)
+    if (!pixels)
         return nullptr;
     auto job = std::make_shared<Job>();
-    job->source = SDL_CreateRGBSurfaceWithFormat(0, q.srcW, q.srcH, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The piece at its own size is a plain copy of it.
+    job->source = Scaled(pixels, q, q.srcW, q.srcH, point);
     if (!job->source)
         return nullptr;
-    for (int y = 0; y < q.srcH; ++y)
-        std::memcpy(static_cast<Uint8*>(job->source->pixels) + y * job->source->pitch,
-                    static_cast<const Uint8*>(pixels->pixels) + (q.srcY + y) * pixels->pitch + q.srcX * 4,
-                    static_cast<std::size_t>(q.srcW) * 4);
     job->request = q;
     job->request.texture = nullptr;
     job->request.srcX = job->request.srcY = 0;

@@ -28,6 +28,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Simulation.h"
 #include "engine/render/Display.h"
+#include "engine/render/KeptFrame.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -210,6 +211,8 @@ int main(int argc, char** argv) {
     display.vsync = !o.fixedDt && !o.fps;
     if (!engine::Display::Open(display, &error))
         return Fail(error);
+    // The software renderer's frames stay in the window: each draws only where it differs from the last.
+    engine::KeptFrame::SetOn(engine::Display::software());
 
     if (!aids.OpenEventLog(&error)) {
         engine::Display::Close();
@@ -311,6 +314,11 @@ int main(int argc, char** argv) {
     if (o.frameStats) {
         std::printf("frame-stats: %s\n", frameTimes.Summary().c_str());
         std::printf("frame-stats: first frame at %ld ms%s\n", std::lround(firstFrameAt), scenesAt.c_str());
+        if (engine::KeptFrame::on()) {
+            const engine::KeptFrame::Counts kept = engine::KeptFrame::counts();
+            std::printf("frame-stats: drawn in full %ld, in part %ld, unchanged %ld (mismatched %ld)\n",
+                        kept.full, kept.partial, kept.unchanged, kept.mismatched);
+        }
     }
 
     const std::string stopped = app::StartupFailureMessage();

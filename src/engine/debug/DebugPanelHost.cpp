@@ -16,6 +16,7 @@
 #include "engine/debug/DebugPanel.h"
 #include "engine/platform/Paths.h"
 #include "engine/render/Display.h"
+#include "engine/render/KeptFrame.h"
 #include "engine/render/Screen.h"
 
 namespace engine {
@@ -228,6 +229,8 @@ std::function<void()> DrawEntry(const DebugEntry& e) {
 void DrawFrame() {
     if (!S().visible || !S().context)
         return;
+    // The panel draws over the finished frame, so the next one cannot start from its pixels.
+    KeptFrame::Forget();
     ImGui::SetCurrentContext(S().context);
     ImGui_ImplSDLRenderer_NewFrame();
     ImGui_ImplSDL2_NewFrame();

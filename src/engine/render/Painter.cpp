@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/KeptFrame.h"
 #include "engine/render/QuadCache.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
@@ -223,31 +224,23 @@ bool Opaque(const SDL_Vertex* v, std::size_t n) {
 // without a translucent tint are written without blending: SDL's software renderer then copies or
 // fills the pixels instead of mixing every one of them with what is under it. The mode is taken
 // into each draw as it is queued, so setting it per draw is safe.
-void UseBlend(SDL_Renderer* r, SDL_Texture* t, Texture* texture, bool verticesOpaque) {
+SDL_BlendMode BlendFor(Texture* texture, bool verticesOpaque) {
     const bool opaque = verticesOpaque && (!texture || texture->opaque());
-    const SDL_BlendMode mode = g_additive ? SDL_BLENDMODE_ADD
-                               : opaque   ? SDL_BLENDMODE_NONE
-                                          : SDL_BLENDMODE_BLEND;
-    if (t)
-        SDL_SetTextureBlendMode(t, mode);
-    else
-        SDL_SetRenderDrawBlendMode(r, mode);
+    return g_additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+void DrawGeometry(SDL_Renderer* r, SDL_Texture* t, Texture* texture, SDL_BlendMode mode, const SDL_Vertex* v,
+                  int n, const int* indices, int indexCount) {
+    KeptFrame::Geometry(r, t, texture ? texture->revision() : 0, mode, v, n, indices, indexCount);
 }
 
 // A prepared (cached, tinted) copy keeps the blend mode it was made with; an additive draw adds it for
 // this one copy, and a copy at full alpha of a fading piece is blended at the piece's alpha.
 void CopyPrepared(SDL_Renderer* r, const QuadCache::Prepared& prepared, const SDL_FRect& dst) {
-    if (!g_additive && prepared.alpha == 255) {
-        SDL_RenderCopyF(r, prepared.texture, nullptr, &dst);
-        return;
-    }
-    SDL_BlendMode kept = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(prepared.texture, &kept);
-    SDL_SetTextureBlendMode(prepared.texture, g_additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(prepared.texture, prepared.alpha);
-    SDL_RenderCopyF(r, prepared.texture, nullptr, &dst);
-    SDL_SetTextureAlphaMod(prepared.texture, 255);
-    SDL_SetTextureBlendMode(prepared.texture, kept);
+    SDL_BlendMode mode = g_additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (!g_additive && prepared.alpha == 255)
+        SDL_GetTextureBlendMode(prepared.texture, &mode);
+    KeptFrame::Copy(r, prepared.texture, mode, prepared.alpha, dst);
 }
 
 // The renderer drawing goes to; none while drawing is off.
@@ -346,7 +339,7 @@ void Painter::SetClip(const std::optional<Rect>& clip) {
     if (!r)
         return;
     if (!clip) {
-        SDL_RenderSetClipRect(r, nullptr);
+        KeptFrame::SetClip(r, nullptr);
         return;
     }
     // Whole pixels that the rectangle covers at least half of, so nested clips line up.
@@ -359,7 +352,7 @@ void Painter::SetClip(const std::optional<Rect>& clip) {
         // SDL treats an empty clip as "no clip": park it outside the canvas instead.
         rect = {-10, -10, 1, 1};
     }
-    SDL_RenderSetClipRect(r, &rect);
+    KeptFrame::SetClip(r, &rect);
 }
 
 const std::optional<Rect>& Painter::clip() {
@@ -389,12 +382,12 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
         Warm(r, texture, g_scratch, indices, quads);
         return;
     }
-    UseBlend(r, t, texture, Opaque(g_scratch.data(), g_scratch.size()));
+    const SDL_BlendMode mode = BlendFor(texture, Opaque(g_scratch.data(), g_scratch.size()));
     WindowPixels pixels(r);
     pixels.Apply(g_scratch.data(), g_scratch.size());
     if (!quads) {
-        SDL_RenderGeometry(r, t, g_scratch.data(), static_cast<int>(g_scratch.size()),
-                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+        DrawGeometry(r, t, texture, mode, g_scratch.data(), static_cast<int>(g_scratch.size()),
+                     indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
         return;
     }
     // Quad by quad, in order: prepared copies where there are some, the rest as geometry.
@@ -403,8 +396,8 @@ void Painter::Triangles(Texture* texture, const std::vector<PaintVertex>& vertic
     auto flush = [&] {
         if (g_pending.empty())
             return;
-        SDL_RenderGeometry(r, t, g_pending.data(), static_cast<int>(g_pending.size()),
-                           g_pendingIndices.data(), static_cast<int>(g_pendingIndices.size()));
+        DrawGeometry(r, t, texture, mode, g_pending.data(), static_cast<int>(g_pending.size()),
+                     g_pendingIndices.data(), static_cast<int>(g_pendingIndices.size()));
         g_pending.clear();
         g_pendingIndices.clear();
     };
@@ -444,7 +437,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
         Warm(r, texture, one, kQuad, true);
         return;
     }
-    UseBlend(r, t, texture, Opaque(v, 4));
+    const SDL_BlendMode mode = BlendFor(texture, Opaque(v, 4));
     WindowPixels pixels(r);
     pixels.Apply(v, 4);
     SnapIfAxisAligned(v);
@@ -458,7 +451,7 @@ void Painter::Quad(Texture* texture, const PaintVertex corners[4]) {
         return;
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(r, t, v, 4, indices, 6);
+    DrawGeometry(r, t, texture, mode, v, 4, indices, 6);
 }
 
 void Painter::FillRect(const Rect& rect, Color color) {
@@ -466,8 +459,7 @@ void Painter::FillRect(const Rect& rect, Color color) {
     if (!r || g_warm)
         return;
     const Uint8 alpha = Color::ToByte(color.a);
-    SDL_SetRenderDrawBlendMode(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), alpha);
+    const SDL_Color fill{Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), alpha};
     // Edges rounded to window pixels like a quad's, so a fill meets the quads drawn beside it.
     WindowPixels pixels(r);
     float x0 = pixels.X(rect.xMin()), x1 = pixels.X(rect.xMax());
@@ -476,21 +468,22 @@ void Painter::FillRect(const Rect& rect, Color color) {
     if (x1 <= x0 || bottom <= top)
         return;
     SDL_FRect f{x0, top, x1 - x0, bottom - top};
-    SDL_RenderFillRectF(r, &f);
+    KeptFrame::Fill(r, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, fill, f);
 }
 
 void Painter::Flush() {
-    if (active())
-        SDL_RenderFlush(Display::renderer());
+    if (!active())
+        return;
+    KeptFrame::Finish(Display::renderer());
+    SDL_RenderFlush(Display::renderer());
 }
 
 void Painter::Clear(Color color) {
     SDL_Renderer* r = Target();
     if (!r || g_warm)
         return;
-    SDL_SetRenderDrawColor(r, Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
-                           Color::ToByte(color.a));
-    SDL_RenderClear(r);
+    KeptFrame::Clear(
+        r, {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b), Color::ToByte(color.a)});
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/KeptFrame.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -94,8 +95,10 @@ void Erased(const Key& k) {
 }
 
 void Drop(Entry& e) {
-    if (e.texture && S().generation == Display::generation() && Display::renderer())
+    if (e.texture && S().generation == Display::generation() && Display::renderer()) {
+        KeptFrame::TextureChanging(e.texture);
         SDL_DestroyTexture(e.texture);
+    }
     S().pixels -= e.pixels;
     e.texture = nullptr;
     e.pixels = 0;

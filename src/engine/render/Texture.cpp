@@ -9,6 +9,7 @@
 #include "engine/core/Console.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
+#include "engine/render/KeptFrame.h"
 #include "engine/render/QuadCache.h"
 
 namespace engine {
@@ -109,8 +110,10 @@ Texture::~Texture() {
     if (_surface)
         SDL_FreeSurface(_surface);
     // A renderer that was closed took its textures with it.
-    if (_gpu && _gpuGeneration == Display::generation() && Display::renderer())
+    if (_gpu && _gpuGeneration == Display::generation() && Display::renderer()) {
+        KeptFrame::TextureChanging(_gpu);
         SDL_DestroyTexture(_gpu);
+    }
 }
 
 bool Texture::ViewValid() const {
@@ -284,6 +287,7 @@ SDL_Texture* Texture::Acquire() {
                         _surface->pitch);
                 }
         } else {
+            KeptFrame::TextureChanging(_gpu);
             SDL_UpdateTexture(_gpu, nullptr, _surface->pixels, _surface->pitch);
         }
         _gpuRevision = _revision;

@@ -146,6 +146,45 @@ std::uint64_t SerialOf(SDL_Texture* texture) {
     return it->second.serial;
 }
 
+// Hands the call to SDL (its clip is the caller's); a clear limited to `place` fills it.
+void Issue(SDL_Renderer* r, const Call& c, const SDL_Vertex* vertices, const int* indices,
+           const SDL_Rect* place = nullptr) {
+    switch (c.kind) {
+        case Kind::Clear:
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            if (place) {
+                SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+                SDL_RenderFillRect(r, place);
+            } else {
+                SDL_RenderClear(r);
+            }
+            break;
+        case Kind::Fill:
+            SDL_SetRenderDrawBlendMode(r, c.blend);
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRectF(r, &c.rect);
+            break;
+        case Kind::Geometry:
+            if (c.texture)
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+            else
+                SDL_SetRenderDrawBlendMode(r, c.blend);
+            SDL_RenderGeometry(r, c.texture, vertices, static_cast<int>(c.vertexCount),
+                               c.indexCount ? indices : nullptr, static_cast<int>(c.indexCount));
+            break;
+        case Kind::Copy: {
+            SDL_BlendMode own = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(c.texture, &own);
+            SDL_SetTextureBlendMode(c.texture, c.blend);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_RenderCopyF(r, c.texture, nullptr, &c.rect);
+            SDL_SetTextureAlphaMod(c.texture, 255);
+            SDL_SetTextureBlendMode(c.texture, own);
+            break;
+        }
+    }
+}
+
 class Drawer {
 public:
     explicit Drawer(SDL_Renderer* r) : _r(r) {
@@ -174,41 +213,7 @@ public:
             clip = c.clip;
         }
         SDL_RenderSetClipRect(_r, clipped ? &clip : nullptr);
-        switch (c.kind) {
-            case Kind::Clear:
-                SDL_SetRenderDrawColor(_r, c.color.r, c.color.g, c.color.b, c.color.a);
-                if (place) {
-                    SDL_SetRenderDrawBlendMode(_r, SDL_BLENDMODE_NONE);
-                    SDL_RenderFillRect(_r, place);
-                } else {
-                    SDL_RenderClear(_r);
-                }
-                break;
-            case Kind::Fill:
-                SDL_SetRenderDrawBlendMode(_r, c.blend);
-                SDL_SetRenderDrawColor(_r, c.color.r, c.color.g, c.color.b, c.color.a);
-                SDL_RenderFillRectF(_r, &c.rect);
-                break;
-            case Kind::Geometry:
-                if (c.texture)
-                    SDL_SetTextureBlendMode(c.texture, c.blend);
-                else
-                    SDL_SetRenderDrawBlendMode(_r, c.blend);
-                SDL_RenderGeometry(
-                    _r, c.texture, f.vertices.data() + c.firstVertex, static_cast<int>(c.vertexCount),
-                    c.indexCount ? f.indices.data() + c.firstIndex : nullptr, static_cast<int>(c.indexCount));
-                break;
-            case Kind::Copy: {
-                SDL_BlendMode own = SDL_BLENDMODE_BLEND;
-                SDL_GetTextureBlendMode(c.texture, &own);
-                SDL_SetTextureBlendMode(c.texture, c.blend);
-                SDL_SetTextureAlphaMod(c.texture, c.color.a);
-                SDL_RenderCopyF(_r, c.texture, nullptr, &c.rect);
-                SDL_SetTextureAlphaMod(c.texture, 255);
-                SDL_SetTextureBlendMode(c.texture, own);
-                break;
-            }
-        }
+        Issue(_r, c, f.vertices.data() + c.firstVertex, f.indices.data() + c.firstIndex, place);
     }
 
 private:
@@ -218,9 +223,8 @@ private:
 
 void DrawAll(SDL_Renderer* r, const Frame& f, const SDL_Rect* place) {
     Drawer d(r);
-    for (const Call& c : f.calls) {
+    for (const Call& c : f.calls)
         d.Draw(f, c, place);
-    }
 }
 
 bool Same(const Frame& fa, const Call& a, const Frame& fb, const Call& b) {
@@ -421,8 +425,9 @@ void KeptFrame::SetClip(SDL_Renderer* r, const SDL_Rect* logical) {
 
 void KeptFrame::Clear(SDL_Renderer* r, SDL_Color color) {
     if (!S().on) {
-        SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
-        SDL_RenderClear(r);
+        Call c;
+        c.color = color;
+        Issue(r, c, nullptr, nullptr);
         return;
     }
     Call& c = Add(Kind::Clear, r);
@@ -434,9 +439,9 @@ void KeptFrame::Clear(SDL_Renderer* r, SDL_Color color) {
 
 void KeptFrame::Fill(SDL_Renderer* r, SDL_BlendMode blend, SDL_Color color, const SDL_FRect& rect) {
     if (!S().on) {
-        SDL_SetRenderDrawBlendMode(r, blend);
-        SDL_SetRenderDrawColor(r, color.r, color.g, color.b, color.a);
-        SDL_RenderFillRectF(r, &rect);
+        Call c{.kind = Kind::Fill, .blend = blend, .color = color};
+        c.rect = rect;
+        Issue(r, c, nullptr, nullptr);
         return;
     }
     Call& c = Add(Kind::Fill, r);
@@ -451,11 +456,10 @@ void KeptFrame::Geometry(SDL_Renderer* r, SDL_Texture* texture, std::uint64_t re
                          const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
     State& s = S();
     if (!s.on) {
-        if (texture)
-            SDL_SetTextureBlendMode(texture, blend);
-        else
-            SDL_SetRenderDrawBlendMode(r, blend);
-        SDL_RenderGeometry(r, texture, vertices, vertexCount, indices, indexCount);
+        Call c{.kind = Kind::Geometry, .blend = blend, .texture = texture};
+        c.vertexCount = static_cast<std::uint32_t>(std::max(0, vertexCount));
+        c.indexCount = indices ? static_cast<std::uint32_t>(std::max(0, indexCount)) : 0;
+        Issue(r, c, vertices, indices);
         return;
     }
     if (vertexCount <= 0)
@@ -485,13 +489,10 @@ void KeptFrame::Geometry(SDL_Renderer* r, SDL_Texture* texture, std::uint64_t re
 void KeptFrame::Copy(SDL_Renderer* r, SDL_Texture* texture, SDL_BlendMode blend, Uint8 alpha,
                      const SDL_FRect& dst) {
     if (!S().on) {
-        SDL_BlendMode own = SDL_BLENDMODE_BLEND;
-        SDL_GetTextureBlendMode(texture, &own);
-        SDL_SetTextureBlendMode(texture, blend);
-        SDL_SetTextureAlphaMod(texture, alpha);
-        SDL_RenderCopyF(r, texture, nullptr, &dst);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, own);
+        Call c{.kind = Kind::Copy, .blend = blend, .texture = texture};
+        c.color.a = alpha;
+        c.rect = dst;
+        Issue(r, c, nullptr, nullptr);
         return;
     }
     Call& c = Add(Kind::Copy, r);

@@ -108,8 +108,11 @@ bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
 long long Area(const SDL_Rect& r) {
     return Empty(r) ? 0 : static_cast<long long>(r.w) * r.h;
 }
-// Whole pixels around a float rectangle, with a pixel's margin where edges are rounded.
+// Whole pixels around a float rectangle, with a pixel's margin where edges are rounded; everywhere
+// for a rectangle that is not a number.
 SDL_Rect Around(float x0, float y0, float x1, float y1, int margin) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1))
+        return {-1000000, -1000000, 2000000, 2000000};
     auto lo = [&](float v) { return static_cast<int>(std::clamp(std::floor(v), -1e6f, 1e6f)) - margin; };
     auto hi = [&](float v) { return static_cast<int>(std::clamp(std::ceil(v), -1e6f, 1e6f)) + margin; };
     const int left = lo(x0), top = lo(y0);
@@ -398,6 +401,7 @@ void KeptFrame::SetOn(bool on) {
     s.lastValid = false;
     s.asItGoes = false;
     s.clip.reset();
+    s.marks.clear();
 }
 
 bool KeptFrame::on() {

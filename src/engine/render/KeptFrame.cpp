@@ -150,8 +150,8 @@ std::uint64_t SerialOf(SDL_Texture* texture) {
 }
 
 // Hands the call to SDL (its clip is the caller's); a clear limited to `place` fills it.
-void Issue(SDL_Renderer* r, const Call& c, const SDL_Vertex* vertices, const int* indices,
-           const SDL_Rect* place = nullptr) {
+void Submit(SDL_Renderer* r, const Call& c, const SDL_Vertex* vertices, const int* indices,
+            const SDL_Rect* place = nullptr) {
     switch (c.kind) {
         case Kind::Clear:
             SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
@@ -216,7 +216,7 @@ public:
             clip = c.clip;
         }
         SDL_RenderSetClipRect(_r, clipped ? &clip : nullptr);
-        Issue(_r, c, f.vertices.data() + c.firstVertex, f.indices.data() + c.firstIndex, place);
+        Submit(_r, c, f.vertices.data() + c.firstVertex, f.indices.data() + c.firstIndex, place);
     }
 
 private:
@@ -431,7 +431,7 @@ void KeptFrame::Clear(SDL_Renderer* r, SDL_Color color) {
     if (!S().on) {
         Call c;
         c.color = color;
-        Issue(r, c, nullptr, nullptr);
+        Submit(r, c, nullptr, nullptr);
         return;
     }
     Call& c = Add(Kind::Clear, r);
@@ -445,7 +445,7 @@ void KeptFrame::Fill(SDL_Renderer* r, SDL_BlendMode blend, SDL_Color color, cons
     if (!S().on) {
         Call c{.kind = Kind::Fill, .blend = blend, .color = color};
         c.rect = rect;
-        Issue(r, c, nullptr, nullptr);
+        Submit(r, c, nullptr, nullptr);
         return;
     }
     Call& c = Add(Kind::Fill, r);
@@ -463,7 +463,7 @@ void KeptFrame::Geometry(SDL_Renderer* r, SDL_Texture* texture, std::uint64_t re
         Call c{.kind = Kind::Geometry, .blend = blend, .texture = texture};
         c.vertexCount = static_cast<std::uint32_t>(std::max(0, vertexCount));
         c.indexCount = indices ? static_cast<std::uint32_t>(std::max(0, indexCount)) : 0;
-        Issue(r, c, vertices, indices);
+        Submit(r, c, vertices, indices);
         return;
     }
     if (vertexCount <= 0)
@@ -496,7 +496,7 @@ void KeptFrame::Copy(SDL_Renderer* r, SDL_Texture* texture, SDL_BlendMode blend,
         Call c{.kind = Kind::Copy, .blend = blend, .texture = texture};
         c.color.a = alpha;
         c.rect = dst;
-        Issue(r, c, nullptr, nullptr);
+        Submit(r, c, nullptr, nullptr);
         return;
     }
     Call& c = Add(Kind::Copy, r);

@@ -79,7 +79,9 @@ void BM_WholeMove(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     module.End();
 }
-BENCHMARK(BM_WholeMove);
+// The same moves from the same seeds in every run: what a move costs changes along the sequence (long
+// cascades, boosters), so a number of moves picked by the clock would measure other work each time.
+BENCHMARK(BM_WholeMove)->Iterations(250000);
 
 }  // namespace
 

@@ -346,8 +346,49 @@ std::vector<Uint32> ReadBack(SDL_Renderer* r, const Target& t) {
     return pixels;
 }
 
-Call& Add(Kind kind, SDL_Renderer* r) {
+// The pixels a call can touch, and whether drawing part of it gives the whole's pixels there.
+void Place(Call& c, const SDL_Vertex* vertices) {
+    switch (c.kind) {
+        case Kind::Clear:
+            c.box = S().bound;
+            break;
+        case Kind::Fill:
+            c.box = Around(c.rect.x, c.rect.y, c.rect.x + c.rect.w, c.rect.y + c.rect.h, 1);
+            break;
+        case Kind::Geometry: {
+            float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+            for (std::uint32_t i = 1; i < c.vertexCount; ++i) {
+                x0 = std::min(x0, vertices[i].position.x);
+                x1 = std::max(x1, vertices[i].position.x);
+                y0 = std::min(y0, vertices[i].position.y);
+                y1 = std::max(y1, vertices[i].position.y);
+            }
+            c.box = Around(x0, y0, x1, y1, 1);
+            c.exact = false;
+            break;
+        }
+        case Kind::Copy: {
+            // Unscaled: SDL copies it pixel for pixel, clipped or not; scaled, where its source pixels
+            // land depends on where the clip cuts it.
+            const SDL_FRect& d = c.rect;
+            int w = 0, h = 0;
+            SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h);
+            c.exact =
+                Whole(d.x) && Whole(d.y) && d.w == static_cast<float>(w) && d.h == static_cast<float>(h);
+            c.box = Around(d.x, d.y, d.x + d.w, d.y + d.h, c.exact ? 0 : 1);
+            break;
+        }
+    }
+}
+
+// A call of this frame: drawn at once while frames are not kept, else gathered with the pixels it can
+// touch (a call that can touch none is dropped).
+void Take(SDL_Renderer* r, Call c, const SDL_Vertex* vertices = nullptr, const int* indices = nullptr) {
     State& s = S();
+    if (!s.on) {
+        Submit(r, c, vertices, indices);
+        return;
+    }
     s.renderer = r;
     if (s.boundFrame != s.frame) {
         int w = 0, h = 0;
@@ -355,40 +396,35 @@ Call& Add(Kind kind, SDL_Renderer* r) {
         s.bound = {0, 0, w, h};
         s.boundFrame = s.frame;
     }
-    Call& c = s.now.calls.emplace_back();
-    c.kind = kind;
-    c.firstVertex = static_cast<std::uint32_t>(s.now.vertices.size());
-    c.firstIndex = static_cast<std::uint32_t>(s.now.indices.size());
-    if (s.clip) {
+    if (s.clip && c.kind != Kind::Clear) {
         c.clipped = true;
         c.clip = *s.clip;
     }
-    return c;
-}
-
-// Fills in the box and hash once the call is complete; a call that can touch no pixel is dropped.
-void Seal(Call& c) {
-    State& s = S();
+    c.serial = SerialOf(c.texture);
+    Place(c, vertices);
     if (c.clipped)
         c.box = Intersect(c.box, c.clip);
     c.box = Intersect(c.box, s.bound);
-    if (Empty(c.box) && c.kind != Kind::Clear) {
-        s.now.vertices.resize(c.firstVertex);
-        s.now.indices.resize(c.firstIndex);
-        s.now.calls.pop_back();
+    if (Empty(c.box) && c.kind != Kind::Clear)
         return;
-    }
+    c.firstVertex = static_cast<std::uint32_t>(s.now.vertices.size());
+    c.firstIndex = static_cast<std::uint32_t>(s.now.indices.size());
+    if (c.vertexCount)
+        s.now.vertices.insert(s.now.vertices.end(), vertices, vertices + c.vertexCount);
+    if (c.indexCount)
+        s.now.indices.insert(s.now.indices.end(), indices, indices + c.indexCount);
     std::uint64_t h = 1469598103934665603ull;
     h = Mix(h, &c.kind, sizeof c.kind);
     h = Mix(h, &c.serial, sizeof c.serial);
     h = Mix(h, &c.revision, sizeof c.revision);
     h = Mix(h, &c.box, sizeof c.box);
     h = Mix(h, &c.color, sizeof c.color);
-    h = Mix(h, s.now.vertices.data() + c.firstVertex, c.vertexCount * sizeof(SDL_Vertex));
+    h = Mix(h, vertices, c.vertexCount * sizeof(SDL_Vertex));
     c.hash = h;
+    const Call& kept = s.now.calls.emplace_back(c);
     if (s.asItGoes) {
         Drawer d(s.renderer);
-        d.Draw(s.now, c, nullptr);
+        d.Draw(s.now, kept, nullptr);
     }
 }
 }  // namespace
@@ -428,91 +464,28 @@ void KeptFrame::SetClip(SDL_Renderer* r, const SDL_Rect* logical) {
 }
 
 void KeptFrame::Clear(SDL_Renderer* r, SDL_Color color) {
-    if (!S().on) {
-        Call c;
-        c.color = color;
-        Submit(r, c, nullptr, nullptr);
-        return;
-    }
-    Call& c = Add(Kind::Clear, r);
-    c.clipped = false;
-    c.color = color;
-    c.box = S().bound;
-    Seal(c);
+    Take(r, Call{.kind = Kind::Clear, .color = color});
 }
 
 void KeptFrame::Fill(SDL_Renderer* r, SDL_BlendMode blend, SDL_Color color, const SDL_FRect& rect) {
-    if (!S().on) {
-        Call c{.kind = Kind::Fill, .blend = blend, .color = color};
-        c.rect = rect;
-        Submit(r, c, nullptr, nullptr);
-        return;
-    }
-    Call& c = Add(Kind::Fill, r);
-    c.blend = blend;
-    c.color = color;
-    c.rect = rect;
-    c.box = Around(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h, 1);
-    Seal(c);
+    Take(r, Call{.kind = Kind::Fill, .blend = blend, .color = color, .rect = rect});
 }
 
 void KeptFrame::Geometry(SDL_Renderer* r, SDL_Texture* texture, std::uint64_t revision, SDL_BlendMode blend,
                          const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
-    State& s = S();
-    if (!s.on) {
-        Call c{.kind = Kind::Geometry, .blend = blend, .texture = texture};
-        c.vertexCount = static_cast<std::uint32_t>(std::max(0, vertexCount));
-        c.indexCount = indices ? static_cast<std::uint32_t>(std::max(0, indexCount)) : 0;
-        Submit(r, c, vertices, indices);
-        return;
-    }
     if (vertexCount <= 0)
         return;
-    Call& c = Add(Kind::Geometry, r);
-    c.blend = blend;
-    c.texture = texture;
-    c.serial = SerialOf(texture);
-    c.revision = revision;
-    c.exact = false;
+    Call c{.kind = Kind::Geometry, .blend = blend, .texture = texture, .revision = revision};
     c.vertexCount = static_cast<std::uint32_t>(vertexCount);
     c.indexCount = indices ? static_cast<std::uint32_t>(std::max(0, indexCount)) : 0;
-    s.now.vertices.insert(s.now.vertices.end(), vertices, vertices + vertexCount);
-    if (c.indexCount)
-        s.now.indices.insert(s.now.indices.end(), indices, indices + c.indexCount);
-    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
-    for (int i = 1; i < vertexCount; ++i) {
-        x0 = std::min(x0, vertices[i].position.x);
-        x1 = std::max(x1, vertices[i].position.x);
-        y0 = std::min(y0, vertices[i].position.y);
-        y1 = std::max(y1, vertices[i].position.y);
-    }
-    c.box = Around(x0, y0, x1, y1, 1);
-    Seal(c);
+    Take(r, c, vertices, indices);
 }
 
 void KeptFrame::Copy(SDL_Renderer* r, SDL_Texture* texture, SDL_BlendMode blend, Uint8 alpha,
                      const SDL_FRect& dst) {
-    if (!S().on) {
-        Call c{.kind = Kind::Copy, .blend = blend, .texture = texture};
-        c.color.a = alpha;
-        c.rect = dst;
-        Submit(r, c, nullptr, nullptr);
-        return;
-    }
-    Call& c = Add(Kind::Copy, r);
-    c.blend = blend;
-    c.texture = texture;
-    c.serial = SerialOf(texture);
-    c.color.a = alpha;
-    c.rect = dst;
-    // Unscaled: SDL copies it pixel for pixel, clipped or not; scaled, where its source pixels land
-    // depends on where the clip cuts it.
-    int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    c.exact =
-        Whole(dst.x) && Whole(dst.y) && dst.w == static_cast<float>(w) && dst.h == static_cast<float>(h);
-    c.box = Around(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h, c.exact ? 0 : 1);
-    Seal(c);
+    Take(
+        r,
+        Call{.kind = Kind::Copy, .blend = blend, .color = {0, 0, 0, alpha}, .texture = texture, .rect = dst});
 }
 
 void KeptFrame::Finish(SDL_Renderer* r) {

@@ -60,6 +60,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not
+    bool _startQueued = false;    // in the world's list of components waiting for their Start
     std::size_t _registryIndex = 0;
 };
 

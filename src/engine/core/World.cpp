@@ -63,9 +63,10 @@ void World::RegisterComponent(Component* c) {
 void World::UnregisterComponent(Component* c) {
     if (c->_registryIndex < _components.size() && _components[c->_registryIndex] == c)
         _components[c->_registryIndex] = nullptr;
-    for (auto& s : _toStart)
-        if (s == c)
-            s = nullptr;
+    if (c->_startQueued)
+        for (auto& s : _toStart)
+            if (s == c)
+                s = nullptr;
     _needsCompact = true;
 }
 
@@ -82,8 +83,10 @@ void World::AwakeAndEnable(Component& c) {
         c.OnEnable();
         if (token.expired())
             return;
-        if (!c._started && std::find(_toStart.begin(), _toStart.end(), &c) == _toStart.end())
+        if (!c._started && !c._startQueued) {
+            c._startQueued = true;
             _toStart.push_back(&c);
+        }
     }
 }
 
@@ -159,11 +162,13 @@ void World::RunStarts() {
             continue;
         if (c->_started) {
             _toStart[i] = nullptr;
+            c->_startQueued = false;
             continue;
         }
         if (!c->isActiveAndEnabled())
             continue;
         _toStart[i] = nullptr;
+        c->_startQueued = false;
         c->_started = true;
         c->Start();
     }

@@ -20,6 +20,10 @@ Rect RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
+    return _rectKnown ? _lastRect : WorkOutRect();
+}
+
+Rect RectTransform::WorkOutRect() const {
     Rect pr = parentRect();
     float w = pr.width * (_anchorMax.x - _anchorMin.x) + _sizeDelta.x;
     float h = pr.height * (_anchorMax.y - _anchorMin.y) + _sizeDelta.y;
@@ -43,20 +47,22 @@ void RectTransform::Apply() {
     }
 }
 
+void RectTransform::Relayout() {
+    _rectKnown = false;
+    Apply();
+    CheckRect();
+}
+
 void RectTransform::CheckRect() {
-    Rect r = rect();
+    Rect r = WorkOutRect();
+    _rectKnown = true;
     if (r == _lastRect)
         return;
     _lastRect = r;
     for (Transform* c : children())
         if (auto* rt = ComponentCast<RectTransform>(c))
-            rt->ParentRectChanged();
+            rt->Relayout();
     _dimensionsChanged.Emit();
-}
-
-void RectTransform::ParentRectChanged() {
-    Apply();
-    CheckRect();
 }
 
 void RectTransform::OnTransformChanged() {
@@ -78,33 +84,28 @@ void RectTransform::OnTransformChanged() {
 }
 
 void RectTransform::OnParentChanged() {
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::SetAnchorMin(Vec2 v) {
     _anchorMin = v;
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::SetAnchorMax(Vec2 v) {
     _anchorMax = v;
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     _anchorMin = min;
     _anchorMax = max;
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::SetPivot(Vec2 v) {
     _pivot = v;
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 v) {
@@ -114,8 +115,7 @@ void RectTransform::SetAnchoredPosition(Vec2 v) {
 
 void RectTransform::SetSizeDelta(Vec2 v) {
     _sizeDelta = v;
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -131,16 +131,14 @@ void RectTransform::SetOffsetMin(Vec2 v) {
     Vec2 d = v - offsetMin();
     _sizeDelta -= d;
     _anchoredPosition += Vec2{d.x * (1 - _pivot.x), d.y * (1 - _pivot.y)};
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::SetOffsetMax(Vec2 v) {
     Vec2 d = v - offsetMax();
     _sizeDelta += d;
     _anchoredPosition += Vec2{d.x * _pivot.x, d.y * _pivot.y};
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::GetLocalCorners(Vec3 out[4]) const {
@@ -164,8 +162,7 @@ void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
         _sizeDelta.x = size - pr.width * (_anchorMax.x - _anchorMin.x);
     else
         _sizeDelta.y = size - pr.height * (_anchorMax.y - _anchorMin.y);
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
@@ -180,8 +177,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     amin = amax = a;
     sd = size;
     ap = far ? -inset - size * (1 - pv) : inset + size * pv;
-    Apply();
-    CheckRect();
+    Relayout();
 }
 
 }  // namespace engine

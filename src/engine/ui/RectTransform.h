@@ -65,9 +65,12 @@ protected:
 
 private:
     Vec2 AnchorReference() const;
+    Rect WorkOutRect() const;
     void Apply();
+    // After the rectangle's inputs changed: places the transform anew and passes a changed rectangle on
+    // to the children.
+    void Relayout();
     void CheckRect();
-    void ParentRectChanged();
 
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
@@ -75,7 +78,10 @@ private:
     Vec2 _anchoredPosition{0, 0};
     Vec2 _sizeDelta{100, 100};
     Vec2 _applied{0, 0};  // the local position last placed from the anchored position
+    // The rectangle as last worked out, kept up to date by Relayout: the parents' rectangles it depends
+    // on pass their changes down, so asking for it does not walk up the tree.
     Rect _lastRect;
+    bool _rectKnown = false;
     bool _initialised = false;
     bool _applying = false;
     Signal<> _dimensionsChanged;

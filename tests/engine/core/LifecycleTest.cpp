@@ -144,6 +144,24 @@ TEST_F(Lifecycle, DisabledComponentWakesWithItsObjectButStartsOnlyWhenEnabled) {
     EXPECT_THAT(Take(), ElementsAre("l:OnEnable", "l:Start", "l:Update", "l:LateUpdate"));
 }
 
+TEST_F(Lifecycle, AComponentWaitingForItsStartStartsOnceHoweverOftenItIsSwitched) {
+    GameObject* go = GameObject::Create("Flicker");
+    Probe* p = go->AddComponent<Probe>("f");
+    p->SetEnabled(false);
+    p->SetEnabled(true);
+    go->SetActive(false);
+    go->SetActive(true);
+    Probe* gone = GameObject::Create("Dropped")->AddComponent<Probe>("d");
+    GameObject::DestroyImmediate(&gone->gameObject());
+    Take();
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("f:Start", "f:Update", "f:LateUpdate"));
+    go->SetActive(false);
+    go->SetActive(true);
+    Frame();
+    EXPECT_THAT(Take(), ElementsAre("f:OnDisable", "f:OnEnable", "f:Update", "f:LateUpdate"));
+}
+
 TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
     GameObject* go = GameObject::Create("Host");
     Probe* host = go->AddComponent<Probe>("h");

@@ -194,5 +194,39 @@ TEST_F(RectTransformTest, EdgeInsetsAndSizesAlongCurrentAnchors) {
     EXPECT_NEAR(rt->sizeDelta().x, -400, 1e-3);
 }
 
+TEST_F(RectTransformTest, NestedRectsFollowEveryChangeAboveThem) {
+    // Three levels stretched with margins: each is 20 narrower and 10 lower than the one above.
+    auto stretch = [](RectTransform* rt) {
+        rt->SetAnchors({0, 0}, {1, 1});
+        rt->SetOffsetMin({10, 5});
+        rt->SetOffsetMax({-10, -5});
+    };
+    RectTransform* middle = RectTransform::Create("Middle", parent);
+    stretch(middle);
+    RectTransform* inner = RectTransform::Create("Inner", middle);
+    stretch(inner);
+    RectTransform* leaf = RectTransform::Create("Leaf", inner);
+    stretch(leaf);
+    ExpectVec(leaf->rect().size(), {940, 470}, "built");
+
+    parent->SetSizeDelta({600, 300});
+    ExpectVec(leaf->rect().size(), {540, 270}, "the top resized");
+    middle->SetOffsetMax({-110, -5});
+    ExpectVec(leaf->rect().size(), {440, 270}, "the middle narrowed");
+
+    RectTransform* other = RectTransform::Create("Other");
+    other->SetSizeDelta({200, 100});
+    inner->SetParent(other, false);
+    ExpectVec(leaf->rect().size(), {160, 80}, "moved under another");
+    ExpectVec(inner->parentRect().size(), {200, 100}, "the new parent's rect");
+
+    // A plain object that becomes an interface object: what hangs under it is laid out in it.
+    GameObject* plain = GameObject::Create("Plain");
+    inner->SetParent(&plain->transform(), false);
+    ExpectVec(leaf->rect().size(), {-40, -20}, "under a plain transform");
+    plain->UseTransform<RectTransform>()->SetSizeDelta({300, 200});
+    ExpectVec(leaf->rect().size(), {260, 180}, "under it once it is one");
+}
+
 }  // namespace
 }  // namespace engine

@@ -29,6 +29,7 @@
 #include "engine/platform/Simulation.h"
 #include "engine/render/Display.h"
 #include "engine/render/KeptFrame.h"
+#include "engine/render/PixelMemory.h"
 #include "engine/render/Screen.h"
 
 namespace {
@@ -77,6 +78,7 @@ void StartLogFile(const std::string& folder) {
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    engine::PixelMemory::Install();
     auto sinceStart = [started] {
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     };

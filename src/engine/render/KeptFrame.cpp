@@ -364,7 +364,6 @@ void Place(Call& c, const SDL_Vertex* vertices) {
                 y1 = std::max(y1, vertices[i].position.y);
             }
             c.box = Around(x0, y0, x1, y1, 1);
-            c.exact = false;
             break;
         }
         case Kind::Copy: {
@@ -472,10 +471,11 @@ void KeptFrame::Fill(SDL_Renderer* r, SDL_BlendMode blend, SDL_Color color, cons
 }
 
 void KeptFrame::Geometry(SDL_Renderer* r, SDL_Texture* texture, std::uint64_t revision, SDL_BlendMode blend,
-                         const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+                         const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                         bool plain) {
     if (vertexCount <= 0)
         return;
-    Call c{.kind = Kind::Geometry, .blend = blend, .texture = texture, .revision = revision};
+    Call c{.kind = Kind::Geometry, .blend = blend, .texture = texture, .revision = revision, .exact = plain};
     c.vertexCount = static_cast<std::uint32_t>(vertexCount);
     c.indexCount = indices ? static_cast<std::uint32_t>(std::max(0, indexCount)) : 0;
     Take(r, c, vertices, indices);

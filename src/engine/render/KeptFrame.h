@@ -10,8 +10,8 @@
 // they were, and the places of all the others (those drawn last time and not now, and the other way
 // round) are drawn again. A pixel none of them touches is drawn by the same calls in the same order
 // in both frames, so it keeps its value. A call whose pixels could come out differently when only part
-// of it is drawn (a scaled or turned piece) is drawn whole. A frame that changes much of the screen,
-// or whose first call is not a clear, is drawn in full.
+// of it is drawn (a scaled or turned piece, unless it is of one colour) is drawn whole. A frame that changes
+// much of the screen, or whose first call is not a clear, is drawn in full.
 #include <SDL.h>
 
 #include <cstdint>
@@ -28,9 +28,13 @@ struct KeptFrame {
     static void SetClip(SDL_Renderer* r, const SDL_Rect* logical);
     static void Clear(SDL_Renderer* r, SDL_Color color);
     static void Fill(SDL_Renderer* r, SDL_BlendMode blend, SDL_Color color, const SDL_FRect& rect);
-    // `revision` tells apart what one texture shows over time (its pixels edited in place).
+    // `revision` tells apart what one texture shows over time (its pixels edited in place). `plain`:
+    // one colour over the whole call, from the vertices and the texture's pixels under them, so drawn
+    // in part it gives the whole's pixels there (else where a clip cuts it changes where the texture's
+    // pixels land).
     static void Geometry(SDL_Renderer* r, SDL_Texture* texture, std::uint64_t revision, SDL_BlendMode blend,
-                         const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+                         const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                         bool plain = false);
     // A copy of the whole texture to `dst`, blended at `alpha` with `blend`; the texture's own blend
     // mode and alpha are as they were afterwards.
     static void Copy(SDL_Renderer* r, SDL_Texture* texture, SDL_BlendMode blend, Uint8 alpha,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -229,9 +230,68 @@ SDL_BlendMode BlendFor(Texture* texture, bool verticesOpaque) {
     return g_additive ? SDL_BLENDMODE_ADD : opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+// The one colour the vertices show, when every vertex has the same colour and the texture's pixels
+// under them (with a pixel to spare around, for where sampling rounds to) are one colour too: the
+// vertices' colour with the texture's applied, as SDL applies it (channel times channel over 255).
+std::optional<SDL_Color> PlainColour(Texture* texture, const SDL_Vertex* v, int n) {
+    const SDL_Color first = v[0].color;
+    float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
+    for (int i = 1; i < n; ++i) {
+        const SDL_Color& c = v[i].color;
+        if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a)
+            return std::nullopt;
+        u0 = std::min(u0, v[i].tex_coord.x);
+        u1 = std::max(u1, v[i].tex_coord.x);
+        t0 = std::min(t0, v[i].tex_coord.y);
+        t1 = std::max(t1, v[i].tex_coord.y);
+    }
+    if (!texture)
+        return first;
+    const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
+    const int x0 = std::max(0, static_cast<int>(std::floor(u0 * w)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(t0 * h)) - 1);
+    const int x1 = std::min(texture->width(), static_cast<int>(std::ceil(u1 * w)) + 1);
+    const int y1 = std::min(texture->height(), static_cast<int>(std::ceil(t1 * h)) + 1);
+    const std::optional<std::uint32_t> texel = texture->OneColourWithin(x0, y0, x1 - x0, y1 - y0);
+    if (!texel)
+        return std::nullopt;
+    auto times = [](Uint8 a, std::uint32_t b) { return static_cast<Uint8>(a * (b & 255u) / 255u); };
+    return SDL_Color{times(first.r, *texel >> 16), times(first.g, *texel >> 8), times(first.b, *texel),
+                     times(first.a, *texel >> 24)};
+}
+
+// Every edge of the quad runs along x or y.
+bool Straight(const SDL_Vertex* v) {
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint a = v[i].position, b = v[(i + 1) % 4].position;
+        if (a.x != b.x && a.y != b.y)
+            return false;
+    }
+    return true;
+}
+
+// With frames kept, a piece of one colour is gathered as one that gives the same pixels drawn in part
+// (under any clip) as drawn whole. SDL's software renderer draws an untextured piece the same under
+// any clip, and a turned textured one too; a straight textured quad it copies scaled, which a narrow
+// clip can leave out altogether. So a straight quad of one colour is drawn without its texture, in
+// the colour the texture gives it: the same pixels when blended or written (not when added).
 void DrawGeometry(SDL_Renderer* r, SDL_Texture* t, Texture* texture, SDL_BlendMode mode, const SDL_Vertex* v,
                   int n, const int* indices, int indexCount) {
-    KeptFrame::Geometry(r, t, texture ? texture->revision() : 0, mode, v, n, indices, indexCount);
+    std::optional<SDL_Color> plain = KeptFrame::on() ? PlainColour(texture, v, n) : std::nullopt;
+    if (plain && texture) {
+        const bool straight = n == 4 && Straight(v);
+        if (straight && mode != SDL_BLENDMODE_ADD) {
+            SDL_Vertex bare[4];
+            for (int i = 0; i < 4; ++i)
+                bare[i] = {v[i].position, *plain, {0, 0}};
+            KeptFrame::Geometry(r, nullptr, 0, mode, bare, 4, indices, indexCount, true);
+            return;
+        }
+        if (straight || n != 4)
+            plain.reset();
+    }
+    KeptFrame::Geometry(r, t, texture ? texture->revision() : 0, mode, v, n, indices, indexCount,
+                        plain.has_value());
 }
 
 // A prepared (cached, tinted) copy keeps the blend mode it was made with; an additive draw adds it for

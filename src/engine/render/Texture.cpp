@@ -215,6 +215,30 @@ bool Texture::OpaqueWithin(int x, int y, int w, int h) const {
     return true;
 }
 
+std::optional<std::uint32_t> Texture::OneColourWithin(int x, int y, int w, int h) const {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > _width || y + h > _height)
+        return std::nullopt;
+    for (const OneColour& c : _oneColour)
+        if (c.revision == _revision && c.x == x && c.y == y && c.w == w && c.h == h)
+            return c.colour;
+    constexpr std::size_t kKept = 8;
+    if (_oneColour.size() == kKept)
+        _oneColour.erase(_oneColour.begin());
+    OneColour& c = _oneColour.emplace_back(OneColour{_revision, x, y, w, h, std::nullopt});
+    if (!Readable())
+        return std::nullopt;
+    const auto* base = static_cast<const std::uint8_t*>(_surface->pixels);
+    const std::uint32_t first = *(reinterpret_cast<const std::uint32_t*>(base + y * _surface->pitch) + x);
+    for (int row = y; row < y + h; ++row) {
+        const auto* p = reinterpret_cast<const std::uint32_t*>(base + row * _surface->pitch) + x;
+        for (int i = 0; i < w; ++i)
+            if (p[i] != first)
+                return std::nullopt;
+    }
+    c.colour = first;
+    return first;
+}
+
 namespace {
 // Edits remembered; an upload older than all of them takes the whole texture.
 constexpr std::size_t kEditsKept = 64;

@@ -7,6 +7,7 @@
 // the file again should that renderer go.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,10 @@ public:
     bool opaque() const;
     // The same for one rectangle of pixels (a sprite of an atlas); false when it leaves the texture.
     bool OpaqueWithin(int x, int y, int w, int h) const;
+    // The colour (ARGB) of every pixel of the rectangle when they are all the same (the plain middle of
+    // a panel's frame): where such pixels land when they are scaled makes no difference. None when they
+    // differ or the rectangle leaves the texture.
+    std::optional<std::uint32_t> OneColourWithin(int x, int y, int w, int h) const;
 
     // A number no other texture of this run has, and one that changes with every edit of the pixels
     // (caches of drawn copies key on both).
@@ -100,6 +105,13 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
         bool opaque = false;
     } _opaqueWithin;
+    // The rectangles last asked about for one colour, newest last, with their answers.
+    struct OneColour {
+        std::uint64_t revision = 0;
+        int x = 0, y = 0, w = 0, h = 0;
+        std::optional<std::uint32_t> colour;
+    };
+    mutable std::vector<OneColour> _oneColour;
     int _width = 0, _height = 0;
     // The areas of the latest edits, oldest first; each edit made the revision it names.
     struct Edit {

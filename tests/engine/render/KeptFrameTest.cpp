@@ -1,6 +1,7 @@
 // Frames kept in the window and drawn again only where they differ must show, frame after frame, the
 // very pixels of frames drawn in full: with pieces that move, appear and go, fade, are clipped, turned
-// (drawn whole however little of them changed), lie off the window, or whose texture goes mid-frame.
+// (drawn whole however little of them changed, unless they are of one colour), lie off the window, or
+// whose texture goes mid-frame.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -36,11 +37,24 @@ std::shared_ptr<Texture> Pattern(int w, int h, int seed) {
     return texture;
 }
 
-// A quad on the canvas (origin bottom-left), turned by `angle` about its centre.
-void Piece(Texture* texture, float x, float y, float w, float h, Color tint, float angle = 0) {
+// A patterned frame around a middle of one colour.
+std::shared_ptr<Texture> Panel() {
+    auto texture = Pattern(32, 32, 4);
+    SDL_Surface* s = texture->surface();
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] = 0xFF202840u;
+    texture->MarkChanged();
+    return texture;
+}
+
+// A quad on the canvas (origin bottom-left), turned by `angle` about its centre, showing the part
+// `u0`..`u1` of its texture both ways.
+void Piece(Texture* texture, float x, float y, float w, float h, Color tint, float angle = 0, float u0 = 0,
+           float u1 = 1) {
     const float cx = x + w / 2, cy = y + h / 2, c = std::cos(angle), s = std::sin(angle);
     const Vec2 corner[4] = {{-w / 2, -h / 2}, {-w / 2, h / 2}, {w / 2, h / 2}, {w / 2, -h / 2}};
-    const Vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    const Vec2 uv[4] = {{u0, u1}, {u0, u0}, {u1, u0}, {u1, u1}};
     PaintVertex v[4];
     for (int i = 0; i < 4; ++i) {
         v[i].position = {cx + corner[i].x * c - corner[i].y * s, cy + corner[i].x * s + corner[i].y * c};
@@ -52,7 +66,7 @@ void Piece(Texture* texture, float x, float y, float w, float h, Color tint, flo
 
 struct Scene {
     std::shared_ptr<Texture> backdrop = Pattern(300, 500, 1), icon = Pattern(40, 30, 2),
-                             glow = Pattern(64, 64, 3);
+                             glow = Pattern(64, 64, 3), panel = Panel();
 
     // Frame `f`; its window pixels.
     std::vector<Uint32> Draw(int f) {
@@ -81,6 +95,15 @@ struct Scene {
             Piece(passing.get(), 300, 1200, 100, 100, Color::White());
         }
         Piece(icon.get(), 800, 1000, 80, 60, Color::White());
+        // Peeping in at the window's edge: a narrow place to draw again.
+        Piece(icon.get(), kCanvasWidth - 10, 300.0f + static_cast<float>(f * 17 % 900), 60, 90,
+              Color::White());
+        // Dims over most of the window from the panel's plain middle, one straight and one a little
+        // turned, drawn the normal way (their texture's part does not start on a whole pixel, so they
+        // get no prepared copy): of one colour, so neither need be drawn whole.
+        Piece(panel.get(), 20, 100, kCanvasWidth - 20, 1600, Color::FromBytes(255, 255, 255, 90), 0, 0.3f,
+              0.7f);
+        Piece(panel.get(), 40, 150, 980, 1500, Color::FromBytes(255, 255, 255, 150), 0.01f, 0.3f, 0.7f);
         Painter::Flush();
         std::vector<Uint32> pixels(static_cast<std::size_t>(kCanvasWidth / 2 * kCanvasHeight / 2));
         EXPECT_EQ(SDL_RenderReadPixels(Display::renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),

@@ -88,18 +88,18 @@ State& S() {
 bool Empty(const SDL_Rect& r) {
     return r.w <= 0 || r.h <= 0;
 }
+// Empty (all zero) where they do not meet.
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    SDL_Rect out{};
+    return SDL_IntersectRect(&a, &b, &out) ? out : SDL_Rect{};
 }
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    return {x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect out{};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
 }
 bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    return !Empty(Intersect(a, b));
+    return SDL_HasIntersection(&a, &b);
 }
 bool Inside(const SDL_Rect& inner, const SDL_Rect& outer) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&

@@ -137,6 +137,10 @@ bool SnapNearlyAxisAligned(SDL_Vertex* v) {
     return true;
 }
 
+bool SameColour(const SDL_Color& a, const SDL_Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 // An axis-aligned quad of one colour showing a whole-pixel piece of its texture the right way up (or
 // mirrored, or turned a quarter turn either way) is drawn as a copy of a prepared piece when the cache
 // has one. Positions are window pixels.
@@ -154,8 +158,7 @@ QuadCache::Prepared FindPrepared(SDL_Renderer* r, Texture* texture, const SDL_Ve
     if (x1 <= x0 || y1 <= y0)
         return {};
     for (int i = 1; i < 4; ++i)
-        if (v[i].color.r != v[0].color.r || v[i].color.g != v[0].color.g || v[i].color.b != v[0].color.b ||
-            v[i].color.a != v[0].color.a)
+        if (!SameColour(v[i].color, v[0].color))
             return {};
     // The texture's u follows the window's x (or, turned, its y) and v the other way; each must take
     // one value on each side of the quad.
@@ -237,8 +240,7 @@ std::optional<SDL_Color> PlainColour(Texture* texture, const SDL_Vertex* v, int 
     const SDL_Color first = v[0].color;
     float u0 = v[0].tex_coord.x, u1 = u0, t0 = v[0].tex_coord.y, t1 = t0;
     for (int i = 1; i < n; ++i) {
-        const SDL_Color& c = v[i].color;
-        if (c.r != first.r || c.g != first.g || c.b != first.b || c.a != first.a)
+        if (!SameColour(v[i].color, first))
             return std::nullopt;
         u0 = std::min(u0, v[i].tex_coord.x);
         u1 = std::max(u1, v[i].tex_coord.x);
@@ -275,23 +277,24 @@ bool Straight(const SDL_Vertex* v) {
 // any clip, and a turned textured one too; a straight textured quad it copies scaled, which a narrow
 // clip can leave out altogether. So a straight quad of one colour is drawn without its texture, in
 // the colour the texture gives it: the same pixels when blended or written (not when added).
+// Textured calls of more than one quad (text, a panel's nine parts) are not looked at: they hold
+// straight quads.
 void DrawGeometry(SDL_Renderer* r, SDL_Texture* t, Texture* texture, SDL_BlendMode mode, const SDL_Vertex* v,
                   int n, const int* indices, int indexCount) {
-    std::optional<SDL_Color> plain = KeptFrame::on() ? PlainColour(texture, v, n) : std::nullopt;
-    if (plain && texture) {
-        const bool straight = n == 4 && Straight(v);
-        if (straight && mode != SDL_BLENDMODE_ADD) {
-            SDL_Vertex bare[4];
-            for (int i = 0; i < 4; ++i)
-                bare[i] = {v[i].position, *plain, {0, 0}};
-            KeptFrame::Geometry(r, nullptr, 0, mode, bare, 4, indices, indexCount, true);
-            return;
+    bool plain = false;
+    if (KeptFrame::on() && (!texture || n == 4))
+        if (const std::optional<SDL_Color> colour = PlainColour(texture, v, n)) {
+            if (!texture || !Straight(v)) {
+                plain = true;
+            } else if (mode != SDL_BLENDMODE_ADD) {
+                SDL_Vertex bare[4];
+                for (int i = 0; i < 4; ++i)
+                    bare[i] = {v[i].position, *colour, {0, 0}};
+                KeptFrame::Geometry(r, nullptr, 0, mode, bare, 4, indices, indexCount, true);
+                return;
+            }
         }
-        if (straight || n != 4)
-            plain.reset();
-    }
-    KeptFrame::Geometry(r, t, texture ? texture->revision() : 0, mode, v, n, indices, indexCount,
-                        plain.has_value());
+    KeptFrame::Geometry(r, t, texture ? texture->revision() : 0, mode, v, n, indices, indexCount, plain);
 }
 
 // A prepared (cached, tinted) copy keeps the blend mode it was made with; an additive draw adds it for

@@ -16,25 +16,14 @@
 #include "engine/render/Painter.h"
 #include "engine/render/QuadCache.h"
 #include "engine/render/Texture.h"
+#include "support/engine/PatternTexture.h"
 
 namespace engine {
 namespace {
 
+// Never fully transparent anywhere, so every piece shows where it lands.
 std::shared_ptr<Texture> Pattern(int w, int h, int seed) {
-    auto texture = Texture::Create(w, h);
-    SDL_Surface* s = texture->surface();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) {
-            const Uint32 a = static_cast<Uint32>((x * 255) / (w - 1) | 40);
-            const Uint32 r = static_cast<Uint32>((x * 37 + y * 11 + seed) & 255),
-                         g = static_cast<Uint32>((y * 53 + seed * 3) & 255),
-                         b = static_cast<Uint32>((x * y * 7) & 255);
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-    texture->MarkChanged();
-    return texture;
+    return testing_support::PatternTexture(w, h, seed, false, 40);
 }
 
 // A patterned frame around a middle of one colour.

@@ -13,26 +13,10 @@
 #include "engine/render/Painter.h"
 #include "engine/render/QuadCache.h"
 #include "engine/render/Texture.h"
+#include "support/engine/PatternTexture.h"
 
 namespace engine {
 namespace {
-
-// Colours and alpha that change across the texture, so scaling mixes neighbours; opaque keeps alpha 255.
-std::shared_ptr<Texture> Pattern(int w, int h, bool opaque) {
-    auto texture = Texture::Create(w, h);
-    SDL_Surface* s = texture->surface();
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < w; ++x) {
-            const Uint32 a = opaque ? 255u : static_cast<Uint32>((x * 255) / (w - 1));
-            const Uint32 r = static_cast<Uint32>((x * 37 + y * 11) & 255),
-                         g = static_cast<Uint32>((y * 53) & 255), b = static_cast<Uint32>((x * y * 7) & 255);
-            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
-        }
-    }
-    texture->MarkChanged();
-    return texture;
-}
 
 constexpr int kLeft = 60, kTop = 80, kWidth = 90, kHeight = 70;
 
@@ -92,7 +76,7 @@ TEST(PainterFade, AFadingPictureLooksAsDrawnDirectlyAtEveryAlpha) {
     std::string error;
     ASSERT_TRUE(Display::Open(o, &error)) << error;
     for (const Look& look : looks) {
-        auto texture = Pattern(look.textureWidth, look.textureHeight, look.opaque);
+        auto texture = testing_support::PatternTexture(look.textureWidth, look.textureHeight, 0, look.opaque);
         // Each alpha drawn on its own, the first time the cache sees the picture: the renderer's own
         // scaled, tinted draw.
         std::vector<std::vector<Uint32>> direct;

@@ -139,8 +139,13 @@ void EventSystem::Scroll(Vec2 pos, Vec2 notches) {
     data.position = pos;
     data.scrollDelta = notches;
     data.pointerCurrentRaycast = TopHit(pos);
-    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.gameObject,
-                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
+    // A handler that leaves the turn unused (a view locked against the player) hands it up.
+    for (GameObject* go = data.pointerCurrentRaycast.gameObject; go && !data.used;) {
+        GameObject* target =
+            ExecuteEvents::ExecuteHierarchy<IScrollHandler>(go, [&](IScrollHandler& h) { h.OnScroll(data); });
+        Transform* parent = target ? target->transform().parent() : nullptr;
+        go = parent ? &parent->gameObject() : nullptr;
+    }
 }
 
 void EventSystem::Press(Vec2 pos, int button) {

@@ -6,7 +6,8 @@
 // nearness to the camera). A press goes to the first object up from the hit one that takes presses;
 // a move beyond the drag threshold turns the press into a drag of the first object that takes drags;
 // a release on the pressed object that was not dragged is a click. A turn of the mouse wheel goes to the
-// first object up from the one under the pointer that takes scrolling.
+// first object up from the one under the pointer that takes scrolling, and on up while none uses it.
+// Scroll views the player drags are hit anywhere over their view rectangle (see UISystem::Raycast).
 #include <cstdint>
 #include <vector>
 

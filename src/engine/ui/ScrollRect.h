@@ -41,6 +41,9 @@ public:
     // Ends a glide or a spring-back where the content is now.
     void StopMovement() { _velocity = {0, 0}; }
     bool isDragging() const { return _dragging; }
+    // Whether the player's drags move the view. Such a view takes presses anywhere over its view
+    // rectangle, not only on its items' graphics (the interface's raycasts see to it).
+    virtual bool IsDraggable() const { return true; }
 
     Vec2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void SetNormalizedPosition(Vec2 v);
@@ -62,7 +65,8 @@ public:
     void OnBeginDrag(PointerEventData& e) override;
     void OnDrag(PointerEventData& e) override;
     void OnEndDrag(PointerEventData& e) override;
-    // The wheel moves the content at once and, unless movement is unrestricted, never past its edges.
+    // The wheel moves the content at once and, unless movement is unrestricted, never past its edges
+    // (at an edge it still takes the turn: the views above do not move instead).
     // A view that scrolls only sideways takes the wheel's usual turn as sideways.
     void OnScroll(PointerEventData& e) override;
 

@@ -25,6 +25,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 
 namespace engine {
 
@@ -100,15 +101,19 @@ struct Walk {
     Rect rayClip;  // screen pixels
 };
 
-// A graphic met in a walk, with the state it is drawn or hit with.
+// A graphic met in a walk, with the state it is drawn or hit with. Walks for hits also meet the scroll
+// views the player drags (with no graphic): each takes presses over its whole view rectangle, so a drag
+// that starts on a picture, a caption or a gap between the items still scrolls the list.
 struct Visit {
     Graphic* graphic;
     Walk state;
+    ScrollRect* scroll = nullptr;
 };
 
 // Walks a unit's subtree in draw order (parents before children, children in sibling order), leaving
 // out inactive objects and the subtrees of other units.
-void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector<Visit>& out) {
+void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector<Visit>& out,
+            bool forHits = false) {
     GameObject& go = t->gameObject();
     if (!go.activeSelf())
         return;
@@ -117,6 +122,7 @@ void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector
     Graphic* graphic = nullptr;
     Mask* mask = nullptr;
     RectMask2D* rectMask = nullptr;
+    ScrollRect* scroll = nullptr;
     // One look at the components (the first of each kind counts).
     for (auto& comp : go.components()) {
         Component* c = comp.get();
@@ -138,8 +144,13 @@ void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector
                 continue;
             }
         if (!rectMask)
-            if (auto* m = ComponentCast<RectMask2D>(c))
+            if (auto* m = ComponentCast<RectMask2D>(c)) {
                 rectMask = m;
+                continue;
+            }
+        if (forHits && !scroll)
+            if (auto* s = ComponentCast<ScrollRect>(c); s && s->IsDraggable())
+                scroll = s;
     }
     auto* rt = ComponentCast<RectTransform>(t);
     Rect screen;
@@ -149,6 +160,9 @@ void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector
         st.rayClip = st.hasRayClip ? Rect::Intersect(st.rayClip, screen) : screen;
         st.hasRayClip = true;
     }
+    // Under the object's own graphic, which then stays the one hit.
+    if (scroll)
+        out.push_back({nullptr, st, scroll});
     if (graphic && !(mask && !mask->showMaskGraphic))
         out.push_back({graphic, st});
     if (mask) {
@@ -158,7 +172,7 @@ void Gather(Transform* t, Walk st, bool unitRoot, const Camera* cam, std::vector
         st.hasRayClip = true;
     }
     for (Transform* c : t->children())
-        Gather(c, st, false, cam, out);
+        Gather(c, st, false, cam, out, forHits);
 }
 
 Walk StartState(const Canvas& unit) {
@@ -528,22 +542,30 @@ std::vector<RaycastResult> UISystem::Raycast(Vec2 screen) {
             continue;
         const Camera* cam = unit->eventCamera();
         visits.clear();
-        Gather(&unit->transform(), StartState(*unit), true, cam, visits);
+        Gather(&unit->transform(), StartState(*unit), true, cam, visits, true);
         const Canvas* sorting = unit->sortingCanvas();
         for (auto v = visits.rbegin(); v != visits.rend(); ++v) {
-            Graphic* g = v->graphic;
-            if (!g->raycastTarget || g->culled() || !v->state.blocks)
+            if (!v->state.blocks)
                 continue;
             if (v->state.hasRayClip && !v->state.rayClip.Contains(screen))
                 continue;
-            if (!g->Raycast(screen, cam))
-                continue;
+            Graphic* g = v->graphic;
+            RectTransform* rt = nullptr;
+            if (g) {
+                if (!g->raycastTarget || g->culled() || !g->Raycast(screen, cam))
+                    continue;
+                rt = g->rectTransform();
+            } else {
+                rt = v->scroll->viewRect();
+                if (!rt || !RectTransformUtility::RectangleContainsScreenPoint(*rt, screen, cam))
+                    continue;
+            }
             RaycastResult r;
-            r.gameObject = &g->gameObject();
+            r.gameObject = g ? &g->gameObject() : &v->scroll->gameObject();
             r.graphic = g;
             r.camera = cam;
             r.screenPosition = screen;
-            if (auto* rt = g->rectTransform())
+            if (rt)
                 RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, screen, cam, r.worldPosition);
             r.sortingLayer = sorting->sortingLayerValue();
             r.sortingOrder = sorting->sortingOrder();

@@ -30,7 +30,9 @@ public:
     // screen: a single colour or opaque pixels, at full alpha, unclipped and unmasked.
     bool CoversScreen(Canvas& unit, const RenderContext& context);
 
-    // Interface elements under a screen point that take hits, topmost first.
+    // Interface elements under a screen point that take hits, topmost first: graphics that are raycast
+    // targets, and the view rectangles of scroll views the player drags (hit as the scroll view's
+    // object, under that object's children).
     std::vector<RaycastResult> Raycast(Vec2 screen);
     // Canvases that draw as units (root canvases and those with their own sorting), in draw order.
     std::vector<Canvas*> UnitsInDrawOrder();

@@ -25,14 +25,24 @@ void ZScrollRect::OnInitializePotentialDrag(engine::PointerEventData& e) {
     ScrollRect::OnInitializePotentialDrag(e);
 }
 
+// Left unused when locked, the wheel's turn goes on to the views above.
 void ZScrollRect::OnScroll(engine::PointerEventData& e) {
     if (_isDraggable)
         ScrollRect::OnScroll(e);
 }
 
 void ZScrollRect::OnBeginDrag(engine::PointerEventData& e) {
-    if (!_isDraggable)
+    if (!_isDraggable) {
+        // As though the locked view were not there: the nearest view above takes the drag and applies
+        // its own rules to it.
+        engine::Transform* parent = transform().parent();
+        _lockedDragTarget =
+            parent ? engine::ExecuteEvents::GetEventHandler<engine::IDragHandler>(&parent->gameObject())
+                   : nullptr;
+        engine::ExecuteEvents::Execute<engine::IBeginDragHandler>(
+            _lockedDragTarget.get(), [&e](engine::IBeginDragHandler& h) { h.OnBeginDrag(e); });
         return;
+    }
     _lastPointerPosition = e.position;
     const float dx = std::fabs(e.delta.x), dy = std::fabs(e.delta.y);
     if ((!horizontal && dx > dy) || (!vertical && dx < dy)) {
@@ -46,6 +56,11 @@ void ZScrollRect::OnBeginDrag(engine::PointerEventData& e) {
 }
 
 void ZScrollRect::OnDrag(engine::PointerEventData& e) {
+    if (engine::GameObject* above = _lockedDragTarget.get()) {
+        engine::ExecuteEvents::Execute<engine::IDragHandler>(above,
+                                                             [&e](engine::IDragHandler& h) { h.OnDrag(e); });
+        return;
+    }
     if (!_isDraggable)
         return;
     LimitOverDrag(e);
@@ -58,6 +73,11 @@ void ZScrollRect::OnDrag(engine::PointerEventData& e) {
 }
 
 void ZScrollRect::OnEndDrag(engine::PointerEventData& e) {
+    if (engine::Ref<engine::GameObject> above = std::move(_lockedDragTarget); above) {
+        engine::ExecuteEvents::Execute<engine::IEndDragHandler>(
+            above.get(), [&e](engine::IEndDragHandler& h) { h.OnEndDrag(e); });
+        return;
+    }
     if (!_isDraggable)
         return;
     if (_routeToParent)

@@ -5,9 +5,11 @@
 // player swipe between pages. A drag that starts with equal sideways and upward travel stays here.
 //
 // It can be locked against dragging (a drag already under way then ignores the rest of itself, its
-// end included, and the mouse wheel does not move it either), and with an elastic movement it can stop an
-// over-drag DragLimit world units past the content's edge: past that the content stops following the finger
-// until the finger comes back.
+// end included, and the mouse wheel does not move it either). A drag that starts on a locked view, and
+// the wheel over it, go to the nearest view above, as though the locked view were not there: a
+// carousel moved only by its buttons inside a list does not stop the list from scrolling. With an elastic
+// movement it can stop an over-drag DragLimit world units past the content's edge: past that the content
+// stops following the finger until the finger comes back.
 //
 // It also moves itself with tweens: to a target, to an index, to a position, or by half its content.
 // These do not stop a tween already running on the content.
@@ -15,11 +17,13 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/ui/ScrollRect.h"
 #include "framework/core/ZEvent.h"
 #include "framework/core/ZExtensions.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 }  // namespace engine
 
@@ -33,7 +37,7 @@ public:
     using ZScrollRectEvent = ZEvent<engine::Component*, const ZEventArgs&>;
     using Completion = std::function<void()>;
 
-    bool IsDraggable() const { return _isDraggable; }
+    bool IsDraggable() const override { return _isDraggable; }
     void SetIsDraggable(bool value) { _isDraggable = value; }
     bool DragLimitOn() const { return _dragLimitOn; }
     void SetDragLimitOn(bool value) { _dragLimitOn = value; }
@@ -91,6 +95,8 @@ private:
     bool _dragLimitOn = false;
     float _dragLimit = 80;
     bool _routeToParent = false;
+    // Set while a drag that started on the view locked goes, all of it, to the nearest view above.
+    engine::Ref<engine::GameObject> _lockedDragTarget;
     engine::Vec2 _lastPointerPosition{0, 0};
     ZScrollRectEvent _onBeginningFinished;
     ZScrollRectEvent _onEndFinished;

@@ -8,10 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -288,6 +290,139 @@ TEST_F(NestedScrollTest, SidewaysSwipePagesAndUpwardSwipeScrollsTheList) {
     Swipe({3, 30});
     EXPECT_NEAR(rows->anchoredPosition().y, 150, 0.01);
     EXPECT_NEAR(pages->anchoredPosition().x, -450, 0.01);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A pager only code moves, like the lobby's: it swallows drags and passes the wheel by.
+class CodeOnlyPager : public ScrollRect {
+public:
+    bool IsDraggable() const override { return false; }
+    void OnBeginDrag(PointerEventData&) override { ++drags; }
+    void OnDrag(PointerEventData&) override {}
+    void OnEndDrag(PointerEventData&) override {}
+    void OnScroll(PointerEventData&) override {}
+    int drags = 0;
+};
+
+// A list of the lobby's kind: the list's own object has no graphic; its one row holds a button, a
+// picture that takes no hits and a plain image that does, on a full-screen page panel inside the pager.
+class ListUnderTheFingerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application::ResetWorld();
+        Input::Reset();
+        EventSystem::current().Reset();
+        Time::SetFixedDelta(kDt);
+        GameObject* cg = GameObject::Create("Canvas");
+        cg->AddComponent<Canvas>();
+        cg->AddComponent<GraphicRaycaster>();
+        RectTransform* pagerView = RectTransform::Create("Pager", &cg->transform());
+        pagerView->SetSizeDelta({1080, 1920});
+        RectTransform* page = RectTransform::Create("Page", pagerView);
+        page->SetSizeDelta({1080, 1920});
+        pager = pagerView->gameObject().AddComponent<CodeOnlyPager>();
+        pager->content = page;
+        pager->vertical = false;
+        RectTransform* panel = RectTransform::Create("Panel", page);
+        panel->SetSizeDelta({1000, 1800});
+        panel->gameObject().AddComponent<Image>();
+
+        RectTransform* view = RectTransform::Create("List", page);
+        view->SetSizeDelta({800, 800});  // x 140..940, y 560..1360
+        view->gameObject().AddComponent<RectMask2D>();
+        content = RectTransform::Create("Content", view);
+        content->SetAnchors({0, 1}, {1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 3000});
+        content->SetAnchoredPosition({0, 0});
+        // The row's items, left to right across the screen's middle.
+        auto item = [&](const char* name, float x) {
+            RectTransform* rt = RectTransform::Create(name, content);
+            rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+            rt->SetSizeDelta({160, 160});
+            rt->SetAnchoredPosition({x, -400});
+            return rt->gameObject().AddComponent<Image>();
+        };
+        Image* buttonFace = item("Button", -250);
+        button = buttonFace->gameObject().AddComponent<Button>();
+        button->onClick.AddListener([this] { ++clicks; });
+        item("Picture", 0)->raycastTarget = false;
+        item("Plain", 250);
+        scroll = view->gameObject().AddComponent<ScrollRect>();
+        scroll->content = content;
+        scroll->horizontal = false;
+        scroll->inertia = false;
+        Canvas::ForceUpdateCanvases();
+    }
+    void TearDown() override { Application::ResetWorld(); }
+    void Frame() { Application::Step(1, kDt); }
+    float y() const { return content->anchoredPosition().y; }
+
+    CodeOnlyPager* pager = nullptr;
+    RectTransform* content = nullptr;
+    ScrollRect* scroll = nullptr;
+    Button* button = nullptr;
+    int clicks = 0;
+};
+
+// Wherever on the list the finger goes down, the upward swipe scrolls the list: a button under it lets
+// go of its press once the finger moves on (no click), and a picture or a gap that takes no hits does
+// not hand the swipe to the page behind. The wheel works over the same points; off the list, neither
+// moves it.
+TEST_F(ListUnderTheFingerTest, ASwipeOrAWheelAnywhereOnTheListScrollsIt) {
+    struct Case {
+        const char* where;
+        Vec2 at;
+        bool onList;
+    };
+    const Case cases[] = {
+        {"button", {290, 960}, true},
+        {"picture", {540, 960}, true},
+        {"plain image", {790, 960}, true},
+        {"gap between rows", {540, 700}, true},
+        {"page panel off the list", {540, 1500}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        content->SetAnchoredPosition({0, 0});
+        Frame();
+        const int pagerDrags = pager->drags;
+        Vec2 p = c.at;
+        InputInjector::PointerDown(p);
+        Frame();
+        for (int i = 0; i < 6; ++i) {
+            p += Vec2{0, 30};
+            InputInjector::PointerMove(p);
+            Frame();
+            if (i == 0) {
+                EXPECT_FALSE(button->isPointerDown()) << "the press is let go once the finger moves";
+            }
+        }
+        InputInjector::PointerUp(p);
+        Frame();
+        EXPECT_NEAR(y(), c.onList ? 150 : 0, 0.01);
+        EXPECT_EQ(pager->drags, pagerDrags + (c.onList ? 0 : 1));
+
+        content->SetAnchoredPosition({0, 0});
+        InputInjector::PointerMove(c.at);
+        InputInjector::Scroll({0, -1});
+        Frame();
+        EXPECT_NEAR(y(), c.onList ? scroll->scrollSensitivity : 0, 0.01) << "the wheel";
+    }
+    EXPECT_EQ(clicks, 0);
+    InputInjector::Tap({290, 960});
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1) << "a tap without a move is still a click";
+
+    // A view the player does not drag is hit only on its graphics: past the panel the pager leaves the
+    // point to whatever lies under the canvas.
+    EXPECT_TRUE(EventSystem::current().RaycastAll({20, 20}).empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/EventSystem.h"
@@ -150,6 +151,8 @@ TEST_F(ZScrollRectTest, DragStartingAcrossTheListGoesToEveryHandlerAbove) {
     }
 }
 
+// A drag under way when the lock comes on is dropped, its end included. A drag or a wheel's turn that
+// starts on the locked list goes to the pager above instead, as though the list were not there.
 TEST_F(ZScrollRectTest, LockedListIgnoresTheRestOfADragItsEndIncluded) {
     Press();
     Move({-30, 4}, 3);
@@ -161,18 +164,72 @@ TEST_F(ZScrollRectTest, LockedListIgnoresTheRestOfADragItsEndIncluded) {
     EXPECT_EQ(pages->anchoredPosition().x, pagedTo) << "the pager no longer hears the drag";
     EXPECT_EQ(recorder->Count("end"), 0);
 
-    Swipe({3, 30});
-    EXPECT_EQ(rows->anchoredPosition().y, 0) << "nor is a new drag taken";
+    Swipe({-3, 30});
+    EXPECT_EQ(rows->anchoredPosition().y, 0) << "a new drag leaves the locked list";
+    EXPECT_NEAR(pages->anchoredPosition().x, pagedTo - 15, 0.01) << "and moves the pager under it";
+    EXPECT_EQ(recorder->Count("begin"), 1) << "only the nearest view above is handed the drag";
 
-    // Nor the mouse wheel, until the lock comes off.
     engine::InputInjector::PointerMove(kPress);
     engine::InputInjector::Scroll({0, -1});
     Frame();
     EXPECT_EQ(rows->anchoredPosition().y, 0);
+    EXPECT_NEAR(pages->anchoredPosition().x, pagedTo - 15 - pager->scrollSensitivity, 0.01)
+        << "the pager takes the wheel the locked list leaves";
     list->SetIsDraggable(true);
     engine::InputInjector::Scroll({0, -1});
     Frame();
     EXPECT_NEAR(rows->anchoredPosition().y, list->scrollSensitivity, 0.01);
+}
+
+// A carousel inside the list that only its arrows move (locked, sideways only, no graphic of its own)
+// with a price button on its card: an upward swipe that starts on the button scrolls the list and is no
+// click, a sideways one goes on through the list to the pager, and the wheel over the button scrolls
+// the list. The carousel itself never moves.
+TEST_F(ZScrollRectTest, ALockedCarouselInTheListPassesSwipesAndTheWheelToTheList) {
+    auto* carouselView = engine::RectTransform::Create("Carousel", rows);
+    carouselView->SetAnchors({0.5f, 1}, {0.5f, 1});
+    carouselView->SetSizeDelta({400, 200});
+    carouselView->SetAnchoredPosition({0, -200});  // over the press point
+    auto* cards = engine::RectTransform::Create("Cards", carouselView);
+    cards->SetSizeDelta({1200, 200});
+    auto* price = engine::RectTransform::Create("Price", cards);
+    price->SetSizeDelta({200, 120});
+    price->gameObject().AddComponent<engine::Image>();
+    auto* button = price->gameObject().AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto* carousel = carouselView->gameObject().AddComponent<ZScrollRect>();
+    carousel->content = cards;
+    carousel->vertical = false;
+    carousel->SetIsDraggable(false);
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Vec2 cardsAt = cards->anchoredPosition();
+
+    Swipe({3, 30});
+    EXPECT_NEAR(rows->anchoredPosition().y, 150, 0.01);
+    EXPECT_EQ(pages->anchoredPosition().x, -300);
+    Swipe({-30, 4});
+    EXPECT_NEAR(pages->anchoredPosition().x, -450, 0.01);
+    EXPECT_NEAR(rows->anchoredPosition().y, 150, 0.01);
+    EXPECT_EQ(recorder->Count("begin"), 1) << "handed on once, by the list";
+    EXPECT_EQ(clicks, 0);
+
+    pages->SetAnchoredPosition({-300, 0});
+    rows->SetAnchoredPosition({0, 0});
+    Frame();
+    engine::InputInjector::PointerMove(kPress);
+    engine::InputInjector::Scroll({0, -1});
+    Frame();
+    EXPECT_NEAR(rows->anchoredPosition().y, list->scrollSensitivity, 0.01);
+    EXPECT_EQ(pages->anchoredPosition().x, -300);
+    EXPECT_EQ(cards->anchoredPosition(), cardsAt);
+
+    rows->SetAnchoredPosition({0, 0});
+    Frame();
+    engine::InputInjector::Tap(kPress);
+    Frame();
+    Frame();
+    EXPECT_EQ(clicks, 1) << "a tap on the price button still buys";
 }
 
 // Pulling the top of the list down: with the stop on, the content follows until it is DragLimit past

@@ -270,10 +270,11 @@ std::vector<SpriteJob> BackgroundJobs(const std::string& group) {
         });
     } else if (group == "Game") {
         jobs.push_back([] {
+            // Drawn light and without hue: the game scene tints it with the colour of the derby's theme.
             return Background("Image_Background_Game", [](Canvas& c) {
                 c.Fill(
                     c.bounds(), [](V2) { return -10.0f; },
-                    Linear{{0, 0}, {0, 1920}, {{0, Hex("#5A3AC8")}, {1, Hex("#2A1870")}}});
+                    Linear{{0, 0}, {0, 1920}, {{0, Hex("#FFFFFF")}, {1, Hex("#A8A8A8")}}});
                 // Faint horseshoes and stars in a diagonal pattern.
                 for (int y = 0; y < 14; ++y)
                     for (int x = 0; x < 8; ++x) {
@@ -281,10 +282,10 @@ std::vector<SpriteJob> BackgroundJobs(const std::string& group) {
                         Canvas mark(72, 72);
                         Pen p{mark, {0, 0}, 0.72f};
                         if ((x + y) % 2)
-                            Horseshoe(p, {50, 50}, 80, Hex("#FFFFFF"));
+                            Horseshoe(p, {50, 50}, 80, Hex("#000000"));
                         else
-                            StarShape(p, {50, 50}, 36, Hex("#FFFFFF"), 0);
-                        c.Draw(mark, static_cast<int>(at.x), static_cast<int>(at.y), 0.07f);
+                            StarShape(p, {50, 50}, 36, Hex("#000000"), 0);
+                        c.Draw(mark, static_cast<int>(at.x), static_cast<int>(at.y), 0.08f);
                     }
             });
         });

@@ -709,6 +709,9 @@ int main(int argc, char** argv) {
             camera->clearFlags = engine::CameraClearFlags::SolidColor;
             auto* back = engine::GameObject::Create("Backdrop")->AddComponent<engine::SpriteRenderer>();
             back->SetSprite(engine::AssetSprites::Get(backdrop));
+            // Tinted with the theme's base colour, as the game scene's background layer is.
+            if (engine::Color base; engine::Color::TryParseHex(theme.BaseColorCode, base))
+                back->SetColor(base);
             // Under everything of the play screen, the board's layers included.
             back->SetSortingLayerName(PresentationConfig::DEFAULT_SORTING_LAYER_NAME);
 

@@ -5,12 +5,15 @@
 #include "app/StartupTestSupport.h"
 #include "app/debug/DebugOptionsPanel.h"
 #include "app/scenes/PresentationLayer.h"
+#include "app/scenes/SceneInitializerContainer.h"
 #include "app/shell/LayerContainer.h"
 #include "data/save/RepositoryContainer.h"
 #include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/debug/DebugPanel.h"
 #include "engine/render/Camera.h"
 #include "game/mode/manager/GameManagerContainer.h"
+#include "managers/core/AppManagerContainer.h"
+#include "managers/derby/DerbyManager.h"
 #include "managers/tutorial/TutorialHelper.h"
 #include "presentation/game/GameSceneCameraController.h"
 #include "services/scenes/SceneController.h"
@@ -52,6 +55,14 @@ protected:
         GameManagerContainer* container = GameManagerContainer::Instance();
         return container ? container->NormalMode() : nullptr;
     }
+    // The image of the game scene's background layer, through the game scene's root.
+    static engine::Image* Backdrop() {
+        app::GameSceneInitializer* game =
+            app::SceneInitializerContainer::Instance()->GetGameSceneInitializer();
+        GameController* root = game ? game->Controller() : nullptr;
+        BackgroundContainerView* view = root && root->Background() ? root->Background()->View() : nullptr;
+        return view ? view->Background() : nullptr;
+    }
     static GameplayRacerDataPtr Player() {
         return Derby()->NormalModeData()->CurrentRaceData()->GetFocusedRacerData(GameMode::Normal);
     }
@@ -92,6 +103,44 @@ TEST_F(GameSceneDerby, TheRaceHelpMovesThePlayersHorseAndFillsTheBoosterOnlyInAR
     ASSERT_TRUE(config && config->ActivationRequirementsConfig);
     engine::DebugPanel::Invoke("Gameplay", "Booster: Fill");
     EXPECT_GE(booster.PlayerBoosterData()->GetCurrentProgress(), config->ActivationRequirementsConfig->Count);
+}
+
+// The game scene's backdrop is the background layer, tinted with the base colour of the theme of the
+// derby played (its picture stays under the colour): the tutorial's derby on a fresh start, and a Stake
+// derby entered from the lobby.
+TEST_F(GameSceneDerby, TheBackdropTakesTheBaseColourOfTheTutorialDerbysTheme) {
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFirstScene(false));
+    ASSERT_TRUE(Derby());
+    engine::Color theme;
+    ASSERT_TRUE(engine::Color::TryParseHex(
+        Derby()->NormalModeData()->GetDerbyConfigData()->DerbyThemeConfigData->ThemeColorData.BaseColorCode,
+        theme));
+    engine::Image* image = Backdrop();
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->isActiveAndEnabled());
+    EXPECT_EQ(image->color(), theme);
+    EXPECT_NE(image->color(), engine::Color::White());
+    EXPECT_TRUE(image->sprite());
+}
+
+TEST_F(GameSceneDerby, TheBackdropOfAStakeDerbyIsTintedWithTheStakeThemesColour) {
+    ASSERT_NO_FATAL_FAILURE(StartAndOpenFirstScene(true));
+    DerbyManager* derbies = ::AppManagerContainer::Instance()->Derby();
+    for (const auto& config : derbies->DerbyConfigDataList())
+        if (config && config->Id == "derby_stake_01")
+            derbies->InitiateDerby(config);
+    auto* layer = app::LayerContainer::Instance()->Presentation();
+    ASSERT_TRUE(RunUntil([layer] {
+        return !layer->IsChanging() && app::SceneController::Instance()->CurrentScene() == "03 - Game" &&
+               !app::TransitionUI::Instance()->IsTransitionActive();
+    }));
+    ASSERT_TRUE(Derby());
+    ASSERT_EQ(Derby()->NormalModeData()->GetDerbyConfigData()->Id, "derby_stake_01");
+    engine::Image* image = Backdrop();
+    ASSERT_TRUE(image);
+    EXPECT_TRUE(image->isActiveAndEnabled());
+    EXPECT_EQ(image->color(), engine::Color::FromBytes(0xF2, 0x9E, 0x6D));
+    EXPECT_TRUE(image->sprite());
 }
 
 TEST_F(GameSceneDerby, InTheLobbyTheRaceHelpDoesNothing) {

@@ -18,6 +18,8 @@ void GameController::OnInit() {
     // Before any screen that takes from the pools is built.
     if (auto* pools = dynamic_cast<GamePoolContainer*>(views.pools))
         pools->Init();
+    _backgroundContainerController = ViewFactory::Controller<BackgroundContainerController>(
+        std::make_shared<BackgroundContainerModelData>(), views.backgroundContainer);
     _gameContainerController = ViewFactory::Controller<GameContainerController>(
         std::make_shared<GameContainerModelData>(_model->NormalModeData()), views.gameContainer);
     _hudContainerController = ViewFactory::Controller<GameHUDContainerController>(
@@ -29,6 +31,8 @@ void GameController::OnInit() {
 }
 
 void GameController::OnDeInit() {
+    if (_backgroundContainerController)
+        _backgroundContainerController->DeInit();
     if (_gameContainerController)
         _gameContainerController->DeInit();
     if (_hudContainerController)
@@ -47,6 +51,8 @@ void GameController::OnDeInit() {
 }
 
 void GameController::OnShow() {
+    if (_backgroundContainerController)
+        _backgroundContainerController->Show();
     if (_gameContainerController)
         _gameContainerController->Show();
     if (_settingsContainerController)
@@ -66,6 +72,8 @@ void GameController::OnShow() {
 }
 
 void GameController::OnHide() {
+    if (_backgroundContainerController)
+        _backgroundContainerController->Hide();
     if (_gameContainerController)
         _gameContainerController->Hide();
     if (_hudContainerController)

@@ -1,6 +1,7 @@
 #pragma once
-// The game scene's root screen, built once per derby from the derby's model: it owns the game container
-// (gameplay and results screens), the heads-up display, the settings layer and the popup host. Showing
+// The game scene's root screen, built once per derby from the derby's model: it owns the background
+// (tinted with the derby theme's colour), the game container (gameplay and results screens), the
+// heads-up display, the settings layer and the popup host. Showing
 // it tells the tutorial the derby started and, past the first-launch tutorial, starts matchmaking; at
 // the end of the derby it brings the heads-up display in for the rewards.
 #include <memory>
@@ -16,6 +17,7 @@
 #include "presentation/common/tutorial/TutorialContainer.h"
 #include "presentation/game/results/GameHUDContainerController.h"
 #include "presentation/game/scene/GameContainerController.h"
+#include "presentation/lobby/BackgroundContainerController.h"
 
 #include "presentation/common/tooltips/InfoToolTipContainer.h"
 
@@ -40,6 +42,7 @@ public:
     static constexpr const char* TemplateName = "GameView";
 
     struct Parts {
+        BackgroundContainerView* backgroundContainer = nullptr;
         GameContainerView* gameContainer = nullptr;
         GameHUDContainerView* hudContainer = nullptr;
         SettingsContainerView* settingsContainer = nullptr;
@@ -69,6 +72,7 @@ private:
 
 class GameController : public framework::ZController<GameModel, GameModelData, GameView> {
 public:
+    BackgroundContainerController* Background() const { return _backgroundContainerController.get(); }
     GameContainerController* GameContainer() const { return _gameContainerController.get(); }
     PopupContainerController* PopupContainer() const { return _popupContainerController.get(); }
     SettingsContainerController* SettingsContainer() const { return _settingsContainerController.get(); }
@@ -92,6 +96,7 @@ private:
     void OnGameEndRequested(GameContainerController* sender, const framework::ZEventArgs& args);
     void OnGoldCoinReachedTarget(void* sender, const GoldCoinReachedTargetEventArgs& args);
 
+    std::unique_ptr<BackgroundContainerController> _backgroundContainerController;
     std::unique_ptr<GameContainerController> _gameContainerController;
     std::unique_ptr<GameHUDContainerController> _hudContainerController;
     std::unique_ptr<SettingsContainerController> _settingsContainerController;

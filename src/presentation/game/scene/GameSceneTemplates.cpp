@@ -308,14 +308,6 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     RectTransform* root = Stretch("Gameplay", parent);
     GameplayView::Parts parts;
 
-    // Behind every screen below the race strip, which the race cameras film above the world's centre
-    // line: the game scene's backdrop, on a canvas of its own under the board drawn in the world.
-    RectTransform* backdrop = Stretch("Backdrop", root);
-    backdrop->SetAnchors({0, 0}, {1, 0.5f});
-    backdrop->SetOffsetMax({0, kRaceStripBottom});
-    InnerCanvas(backdrop->gameObject(), "Default", 0);
-    Picture(backdrop, "Image_Background_Game", game, Color::FromBytes(40, 90, 60));
-
     // The line-up.
     RectTransform* lineUp = Stretch("MatchmakingView", root);
     lineUp->gameObject().SetActive(false);
@@ -456,11 +448,30 @@ GameplayHandView* BuildHand(engine::Transform* parent) {
 
 // [SECTION] Root ---------------------------------------------------------------------------------------
 
+// The background layer: the game scene's backdrop behind every screen below the race strip (which the
+// race cameras film above the world's centre line), on a canvas of its own under the board drawn in
+// the world. Shown, it takes the base colour of the derby's theme.
+BackgroundContainerView* BuildBackground(engine::Transform* parent) {
+    engine::GameObject* layer = engine::GameObject::Create("BackgroundContainer", parent);
+    engine::Canvas* canvas = RootCanvas(*layer, BackgroundContainerView::SortingLayer, 0);
+    RectTransform* backdrop = Stretch("Background", &layer->transform());
+    backdrop->SetAnchors({0, 0}, {1, 0.5f});
+    backdrop->SetOffsetMax({0, kRaceStripBottom});
+    InnerCanvas(backdrop->gameObject(), "Default", 0);
+    BackgroundContainerView::Widgets widgets;
+    widgets.Canvases.ScaleCanvas = canvas;
+    widgets.Background = Picture(backdrop, "Image_Background_Game", app::MainKey::Game, Color::White());
+    auto* view = layer->AddComponent<BackgroundContainerView>();
+    view->SetWidgets(widgets);
+    return view;
+}
+
 engine::GameObject* BuildGameView() {
     const std::string& common = app::MainKey::LocalCommon;
     engine::GameObject* root = engine::GameObject::Create(GameView::TemplateName);
     root->UseTransform<RectTransform>();
     GameView::Parts parts;
+    parts.backgroundContainer = BuildBackground(&root->transform());
 
     engine::GameObject* container = engine::GameObject::Create("GameContainer", &root->transform());
     engine::Canvas* scale = RootCanvas(*container, "UI-Background", 0);

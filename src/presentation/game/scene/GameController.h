@@ -1,9 +1,9 @@
 #pragma once
 // The game scene's root screen, built once per derby from the derby's model: it owns the background
 // (tinted with the derby theme's colour), the game container (gameplay and results screens), the
-// heads-up display, the settings layer and the popup host. Showing
-// it tells the tutorial the derby started and, past the first-launch tutorial, starts matchmaking; at
-// the end of the derby it brings the heads-up display in for the rewards.
+// heads-up display, the settings layer and the popup host. Showing it tells the tutorial the derby
+// started and, past the first-launch tutorial, starts matchmaking; at the end of the derby it brings
+// the heads-up display in for the rewards.
 #include <memory>
 
 #include "engine/core/Object.h"

@@ -80,8 +80,10 @@ int main(int argc, char** argv) {
             std::make_shared<HorseConditionData>(HorseConditionType::Carrot, 64, MinMaxComponent{0, 100})};
         const bool owned = state == "owned";
         auto horse = std::make_shared<HorseItemData>(config->Id, horseName, owned, owned, conditions, config);
-        HorseSelectionPopup popup({horse, owned}, {[owned](const std::string&) { return owned ? 0 : 500; },
-                                                   [](const std::string&) {}, [] {}});
+        HorseSelectionPopup popup(
+            {horse, owned},
+            {[owned](const std::string&) { return owned ? 0 : 500; }, [](const std::string&) {}, [] {},
+             [](const std::string&) {}, [](engine::Vec3, engine::Vec2) {}});
         popup.Show();
 
         engine::Screen::SetSafeArea(

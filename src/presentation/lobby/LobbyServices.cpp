@@ -41,6 +41,12 @@ void LobbyServices::PlayButtonFeedback() {
         audio->PlayAudioClip(app::SfxAudioClipName::CommonButton, false);
 }
 
+void LobbyServices::PlaySoftImpact() {
+    app::ServiceContainer* services = app::ServiceContainer::Instance();
+    if (app::HapticService* haptic = services ? services->Haptic() : nullptr)
+        haptic->PlayHaptic(app::HapticPreset::SoftImpact);
+}
+
 void LobbyServices::PlaySound(const std::string& audioDataName) {
     app::ServiceContainer* services = app::ServiceContainer::Instance();
     if (services && services->Audio())

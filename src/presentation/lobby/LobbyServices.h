@@ -26,6 +26,8 @@ struct LobbyServices {
 
     // The soft-impact haptic, then the common click sound.
     static void PlayButtonFeedback();
+    // The soft-impact haptic alone.
+    static void PlaySoftImpact();
     static void PlaySound(const std::string& audioDataName);
 
     // A sprite of an asset group; none when the group or the sprite is missing.

@@ -22,14 +22,18 @@
 #include "data/save/profile/ProfileData.h"
 #include "data/save/trophy/TrophyData.h"
 #include "engine/core/Clock.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/ZExtensions.h"
 #include "framework/core/ZMono.h"
 #include "framework/data/UtcDateTime.h"
+#include "framework/ui/BorderedTextUIComponent.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/ManagerServices.h"
 #include "managers/derby/DerbyManager.h"
 #include "managers/horse/HorseManager.h"
 #include "managers/popup/PopupManager.h"
+#include "managers/popup/PopupName.h"
 #include "managers/profile/ProfileManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/KitButton.h"
@@ -39,11 +43,38 @@
 #include "presentation/common/playlevel/PlayLevelPopup.h"
 #include "presentation/common/widgets/BoosterDailyDealOfferUI.h"
 #include "presentation/lobby/LobbyTestWorld.h"
+#include "presentation/lobby/booster/BoosterItemView.h"
+#include "presentation/lobby/hud/ProfileHUDItemView.h"
 
 namespace lobbytest {
 namespace {
 
 using testing::ElementsAre;
+
+struct Box {
+    float x, y, w, h;
+};
+
+Box Rect(engine::Component& component) {
+    engine::Vec3 c[4];
+    dynamic_cast<engine::RectTransform&>(component.transform()).GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A finger on the middle of the rectangle, as the player taps it: whatever takes the touch there
+// takes it (a game button clicks a little after the release).
+void TapOn(engine::Component& component) {
+    const Box r = Rect(component);
+    const engine::Vec2 p{r.x + r.w / 2, r.y + r.h / 2};
+    engine::InputInjector::PointerDown(p);
+    LobbyWorld::Frames(1);
+    engine::InputInjector::PointerUp(p);
+    LobbyWorld::Frames(12);
+}
 
 void Press(presentation::KitButton* button) {
     ASSERT_TRUE(button);
@@ -222,14 +253,22 @@ TEST_F(DerbyEntryTest, TheBoosterSelectionLaysTheCardsOutInTwoSectionsAboveThePl
     EXPECT_EQ(selection->CommonBoosterItemContainer()->childCount(), commons);
     EXPECT_EQ(selection->DiamondBoosterItemContainer()->childCount(), diamonds);
     ASSERT_EQ(selection->BoosterItems().size(), static_cast<std::size_t>(commons + diamonds));
-    // Only the active booster is chosen, and only the chosen card can be played.
+    // Only the active booster is chosen; every unlocked card that holds boosters can be played, its
+    // play button beside the select button of a card not chosen.
     int selected = 0;
     for (const auto& card : selection->BoosterItems()) {
+        const auto& booster = *card->Data().BoosterItemData;
         const bool chosen = card->Data().BoosterItemState == BoosterItemState::Selected;
         selected += chosen ? 1 : 0;
         EXPECT_EQ(card->IsSelectedShown(), chosen);
-        if (!chosen) {
-            EXPECT_FALSE(card->PlayButton()->gameObject().activeSelf());
+        if (!booster.IsUnlocked)
+            continue;
+        EXPECT_EQ(card->PlayButton()->gameObject().activeInHierarchy(), booster.Count > 0);
+        EXPECT_EQ(card->SelectButton()->gameObject().activeInHierarchy(), !chosen);
+        if (!chosen && booster.Count > 0) {
+            const Box select = Rect(*card->SelectButton());
+            const Box play = Rect(*card->PlayButton());
+            EXPECT_LE(select.x + select.w, play.x) << "side by side, not over each other";
         }
     }
     EXPECT_EQ(selected, 1);
@@ -242,6 +281,78 @@ TEST_F(DerbyEntryTest, TheBoosterSelectionLaysTheCardsOutInTwoSectionsAboveThePl
     EXPECT_TRUE(Popups().IsPopupOpen(PlayLevelPopup::PopupName));
     lobby.Frames(1);
     EXPECT_EQ(selection->CommonBoosterItemContainer()->childCount(), 0) << "the cards go with the hide";
+}
+
+TEST_F(DerbyEntryTest, ALockedModeAndAClassNotAllowedLeaveTheChangeButtonInSightAndAloneUnderTheFinger) {
+    // Stake at 30 trophies: the mode still locked and the horse's class not among the allowed.
+    const HorseClass own = Horses().ActiveHorseData()->ConfigData->HorseClass;
+    auto derby = DerbyWithClasses({own == HorseClass::Class4 ? HorseClass::Class3 : HorseClass::Class4});
+    Profile().SetDerbyModeState(derby->DerbyMode, DerbyModeState::Inactive);
+    PlayLevelPopup* popup = ShowPlayLevel(derby);
+    ASSERT_TRUE(popup);
+    lobby.Frames(30);
+    ASSERT_TRUE(popup->GameModeUnlockInfoContainer()->activeInHierarchy());
+    ASSERT_TRUE(popup->ChangeHorseButton()->gameObject().activeInHierarchy());
+    EXPECT_FALSE(
+        Overlap(Rect(*popup->ChangeHorseButton()), Rect(popup->GameModeUnlockInfoContainer()->transform())));
+    // The trophies' texts take no tap of a button under them.
+    TapOn(*popup->YouHaveTrophyLettering());
+    TapOn(*popup->ReachTrophyLettering());
+    EXPECT_TRUE(Popups().IsPopupOpen(PlayLevelPopup::PopupName));
+    EXPECT_EQ(lobby.Lobby().LobbyMenu(), LobbyMenu::Home);
+    TapOn(*popup->ChangeHorseButton());
+    lobby.Frames(2);
+    EXPECT_FALSE(Popups().IsPopupOpen(PlayLevelPopup::PopupName));
+    EXPECT_EQ(lobby.Lobby().LobbyMenu(), LobbyMenu::Horse);
+}
+
+TEST_F(DerbyEntryTest, AtItsFirstOpeningEveryButtonOfTheBoosterSelectionTakesItsTap) {
+    auto derby = DerbyWithClasses({Horses().ActiveHorseData()->ConfigData->HorseClass});
+    Profile().SetDerbyModeState(derby->DerbyMode, DerbyModeState::Active);
+    Horses().UpdateActiveHorseCondition(HorseConditionType::Carrot, 100);
+    // No booster offer, so the avatar has its place in the heads-up display.
+    if (Boosters().ActiveBoosterItemOfferData)
+        Boosters().ActiveBoosterItemOfferData->UpdateIsUnlocked(true);
+    for (const auto& item : Boosters().BoosterItemDataList()) {
+        item->UpdateIsUnlocked(true);
+        item->UpdateCount(2);
+    }
+    ShowPlayLevel(derby);
+    Boosters().ShowBoosterSelectionPopup(framework::PopupType::MenuPopup, derby);
+    lobby.Settle();
+    auto* selection = Open<BoosterSelectionPopup>(BoosterSelectionPopup::PopupName);
+    ASSERT_TRUE(selection);
+
+    // The avatar opens the profile above.
+    ProfileHUDItemView* avatar = selection->HUDView()->ProfileItemView();
+    ASSERT_FALSE(selection->DailyDealOfferUI()->Visible()) << "no booster offer: the avatar shows";
+    {
+        ASSERT_TRUE(avatar->gameObject().activeInHierarchy());
+        TapOn(*avatar);
+        EXPECT_TRUE(Popups().IsPopupOpen(PopupName::PROFILE_POPUP_NAME));
+        Popups().Hide(PopupName::PROFILE_POPUP_NAME);
+        lobby.Settle();
+    }
+
+    // A card not chosen: select makes its booster the active one; play on another starts the derby
+    // with that card's own booster.
+    std::vector<BoosterItemView*> others;
+    for (const auto& card : selection->BoosterItems())
+        if (card->Data().BoosterItemState == BoosterItemState::Normal &&
+            card->Data().BoosterItemData->Count > 0)
+            others.push_back(card.get());
+    ASSERT_GE(others.size(), 2u);
+    const auto chosen = others[0]->Data().BoosterItemData;
+    TapOn(*others[0]->SelectButton());
+    EXPECT_EQ(Boosters().ActiveBoosterItemData()->BoosterType, chosen->BoosterType);
+    EXPECT_EQ(others[0]->Data().BoosterItemState, BoosterItemState::Selected);
+    const auto played = others[1]->Data().BoosterItemData;
+    ASSERT_TRUE(others[1]->PlayButton()->gameObject().activeInHierarchy());
+    TapOn(*others[1]->PlayButton());
+    EXPECT_EQ(Boosters().ActiveBoosterItemData()->BoosterType, played->BoosterType);
+    EXPECT_EQ(played->Count, 1) << "the booster of the card played is the one spent";
+    EXPECT_EQ(chosen->Count, 2);
+    EXPECT_FALSE(Popups().IsPopupOpen(BoosterSelectionPopup::PopupName));
 }
 
 TEST_F(DerbyEntryTest, APlayerWithoutBoostersIsOfferedTheGiftAQuarterSecondAfterTheSelectionOpens) {

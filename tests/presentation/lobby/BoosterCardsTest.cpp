@@ -223,6 +223,27 @@ TEST_F(BoosterCardsTest, ABundleCardOpensThePopupThatBuysExactlyWhatItShows) {
         EXPECT_EQ(Card(item->BoosterType)->Look().countText, std::to_string(count));
 }
 
+TEST_F(BoosterCardsTest, PlayOnTheBoosterPageTakesTheBoosterToTheDerbiesOfTheHomePage) {
+    // A booster just unlocked, not the active one, with three in hand.
+    BoosterItemDataPtr played;
+    for (const auto& item : Boosters().BoosterItemDataList())
+        if (!item->IsUnlocked)
+            played = item;
+    ASSERT_TRUE(played);
+    Boosters().UnlockBoosterItem(played->BoosterType);
+    Boosters().UpdateBoosterItemAmount(played->BoosterType, 3, false);
+    LobbyWorld::Frames(2);
+    BoosterItemView* card = Card(played->BoosterType);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(lobby.Lobby().LobbyMenu(), LobbyMenu::Booster);
+    Tap(card->PlayButton());
+    lobby.Settle();
+    EXPECT_EQ(Boosters().ActiveBoosterItemData()->BoosterType, played->BoosterType);
+    EXPECT_EQ(lobby.Lobby().LobbyMenu(), LobbyMenu::Home);
+    EXPECT_EQ(played->Count, 3) << "nothing is spent before a derby starts";
+    EXPECT_NE(card->Data().BoosterItemState, BoosterItemState::Selected) << "the page never selects";
+}
+
 TEST_F(BoosterCardsTest, TheChosenBoosterCardPulsesAndTheOneLeftBehindComesBackToRest) {
     const BoosterItemDataPtr duck = Item(BoosterType::Duck);
     const BoosterItemDataPtr other = Item(BoosterType::Firecrackers);

@@ -124,5 +124,8 @@ void BoosterSelectionPopupHUDController::BoosterDailyDealUIVisibilityUpdated(boo
 }
 
 bool BoosterSelectionPopupHUDController::IsProfileShown() const {
-    return _view && _view->ProfileItemView() && _view->ProfileItemView()->gameObject().activeSelf();
+    // Shown means shown through its controller: the template leaves the avatar's object active, but
+    // its tap listens only once the view was shown.
+    return _view && _view->ProfileItemView() && _view->ProfileItemView()->Visible() &&
+           _view->ProfileItemView()->gameObject().activeSelf();
 }

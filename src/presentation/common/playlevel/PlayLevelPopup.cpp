@@ -68,6 +68,13 @@ constexpr float kRatingSize = 150;
 constexpr Vec2 kClassAt{350, 470};
 constexpr float kStaminaY = 180;
 constexpr float kRequirementY = 40;
+constexpr float kChangeHorseX = 290;
+constexpr Vec2 kChangeHorseSize{320, 130};
+constexpr Vec2 kUnlockSize{820, 150};
+// Beside the change button the trophy panel takes the row's left part, clear of the button.
+constexpr float kUnlockBesideChangeWidth = 560;
+constexpr float kUnlockBesideChangeX =
+    kChangeHorseX - kChangeHorseSize.x / 2 - 20 - kUnlockBesideChangeWidth / 2;
 constexpr float kRewardsY = -190;
 constexpr Vec2 kRewardsSize{880, 250};
 constexpr float kCostY = -420;
@@ -190,10 +197,10 @@ void PlayLevelPopup::Build() {
     _txtRequiredClass.emplace_back(
         Lettering(KitFactory::Stretch("TxtRequiredClass", lowClass, 10), 48, kLow));
     _goLowClass.emplace_back(&lowClass->gameObject());
-    _btnChangeHorse = kit.Button(card, "Btn_ChangeHorse", {280, kRequirementY}, {340, 130},
+    _btnChangeHorse = kit.Button(card, "Btn_ChangeHorse", {kChangeHorseX, kRequirementY}, kChangeHorseSize,
                                  KitButtonRole::Neutral, "CHANGE");
     RectTransform* unlock =
-        KitFactory::Node("GameModeUnlockInfoContainer", card, {0, kRequirementY}, {820, 150});
+        KitFactory::Node("GameModeUnlockInfoContainer", card, {0, kRequirementY}, kUnlockSize);
     kit.Panel(KitFactory::Stretch("Well", unlock), presentation::KitPanel::Inset);
     _txtReachTrophy = Lettering(KitFactory::Node("TxtReachTrophy", unlock, {0, 32}, {780, 64}), 40, kLow);
     _txtYouHaveTrophy = Lettering(KitFactory::Node("TxtYouHaveTrophy", unlock, {0, -36}, {780, 60}), 38);
@@ -420,6 +427,33 @@ void PlayLevelPopup::RefreshContainers() {
     set(_goNonMultiplierReward, !g.multiplier);
     set(_goNonMultiplierNormal, !g.multiplier && g.stamina);
     set(_goNonMultiplierLow, !g.multiplier && !g.stamina);
+    LayOutRequirementRow();
+}
+
+void PlayLevelPopup::LayOutRequirementRow() {
+    // The way to another horse keeps its place at the row's right end; the trophies the mode asks for
+    // leave it free when it shows, their texts wrapping in the narrower panel.
+    const bool beside = !_gates.derbyMode && !_gates.horseClass;
+    auto* panel =
+        _goGameModeUnlockInfo ? dynamic_cast<RectTransform*>(&_goGameModeUnlockInfo->transform()) : nullptr;
+    if (!panel)
+        return;
+    const float width = beside ? kUnlockBesideChangeWidth : kUnlockSize.x;
+    panel->SetAnchoredPosition({beside ? kUnlockBesideChangeX : 0, kRequirementY});
+    panel->SetSizeDelta({width, kUnlockSize.y});
+    const float reachY = beside ? 22.0f : 32.0f;
+    const float reachHeight = beside ? 84.0f : 64.0f;
+    const float haveY = beside ? -48.0f : -36.0f;
+    if (auto* reach =
+            _txtReachTrophy ? dynamic_cast<RectTransform*>(&_txtReachTrophy->transform()) : nullptr) {
+        reach->SetAnchoredPosition({0, reachY});
+        reach->SetSizeDelta({width - 40, reachHeight});
+    }
+    if (auto* have =
+            _txtYouHaveTrophy ? dynamic_cast<RectTransform*>(&_txtYouHaveTrophy->transform()) : nullptr) {
+        have->SetAnchoredPosition({0, haveY});
+        have->SetSizeDelta({width - 40, 52});
+    }
 }
 
 void PlayLevelPopup::RefreshButtons() {

@@ -82,6 +82,8 @@ public:
     std::string HorseNameText() const;
     std::string YouHaveTrophyText() const;
     std::string ReachTrophyText() const;
+    framework::BorderedTextUIComponent* YouHaveTrophyLettering() const { return _txtYouHaveTrophy.get(); }
+    framework::BorderedTextUIComponent* ReachTrophyLettering() const { return _txtReachTrophy.get(); }
     std::string RequiredClassText() const;
     // The four cost texts, in field order: multiplier normal, multiplier low, plain normal, plain low.
     std::vector<std::string> CostTexts() const;
@@ -103,6 +105,7 @@ private:
     void RefreshTexts();
     void RefreshButtons();
     void RefreshContainers();
+    void LayOutRequirementRow();
     void ReadGates();
     void RaiseRewardContainers(bool raise);
 

@@ -7,10 +7,15 @@
 #include "data/config/horse/HorseConditionData.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/data/EnumCodec.h"
 #include "framework/ui/BorderedTextUIComponent.h"
+#include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/lobby/horse/HorseIdleRig.h"
+#include "presentation/lobby/horse/HorsePageTemplates.h"
+#include "presentation/lobby/horse/HorseRatingInfoComponent.h"
 #include "services/assets/ColorProvider.h"
 
 namespace {
@@ -21,12 +26,18 @@ using engine::Vec2;
 constexpr Vec2 kPanelSize{920, 1300};
 constexpr Vec2 kPictureAt{0, 250};
 constexpr Vec2 kPictureSize{780, 520};
-constexpr Vec2 kRatingAt{0, -60};
-// The lock sits on the card's top right corner.
-constexpr Vec2 kLockAt{170, 215};
-constexpr float kStatsTop = -150;
+constexpr Vec2 kHorseAt{0, -10};
+constexpr Vec2 kHorseSize{400, 400};
+// The rating badge on the frame's top left corner, the lock on its top right.
+constexpr Vec2 kRatingAt{-290, 170};
+constexpr float kRatingSize = 150;
+constexpr Vec2 kLockAt{300, 180};
+constexpr float kStatsTop = -70;
 constexpr float kStatsPitch = 88;
-constexpr Vec2 kStaminaAt{0, -420};
+constexpr Vec2 kStaminaAt{-60, -345};
+constexpr Vec2 kStaminaSize{600, 100};
+constexpr Vec2 kStaminaButtonAt{320, -345};
+constexpr float kStaminaButtonSize = 120;
 constexpr Vec2 kBottomAt{0, -535};
 constexpr const char* kReachToUnlock = "Reach to Unlock\n{0} <sprite=0>";
 constexpr const char* kAlreadyInUse = "IN USE";
@@ -85,7 +96,16 @@ void HorseSelectionPopup::OnActiveHorseUpdated(const std::string& activeHorseId)
     RefreshState();
 }
 
+void HorseSelectionPopup::OnBtnStaminaClicked() {
+    if (_services.buttonFeedback)
+        _services.buttonFeedback("");
+    if (_services.showStaminaToolTip && _staminaToolTipPoint)
+        _services.showStaminaToolTip(_staminaToolTipPoint->position(), _staminaToolTipPoint->pivot());
+}
+
 void HorseSelectionPopup::OnBtnUseNowClicked() {
+    if (_services.buttonFeedback)
+        _services.buttonFeedback(UseNowSound);
     if (_services.activateHorse)
         _services.activateHorse(_data.HorseItemData->Id);
     if (_services.hide)
@@ -93,6 +113,8 @@ void HorseSelectionPopup::OnBtnUseNowClicked() {
 }
 
 void HorseSelectionPopup::OnBtnHideClicked() {
+    if (_services.buttonFeedback)
+        _services.buttonFeedback(HideSound);
     if (_services.hide)
         _services.hide();
 }
@@ -116,12 +138,19 @@ void HorseSelectionPopup::Build(engine::Transform* parent, const presentation::K
                : std::string("Default");
     if (!kit.Icon(frame, "Image_Framed_Background_" + rarity)->sprite())
         kit.Panel(frame, KitPanel::Inset);
-    engine::RectTransform* picture = KitFactory::Node(
-        _look.skeleton ? "SkeletonAnimationRacer" : "ImgCurrentHorse", frame, {0, -10}, {400, 400});
+    engine::RectTransform* picture = KitFactory::Node("ImgCurrentHorse", frame, kHorseAt, kHorseSize);
     engine::Image* horseImage = kit.Icon(picture, "Image_Horse_" + skin + "_Large");
+    _idleRig = nullptr;
+    if (_look.skeleton) {
+        // The horse stands on its feet: it rears up round them.
+        picture->SetPivot({0.5f, 0.1f});
+        picture->SetAnchoredPosition({kHorseAt.x, kHorseAt.y - kHorseSize.y * 0.4f});
+        _idleRig = HorsePageTemplates::IdleRig(frame, picture);
+        _idleRig->Play(skin, "Image_Horse_" + skin + "_Large");
+    }
     if (_look.staticPicture) {
         engine::RectTransform* shadow =
-            KitFactory::Node("ImgCurrentHorseShadow", frame, {14, -24}, {400, 400});
+            KitFactory::Node("ImgCurrentHorseShadow", frame, {kHorseAt.x + 14, kHorseAt.y - 14}, kHorseSize);
         shadow->SetSiblingIndex(picture->GetSiblingIndex());
         engine::Image* s = kit.Icon(shadow, "Image_Horse_" + skin + "_Large");
         s->SetColor(engine::Color::FromBytes(10, 6, 30, 120));
@@ -130,10 +159,12 @@ void HorseSelectionPopup::Build(engine::Transform* parent, const presentation::K
     if (_look.lock)
         kit.Icon(KitFactory::Node("ImgLock", frame, kLockAt, {120, 120}), "Image_Badge_Lock");
 
-    // Rating and statistics.
-    const int rating = config ? config->HorseOverallRating : 0;
-    kit.Counter(panel, "HorseRatingInfoComponent", kRatingAt, 300, presentation::KitSprites::IconStar,
-                std::to_string(rating));
+    // The rating on its small plate, in the ring of the rarity, with the class shield; then the
+    // statistics.
+    _rating = HorsePageTemplates::BuildRatingBadge(frame, kRatingAt, kRatingSize);
+    if (config)
+        _rating->SetData({true, config->HorseOverallRating, config->Rarity, config->HorseClass});
+    _rating->Show();
     const std::size_t statCount = config ? config->HorseStatisticsDataList.size() : 0;
     for (std::size_t i = 0; i < 3; ++i) {
         if (i >= statCount)
@@ -150,9 +181,11 @@ void HorseSelectionPopup::Build(engine::Transform* parent, const presentation::K
                           std::to_string(stat.Value), presentation::KitLettering{40});
     }
 
+    _stamina = nullptr;
+    _staminaToolTipPoint = nullptr;
     if (_look.staminaContainer) {
         engine::RectTransform* staminaRow =
-            KitFactory::Node("GoHorseStaminaContainer", panel, kStaminaAt, {600, 90});
+            KitFactory::Node("GoHorseStaminaContainer", panel, kStaminaAt, kStaminaSize);
         kit.Panel(staminaRow, KitPanel::Inset);
         kit.Icon(KitFactory::Node("IconCarrot", staminaRow, {-220, 0}, {80, 80}),
                  "Image_HorseConditionIcon_Carrot");
@@ -161,15 +194,22 @@ void HorseSelectionPopup::Build(engine::Transform* parent, const presentation::K
         look.outline = FromHex(_look.staminaBorderColor);
         KitFactory::Title(KitFactory::Node("TextHorseStaminaValue", staminaRow, {40, 0}, {360, 80}),
                           _look.staminaText, look);
+        // The question mark beside the row explains the stamina; its tip opens upwards from above it.
+        _stamina = kit.Button(panel, "BtnStamina", kStaminaButtonAt, {kStaminaButtonSize, kStaminaButtonSize},
+                              presentation::KitButtonRole::Neutral, "?");
+        _stamina->onClick().AddListener([this] { OnBtnStaminaClicked(); });
+        _staminaToolTipPoint = KitFactory::Node("StaminaToolTipInfoPoint", panel,
+                                                {kStaminaButtonAt.x, kStaminaButtonAt.y + 70}, {10, 10});
+        _staminaToolTipPoint->SetPivot({0.5f, 0});
     }
 
-    presentation::KitButton* close = kit.Button(panel, "BtnHide", {-220, kBottomAt.y}, {340, 140},
-                                                presentation::KitButtonRole::Leave, "CLOSE");
-    close->onClick().AddListener([this] { OnBtnHideClicked(); });
-    presentation::KitButton* useNow = kit.Button(panel, "BtnUseNow", {200, kBottomAt.y}, {380, 140},
-                                                 presentation::KitButtonRole::Go, "USE NOW");
-    useNow->onClick().AddListener([this] { OnBtnUseNowClicked(); });
-    _useNow = &useNow->gameObject();
+    _hideButton = kit.Button(panel, "BtnHide", {-220, kBottomAt.y}, {340, 140},
+                             presentation::KitButtonRole::Leave, "CLOSE");
+    _hideButton->onClick().AddListener([this] { OnBtnHideClicked(); });
+    _useNowButton = kit.Button(panel, "BtnUseNow", {200, kBottomAt.y}, {380, 140},
+                               presentation::KitButtonRole::Go, "USE NOW");
+    _useNowButton->onClick().AddListener([this] { OnBtnUseNowClicked(); });
+    _useNow = &_useNowButton->gameObject();
     engine::RectTransform* info = KitFactory::Node("GoHorseInfo", panel, {200, kBottomAt.y}, {420, 150});
     _info = &info->gameObject();
     const std::string infoText = _look.alreadyInUse          ? kAlreadyInUse

@@ -9,15 +9,19 @@
 
 #include "data/config/horse/HorseEnums.h"
 #include "data/save/horse/HorseItemData.h"
+#include "engine/core/Math.h"
 
 namespace engine {
-class Transform;
 class GameObject;
+class RectTransform;
+class Transform;
 }  // namespace engine
 namespace presentation {
 class KitFactory;
 class KitButton;
 }  // namespace presentation
+class HorseIdleRig;
+class HorseRatingInfoComponent;
 
 struct HorseSelectionPopupData {
     HorseSelectionPopupData(std::shared_ptr<::HorseItemData> horseItemData, bool isHorseAlreadyInUse)
@@ -40,7 +44,13 @@ public:
         // Makes the horse the one in use (saves and announces it).
         std::function<void(const std::string& horseId)> activateHorse;
         std::function<void()> hide;
+        // The soft-impact haptic, then the sound when one is named.
+        std::function<void(const std::string& sound)> buttonFeedback;
+        // The stamina tip at that world point, opening from its pivot.
+        std::function<void(engine::Vec3 position, engine::Vec2 pivot)> showStaminaToolTip;
     };
+    static constexpr const char* UseNowSound = "Lobby_Change_Any_Horse_SfxAudioData";
+    static constexpr const char* HideSound = "CommonButton_SFXAudioData";
 
     // What the popup shows, decided from its data at show time.
     struct Look {
@@ -65,14 +75,23 @@ public:
     void Show();
     // The horse in use changed elsewhere: only the button and the info line follow.
     void OnActiveHorseUpdated(const std::string& activeHorseId);
+    void OnBtnStaminaClicked();
     void OnBtnUseNowClicked();
     void OnBtnHideClicked();
 
     const Look& CurrentLook() const { return _look; }
     const HorseSelectionPopupData& Data() const { return _data; }
 
-    // Draws the popup from the interface kit under `parent` (a canvas rectangle), as it looks now.
+    // Draws the popup from the interface kit under `parent` (a canvas rectangle), as it looks now; an
+    // owned horse idles on its frame.
     void Build(engine::Transform* parent, const presentation::KitFactory& kit);
+
+    // What Build made (none before it, or where the look leaves the piece out).
+    HorseRatingInfoComponent* RatingInfo() const { return _rating; }
+    HorseIdleRig* IdleRig() const { return _idleRig; }
+    presentation::KitButton* StaminaButton() const { return _stamina; }
+    presentation::KitButton* UseNowButton() const { return _useNowButton; }
+    presentation::KitButton* HideButton() const { return _hideButton; }
 
 private:
     void RefreshState();
@@ -82,4 +101,10 @@ private:
     Look _look;
     engine::GameObject* _useNow = nullptr;
     engine::GameObject* _info = nullptr;
+    HorseRatingInfoComponent* _rating = nullptr;
+    HorseIdleRig* _idleRig = nullptr;
+    presentation::KitButton* _stamina = nullptr;
+    presentation::KitButton* _useNowButton = nullptr;
+    presentation::KitButton* _hideButton = nullptr;
+    engine::RectTransform* _staminaToolTipPoint = nullptr;
 };

@@ -10,9 +10,14 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/horse/HorseManager.h"
 #include "managers/popup/PopupManager.h"
+#include "managers/presentation/PresentationConfig.h"
+#include "managers/tooltip/ToolTipManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/StorePopupLook.h"
+#include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/horse/HorseIdleRig.h"
+#include "presentation/lobby/horse/HorseRatingInfoComponent.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
@@ -70,6 +75,18 @@ void HorseSelectionPopupWindow::OnShow() {
         if (HorseManager* horses = managers ? managers->Horse() : nullptr)
             horses->ActivateHorse(horseId);
     };
+    services.buttonFeedback = [](const std::string& sound) {
+        if (sound.empty())
+            LobbyServices::PlaySoftImpact();
+        else
+            StorePopupLook::PlayButtonFeedback(sound);
+    };
+    services.showStaminaToolTip = [](engine::Vec3 position, engine::Vec2 pivot) {
+        AppManagerContainer* managers = AppManagerContainer::Instance();
+        if (ToolTipManager* tips = managers ? managers->ToolTip() : nullptr)
+            tips->ShowInfoToolTip(PresentationConfig::GetInfoToolTipText(InfoToolTipType::Stamina), position,
+                                  pivot);
+    };
     engine::Ref<HorseSelectionPopupWindow> self = this;
     services.hide = [self] {
         if (HorseSelectionPopupWindow* popup = self.get())
@@ -85,6 +102,12 @@ void HorseSelectionPopupWindow::OnShow() {
 void HorseSelectionPopupWindow::OnHide() {
     if (engine::RectTransform* content = _content.get())
         engine::Tweens::Kill(content);
+    if (HorseSelectionPopup* detail = _detail.get()) {
+        if (HorseRatingInfoComponent* rating = detail->RatingInfo())
+            rating->Hide();
+        if (HorseIdleRig* rig = detail->IdleRig())
+            rig->Stop();
+    }
 }
 
 void HorseSelectionPopupWindow::OnAddEvents() {
@@ -103,6 +126,5 @@ void HorseSelectionPopupWindow::OnRemoveEvents() {
 
 void HorseSelectionPopupWindow::Close() {
     // The detail's buttons call here from inside their own click: the detail stays until the next show.
-    StorePopupLook::PlayButtonFeedback();
     StorePopupLook::HidePopup(*this);
 }

@@ -46,10 +46,23 @@ constexpr float kTileY = kH / 2 - 12 - kTile / 2;
 constexpr float kButtonsY = -kH / 2 + 58;
 constexpr Vec2 kPlaySize{180, 96};
 constexpr Vec2 kAddSize{80, 96};
+constexpr float kRowGap = 10;
+constexpr float kCaptionMargin = 12;
 constexpr int kPips = 3;
 constexpr const char* kPlaySfx = "Common_Booster_TouchToPlay_SFXAudioData";
 constexpr const char* kPlayFirstTouchEvent = "Play_rocket_touch";
 constexpr int kPlayFirstTouchStep = 8;
+
+// A button of the bottom row at x, of that width; its caption spans the face and shrinks to fit.
+void PlaceInRow(presentation::KitButton* button, float x, float width) {
+    auto* rt = button ? dynamic_cast<RectTransform*>(&button->transform()) : nullptr;
+    if (!rt)
+        return;
+    rt->SetAnchoredPosition({x, 0});
+    rt->SetSizeDelta({width, rt->sizeDelta().y});
+    if (auto* caption = dynamic_cast<RectTransform*>(rt->Find("Caption")))
+        caption->SetSizeDelta({width - 2 * kCaptionMargin, caption->sizeDelta().y});
+}
 
 StarRank RankOf(const BoosterItemData& booster) {
     return booster.ConfigData && booster.ConfigData->RankConfigData ? booster.ConfigData->RankConfigData->Rank
@@ -215,25 +228,23 @@ void BoosterItemView::Refresh() {
             _pips[i]->SetColor(_look.greyPips ? boostercardart::HexColor("#9A9A9A", Color::White())
                                               : Color::White());
         }
-    // The play buttons stand in the middle, or beside the add button when it shows.
-    const float playX = _look.addButton ? -(kAddSize.x + 10) / 2 : 0;
+    // The play buttons stand in the middle, beside the add button when it shows, or share the row with
+    // the select button on a card that is not the chosen one.
+    const bool besideSelect = _look.selectButton && (_look.playButton || _look.playWithGoldButton);
+    const float half = (kW - 20 - kRowGap) / 2;
+    const float playX = besideSelect ? (half + kRowGap) / 2 : _look.addButton ? -(kAddSize.x + 10) / 2 : 0;
     for (presentation::KitButton* button : {_btnPlay.get(), _btnPlayWithCurrency.get()})
-        if (button)
-            if (auto* rt = dynamic_cast<RectTransform*>(&button->transform()))
-                rt->SetAnchoredPosition({playX, 0});
-    // Where a card can be chosen, its play buttons belong to the chosen card only: the derby is played
-    // with the active booster.
-    const bool playable =
-        !_data.AllowShowSelectedState || _data.BoosterItemState == ::BoosterItemState::Selected;
+        PlaceInRow(button, playX, besideSelect ? half : kPlaySize.x);
+    PlaceInRow(_btnSelect.get(), besideSelect ? -(half + kRowGap) / 2 : 0, besideSelect ? half : kPlaySize.x);
     if (_btnPlay) {
-        _btnPlay->gameObject().SetActive(_look.playButton && playable);
+        _btnPlay->gameObject().SetActive(_look.playButton);
         // The tutorial points at the chosen card's play button by this name.
         if (TutorialHelper::IsActive() && _data.BoosterItemState == ::BoosterItemState::Selected)
             _btnPlay->gameObject().SetName(
                 TutorialConfig::TUTORIAL_BOOSTER_SELECTION_POPUP_BOOSTER_ITEM_PLAY_BUTTON_NAME);
     }
     if (_btnPlayWithCurrency)
-        _btnPlayWithCurrency->gameObject().SetActive(_look.playWithGoldButton && playable);
+        _btnPlayWithCurrency->gameObject().SetActive(_look.playWithGoldButton);
     if (_btnSelect)
         _btnSelect->gameObject().SetActive(_look.selectButton);
     if (_goSelected)
@@ -324,11 +335,13 @@ void BoosterItemView::OnBtnSelectClicked() {
 }
 
 void BoosterItemView::OnBtnPlayClicked() {
+    LobbyServices::PlaySoftImpact();
     LobbyServices::PlaySound(kPlaySfx);
     PlayWithBooster();
 }
 
 void BoosterItemView::OnBtnPlayWithCurrencyClicked() {
+    LobbyServices::PlaySoftImpact();
     LobbyServices::PlaySound(kPlaySfx);
     const auto& product = _data.PlayStoreProductConfigData;
     // Nothing to sell without a play product.
@@ -379,6 +392,11 @@ void BoosterItemView::OnBtnUnlockNowClicked() {
 void BoosterItemView::PlayWithBooster() {
     if (!_data.BoosterItemData)
         return;
+    // The derby is played with the active booster: a card that is not the chosen one becomes it first,
+    // so its own booster is the one spent.
+    if (_data.AllowShowSelectedState && _data.BoosterItemState != ::BoosterItemState::Selected)
+        if (BoosterManager* boosters = Boosters())
+            boosters->ActivateBoosterItem(_data.BoosterItemData->BoosterType);
     InitiateDerbyRequestedEventArgs args{_data.BoosterItemData};
     BoosterItemInitiateDerbyRequestedEvent.Raise(this, args);
     if (!TutorialHelper::IsTutorialActive())

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
+#include "managers/lobby/LobbyManager.h"
 #include "managers/store/StoreManager.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/bundle/StoreMenuBundleBoosterItemController.h"
@@ -157,8 +158,13 @@ void BoosterMenuController::OnHide() {
 
 void BoosterMenuController::OnAddEvents() {
     for (const auto& card : _boosterItems)
-        if (card)
+        if (card) {
             card->AddEvents();
+            _cardRequests.push_back(card->BoosterItemInitiateDerbyRequestedEvent.Subscribe(
+                [this](BoosterItemView*, const BoosterItemView::InitiateDerbyRequestedEventArgs& args) {
+                    OnBoosterItemInitiateDerbyRequested(args.BoosterItemData);
+                }));
+        }
     AppManagerContainer* managers = LobbyServices::Managers();
     if (BoosterManager* boosters = managers ? managers->Booster() : nullptr)
         _offerUpdated = boosters->BoosterItemStoreOfferUpdatedEvent.Subscribe(
@@ -171,5 +177,19 @@ void BoosterMenuController::OnRemoveEvents() {
     for (const auto& card : _boosterItems)
         if (card)
             card->RemoveEvents();
+    _cardRequests.clear();
     _offerUpdated = {};
+}
+
+void BoosterMenuController::OnBoosterItemInitiateDerbyRequested(
+    const std::shared_ptr<BoosterItemData>& booster) {
+    // A derby starts from its card on the home page; play here takes the booster along: it becomes the
+    // active one, and the home page with the derbies comes in.
+    AppManagerContainer* managers = LobbyServices::Managers();
+    BoosterManager* boosters = managers ? managers->Booster() : nullptr;
+    if (!boosters || !booster || booster->Count <= 0)
+        return;
+    boosters->ActivateBoosterItem(booster->BoosterType);
+    if (LobbyManager* lobby = LobbyServices::Lobby())
+        lobby->ChangeLobbyMenu(LobbyMenu::Home);
 }

@@ -17,6 +17,7 @@ namespace engine {
 class GameObject;
 }  // namespace engine
 class BoosterBundleItemView;
+class BoosterItemData;
 class BoosterItemView;
 class StoreMenuBundleBoosterItemController;
 
@@ -36,6 +37,10 @@ public:
     BoosterItemView* BoosterItemAt(std::size_t index) const;
     BoosterBundleItemView* BundleCardAt(std::size_t index) const;
 
+    // A card's play: the booster becomes the active one and the lobby goes to the home page, where each
+    // derby's card starts it.
+    void OnBoosterItemInitiateDerbyRequested(const std::shared_ptr<BoosterItemData>& booster);
+
 protected:
     void OnInit() override;
     void OnDeInit() override;
@@ -52,4 +57,5 @@ private:
     std::vector<engine::Ref<BoosterItemView>> _boosterItems;
     std::vector<std::unique_ptr<StoreMenuBundleBoosterItemController>> _bundleCards;
     framework::ZEventSubscription _offerUpdated;
+    std::vector<framework::ZEventSubscription> _cardRequests;
 };

@@ -5,10 +5,8 @@
 #include <fmt/format.h>
 
 #include "data/config/horse/HorseCalculator.h"
-#include "engine/anim/SkeletonData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/render/AssetSprites.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -17,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ZButton.h"
-#include "game/rules/match/GameplayAnimationConfig.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManager.h"
 #include "managers/presentation/PresentationConfig.h"
@@ -25,6 +22,7 @@
 #include "managers/tutorial/TutorialEventArgs.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/horse/HorseIdleRig.h"
 #include "presentation/lobby/horse/HorseInfoConditionItemUI.h"
 #include "presentation/lobby/horse/HorseRatingInfoComponent.h"
 #include "presentation/lobby/horse/HorseStatInfoComponent.h"
@@ -37,47 +35,10 @@
 
 namespace {
 
-constexpr const char* kBodyBone = "body";
-constexpr const char* kBodySlot = "body";
-// The breath of one idle, and the rear of the stand: how far the body lifts and turns, in canvas
-// units and degrees.
-constexpr float kIdleDuration = 1.2f;
-constexpr float kIdleLift = 5;
-constexpr float kIdleSwell = 1.025f;
-constexpr float kStandDuration = 1.5f;
-constexpr float kStandLift = 26;
-constexpr float kStandTurn = 9;
-
 void SoftImpact() {
     app::ServiceContainer* services = app::ServiceContainer::Instance();
     if (app::HapticService* haptic = services ? services->Haptic() : nullptr)
         haptic->PlayHaptic(app::HapticPreset::SoftImpact);
-}
-
-// The panel's horse: one body bone that breathes in "Idle" and rears up in "IdleStand", dressed in a
-// skin named after the horse.
-std::shared_ptr<const engine::SkeletonData> PanelSkeleton(const std::string& skin,
-                                                          const std::string& sprite) {
-    auto data = std::make_shared<engine::SkeletonData>("HorseInfoRacer");
-    const int root = data->AddBone("root", -1, {0, 0, 0});
-    data->AddBone(kBodyBone, root, {0, 0, 0});
-    data->AddSlot(kBodySlot, 1);
-    data->SetAttachment(skin, kBodySlot, {sprite, {1, 1}, {}, 0, {}});
-    using K = engine::SkeletonAnimationClip::Key;
-    data->AddAnimation(std::string(GameplayAnimationConfig::RACER_SKELETON_ANIMATION_IDLE), kIdleDuration)
-        .Translate(kBodyBone, {K{0, 0, 0}, K{kIdleDuration / 2, 0, kIdleLift, engine::Ease::InOutSine},
-                               K{kIdleDuration, 0, 0, engine::Ease::InOutSine}})
-        .Scale(kBodyBone, {K{0, 1, 1}, K{kIdleDuration / 2, 1, kIdleSwell, engine::Ease::InOutSine},
-                           K{kIdleDuration, 1, 1, engine::Ease::InOutSine}});
-    data->AddAnimation(std::string(GameplayAnimationConfig::RACER_SKELETON_ANIMATION_IDLE_STAND),
-                       kStandDuration)
-        .Translate(kBodyBone,
-                   {K{0, 0, 0}, K{0.45f, -6, kStandLift, engine::Ease::OutQuad},
-                    K{0.9f, -4, kStandLift * 0.8f}, K{kStandDuration, 0, 0, engine::Ease::InOutQuad}})
-        .Rotate(kBodyBone,
-                {K{0, 0}, K{0.45f, kStandTurn, 0, engine::Ease::OutQuad}, K{0.9f, kStandTurn * 0.7f},
-                 K{1.25f, -2, 0, engine::Ease::InOutQuad}, K{kStandDuration, 0, 0, engine::Ease::OutQuad}});
-    return data;
 }
 
 }  // namespace
@@ -88,10 +49,7 @@ void HorseInfoView::SetWidgets(const Widgets& widgets) {
     _horseStatInfoComponentList.clear();
     for (HorseStatInfoComponent* stat : widgets.Stats)
         _horseStatInfoComponentList.emplace_back(stat);
-    _skeletonAnimationRacer = widgets.SkeletonRacer;
-    _horsePose = widgets.HorsePose;
-    if (widgets.HorsePose)
-        _poseRest = widgets.HorsePose->anchoredPosition();
+    _idleRig = widgets.IdleRig;
     _btnStamina = widgets.Stamina;
     _btnChange = widgets.Change;
     _btnEditName = widgets.EditName;
@@ -163,8 +121,8 @@ void HorseInfoView::OnHide() {
     for (auto& stat : _horseStatInfoComponentList)
         if (stat)
             stat->Hide();
-    if (_skeletonAnimationRacer)
-        _skeletonAnimationRacer->ClearTracks();
+    if (_idleRig)
+        _idleRig->Stop();
 }
 
 void HorseInfoView::InitNameField() {
@@ -241,78 +199,40 @@ void HorseInfoView::ShowComponents() {
 // [The horse's idle loop] ---------------------------------------------------------------------------
 
 void HorseInfoView::InitSkeleton() {
-    engine::SkeletonAnimation* skeleton = _skeletonAnimationRacer.get();
+    HorseIdleRig* rig = _idleRig.get();
     const auto horse = _model ? _model->ActiveHorseItemData() : nullptr;
-    if (!skeleton || !horse || !horse->ConfigData)
+    if (!rig || !horse || !horse->ConfigData)
         return;
-    skeleton->SetSkeletonData(
-        PanelSkeleton(horse->ConfigData->DefaultName, horse->ConfigData->HorseSpriteLarge));
-    skeleton->initialSkinName = horse->ConfigData->DefaultName;
-    skeleton->rendererEnabled = false;  // the panel's picture is what is drawn
-    skeleton->Initialize(true);
-    RefreshSkeletonLoopAnimation();
+    engine::Ref<HorseInfoView> self = this;
+    rig->IdleStandStarted = [self] {
+        if (HorseInfoView* view = self.get())
+            view->OnSkeletonIdleStandAnimationStart();
+    };
+    rig->Play(horse->ConfigData->DefaultName, horse->ConfigData->HorseSpriteLarge);
 }
 
 void HorseInfoView::RefreshSkeleton() {
-    engine::SkeletonAnimation* skeleton = _skeletonAnimationRacer.get();
     const auto horse = _model ? _model->ActiveHorseItemData() : nullptr;
-    if (!skeleton || !horse || !horse->ConfigData)
-        return;
-    if (skeleton->skeletonData() && !skeleton->skeletonData()->HasSkin(horse->ConfigData->DefaultName)) {
-        // A new horse brings its own skin: the loop starts again on it.
-        InitSkeleton();
-        return;
-    }
-    skeleton->SetSkin(horse->ConfigData->DefaultName);
+    if (_idleRig && horse && horse->ConfigData)
+        _idleRig->ChangeSkin(horse->ConfigData->DefaultName, horse->ConfigData->HorseSpriteLarge);
 }
 
-void HorseInfoView::RefreshSkeletonLoopAnimation() {
-    engine::SkeletonAnimation* skeleton = _skeletonAnimationRacer.get();
-    if (!skeleton)
-        return;
-    const auto& interval = PresentationConfig::HorseInfoSkeletonStandIdleAnimationIntervalConfig;
-    const float r = engine::Random::Range(interval.Min, interval.Max);
-    for (int i = 0; static_cast<float>(i) < r; ++i)
-        skeleton->AddAnimation(0, std::string(GameplayAnimationConfig::RACER_SKELETON_ANIMATION_IDLE), false,
-                               0);
-    engine::TrackEntryPtr stand = skeleton->AddAnimation(
-        0, std::string(GameplayAnimationConfig::RACER_SKELETON_ANIMATION_IDLE_STAND), false, 0);
-    if (!stand)
-        return;
-    auto id = std::make_shared<engine::Signal<engine::TrackEntry&>::Id>(0);
-    engine::Ref<HorseInfoView> self = this;
-    *id = stand->Start.Connect([self, id](engine::TrackEntry& entry) {
-        entry.Start.Disconnect(*id);
-        if (HorseInfoView* view = self.get())
-            view->OnSkeletonIdleStandAnimationStart(entry);
-    });
-}
-
-void HorseInfoView::OnSkeletonIdleStandAnimationStart(engine::TrackEntry&) {
+void HorseInfoView::OnSkeletonIdleStandAnimationStart() {
     ++_idleStandCount;
-    RefreshSkeletonLoopAnimation();
     if (AllowWhinny()) {
         ++_whinnyCount;
         LobbyServices::PlaySound(app::SfxAudioClipName::LobbyHorseWhinny);
     }
 }
 
+engine::SkeletonAnimation* HorseInfoView::Skeleton() const {
+    return _idleRig ? _idleRig->Skeleton() : nullptr;
+}
+
 bool HorseInfoView::AllowWhinny() const {
     LobbyManager* lobby = LobbyServices::Lobby();
     return lobby && lobby->LobbyMenu() == LobbyMenu::Horse && _model &&
            _model->ParentMenuState() == HorseMenuState::Main;
-}
-
-void HorseInfoView::LateUpdate() {
-    engine::SkeletonAnimation* skeleton = _skeletonAnimationRacer.get();
-    engine::RectTransform* pose = _horsePose.get();
-    engine::Transform* body = skeleton ? skeleton->Bone(kBodyBone) : nullptr;
-    if (!pose || !body)
-        return;
-    const engine::Vec3 offset = body->localPosition();
-    pose->SetAnchoredPosition({_poseRest.x + offset.x, _poseRest.y + offset.y});
-    pose->SetLocalRotation(body->localRotation());
-    pose->SetLocalScale(body->localScale());
 }
 
 // [Stamina] ---------------------------------------------------------------------------------------------

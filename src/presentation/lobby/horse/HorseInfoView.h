@@ -32,6 +32,7 @@ namespace framework {
 class BorderedTextUIComponent;
 class ZButton;
 }  // namespace framework
+class HorseIdleRig;
 class HorseInfoConditionItemUI;
 class HorseRatingInfoComponent;
 class HorseStatInfoComponent;
@@ -52,9 +53,8 @@ public:
         HorseRatingInfoComponent* RatingInfo = nullptr;
         HorseInfoConditionItemUI* ConditionCarrot = nullptr;
         std::vector<HorseStatInfoComponent*> Stats;
-        engine::SkeletonAnimation* SkeletonRacer = nullptr;
-        // The picture the skeleton's body bone moves.
-        engine::RectTransform* HorsePose = nullptr;
+        // The horse's idle loop, which moves its picture.
+        HorseIdleRig* IdleRig = nullptr;
         framework::ZButton* Stamina = nullptr;
         framework::ZButton* Change = nullptr;
         framework::ZButton* EditName = nullptr;
@@ -104,7 +104,7 @@ public:
     const std::vector<engine::Ref<HorseStatInfoComponent>>& Stats() const {
         return _horseStatInfoComponentList;
     }
-    engine::SkeletonAnimation* Skeleton() const { return _skeletonAnimationRacer.get(); }
+    engine::SkeletonAnimation* Skeleton() const;
     // How often the horse reared up, and how often it whinnied as it did.
     int IdleStandCount() const { return _idleStandCount; }
     int WhinnyCount() const { return _whinnyCount; }
@@ -115,7 +115,6 @@ protected:
     void OnHide() override;
     void OnAddEvents() override;
     void OnRemoveEvents() override;
-    void LateUpdate() override;
 
 private:
     void InitNameField();
@@ -124,8 +123,7 @@ private:
     void ShowComponents();
     void InitSkeleton();
     void RefreshSkeleton();
-    void RefreshSkeletonLoopAnimation();
-    void OnSkeletonIdleStandAnimationStart(engine::TrackEntry& entry);
+    void OnSkeletonIdleStandAnimationStart();
     std::string CurrentName() const;
     float MaxStamina() const;
     float CurrentStamina() const;
@@ -133,8 +131,7 @@ private:
     engine::Ref<HorseRatingInfoComponent> _horseRatingInfo;
     engine::Ref<HorseInfoConditionItemUI> _horseInfoConditionItemUICarrot;
     std::vector<engine::Ref<HorseStatInfoComponent>> _horseStatInfoComponentList;
-    engine::Ref<engine::SkeletonAnimation> _skeletonAnimationRacer;
-    engine::Ref<engine::RectTransform> _horsePose;
+    engine::Ref<HorseIdleRig> _idleRig;
     engine::Ref<framework::ZButton> _btnStamina;
     engine::Ref<framework::ZButton> _btnChange;
     engine::Ref<framework::ZButton> _btnEditName;
@@ -151,7 +148,6 @@ private:
     TutorialRaise _carrotRaise;
     framework::ZEventSubscription _stepStarted;
     framework::ZEventSubscription _stepCompleted;
-    engine::Vec2 _poseRest{};
     int _idleStandCount = 0;
     int _whinnyCount = 0;
     std::uint64_t _valueChangedListener = 0, _submitListener = 0, _deselectListener = 0;

@@ -30,6 +30,7 @@
 #include "presentation/common/KitFactory.h"
 #include "presentation/lobby/LobbyKitPieces.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/horse/HorseIdleRig.h"
 #include "presentation/lobby/horse/HorseInfoConditionItemUI.h"
 #include "presentation/lobby/horse/HorseInfoView.h"
 #include "presentation/lobby/horse/HorseItemView.h"
@@ -176,9 +177,10 @@ HorseInfoConditionItemUI* ConditionBars(engine::Transform* parent, const char* n
     return widget;
 }
 
-// The rating badge: a soft ring of the rarity's colour, the star plate with the number on it and the
-// class shield at its foot.
-HorseRatingInfoComponent* RatingBadge(engine::Transform* parent, Vec2 pos, float size) {
+}  // namespace
+
+HorseRatingInfoComponent* HorsePageTemplates::BuildRatingBadge(engine::Transform* parent, Vec2 pos,
+                                                               float size) {
     RectTransform* root = KitFactory::Node("HorseRatingInfoComponent", parent, pos, {size, size});
     RectTransform* circleRt = KitFactory::Node("ImgCircle", root, {0, 0}, {size * 1.35f, size * 1.35f});
     engine::Image* circle = Picture(circleRt, "Image_Circle_Soft", app::MainKey::LocalCommon);
@@ -192,7 +194,12 @@ HorseRatingInfoComponent* RatingBadge(engine::Transform* parent, Vec2 pos, float
     return component;
 }
 
-}  // namespace
+HorseIdleRig* HorsePageTemplates::IdleRig(engine::Transform* parent, RectTransform* picture) {
+    engine::GameObject* skeleton = engine::GameObject::Create("SkeletonAnimationRacer", parent);
+    auto* rig = skeleton->AddComponent<HorseIdleRig>();
+    rig->SetWidgets(skeleton->AddComponent<engine::SkeletonAnimation>(), picture);
+    return rig;
+}
 
 // [SECTION] The active horse's panel
 // -------------------------------------------------------------------------
@@ -215,10 +222,8 @@ HorseInfoView* HorsePageTemplates::BuildHorseInfoView(RectTransform* area) {
     pose->SetPivot({0.5f, 0.1f});
     pose->SetAnchoredPosition({kHorseAt.x, kHorseAt.y - kHorseSize.y * 0.4f});
     widgets.CurrentHorse = Slot(pose);
-    widgets.HorsePose = pose;
-    engine::GameObject* skeleton = engine::GameObject::Create("SkeletonAnimationRacer", &panel->transform());
-    widgets.SkeletonRacer = skeleton->AddComponent<engine::SkeletonAnimation>();
-    widgets.RatingInfo = RatingBadge(frame, kRatingAt, kRatingSize);
+    widgets.IdleRig = IdleRig(panel, pose);
+    widgets.RatingInfo = BuildRatingBadge(frame, kRatingAt, kRatingSize);
 
     // The name, in the rename field, with the pencil beside it.
     RectTransform* nameRt = KitFactory::Node("InputHorseName", panel, {kColumnX - 60, kNameY}, kNameSize);
@@ -353,7 +358,7 @@ HorseItemView* HorsePageTemplates::BuildHorseItemView(RectTransform* container) 
         KitFactory::Node("RatingInfoCommon", card, {0, kCardBottomY}, kRatingCommonSize);
     widgets.RatingInfoPurchase =
         KitFactory::Node("RatingInfoPurchase", card, kRatingPurchaseAt, kRatingPurchaseSize);
-    widgets.RatingInfo = RatingBadge(widgets.RatingInfoCommon, {0, 0}, kRatingCommonSize.x);
+    widgets.RatingInfo = BuildRatingBadge(widgets.RatingInfoCommon, {0, 0}, kRatingCommonSize.x);
 
     RectTransform* lock = KitFactory::Node("ImgLock", card, kLockAt, {70, 70});
     Picture(lock, "Image_Badge_Lock", app::MainKey::LocalCommon);

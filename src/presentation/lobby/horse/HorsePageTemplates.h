@@ -6,9 +6,12 @@
 
 namespace engine {
 class RectTransform;
+class Transform;
 }  // namespace engine
+class HorseIdleRig;
 class HorseInfoView;
 class HorseItemView;
+class HorseRatingInfoComponent;
 class HorseSelectionMenuView;
 
 struct HorsePageTemplates {
@@ -23,4 +26,11 @@ struct HorsePageTemplates {
     // The list over the rectangle of the page's content.
     static HorseSelectionMenuView* BuildHorseSelectionMenuView(engine::RectTransform* area);
     static HorseItemView* BuildHorseItemView(engine::RectTransform* container);
+
+    // A horse's rating badge of `size` canvas px centred at pos: the rarity's ring, the rating plate
+    // with its number and the class shield at its foot. Hidden pieces get their art when it is shown.
+    static HorseRatingInfoComponent* BuildRatingBadge(engine::Transform* parent, engine::Vec2 pos,
+                                                      float size);
+    // The idle loop that moves `picture`, on a skeleton object under parent.
+    static HorseIdleRig* IdleRig(engine::Transform* parent, engine::RectTransform* picture);
 };

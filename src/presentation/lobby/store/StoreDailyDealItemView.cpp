@@ -24,6 +24,7 @@
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/horse/HorseRatingInfoComponent.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/SpriteResourceProvider.h"
 
@@ -83,10 +84,13 @@ void StoreDailyDealItemView::Init(std::shared_ptr<StoreDailyDealItemData> slot) 
                 OnTutorialStepComplete();
             });
     }
-    SetActive(_widgets.RatingRoot, false);
-    if (auto horse = Horse(); horse && horse->ConfigData && _widgets.Rating) {
-        _widgets.Rating->SetText(std::to_string(horse->ConfigData->HorseOverallRating));
-        SetActive(_widgets.RatingRoot, true);
+    if (HorseRatingInfoComponent* rating = _widgets.Rating) {
+        rating->gameObject().SetActive(false);
+        if (auto horse = Horse(); horse && horse->ConfigData) {
+            const auto& config = *horse->ConfigData;
+            rating->SetData({true, config.HorseOverallRating, config.Rarity, config.HorseClass});
+            rating->Show();
+        }
     }
     Refresh();
 }

@@ -26,6 +26,7 @@ class KitButton;
 }  // namespace presentation
 class StoreDailyDealItemData;
 class HorseItemData;
+class HorseRatingInfoComponent;
 
 class StoreDailyDealItemView : public engine::Component {
 public:
@@ -41,8 +42,7 @@ public:
     struct Widgets {
         Cell Currency, Energy, Horse;
         engine::Image* HorseFrame = nullptr;
-        framework::BorderedTextUIComponent* Rating = nullptr;
-        engine::GameObject* RatingRoot = nullptr;
+        HorseRatingInfoComponent* Rating = nullptr;
         framework::BorderedTextUIComponent* ReachTrophy = nullptr;
         presentation::KitButton* ReachTrophyButton = nullptr;
         engine::GameObject* PurchasedContainer = nullptr;

@@ -16,6 +16,8 @@
 #include "presentation/common/carousel/CarouselComponent.h"
 #include "presentation/common/popups/StorePopupLook.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/horse/HorsePageTemplates.h"
+#include "presentation/lobby/horse/HorseRatingInfoComponent.h"
 #include "presentation/lobby/store/StoreDailyDealItemView.h"
 #include "presentation/lobby/store/StoreMenuView.h"
 #include "presentation/lobby/store/StoreProductItemView.h"
@@ -249,12 +251,11 @@ StoreDailyDealItemView* StoreMenuTemplates::BuildDailyDealCard(engine::Transform
         w.ReachTrophy = reach->caption();
         StorePopupLook::UseTrophyGlyph(w.ReachTrophy);
     }
-    // The horse's rating on a pill with a star, over the card's top left corner.
-    w.Rating = Kit().Counter(root, "HorseRatingInfo", {-DealCardSize.x / 2 + 80, DealCardSize.y / 2 - 46},
-                             150, app::KitSprites::IconStar, "");
-    w.RatingRoot = root->Find("HorseRatingInfo") ? &root->Find("HorseRatingInfo")->gameObject() : nullptr;
-    if (w.RatingRoot)
-        w.RatingRoot->SetActive(false);
+    // The horse's rating badge (rarity ring, rating, class) over the card's top left corner.
+    w.Rating = HorsePageTemplates::BuildRatingBadge(
+        root, {-DealCardSize.x / 2 + DealRatingSize / 2 + 6, DealCardSize.y / 2 - DealRatingSize / 2 - 6},
+        DealRatingSize);
+    w.Rating->gameObject().SetActive(false);
 
     w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -DealCardSize.y / 2 + 70}, {270, 116},
                               presentation::KitButtonRole::Buy, "");

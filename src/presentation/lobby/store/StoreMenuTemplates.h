@@ -18,6 +18,7 @@ struct StoreMenuTemplates {
     static constexpr int CardsPerRow = 3;
     static constexpr float CardGap = 24;
     static constexpr engine::Vec2 DealCardSize{310, 440};
+    static constexpr float DealRatingSize = 110;
     static constexpr engine::Vec2 ProductCardSize{310, 420};
     static constexpr float BundleCardHeight = 400;
     static constexpr float BundleCardWidth = 1000;

@@ -5,8 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "data/config/asset/HorseScriptableConfigData.h"
 #include "data/config/horse/HorseConditionData.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/common/KitButton.h"
+#include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/HorseSelectionPopup.h"
+#include "presentation/lobby/horse/HorseIdleRig.h"
+#include "presentation/lobby/horse/HorseRatingInfoComponent.h"
 
 namespace {
 
@@ -19,11 +30,15 @@ std::shared_ptr<HorseItemData> Horse(const std::string& id, bool owned, bool all
 struct Calls {
     std::vector<std::string> activated;
     int hides = 0;
+    std::vector<std::string> feedback;  // "" for the haptic alone
+    int toolTips = 0;
 };
 
 HorseSelectionPopup::Services ServicesFor(Calls& calls, int trophies) {
     return {[trophies](const std::string&) { return trophies; },
-            [&calls](const std::string& id) { calls.activated.push_back(id); }, [&calls] { ++calls.hides; }};
+            [&calls](const std::string& id) { calls.activated.push_back(id); }, [&calls] { ++calls.hides; },
+            [&calls](const std::string& sound) { calls.feedback.push_back(sound); },
+            [&calls](engine::Vec3, engine::Vec2) { ++calls.toolTips; }};
 }
 
 TEST(HorseSelectionPopupTest, EachHorseShowsTheLineThatFitsIt) {
@@ -79,6 +94,54 @@ TEST(HorseSelectionPopupTest, UseNowActivatesAndClosesAndAChangeElsewhereOnlyMov
     EXPECT_EQ(calls.hides, 1);
     popup.OnBtnHideClicked();
     EXPECT_EQ(calls.hides, 2);
+    // Making a horse the one in use has its own sound; closing is the common click.
+    EXPECT_EQ(calls.feedback,
+              (std::vector<std::string>{"Lobby_Change_Any_Horse_SfxAudioData", "CommonButton_SFXAudioData"}));
+}
+
+// The drawn popup: an owned horse idles on its frame and explains its stamina behind the question
+// mark; one not owned stands still behind its lock; both wear the rating badge with their class.
+TEST(HorseSelectionPopupTest, TheDrawnPopupIdlesTheOwnedHorseAndExplainsItsStamina) {
+    engine::Time::SetFixedDelta(1.0 / 60);
+    engine::GameObject* root = engine::GameObject::Create("PopupCanvas");
+    root->UseTransform<engine::RectTransform>();
+    root->AddComponent<engine::Canvas>()->renderMode = engine::RenderMode::ScreenSpaceOverlay;
+    const presentation::KitFactory kit([](const std::string&) { return nullptr; });
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "not owned");
+        auto horse = Horse("h", owned, owned, 64);
+        auto config = std::make_shared<HorseScriptableConfigData>();
+        config->DefaultName = "Prince";
+        config->HorseOverallRating = 72;
+        config->Rarity = Rarity::Epic;
+        config->HorseClass = HorseClass::Class3;
+        horse->ConfigData = config;
+        Calls calls;
+        HorseSelectionPopup popup({horse, false}, ServicesFor(calls, 0));
+        popup.Show();
+        popup.Build(&root->transform(), kit);
+        ASSERT_TRUE(popup.RatingInfo());
+        ASSERT_TRUE(popup.RatingInfo()->Data());
+        EXPECT_TRUE(popup.RatingInfo()->Data()->IsHorseRatingSpriteSmall);
+        EXPECT_EQ(popup.RatingInfo()->Data()->HorseOverallRating, 72);
+        EXPECT_EQ(popup.RatingInfo()->Data()->HorseRarity, Rarity::Epic);
+        EXPECT_EQ(popup.RatingInfo()->Data()->HorseClass, HorseClass::Class3);
+        EXPECT_EQ(popup.IdleRig() != nullptr, owned);
+        EXPECT_EQ(popup.StaminaButton() != nullptr, owned);
+        if (owned) {
+            engine::SkeletonAnimation* skeleton = popup.IdleRig()->Skeleton();
+            ASSERT_TRUE(skeleton);
+            engine::Application::Step(2, 1.0 / 60);
+            const engine::TrackEntryPtr current = skeleton->GetCurrent(0);
+            ASSERT_TRUE(current);
+            EXPECT_EQ(current->animationName(), "Idle");
+            // The stamina tip: the haptic alone, no sound.
+            popup.StaminaButton()->onClick().Invoke();
+            EXPECT_EQ(calls.toolTips, 1);
+            EXPECT_EQ(calls.feedback, (std::vector<std::string>{""}));
+        }
+    }
+    engine::Application::ResetWorld();
 }
 
 }  // namespace

@@ -41,11 +41,14 @@ using presentation::KitFactory;
 
 constexpr float kW = BoosterItemView::Width;
 constexpr float kH = BoosterItemView::Height;
-constexpr float kTile = 220;
+constexpr float kTile = 208;
 constexpr float kTileY = kH / 2 - 12 - kTile / 2;
-constexpr float kButtonsY = -kH / 2 + 58;
-constexpr Vec2 kPlaySize{180, 96};
-constexpr Vec2 kAddSize{80, 96};
+constexpr float kButtonsY = -kH / 2 + 68;
+// Every button at least a finger's 120 x 120; beside the add button the play buttons take what is left.
+constexpr Vec2 kPlaySize{180, 120};
+constexpr Vec2 kAddSize{120, 120};
+constexpr float kButtonGap = 10;
+constexpr float kPlayBesideAddWidth = kW - 20 - kAddSize.x - kButtonGap;
 constexpr int kPips = 3;
 constexpr const char* kPlaySfx = "Common_Booster_TouchToPlay_SFXAudioData";
 constexpr const char* kPlayFirstTouchEvent = "Play_rocket_touch";
@@ -216,11 +219,14 @@ void BoosterItemView::Refresh() {
                                               : Color::White());
         }
     // The play buttons stand in the middle, or beside the add button when it shows.
-    const float playX = _look.addButton ? -(kAddSize.x + 10) / 2 : 0;
+    const float playX = _look.addButton ? -(kAddSize.x + kButtonGap) / 2 : 0;
+    const float playWidth = _look.addButton ? kPlayBesideAddWidth : kPlaySize.x;
     for (presentation::KitButton* button : {_btnPlay.get(), _btnPlayWithCurrency.get()})
         if (button)
-            if (auto* rt = dynamic_cast<RectTransform*>(&button->transform()))
+            if (auto* rt = dynamic_cast<RectTransform*>(&button->transform())) {
                 rt->SetAnchoredPosition({playX, 0});
+                rt->SetSizeDelta({playWidth, kPlaySize.y});
+            }
     // Where a card can be chosen, its play buttons belong to the chosen card only: the derby is played
     // with the active booster.
     const bool playable =

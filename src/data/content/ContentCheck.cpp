@@ -1060,6 +1060,17 @@ void ContentCheck::CheckTutorialProgress() {
             }
             previous = step.ActionDataComplete.get();
 
+            // A step that waits for a button points the hand at it, or the player may not find it under
+            // the tutorial's dim.
+            if (const auto* click =
+                    dynamic_cast<const TutorialActionDataButtonClick*>(step.ActionDataComplete.get());
+                click && step.ConfigData) {
+                const auto& ui = step.ConfigData->UIData;
+                if (!ui || !ui->HandData || !ui->HandData->AllowShow)
+                    Report(file, "Tutorial step", id, click->ButtonName,
+                           "it waits for this button but shows no hand on it");
+            }
+
             if (const auto* blast =
                     dynamic_cast<const TutorialActionDataBlastTiles*>(step.ActionDataComplete.get());
                 blast && board) {

@@ -8,8 +8,15 @@
 #include "LobbyTestWorld.h"
 #include "data/config/tutorial/TutorialInfoData.h"
 #include "data/config/tutorial/TutorialPartConfigData.h"
+#include "data/save/RepositoryContainer.h"
+#include "data/save/tutorial/TutorialDataRepository.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ZMono.h"
 #include "managers/tutorial/TutorialManager.h"
@@ -144,6 +151,79 @@ TEST_F(LobbyTutorialBubblesTest, APartsEndShrinksTheBubbleAwayAndAStepMidShrinkF
     EXPECT_FALSE(Shown(kMiddle));
     EXPECT_EQ(Typed(kMiddle), "");
     EXPECT_FALSE(TextShown(kMiddle));
+}
+
+// The tutorial's own dim, blockers and bubbles, as against the lobby's objects it lifts.
+bool InTutorialLayer(const engine::Transform& transform) {
+    for (const engine::Transform* t = &transform; t; t = t->parent())
+        if (t->gameObject().name() == "TutorialContainer")
+            return true;
+    return false;
+}
+
+// Each lesson step of the shipped tutorial that lifts something above the dim puts its bubble where that
+// thing stays in sight, on the page the step runs on.
+TEST(LobbyTutorialBubblePlacesTest, EveryLessonBubbleLeavesWhatItsStepLiftsInSight) {
+    struct Case {
+        TutorialPartId part;
+        int step;  // from 1
+        LobbyMenu page;
+    };
+    using P = TutorialPartId;
+    const Case cases[] = {
+        {P::StoreFreeReward, 1, LobbyMenu::Home},    {P::StoreFreeReward, 3, LobbyMenu::Store},
+        {P::StoreHorsePurchase, 2, LobbyMenu::Home}, {P::StoreHorsePurchase, 4, LobbyMenu::Store},
+        {P::HorseCondition, 2, LobbyMenu::Home},     {P::HorseCondition, 4, LobbyMenu::Horse},
+        {P::HorseCondition, 5, LobbyMenu::Horse},    {P::HorseCondition, 6, LobbyMenu::Horse},
+        {P::HorseCondition, 8, LobbyMenu::Horse},    {P::HorseCondition, 9, LobbyMenu::Horse},
+        {P::IntroduceDerby, 1, LobbyMenu::Horse},    {P::IntroduceDerby, 3, LobbyMenu::Home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.part)) + "/" + std::to_string(c.step));
+        if (!framework::ZMono::Instance())
+            engine::GameObject::Create("ZMono")->AddComponent<framework::ZMono>();
+        LobbyWorld lobby;
+        // The lessons are over, so only the step raised here says what is lifted and where it is told.
+        for (P part : {P::StoreFreeReward, P::StoreHorsePurchase, P::HorseCondition, P::IntroduceDerby,
+                       P::IntroduceMultiplier})
+            RepositoryContainer::Instance().Tutorial()->GetPartData(part)->SetState(
+                TutorialPartState::Complete);
+        lobby.Open(c.page);
+        lobby.Settle();
+        const auto part = RepositoryContainer::Instance().Tutorial()->GetPartData(c.part);
+        ASSERT_TRUE(part);
+        ASSERT_GE(part->StepDataList.size(), static_cast<std::size_t>(c.step));
+        const TutorialStepDataPtr step = part->StepDataList[c.step - 1];
+        step->State = TutorialStepState::InProgress;
+        lobby.Managers().Tutorial()->TutorialStepStartEvent.Raise(nullptr, {c.part, step});
+        lobby.Seconds(1);
+
+        LobbyTutorialInfoView* bubbles = lobby.view->TutorialInfoView();
+        ASSERT_TRUE(bubbles);
+        const engine::RectTransform* bubble = nullptr;
+        for (int i = 0; i < LobbyTutorialInfoView::PlaceCount; ++i)
+            if (bubbles->IsShown(i))
+                bubble = dynamic_cast<const engine::RectTransform*>(
+                    bubbles->Container(LobbyTutorialInfoView::PositionIds[i]));
+        ASSERT_TRUE(bubble) << "the step tells its lesson in a bubble";
+        const engine::Rect told = engine::RectTransformUtility::ScreenRect(*bubble, engine::Camera::main());
+        int lifted = 0;
+        for (engine::Canvas* canvas : engine::GameObject::FindObjectsOfType<engine::Canvas>()) {
+            if (!canvas->overrideSorting() || canvas->sortingLayerName() != "Tutorial" ||
+                InTutorialLayer(canvas->transform()))
+                continue;
+            const auto* rt = dynamic_cast<const engine::RectTransform*>(&canvas->transform());
+            if (!rt)
+                continue;
+            const engine::Rect r = engine::RectTransformUtility::ScreenRect(*rt, engine::Camera::main());
+            if (r.xMax() <= 0 || r.xMin() >= static_cast<float>(engine::Screen::width()))
+                continue;  // on another page
+            ++lifted;
+            EXPECT_FALSE(r.Overlaps(told)) << canvas->gameObject().name() << " lies under the bubble " << r.y
+                                           << ".." << r.yMax() << " vs " << told.y << ".." << told.yMax();
+        }
+        EXPECT_GT(lifted, 0) << "the step lifts something on this page";
+    }
 }
 
 }  // namespace

@@ -28,7 +28,6 @@ BoosterGiftPopup* BoosterGiftPopup::Create(engine::Transform* parent) {
     RectTransform* root = StorePopupLook::Root(parent, PopupName);
     auto* popup = root->gameObject().AddComponent<BoosterGiftPopup>();
     popup->SetName(PopupName);
-    DimBehind(*root);
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "FREE GIFT");
     popup->_card = &card->gameObject();
     popup->SetAnimEventHandler(AddShowPop(card->gameObject()));

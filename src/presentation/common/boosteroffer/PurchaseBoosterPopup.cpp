@@ -61,7 +61,6 @@ PurchaseBoosterPopup* PurchaseBoosterPopup::Create(engine::Transform* parent) {
     RectTransform* root = StorePopupLook::Root(parent, PopupName);
     auto* popup = root->gameObject().AddComponent<PurchaseBoosterPopup>();
     popup->SetName(PopupName);
-    DimBehind(*root);
     const presentation::KitFactory& kit = StorePopupLook::Kit();
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "BOOSTER");
     popup->_card = &card->gameObject();

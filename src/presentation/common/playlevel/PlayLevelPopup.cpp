@@ -140,7 +140,6 @@ PlayLevelPopup* PlayLevelPopup::Create(engine::Transform* parent) {
     RectTransform* root = StorePopupLook::Root(parent, PopupName);
     auto* popup = root->gameObject().AddComponent<PlayLevelPopup>();
     popup->SetName(PopupName);
-    DimBehind(*root);
     popup->Build();
     return popup;
 }

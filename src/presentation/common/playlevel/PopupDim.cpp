@@ -37,13 +37,6 @@ std::shared_ptr<const engine::AnimatorController> PopController(float from) {
 
 }  // namespace
 
-void DimBehind(engine::RectTransform& root) {
-    auto* dim = presentation::KitFactory::Stretch("Dim", &root)->gameObject().AddComponent<engine::Image>();
-    dim->SetSprite(StorePopupLook::Kit().Sprite("Image_White"));
-    dim->SetColor(engine::Color::FromBytes(8, 6, 24, 170));
-    dim->raycastTarget = true;
-}
-
 framework::ZPopupAnimEventHandler* AddShowPop(engine::GameObject& content, float from) {
     content.AddComponent<engine::Animator>()->SetController(PopController(from));
     return content.AddComponent<framework::ZPopupAnimEventHandler>();

@@ -13,6 +13,7 @@
 #include "managers/store/StoreManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/playlevel/PopupDim.h"
 #include "presentation/common/popups/PurchaseItemPopup.h"
 
 namespace {
@@ -28,6 +29,8 @@ NotEnoughResourcePopup* NotEnoughResourcePopup::Create(engine::Transform* parent
     RectTransform* root = StorePopupLook::Root(parent, PopupName);
     auto* popup = root->gameObject().AddComponent<NotEnoughResourcePopup>();
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "NEED MORE?");
+    popup->SetAnimEventHandler(AddShowPop(card->gameObject()));
+    popup->_card = &card->gameObject();
     popup->_imgPurchaseInfoContent =
         StorePopupLook::Picture(KitFactory::Node("ImgPurchaseInfoContent", card, {0, 120}, {380, 380}));
     popup->_txtPurchaseInfo =
@@ -52,6 +55,7 @@ std::string NotEnoughResourcePopup::PriceText(const StoreItemConfigData& item) {
 }
 
 void NotEnoughResourcePopup::OnShow() {
+    PlayShowPop(_card.get());
     const auto& data = Data();
     if (!data || !data->StoreItemConfigData)
         return;

@@ -45,5 +45,6 @@ private:
     engine::Ref<engine::GameObject> _goCurrency;
     engine::Ref<presentation::KitButton> _btnPurchase;
     engine::Ref<presentation::KitButton> _btnClose;
+    engine::Ref<engine::GameObject> _card;  // pops in as the popup shows
     engine::UIEvent<>::Id _purchaseListener = 0, _closeListener = 0;
 };

@@ -13,6 +13,7 @@
 #include "managers/session/SessionManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/playlevel/PopupDim.h"
 #include "presentation/common/popups/StorePopupLook.h"
 
 namespace {
@@ -41,6 +42,8 @@ PurchaseFailedPopup* PurchaseFailedPopup::Create(engine::Transform* parent) {
     engine::RectTransform* root = StorePopupLook::Root(parent, PopupName);
     auto* popup = root->gameObject().AddComponent<PurchaseFailedPopup>();
     engine::RectTransform* card = StorePopupLook::Card(root, 760, "PURCHASE FAILED");
+    popup->SetAnimEventHandler(AddShowPop(card->gameObject()));
+    popup->_card = &card->gameObject();
     KitFactory::Body(KitFactory::Node("TxtMessage", card, {0, 60}, {760, 200}),
                      "Your purchase did not go through.\nNo gold was taken.", 46,
                      engine::Color::FromBytes(92, 52, 36));
@@ -93,4 +96,8 @@ void PurchaseFailedPopup::OnBtnSupportClicked() {
 void PurchaseFailedPopup::OnBtnHideClicked() {
     StorePopupLook::PlayButtonFeedback();
     StorePopupLook::HidePopup(*this);
+}
+
+void PurchaseFailedPopup::OnShow() {
+    PlayShowPop(_card.get());
 }

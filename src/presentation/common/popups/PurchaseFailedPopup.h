@@ -32,7 +32,7 @@ public:
     void OnBtnHideClicked();
 
 protected:
-    void OnShow() override {}
+    void OnShow() override;
     void OnRefresh() override {}
     void OnHide() override {}
     void OnAddEvents() override;
@@ -41,5 +41,6 @@ protected:
 private:
     engine::Ref<presentation::KitButton> _btnSupport;
     engine::Ref<presentation::KitButton> _btnHide;
+    engine::Ref<engine::GameObject> _card;  // pops in as the popup shows
     engine::UIEvent<>::Id _supportListener = 0, _hideListener = 0;
 };

@@ -23,6 +23,7 @@
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/playlevel/PopupDim.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ PurchaseItemPopup* PurchaseItemPopup::Create(engine::Transform* parent) {
     RectTransform* root = StorePopupLook::Root(parent, PopupName);
     auto* popup = root->gameObject().AddComponent<PurchaseItemPopup>();
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "PURCHASE");
+    popup->SetAnimEventHandler(AddShowPop(card->gameObject()));
+    popup->_card = &card->gameObject();
     popup->_content = StorePopupLook::BuildContent(card);
     popup->_txtPurchaseInfo = popup->_content.Info;
     engine::GameObject* pill = nullptr;
@@ -82,6 +85,7 @@ const RewardData* PurchaseItemPopup::SingleReward(const StoreItemConfigData& ite
 }
 
 void PurchaseItemPopup::OnShow() {
+    PlayShowPop(_card.get());
     const auto& data = Data();
     if (!data || !data->StoreItemConfigData)
         return;

@@ -68,5 +68,6 @@ private:
     engine::Ref<presentation::KitButton> _btnPurchase;
     engine::Ref<presentation::KitButton> _btnReachTrophy;
     engine::Ref<presentation::KitButton> _btnClose;
+    engine::Ref<engine::GameObject> _card;  // pops in as the popup shows
     engine::UIEvent<>::Id _purchaseListener = 0, _reachListener = 0, _closeListener = 0;
 };

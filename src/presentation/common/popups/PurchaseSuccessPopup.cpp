@@ -15,6 +15,7 @@
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
+#include "presentation/common/playlevel/PopupDim.h"
 #include "presentation/common/popups/PurchaseItemPopup.h"
 #include "services/assets/KitSprites.h"
 
@@ -31,6 +32,8 @@ PurchaseSuccessPopup* PurchaseSuccessPopup::Create(engine::Transform* parent) {
     RectTransform* root = StorePopupLook::Root(parent, PopupName);
     auto* popup = root->gameObject().AddComponent<PurchaseSuccessPopup>();
     RectTransform* card = StorePopupLook::Card(root, kCardHeight, "SUCCESS!");
+    popup->SetAnimEventHandler(AddShowPop(card->gameObject()));
+    popup->_card = &card->gameObject();
     // Stars bursting round the horse; behind the content so the horse stays in front.
     RectTransform* fireworks = KitFactory::Node("GoFireWorksContainer", card, {0, 130}, {880, 520});
     const engine::Vec2 sparks[] = {{340, 220}, {-300, -180}, {320, -160}, {0, 250}, {-420, 20}, {420, 40}};
@@ -62,6 +65,7 @@ std::string PurchaseSuccessPopup::ProceedLabel(RewardType type) {
 }
 
 void PurchaseSuccessPopup::OnShow() {
+    PlayShowPop(_card.get());
     const auto& data = Data();
     if (!data || !data->StoreItemConfigData)
         return;

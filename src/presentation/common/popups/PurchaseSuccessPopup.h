@@ -47,5 +47,6 @@ private:
     engine::Ref<engine::GameObject> _goFireWorksContainer;
     engine::Ref<presentation::KitButton> _btnProceed;
     engine::Ref<presentation::KitButton> _btnClose;
+    engine::Ref<engine::GameObject> _card;  // pops in as the popup shows
     engine::UIEvent<>::Id _proceedListener = 0, _closeListener = 0;
 };

@@ -64,14 +64,17 @@ void AvatarSetView::OnShow() {
     AppManagerContainer* managers = Managers();
     TrophyManager* trophies = managers ? managers->Trophy() : nullptr;
     const int count = trophies ? trophies->GetAvatarSetUnlockTrophyCount(set->Id) : 0;
+    ProfileManager* profile = Profile();
+    const bool unlocked = profile && profile->GetAvatarSetState(set->Id);
+    // A set already open asks for nothing more, so it shows no requirement.
+    const bool required = count != 0 && !unlocked;
     if (_txtRequirements) {
-        _txtRequirements->gameObject().SetActive(count != 0);
-        if (count != 0)
+        _txtRequirements->gameObject().SetActive(required);
+        if (required)
             _txtRequirements->SetText(fmt::format(kRequirementFormat, count));
     }
-    ProfileManager* profile = Profile();
     if (_goLockedState)
-        _goLockedState->SetActive(!(profile && profile->GetAvatarSetState(set->Id)));
+        _goLockedState->SetActive(!unlocked);
 }
 
 bool AvatarSetView::IsLockedShown() const {

@@ -33,9 +33,10 @@ BoosterDailyDealOfferUI* BoosterDailyDealOfferUI::Create(engine::Transform* pare
     // The whole tile is the button: an orange plate with the booster on the left and the time beside it.
     ui->_btnDailyDeal = StorePopupLook::Kit().Button(root, "Btn_DailyDeal", {0, 0}, {Width, Height},
                                                      presentation::KitButtonRole::Buy, "");
-    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {-Width / 2 + 50, 8}, 80);
+    // The picture keeps to the left edge and the time, at the least text size, has the rest with a gap.
+    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {-Width / 2 + 42, 8}, 64);
     ui->_txtBoosterDailyDealTimer = StorePopupLook::Lettering(
-        KitFactory::Node("TxtBoosterDailyDealTimer", root, {43, 10}, {176, 110}), 25);
+        KitFactory::Node("TxtBoosterDailyDealTimer", root, {40, 10}, {192, 120}), 28);
     for (engine::Image* image :
          {ui->_booster.Icon.get(), ui->_booster.Frame.get(), ui->_booster.Background.get()})
         if (image)

@@ -41,13 +41,15 @@ using presentation::KitFactory;
 
 constexpr float kW = BoosterItemView::Width;
 constexpr float kH = BoosterItemView::Height;
-constexpr float kTile = 220;
+constexpr float kTile = 208;
 constexpr float kTileY = kH / 2 - 12 - kTile / 2;
-constexpr float kButtonsY = -kH / 2 + 58;
-constexpr Vec2 kPlaySize{180, 96};
-constexpr Vec2 kAddSize{80, 96};
+constexpr float kButtonsY = -kH / 2 + 68;
+// Every button at least a finger's 120 x 120; beside the add button the play buttons take what is left.
+constexpr Vec2 kPlaySize{180, 120};
+constexpr Vec2 kAddSize{120, 120};
 constexpr float kRowGap = 10;
 constexpr float kCaptionMargin = 12;
+constexpr float kPlayBesideAddWidth = kW - 20 - kAddSize.x - kRowGap;
 constexpr int kPips = 3;
 constexpr const char* kPlaySfx = "Common_Booster_TouchToPlay_SFXAudioData";
 constexpr const char* kPlayFirstTouchEvent = "Play_rocket_touch";
@@ -232,9 +234,12 @@ void BoosterItemView::Refresh() {
     // the select button on a card that is not the chosen one.
     const bool besideSelect = _look.selectButton && (_look.playButton || _look.playWithGoldButton);
     const float half = (kW - 20 - kRowGap) / 2;
-    const float playX = besideSelect ? (half + kRowGap) / 2 : _look.addButton ? -(kAddSize.x + 10) / 2 : 0;
+    const float playX = besideSelect      ? (half + kRowGap) / 2
+                        : _look.addButton ? -(kAddSize.x + kRowGap) / 2
+                                          : 0;
+    const float playWidth = besideSelect ? half : _look.addButton ? kPlayBesideAddWidth : kPlaySize.x;
     for (presentation::KitButton* button : {_btnPlay.get(), _btnPlayWithCurrency.get()})
-        PlaceInRow(button, playX, besideSelect ? half : kPlaySize.x);
+        PlaceInRow(button, playX, playWidth);
     PlaceInRow(_btnSelect.get(), besideSelect ? -(half + kRowGap) / 2 : 0, besideSelect ? half : kPlaySize.x);
     if (_btnPlay) {
         _btnPlay->gameObject().SetActive(_look.playButton);

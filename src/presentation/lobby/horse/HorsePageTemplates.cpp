@@ -66,7 +66,7 @@ constexpr float kColumnWidth = 470;
 constexpr float kNameY = 168;
 constexpr Vec2 kNameSize{340, 86};
 constexpr float kNameTextSize = 54;
-constexpr float kEditSize = 112;
+constexpr float kEditSize = 120;
 constexpr float kStaminaY = 84;
 constexpr float kStaminaTextSize = 46;
 constexpr Vec2 kBarSize{24, 46};

@@ -38,7 +38,7 @@ constexpr float kHudHeight = 190;
 constexpr float kMenuBarHeight = 250;
 constexpr Vec2 kRibbonSize{760, 176};
 constexpr float kPanelWidth = 1040;
-constexpr Vec2 kArrowSize{110, 110};
+constexpr Vec2 kArrowSize{120, 120};
 const Color kGold = Color::FromBytes(255, 210, 63);
 constexpr float kDotSize = 36;
 constexpr float kDotPitch = 52;

@@ -202,9 +202,9 @@ struct PlaceLayout {
 // On the 1080 x 1920 canvas, clear of the heads-up display and the menu bar.
 constexpr std::array<PlaceLayout, LobbyTutorialInfoView::PlaceCount> kPlaces{{
     {{0, 560}, {900, 250}},   // top
-    {{0, 510}, {900, 250}},   // middle: above the store deals and the derby cards
+    {{0, 540}, {900, 220}},   // middle: above the store deals and the horse's stamina
     {{150, 0}, {700, 260}},   // middle right
-    {{0, -300}, {900, 250}},  // middle bottom
+    {{0, -300}, {900, 250}},  // middle bottom: under the horse panel and the upper derby cards
     {{0, -540}, {900, 250}},  // bottom
     {{0, 330}, {900, 250}},   // multiplier part
 }};

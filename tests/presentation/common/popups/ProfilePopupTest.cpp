@@ -175,16 +175,26 @@ TEST_F(ProfilePopupTest, AnAvatarChosenInOneSetIsTheOnlyOneMarkedAcrossAllSetsAn
     EXPECT_EQ(ids, std::vector<std::string>{chosenId});
 }
 
-TEST_F(ProfilePopupTest, EverySetShowsItsLockAndTheTrophiesOfTheLevelThatGivesIt) {
-    ProfilePopup& popup = Show();
+TEST_F(ProfilePopupTest, EveryLockedSetShowsItsLockAndTheTrophiesOfTheLevelThatGivesIt) {
     TrophyManager& trophies = *lobby.Managers().Trophy();
+    // One set of the trophy road already opened, as its level would: it asks for nothing more.
+    std::string opened;
+    for (const auto& [id, state] : *Profile().AvatarSetSettingsData()->AvatarSetUnlockStateDict)
+        if (!state && trophies.GetAvatarSetUnlockTrophyCount(id) != 0) {
+            opened = id;
+            break;
+        }
+    ASSERT_FALSE(opened.empty());
+    Profile().SetAvatarSetState(opened, true);
+    ProfilePopup& popup = Show();
     for (const auto& set : popup.AvatarSetControllers()) {
         const std::string& id = set->Model()->Data->AvatarSetConfigData->Id;
         SCOPED_TRACE(id);
         const int count = trophies.GetAvatarSetUnlockTrophyCount(id);
-        EXPECT_EQ(set->View()->IsLockedShown(), !Profile().GetAvatarSetState(id));
-        EXPECT_EQ(set->View()->IsRequirementShown(), count != 0);
-        if (count != 0) {
+        const bool locked = !Profile().GetAvatarSetState(id);
+        EXPECT_EQ(set->View()->IsLockedShown(), locked);
+        EXPECT_EQ(set->View()->IsRequirementShown(), locked && count != 0);
+        if (locked && count != 0) {
             EXPECT_EQ(set->View()->RequirementText(), "REACH TO UNLOCK: <sprite=0> " + std::to_string(count));
         }
     }

@@ -380,11 +380,12 @@ GameplayProgressInfoView* ProgressInfoTemplates::BuildProgressInfo(engine::Trans
     parts.eliminationAlert = BuildEliminationAlert(kit, parts.eliminationAlertContent, kPanelSize);
     const float trackWidth = kBandSize.x - kBoosterSize.x - 30 - kSettingsButtonRoom;
     parts.race = BuildRace(kit, band, {left + trackWidth / 2, -kBandSize.y / 2 + 60}, {trackWidth, 120});
+    // The label and its plate are one object: showing the label shows the plate with it.
     RectTransform* waiting =
         KitFactory::Node("WaitingForRoundEnd", root, {kBandPos.x, kBandPos.y}, {900, 90});
     kit.Panel(waiting, presentation::KitPanel::Counter);
-    parts.waitingForRoundEnd = Letters(KitFactory::Stretch("Text", waiting, 10), "Waiting For Round End...",
-                                       44, Color::FromBytes(255, 255, 0));
+    parts.waitingForRoundEnd =
+        Letters(waiting, "Waiting For Round End...", 44, Color::FromBytes(255, 255, 0));
     waiting->gameObject().SetActive(false);
 
     auto* view = root->gameObject().AddComponent<GameplayProgressInfoView>();

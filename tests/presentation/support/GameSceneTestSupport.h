@@ -85,8 +85,8 @@ protected:
         DerbyWorld::TearDown();
     }
 
-    // A derby of one round with `racers` racers (the player and racers - 1 computer racers).
-    void DerbyOf(int racers, bool coreComplete = true) {
+    // A derby of `rounds` rounds with `racers` racers (the player and racers - 1 computer racers).
+    void DerbyOf(int racers, bool coreComplete = true, int rounds = 1) {
         services.opponents.clear();
         for (int i = 0; i < racers - 1; ++i)
             services.opponents.push_back(std::make_shared<AINormalModeConfigData>(
@@ -95,7 +95,10 @@ protected:
         source.coreComplete = coreComplete;
         env.coreTutorialComplete = coreComplete;
         context.coreComplete = coreComplete;
-        Derby({modetest::Round("1", racers)});
+        std::vector<RoundConfigDataPtr> list;
+        for (int i = 1; i <= rounds; ++i)
+            list.push_back(modetest::Round(std::to_string(i), racers));
+        Derby(list);
         context.manager = manager.get();
     }
 

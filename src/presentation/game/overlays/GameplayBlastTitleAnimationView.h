@@ -1,6 +1,7 @@
 #pragma once
 // The praise title over the board after a swipe that blasts many tiles at once: "Amazing" for 4 tiles up
-// to "Unbelievable" for 8 and more, each with its own sound. A new title hides the one showing first.
+// to "Unbelievable" for 8 and more, each with its own sound. The animator's "Show" pops the title in and
+// takes it away again; a new title hides the one showing first.
 #include <array>
 #include <optional>
 #include "engine/core/GameObject.h"

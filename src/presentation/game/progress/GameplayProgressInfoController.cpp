@@ -224,11 +224,14 @@ void GameplayProgressInfoController::PlayProgressInfoHideAnimations() {
         _boosterController->PlayHideAnimation();
     engine::Ref<GameplayProgressInfoView> view(View());
     std::shared_ptr<GameplayProgressInfoModel> model = _model;
+    // The label is for the round the player has just left: when that round ends first, and the next one
+    // comes in behind the flag, it stays away.
+    std::weak_ptr<GameplayRoundData> left = model ? model->CurrentRoundData() : nullptr;
     framework::ZMono::Call(
-        [view, model] {
+        [view, model, left] {
             GameplayProgressInfoView* v = view.get();
             const auto round = model ? model->CurrentRoundData() : nullptr;
-            if (v && round && round->StateData->State != RoundState::End)
+            if (v && round && round == left.lock() && round->StateData->State != RoundState::End)
                 v->ShowWaitingForRoundEnd();
         },
         GameplayAnimationConfig::GAMEPLAY_PROGRESSINFO_HIDE_DURATION);

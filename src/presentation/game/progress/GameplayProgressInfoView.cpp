@@ -31,7 +31,7 @@ void GameplayProgressInfoView::HideWaitingForRoundEnd() {
 }
 
 bool GameplayProgressInfoView::IsWaitingForRoundEndShown() const {
-    return _parts.waitingForRoundEnd && _parts.waitingForRoundEnd->gameObject().activeSelf();
+    return _parts.waitingForRoundEnd && _parts.waitingForRoundEnd->gameObject().activeInHierarchy();
 }
 
 void GameplayProgressInfoView::OnRoundStateChanged(GameplayRoundStateData*,

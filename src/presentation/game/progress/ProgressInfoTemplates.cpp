@@ -32,6 +32,10 @@ constexpr float kSettingsButtonRoom = 140;
 constexpr Vec2 kBandSize{1060, 300};
 constexpr Vec2 kBoosterSize{250, 280};
 constexpr Vec2 kPanelSize{150, 170};
+// The waiting label takes the mini race track's row, which has gone by then: clear of the moves panel,
+// which stays while moves are left, and of the settings button at the band's right end.
+constexpr Vec2 kWaitingPos{0, kBandPos.y - 90};
+constexpr Vec2 kWaitingSize{760, 90};
 
 const Color kClear = Color::FromBytes(0, 0, 0, 0);
 
@@ -380,11 +384,11 @@ GameplayProgressInfoView* ProgressInfoTemplates::BuildProgressInfo(engine::Trans
     parts.eliminationAlert = BuildEliminationAlert(kit, parts.eliminationAlertContent, kPanelSize);
     const float trackWidth = kBandSize.x - kBoosterSize.x - 30 - kSettingsButtonRoom;
     parts.race = BuildRace(kit, band, {left + trackWidth / 2, -kBandSize.y / 2 + 60}, {trackWidth, 120});
-    RectTransform* waiting =
-        KitFactory::Node("WaitingForRoundEnd", root, {kBandPos.x, kBandPos.y}, {900, 90});
+    // The label and its plate are one object: showing the label shows the plate with it.
+    RectTransform* waiting = KitFactory::Node("WaitingForRoundEnd", root, kWaitingPos, kWaitingSize);
     kit.Panel(waiting, presentation::KitPanel::Counter);
-    parts.waitingForRoundEnd = Letters(KitFactory::Stretch("Text", waiting, 10), "Waiting For Round End...",
-                                       44, Color::FromBytes(255, 255, 0));
+    parts.waitingForRoundEnd =
+        Letters(waiting, "Waiting For Round End...", 44, Color::FromBytes(255, 255, 0));
     waiting->gameObject().SetActive(false);
 
     auto* view = root->gameObject().AddComponent<GameplayProgressInfoView>();

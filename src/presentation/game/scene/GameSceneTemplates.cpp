@@ -8,6 +8,7 @@
 // [SECTION] Root
 #include "presentation/game/scene/GameSceneTemplates.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/assets/ObjectTemplate.h"
@@ -16,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -92,6 +94,12 @@ constexpr Vec2 kSettingsButtonSize{120, 120};
 constexpr Vec2 kSettingsButtonFace{-30, -170};
 constexpr Vec2 kPraiseSize{760, 190};
 constexpr float kPraiseY = 120;
+// A praise pops in, stays to be read, then grows a little as it fades; it is gone well before the
+// round's end has run its flag, whatever swipe earned it.
+constexpr float kPraisePopDuration = 0.5f;
+constexpr float kPraiseFadeFrom = 1.3f;
+constexpr float kPraiseShowDuration = 1.6f;
+constexpr float kPraiseFadeGrowth = 0.15f;
 constexpr Vec2 kHandSize{150, 150};
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
@@ -197,7 +205,12 @@ engine::Canvas* RootCanvas(engine::GameObject& object, const std::string& layer,
     return canvas;
 }
 
-// A pop of the object's scale: in, a little over, settled; the finished hook at the end.
+// The scale of a pop at x (0 to 1) of its way: in, a little over, settled.
+float PopScale(float x) {
+    return x < 0.6f ? 0.8f + 0.3f * (x / 0.6f) : 1.1f - 0.1f * ((x - 0.6f) / 0.4f);
+}
+
+// A pop of the object's scale; the finished hook at the end.
 void AddPopState(app::TimelineAnimator& animator, const std::string& state, engine::Transform& target,
                  float duration, std::function<void()> finished) {
     app::TimelineAnimator::State s;
@@ -205,12 +218,37 @@ void AddPopState(app::TimelineAnimator& animator, const std::string& state, engi
     s.duration = duration;
     engine::Transform* t = &target;
     s.pose = [t, duration](float time) {
-        const float x = duration > 0 ? time / duration : 1;
-        const float scale = x < 0.6f ? 0.8f + 0.3f * (x / 0.6f) : 1.1f - 0.1f * ((x - 0.6f) / 0.4f);
+        const float scale = PopScale(duration > 0 ? time / duration : 1);
         t->SetLocalScale({scale, scale, 1});
     };
     if (finished)
         s.events.push_back({duration, std::move(finished)});
+    animator.AddState(std::move(s));
+}
+
+// The praise title's whole show: the pop in, the time to read it, the fade out, and the container off at
+// the end.
+void AddPraiseShowState(app::TimelineAnimator& animator, RectTransform& container) {
+    auto* group = container.gameObject().AddComponent<engine::CanvasGroup>();
+    app::TimelineAnimator::State s;
+    s.name = "Show";
+    s.duration = kPraiseShowDuration;
+    engine::Transform* t = &container.transform();
+    s.pose = [t, group](float time) {
+        float scale = 1, alpha = 1;
+        if (time < kPraisePopDuration) {
+            scale = PopScale(time / kPraisePopDuration);
+        } else if (time > kPraiseFadeFrom) {
+            const float x =
+                std::min(1.0f, (time - kPraiseFadeFrom) / (kPraiseShowDuration - kPraiseFadeFrom));
+            scale = 1 + kPraiseFadeGrowth * x;
+            alpha = 1 - x;
+        }
+        t->SetLocalScale({scale, scale, 1});
+        group->alpha = alpha;
+    };
+    engine::GameObject* shown = &container.gameObject();
+    s.events.push_back({kPraiseShowDuration, [shown] { shown->SetActive(false); }});
     animator.AddState(std::move(s));
 }
 
@@ -404,7 +442,7 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
         titles[i] = &title->gameObject();
     }
     auto* praiseAnimator = praise->gameObject().AddComponent<app::TimelineAnimator>();
-    AddPopState(*praiseAnimator, "Show", praiseContainer->transform(), 0.5f, {});
+    AddPraiseShowState(*praiseAnimator, *praiseContainer);
     auto* praiseView = praise->gameObject().AddComponent<GameplayBlastTitleAnimationView>();
     praiseView->SetParts(&praiseContainer->gameObject(), titles, praiseAnimator);
     parts.blastTitle = praiseView;

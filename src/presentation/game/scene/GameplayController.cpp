@@ -329,15 +329,35 @@ void GameplayController::OnRequestShowGameplayProgressInfo(const RequestShowGame
     });
 }
 
+// The late show after a limit ran out belongs to that round. A round can end, and the next one come in
+// behind the flag, within the wait: the overlay then keeps the round it was opened for to its end, and the
+// waiting label, which the round's end took away, does not come back over the next round.
+GameplayRoundDataPtr GameplayController::CurrentRound() const {
+    return _model && _model->NormalModeData() ? _model->NormalModeData()->CurrentRoundData() : nullptr;
+}
+
+bool GameplayController::IsCurrentRound(const std::weak_ptr<GameplayRoundData>& round) const {
+    const GameplayRoundDataPtr limited = round.lock();
+    return limited && limited == CurrentRound();
+}
+
 void GameplayController::OnTimeReachedZero(void*, const TimeReachedZeroEventArgs&) {
-    After(PlayLimitReachedDelay, _alive, [this] {
+    std::weak_ptr<GameplayRoundData> round = CurrentRound();
+    After(PlayLimitReachedDelay, _alive, [this, round] {
+        if (!IsCurrentRound(round))
+            return;
         _resultOverlay->Show();
-        _progressInfo->UpdateTimeLimitReachedInfoText();
+        if (round.lock()->StateData->State != RoundState::End)
+            _progressInfo->UpdateTimeLimitReachedInfoText();
     });
 }
 
 void GameplayController::OnMoveReachedZero(void*, const MoveReachedZeroEventArgs&) {
-    After(PlayLimitReachedDelay, _alive, [this] { _resultOverlay->Show(); });
+    std::weak_ptr<GameplayRoundData> round = CurrentRound();
+    After(PlayLimitReachedDelay, _alive, [this, round] {
+        if (IsCurrentRound(round))
+            _resultOverlay->Show();
+    });
 }
 
 void GameplayController::OnGameFastForwardRequested(float) {

@@ -87,6 +87,8 @@ private:
     MatchServices MakeMatchServices();
     void OnRequestBeginGameplay(const RequestBeginGameplayEvent& e);
     void OnRequestShowGameplayProgressInfo(const RequestShowGameplayProgressInfoEvent& e);
+    GameplayRoundDataPtr CurrentRound() const;
+    bool IsCurrentRound(const std::weak_ptr<GameplayRoundData>& round) const;
     void OnTimeReachedZero(void* sender, const TimeReachedZeroEventArgs& args);
     void OnMoveReachedZero(void* sender, const MoveReachedZeroEventArgs& args);
     void OnGameFastForwardRequested(float seconds);

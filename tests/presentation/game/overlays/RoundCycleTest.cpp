@@ -18,6 +18,7 @@
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "game/mode/manager/NormalModeManager.h"
 #include "presentation/common/widgets/ViewFactory.h"
+#include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayResultOverlayController.h"
 #include "presentation/game/scene/GameController.h"
 #include "presentation/game/scene/GameSceneContext.h"
@@ -418,6 +419,55 @@ TEST_F(RoundCycle, TheGoToResultsButtonTakesThePlayerOnOnlyOnceItsHorseIsIn) {
     button->onClick.Invoke();
     button->onClick.Invoke();
     EXPECT_EQ(gameEndRequests.size(), 1u);
+}
+
+// The progress panel's waiting label, read off its own objects: 0.8 s after the player is done while the
+// others run; gone with the round's end, and not brought back over the next round by a late check of the
+// round the player had left.
+TEST_F(RoundCycle, TheWaitingLabelShowsWhileTheOthersRunAndNeverOverTheNextRound) {
+    Derby(ThreeRounds());
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    const framework::BorderedTextUIComponent* label = Progress()->View()->Views().waitingForRoundEnd;
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->TextFace(), nullptr);
+    const auto seen = [&] { return label->TextFace()->gameObject().activeInHierarchy(); };
+    EXPECT_FALSE(seen());
+
+    derby->CurrentMatchData()->ChangeState(MatchState::WaitingOpponent);
+    RunFor(0.75f);
+    EXPECT_FALSE(seen());
+    RunFor(0.1f);
+    EXPECT_TRUE(seen());
+    EXPECT_EQ(Text(label), "Waiting For Round End...");
+    EXPECT_TRUE(Progress()->View()->IsWaitingForRoundEndShown());
+
+    EndRound(2);
+    EXPECT_FALSE(seen());
+    // The flag opens within the check's 0.8 s and the next round comes in behind it.
+    ASSERT_TRUE(RunUntil([&] { return Round().StateData->State == RoundState::Begin; }, 5));
+    EXPECT_EQ(RoundIndex(), 1);
+    EXPECT_FALSE(seen());
+    CountDown();
+    RunFor(1);
+    EXPECT_FALSE(seen());
+}
+
+// A praise earned by the round's last swipe is gone before the next round's countdown.
+TEST_F(RoundCycle, APraiseAtTheRoundsEndIsGoneBeforeTheNextCountdown) {
+    Derby(ThreeRounds());
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    GameplayBlastTitleAnimationView* praise = Gameplay()->View()->Views().blastTitle;
+    praise->PlayTitleAnimation(12);
+    EndRound(1);
+    ASSERT_TRUE(praise->ShownTitle());
+    ASSERT_TRUE(RunUntil([&] { return Round().StateData->State == RoundState::Begin; }, 5));
+    EXPECT_FALSE(praise->ShownTitle());
 }
 
 // The booster panel's counter trails the charge: 0.82 s after a rise (the tile icons' flight), over 1 s;

@@ -3,6 +3,7 @@
 // introduction 0.25 s after them; in the first-launch tutorial derby the play screens at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "data/config/ai/AIConfigData.h"
 #include "engine/render/Camera.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "game/mode/rounds/GameplayRoundModule.h"
 #include "game/rules/board/BoardData.h"
 #include "game/rules/match/GameplayBusEvents.h"
 #include "managers/popup/PopupManager.h"
@@ -292,6 +294,37 @@ TEST_F(GameplayDriver, TheResultsRequestHandsTheScreenOverAndBringsTheHeadsUpDis
                   "stop Game_Race_MatchmakingCrowdEffect_SfxAudioData",
                   "play Game_GameEndCongratulations_SfxAudioData", "stop Game_HorseSteps_SfxAudioData",
                   "stop Game_Race_Background_Noise_SfxAudioData", "reset EnvironmentSFX"}));
+}
+
+// Both limits run out just as the round ends; their show 2 s later finds the next round current behind
+// the closing flag. The standings still read the round they were opened for, with its racers in its
+// order, and the waiting label, gone with the round's end, stays away.
+TEST_F(GameplayDriver, ALimitsLateShowKeepsTheRoundTheStandingsWereOpenedFor) {
+    DerbyOf(3, true, 2);
+    ShowRoot();
+    ASSERT_TRUE(RunUntil([&] { return Round() == RoundState::End; }, 120));
+    const GameplayRoundDataPtr first = manager->NormalModeData()->CurrentRoundData();
+    const std::vector<GameplayRacerDataPtr> firstRacers =
+        manager->NormalModeData()->CurrentRaceData()->RacerDataList;
+    const std::string placed = "YOU FINISHED " + std::to_string(Player()->Standing);
+    const double limitsAt = now;
+    manager->RoundModule()->MoveReachedZeroEvent.Raise(nullptr, MoveReachedZeroEventArgs{});
+    manager->RoundModule()->TimeReachedZeroEvent.Raise(nullptr, TimeReachedZeroEventArgs{});
+    ASSERT_TRUE(RunUntil([&] { return manager->NormalModeData()->CurrentRoundData() != first; }, 2));
+
+    GameplayResultOverlayController* overlay = Gameplay()->ResultOverlay();
+    const GameplayProgressInfoView::Parts& progress = Gameplay()->ProgressInfo()->View()->Views();
+    RunFor(static_cast<float>(limitsAt + GameplayController::PlayLimitReachedDelay - now) + 0.1f);
+    ASSERT_NE(Round(), RoundState::Begin) << "the flag has not closed yet";
+    EXPECT_EQ(overlay->View()->Views().roundEndInfo->Text(), "ROUND 1 END");
+    EXPECT_EQ(overlay->View()->Views().roundEndPlacementInfo->Text().rfind(placed, 0), 0u)
+        << overlay->View()->Views().roundEndPlacementInfo->Text();
+    for (std::size_t row = 0; row < overlay->Rows().size(); ++row) {
+        const GameplayRacerDataPtr& racer = overlay->Rows()[row]->Model()->RacerData();
+        EXPECT_NE(std::find(firstRacers.begin(), firstRacers.end(), racer), firstRacers.end()) << row;
+        EXPECT_EQ(racer->Standing, static_cast<int>(row) + 1);
+    }
+    EXPECT_FALSE(progress.waitingForRoundEnd->gameObject().activeInHierarchy());
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ TEST_F(LobbyNavigationTest, TheGoldItemOpensTheStoreAtItsGoldSection) {
     EXPECT_EQ(snaps, (std::vector<RewardType>{RewardType::Currency, RewardType::Energy}));
 }
 
-TEST_F(LobbyNavigationTest, TheBoosterPagesBarCarriesTheOfferTileInTheEnergyCountersPlaceWhileAnOfferMayShow) {
+TEST_F(LobbyNavigationTest,
+       TheBoosterPagesBarCarriesTheOfferTileInTheEnergyCountersPlaceWhileAnOfferMayShow) {
     lobby.Open(LobbyMenu::Booster);
     lobby.Settle();
     BoosterManager& boosters = *lobby.Managers().Booster();

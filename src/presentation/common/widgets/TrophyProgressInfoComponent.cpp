@@ -289,8 +289,8 @@ void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
             engine::Ref<TrophyProgressInfoComponentRewardVFXUI> pop;
             if (level->ConfigData && !level->ConfigData->RewardDataList.empty()) {
                 engine::Transform* parent = _vfxContainer ? _vfxContainer.get() : transform().parent();
-                const engine::Vec3 at = (_reward ? _reward->position() : transform().position()) +
-                                        engine::Vec3{0, 0.25f, 0};
+                const engine::Vec3 at =
+                    (_reward ? _reward->position() : transform().position()) + engine::Vec3{0, 0.25f, 0};
                 pop = TrophyProgressInfoComponentRewardVFXUI::Create(
                     parent, std::make_shared<TrophyProgressInfoComponentRewardVFXUIData>(
                                 level->ConfigData->RewardDataList.front(), data->CurrentTrophyLevelData, at,

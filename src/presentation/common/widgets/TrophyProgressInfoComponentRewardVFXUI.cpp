@@ -79,8 +79,9 @@ void TrophyProgressInfoComponentRewardVFXUI::OnShow() {
     if (_group)
         _group->alpha = 1;
     if (data && data->RewardData)
-        _face.Show(*data->RewardData, data->CurrentTrophyLevelData && TrophyRewardFace::IsFirstRewardWithTheSameType(
-                                                                           *data->CurrentTrophyLevelData));
+        _face.Show(*data->RewardData,
+                   data->CurrentTrophyLevelData &&
+                       TrophyRewardFace::IsFirstRewardWithTheSameType(*data->CurrentTrophyLevelData));
     if (_vfx)
         _vfx->SetActive(false);
     if (_reward)

@@ -119,8 +119,9 @@ std::shared_ptr<const AvatarScriptableConfigData> FirstAvatarOfSet(const std::st
     AppManagerContainer* managers = AppManagerContainer::Instance();
     ProfileManager* profile = managers ? managers->Profile() : nullptr;
     const auto set = profile ? profile->GetAvatarSetConfigData(setId) : nullptr;
-    return set && !set->AvatarIdList.empty() ? profile->GetAvatarScriptableConfigData(set->AvatarIdList.front())
-                                             : nullptr;
+    return set && !set->AvatarIdList.empty()
+               ? profile->GetAvatarScriptableConfigData(set->AvatarIdList.front())
+               : nullptr;
 }
 
 engine::SpritePtr CommonSprite(const std::string& name) {
@@ -185,11 +186,13 @@ TrophyRewardLook TrophyRewardFace::LookOf(const RewardData& reward, bool isFirst
         }
         case RewardType::Feature:
             look.face = Face::Feature;
-            look.picture = P::GetFeatureRewardSprite(static_cast<const FeatureRewardData&>(reward).FeatureType);
+            look.picture =
+                P::GetFeatureRewardSprite(static_cast<const FeatureRewardData&>(reward).FeatureType);
             break;
         case RewardType::AvatarSet:
             look.face = Face::AvatarSet;
-            if (const auto avatar = FirstAvatarOfSet(static_cast<const AvatarSetRewardData&>(reward).AvatarSetId)) {
+            if (const auto avatar =
+                    FirstAvatarOfSet(static_cast<const AvatarSetRewardData&>(reward).AvatarSetId)) {
                 look.picture = CommonSprite(avatar->AvatarSprite);
                 look.background = CommonSprite(avatar->AvatarTrophyBgSprite);
             }
@@ -236,9 +239,9 @@ void TrophyRewardFace::Build(RectTransform* parent, HorseLook horse) {
         into.container = &rt->gameObject();
         const float gem = kDiamondSize * side;
         for (int i = 0; i < MaxDiamonds; ++i) {
-            RectTransform* pip = KitFactory::Node("Diamond", rt, {(static_cast<float>(i) - 1) * gem * 0.9f,
-                                                                  side / 2 - gem * 0.45f},
-                                                  {gem, gem});
+            RectTransform* pip = KitFactory::Node(
+                "Diamond", rt, {(static_cast<float>(i) - 1) * gem * 0.9f, side / 2 - gem * 0.45f},
+                {gem, gem});
             Kit().Icon(pip, app::KitSprites::IconGem);
             pip->gameObject().SetActive(false);
             into.list.emplace_back(&pip->gameObject());

@@ -61,7 +61,9 @@ protected:
     }
     void TearDown() override { app::GroupAssetSource::SetOverride(nullptr); }
 
-    std::vector<TrophyLevelDataPtr>& Levels() { return lobby.Managers().Trophy()->TrophyData()->TrophyLevelDataList; }
+    std::vector<TrophyLevelDataPtr>& Levels() {
+        return lobby.Managers().Trophy()->TrophyData()->TrophyLevelDataList;
+    }
     const RewardData& FirstReward(const TrophyLevelDataPtr& level) {
         return *level->ConfigData->RewardDataList.front();
     }
@@ -73,7 +75,8 @@ protected:
     }
     std::string FirstAvatarSprite(const std::string& setId) {
         ProfileManager& profile = *lobby.Managers().Profile();
-        return profile.GetAvatarScriptableConfigData(profile.GetAvatarSetConfigData(setId)->AvatarIdList.front())
+        return profile
+            .GetAvatarScriptableConfigData(profile.GetAvatarSetConfigData(setId)->AvatarIdList.front())
             ->AvatarSprite;
     }
 
@@ -90,12 +93,15 @@ TEST_F(TrophyRewardFaceTest, EveryLevelOfThePackagedRoadShowsItsRewardsOwnPictur
     for (const TrophyLevelDataPtr& level : Levels()) {
         SCOPED_TRACE("level " + level->Id);
         const RewardData& reward = FirstReward(level);
-        const TrophyRewardLook head = TrophyRewardFace::LookOf(reward, false, TrophyRewardFace::HorseLook::Head);
-        const TrophyRewardLook small = TrophyRewardFace::LookOf(reward, true, TrophyRewardFace::HorseLook::Small);
+        const TrophyRewardLook head =
+            TrophyRewardFace::LookOf(reward, false, TrophyRewardFace::HorseLook::Head);
+        const TrophyRewardLook small =
+            TrophyRewardFace::LookOf(reward, true, TrophyRewardFace::HorseLook::Small);
         std::string what;
         switch (reward.Type) {
             case RewardType::HorsePurchase: {
-                const std::string name = HorseName(static_cast<const HorsePurchaseRewardData&>(reward).HorseId);
+                const std::string name =
+                    HorseName(static_cast<const HorsePurchaseRewardData&>(reward).HorseId);
                 ASSERT_FALSE(name.empty());
                 what = "horse " + name;
                 EXPECT_EQ(head.face, Face::HorsePurchase);
@@ -158,8 +164,8 @@ TEST_F(TrophyRewardFaceTest, EveryLevelOfThePackagedRoadShowsItsRewardsOwnPictur
                                      Face::AvatarSet}));
 
     // Gold and energy, which the road gives as later rewards, show their counters' icons.
-    const TrophyRewardLook gold = TrophyRewardFace::LookOf(CurrencyRewardData(CurrencyData(CurrencyType::Gold, 5)),
-                                                           false, TrophyRewardFace::HorseLook::Head);
+    const TrophyRewardLook gold = TrophyRewardFace::LookOf(
+        CurrencyRewardData(CurrencyData(CurrencyType::Gold, 5)), false, TrophyRewardFace::HorseLook::Head);
     EXPECT_EQ(gold.face, Face::Basic);
     EXPECT_EQ(NameOf(gold.picture), "Image_HUDItem_Currency_Gold");
     const TrophyRewardLook energy = TrophyRewardFace::LookOf(EnergyRewardData(EnergyType::Slot, 5), false,
@@ -176,7 +182,8 @@ TEST_F(TrophyRewardFaceTest, TheWidgetThePopAndTheRoadShowTheSameFaceForEachKind
     TrophyLevelDataPtr kraken;
     for (const TrophyLevelDataPtr& level : Levels()) {
         const RewardData& reward = FirstReward(level);
-        byFace.emplace(TrophyRewardFace::LookOf(reward, false, TrophyRewardFace::HorseLook::Head).face, level);
+        byFace.emplace(TrophyRewardFace::LookOf(reward, false, TrophyRewardFace::HorseLook::Head).face,
+                       level);
         if (reward.Type == RewardType::BoosterItem &&
             static_cast<const BoosterItemRewardData&>(reward).BoosterType == BoosterType::Kraken)
             kraken = level;
@@ -207,7 +214,8 @@ TEST_F(TrophyRewardFaceTest, TheWidgetThePopAndTheRoadShowTheSameFaceForEachKind
     lobby.Frames(2);
     auto* road = dynamic_cast<TrophyProgressPopup*>(lobby.Managers().Popup()->CurrentPopup());
     ASSERT_NE(road, nullptr);
-    auto* row = dynamic_cast<TrophyProgressPopupRecyclingItemView*>(road->List()->GetRowItem(road->OpenedRow()));
+    auto* row =
+        dynamic_cast<TrophyProgressPopupRecyclingItemView*>(road->List()->GetRowItem(road->OpenedRow()));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Model()->TrophyLevelData(), kraken);
     EXPECT_EQ(row->RewardFace().ShownFace(), Face::Booster);

@@ -41,6 +41,8 @@ Jobs BoosterFxBJobs();
 Jobs CommonIconJobs();
 Jobs HorseInfoJobs();  // status faces, rating, class badges, condition icon
 Jobs AvatarJobs();
+// The derby modes' emblems "Image_DerbyModeItem_Logo_{mode}" and the feature badges.
+Jobs DerbyModeLogoJobs();
 // Interface kit ("Local_Common"), lobby and game screens.
 Jobs UiKitJobs();
 Jobs KitJobs();  // the kit screens are built from (presentation/common/KitSprites.h)

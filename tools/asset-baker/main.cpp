@@ -106,15 +106,8 @@ Jobs StoreButtonsAndLogos() {
     jobs.push_back([] { return Button("Image_Button_Green_Bordered_Small", Hex("#3DDC4A"), 176, 88); });
     jobs.push_back(
         [] { return Button("Image_Button_Purple_Dark_Bordered", Hex("#5A2A9A"), 240, 104, true); });
-    for (auto [mode, text, hex] : std::vector<std::tuple<std::string, std::string, const char*>>{
-             {"Sprint", "SPRINT", "#2DB6ED"},
-             {"GrandPrix", "GRAND PRIX", "#F30445"},
-             {"Stake", "STAKE", "#CC39FD"},
-             {"Furlong", "FURLONG", "#F9942B"}})
-        jobs.push_back([mode = mode, text = text, hex = hex] {
-            return Title("Image_DerbyModeItem_Logo_" + mode, text, 360, 128, Hex("#FFFFFF"),
-                         Shade(Hex(hex), 0.55f), Shade(Hex(hex), -0.5f));
-        });
+    for (auto& job : DerbyModeLogoJobs())
+        jobs.push_back(std::move(job));
     return jobs;
 }
 
@@ -152,6 +145,7 @@ std::map<std::string, std::vector<std::string>> RequiredSprites() {
         rc.push_back(std::string("Image_Store_Bundle_Booster_") + s);
     for (auto s : {"Sprint", "GrandPrix", "Stake", "Furlong"})
         rc.push_back(std::string("Image_DerbyModeItem_Logo_") + s);
+    rc.push_back("Image_FeatureReward_Multiplier");
     for (auto s : {"Image_HorseRating_Small", "Image_HorseRating_Large", "Image_HUDItem_Currency_Gold",
                    "Image_HUDItem_Energy", "Image_Trophy_Small", "Image_Trophy_Large", "Image_Coin_Glow",
                    "Image_Energy_Glow", "Image_HorseConditionIcon_Carrot",

@@ -45,6 +45,7 @@
 #include "presentation/common/popups/PopupContainerController.h"
 #include "presentation/common/popups/PopupOverlayContainer.h"
 #include "presentation/common/popups/StorePurchasePopups.h"
+#include "presentation/common/widgets/BoosterDailyDealOfferUI.h"
 #include "presentation/lobby/BackgroundContainerView.h"
 #include "presentation/lobby/LobbyConfig.h"
 #include "presentation/lobby/LobbyKitPieces.h"
@@ -330,7 +331,15 @@ LobbyHUDView* BuildHUD(engine::Transform* parent) {
         }
         widgets.ProfileItems.push_back(LobbyTemplates::BuildProfileItem(profileParent, {kProfileX, 0}));
         widgets.CurrencyItems.push_back(LobbyTemplates::BuildCurrencyItem(layout, {kGoldX, 0}));
-        widgets.SlotEnergyItems.push_back(LobbyTemplates::BuildEnergyItem(layout, {kEnergyX, 0}));
+        engine::Transform* energyParent = layout;
+        if (page == LobbyMenu::Booster) {
+            // The timed booster offer's tile takes the energy counter's place while an offer shows.
+            RectTransform* energyPlace = Stretch("SlotEnergyPlace", layout);
+            widgets.BoosterDailyDealPlace = &energyPlace->gameObject();
+            energyParent = energyPlace;
+            widgets.BoosterDailyDealOffer = BoosterDailyDealOfferUI::Create(layout, {kEnergyX, 0});
+        }
+        widgets.SlotEnergyItems.push_back(LobbyTemplates::BuildEnergyItem(energyParent, {kEnergyX, 0}));
         widgets.TrophyItems.push_back(LobbyTemplates::BuildTrophyItem(layout, {kTrophyX, 0}));
     }
     auto* scroll = viewport->gameObject().AddComponent<framework::ExtendedScrollRect>();

@@ -233,6 +233,9 @@ Sprite SpriteResourceProvider::GetPurchaseIconSprite(CurrencyType currency) {
 Sprite SpriteResourceProvider::GetDerbyModeItemLogoSprite(DerbyMode mode) {
     return Load("Image_DerbyModeItem_Logo_" + Name(mode), RemoteCommon);
 }
+Sprite SpriteResourceProvider::GetFeatureRewardSprite(FeatureType feature) {
+    return Load("Image_FeatureReward_" + Name(feature), RemoteCommon);
+}
 Sprite SpriteResourceProvider::GetMenuBarItemIcon(LobbyMenu menu) {
     return Load("Image_MenuBar_Icon_" + Name(menu), Lobby);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/config/BoosterType.h"
+#include "data/config/FeatureType.h"
 #include "data/config/StarRank.h"
 #include "data/config/board/BoardTileEnums.h"
 #include "data/config/derby/DerbyEnums.h"
@@ -66,6 +67,8 @@ struct SpriteResourceProvider {
     // Only gold has a purchase icon: any other currency gives none and loads nothing.
     static Sprite GetPurchaseIconSprite(CurrencyType currency);
     static Sprite GetDerbyModeItemLogoSprite(DerbyMode mode);
+    // The badge of a feature the trophy road unlocks (the multiplier's "x2").
+    static Sprite GetFeatureRewardSprite(FeatureType feature);
     static Sprite GetMenuBarItemIcon(LobbyMenu menu);
 
     // The scene name without its digits, white space and "-" ("02 - Lobby" gives "Lobby").

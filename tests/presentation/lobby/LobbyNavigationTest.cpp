@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "LobbyTestWorld.h"
+#include "managers/booster/BoosterManager.h"
+#include "managers/popup/PopupManager.h"
 #include "managers/store/StoreManager.h"
+#include "presentation/common/KitButton.h"
+#include "presentation/common/boosteroffer/PurchaseBoosterPopup.h"
+#include "presentation/common/widgets/BoosterDailyDealOfferUI.h"
 #include "support/framework/LogLines.h"
 
 namespace lobbytest {
@@ -162,6 +167,61 @@ TEST_F(LobbyNavigationTest, TheGoldItemOpensTheStoreAtItsGoldSection) {
     lobby.Tap(lobby.HUDView().SlotEnergyHUDItemViewList()[0]->Button());
     EXPECT_EQ(lobby.Lobby().LobbyMenu(), LobbyMenu::Store);
     EXPECT_EQ(snaps, (std::vector<RewardType>{RewardType::Currency, RewardType::Energy}));
+}
+
+TEST_F(LobbyNavigationTest,
+       TheBoosterPagesBarCarriesTheOfferTileInTheEnergyCountersPlaceWhileAnOfferMayShow) {
+    lobby.Open(LobbyMenu::Booster);
+    lobby.Settle();
+    BoosterManager& boosters = *lobby.Managers().Booster();
+    ASSERT_TRUE(boosters.AllowShowBoosterItemOffer()) << "a new player is offered a locked booster";
+    LobbyHUDView& hud = lobby.HUDView();
+    BoosterDailyDealOfferUI* tile = hud.BoosterDailyDealOffer();
+    ASSERT_NE(tile, nullptr);
+    const auto& energy = hud.SlotEnergyHUDItemViewList();
+    ASSERT_EQ(energy.size(), 4u);
+    auto shownOnBoosterPage = [&] {
+        EXPECT_EQ(hud.IsBoosterDailyDealOfferShown(), !energy[3]->gameObject().activeInHierarchy());
+        return hud.IsBoosterDailyDealOfferShown();
+    };
+    EXPECT_TRUE(shownOnBoosterPage());
+    EXPECT_THAT(tile->TimerLabel(), ::testing::StartsWith("Offer ends in \n"));
+    for (int page = 0; page < 3; ++page)
+        EXPECT_TRUE(energy[page]->gameObject().activeInHierarchy()) << "the other pages keep their counter";
+
+    // A tap opens the offer's buy-one-booster popup.
+    lobby.Frames(1);
+    tile->DailyDealButton()->onClick().Invoke();
+    lobby.Frames(2);
+    EXPECT_TRUE(lobby.Managers().Popup()->IsPopupOpen(PurchaseBoosterPopup::PopupName));
+    lobby.Managers().Popup()->HideAll();
+    lobby.Frames(2);
+
+    // The offered booster unlocked: the tile goes and the counter comes back.
+    const auto offered = boosters.ActiveBoosterItemOfferData;
+    boosters.UnlockBoosterItem(offered->BoosterType);
+    lobby.Frames(1);
+    EXPECT_FALSE(shownOnBoosterPage());
+
+    // The next renewal that offers a booster still locked brings it back.
+    std::shared_ptr<BoosterItemData> locked;
+    for (const auto& item : boosters.BoosterItemDataList())
+        if (!item->IsUnlocked)
+            locked = item;
+    ASSERT_NE(locked, nullptr);
+    boosters.ActiveBoosterItemOfferData = locked;
+    ASSERT_TRUE(boosters.AllowShowBoosterItemOffer());
+    framework::ZExtensions::Raise(boosters.BoosterItemStoreOfferUpdatedEvent, &boosters,
+                                  BoosterItemStoreOfferUpdatedEventArgs{locked->Id});
+    lobby.Frames(1);
+    EXPECT_TRUE(shownOnBoosterPage());
+
+    // A renewal with nothing left to offer takes it away.
+    boosters.ActiveBoosterItemOfferData = nullptr;
+    framework::ZExtensions::Raise(boosters.BoosterItemStoreOfferUpdatedEvent, &boosters,
+                                  BoosterItemStoreOfferUpdatedEventArgs{""});
+    lobby.Frames(1);
+    EXPECT_FALSE(shownOnBoosterPage());
 }
 
 class GameSceneLobbyLayersTest : public ::testing::Test {

@@ -1,8 +1,5 @@
 #include "presentation/common/popups/TrophyProgressPopup.h"
 
-#include "data/config/ConfigRepositoryContainer.h"
-#include "data/config/booster/BoosterConfigData.h"
-#include "data/config/booster/BoosterConfigDataRepository.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -13,11 +10,11 @@
 #include "managers/core/AppManagerContainer.h"
 #include "managers/currency/CurrencyManager.h"
 #include "managers/popup/PopupName.h"
-#include "managers/trophy/TrophyHelper.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/KitButton.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/StorePopupLook.h"
+#include "presentation/common/widgets/TrophyRewardFace.h"
 #include "presentation/lobby/LobbyMvc.h"
 #include "presentation/lobby/LobbyTemplates.h"
 #include "presentation/lobby/hud/CurrencyHUDItemController.h"
@@ -51,15 +48,6 @@ const engine::ObjectTemplatePtr& RowTemplate() {
     static const engine::ObjectTemplatePtr row = std::make_shared<engine::ObjectTemplate>(
         Row::TemplateName, app::MainKey::RemoteCommon, [] { return Row::Build(); });
     return row;
-}
-
-// The booster the first-launch gift gives: the road's first grant of that booster is no first sight.
-BoosterType GiftBoosterType() {
-    auto* boosters = ConfigRepositoryContainer::Instance().BoosterConfig();
-    const auto gift = boosters ? boosters->GetBoosterGiftData() : nullptr;
-    // Without a gift no booster is exempt: a value that names no booster.
-    return gift && gift->BoosterItemRewardData ? gift->BoosterItemRewardData->BoosterType
-                                               : static_cast<BoosterType>(-1);
 }
 
 }  // namespace
@@ -138,11 +126,10 @@ void TrophyProgressPopup::Build() {
 std::vector<std::shared_ptr<TrophyProgressPopupItemModel>> TrophyProgressPopup::CreateProgressItemModels(
     const std::vector<TrophyLevelDataPtr>& trophyLevelDataList) {
     std::vector<std::shared_ptr<TrophyProgressPopupItemModel>> models;
-    const BoosterType gift = GiftBoosterType();
     for (auto it = trophyLevelDataList.rbegin(); it != trophyLevelDataList.rend(); ++it) {
         if (!*it)
             continue;
-        const bool first = TrophyHelper::IsFirstRewardWithTheSameType(**it, trophyLevelDataList, gift);
+        const bool first = TrophyRewardFace::IsFirstRewardWithTheSameType(**it, trophyLevelDataList);
         models.push_back(std::make_shared<TrophyProgressPopupItemModel>(
             std::make_shared<TrophyProgressPopupItemModelData>(*it, first)));
     }

@@ -20,7 +20,6 @@
 #include "presentation/common/KitBar.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/popups/StorePopupLook.h"
-#include "presentation/common/widgets/TrophyRewardPicture.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
@@ -35,9 +34,7 @@ using engine::Vec2;
 using presentation::KitFactory;
 using Row = TrophyProgressPopupRecyclingItemView;
 
-// The claimed look: the reward and its lock greyed, the amount in the same grey.
-const Color kClaimedLockTint = Color::FromBytes(0x90, 0x88, 0x82);
-const Color kClaimedRewardTint = Color::FromBytes(0x8E, 0x8E, 0x8E);
+// The claimed amount, in the grey of the claimed reward's padlock.
 constexpr const char* kClaimedValueColour = "#908882";
 const Color kShade = Color::FromBytes(12, 8, 36, 120);
 constexpr Vec2 kBadgeSize{200, 200};
@@ -46,6 +43,7 @@ constexpr Vec2 kBarSize{360, 54};
 constexpr float kMiddleX = -40;
 constexpr float kRewardX = Row::Width / 2 - 150;
 constexpr Vec2 kRewardSize{170, 170};
+constexpr Vec2 kRewardFaceSize{164, 164};
 
 std::string Upper(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -78,16 +76,6 @@ std::string HorseDefaultName(const std::string& horseId) {
         return {};
     return horse->ConfigData && !horse->ConfigData->DefaultName.empty() ? horse->ConfigData->DefaultName
                                                                         : horse->Name;
-}
-
-// The picture of a level's first reward: the horse's small picture for the right to buy it, otherwise
-// the trophy road's.
-std::shared_ptr<engine::Sprite> RewardPicture(const RewardData& reward) {
-    if (reward.Type == RewardType::HorsePurchase)
-        if (auto sprite = engine::AssetSprites::Get(app::SpriteResourceProvider::GetHorseSpriteSmall(
-                HorseDefaultName(static_cast<const HorsePurchaseRewardData&>(reward).HorseId))))
-            return sprite;
-    return TrophyRewardPicture::Of(reward);
 }
 
 framework::BorderedTextUIComponent* Lettering(RectTransform* parent, const char* name, Vec2 pos, Vec2 size,
@@ -127,15 +115,11 @@ engine::GameObject* TrophyProgressPopupRecyclingItemView::Build() {
     row->_transformSliderProgressContainer = sliderContainer;
     row->_sliderProgress = kit.Bar(sliderContainer, "SliderProgress", {0, 0}, kBarSize, "Gold");
 
-    engine::RectTransform* reward =
-        KitFactory::Node("BasicRewardContainer", body, {kRewardX, 12}, kRewardSize);
-    row->_goBasicRewardContainer = &reward->gameObject();
+    engine::RectTransform* reward = KitFactory::Node("RewardContainer", body, {kRewardX, 12}, kRewardSize);
     engine::RectTransform* glow = KitFactory::Node("RewardBack", reward, {0, 0}, {200, 200});
     kit.Panel(glow, presentation::KitPanel::Counter);
-    row->_imgBasicReward = kit.Icon(KitFactory::Node("ImgBasicReward", reward, {0, 6}, {150, 150}), "");
-    engine::RectTransform* lock = KitFactory::Node("RewardLock", reward, {62, 62}, {76, 76});
-    row->_goRewardLock = &lock->gameObject();
-    row->_imgRewardLockList.emplace_back(kit.Icon(lock, "Image_Badge_Lock"));
+    row->_face.Build(KitFactory::Node("RewardFace", reward, {0, 0}, kRewardFaceSize),
+                     TrophyRewardFace::HorseLook::Small);
     engine::RectTransform* value =
         KitFactory::Node("RewardTxtValueContainer", body, {kRewardX, -84}, {220, 64});
     row->_goRewardTxtValueContainer = &value->gameObject();
@@ -216,17 +200,8 @@ void TrophyProgressPopupRecyclingItemView::InitImages() {
     const RewardData* reward = FirstReward(level);
     if (!reward)
         return;
-    const bool claimed = level->IsClaimed;
-    for (auto& lock : _imgRewardLockList)
-        if (lock) {
-            const Color tint = claimed ? kClaimedLockTint : Color::White();
-            lock->SetColor(Color(tint.r, tint.g, tint.b, lock->color().a));
-        }
-    if (engine::Image* image = _imgBasicReward.get()) {
-        const Color tint = claimed ? kClaimedRewardTint : Color::White();
-        image->SetColor(Color(tint.r, tint.g, tint.b, image->color().a));
-        image->SetSprite(RewardPicture(*reward));
-    }
+    _face.ShowClaimed(level->IsClaimed);
+    _face.Show(*reward, _model->IsFirstRewardWithTheSameType());
 }
 
 void TrophyProgressPopupRecyclingItemView::InitTexts() {
@@ -263,9 +238,6 @@ void TrophyProgressPopupRecyclingItemView::InitContainers() {
     if (_goRewardTxtValueContainer)
         _goRewardTxtValueContainer->SetActive(
             ShowsRewardValue(*reward, _model->IsFirstRewardWithTheSameType()));
-    // The lock marks the first time a kind of reward comes up on the road.
-    if (_goRewardLock)
-        _goRewardLock->SetActive(_model->IsFirstRewardWithTheSameType());
 }
 
 std::string TrophyProgressPopupRecyclingItemView::TrophyValueText() const {
@@ -289,7 +261,7 @@ bool TrophyProgressPopupRecyclingItemView::IsRewardValueShown() const {
 }
 
 bool TrophyProgressPopupRecyclingItemView::IsRewardLockShown() const {
-    return _goRewardLock && _goRewardLock->activeSelf();
+    return _face.IsLockShown();
 }
 
 float TrophyProgressPopupRecyclingItemView::SliderValue() const {
@@ -297,5 +269,5 @@ float TrophyProgressPopupRecyclingItemView::SliderValue() const {
 }
 
 engine::Color TrophyProgressPopupRecyclingItemView::RewardTint() const {
-    return _imgBasicReward ? _imgBasicReward->color() : Color::White();
+    return _face.BasicRewardTint();
 }

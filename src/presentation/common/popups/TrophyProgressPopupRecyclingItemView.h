@@ -13,6 +13,7 @@
 #include "framework/mvc/ZModel.h"
 #include "framework/mvc/ZModelData.h"
 #include "framework/ui/RecyclingListItemView.h"
+#include "presentation/common/widgets/TrophyRewardFace.h"
 
 namespace engine {
 class GameObject;
@@ -72,6 +73,7 @@ public:
     bool IsRewardLockShown() const;
     float SliderValue() const;
     engine::Color RewardTint() const;
+    const TrophyRewardFace& RewardFace() const { return _face; }
 
 private:
     void InitSlider();
@@ -87,9 +89,6 @@ private:
     engine::Ref<framework::BorderedTextUIComponent> _txtRewardValue;
     engine::Ref<engine::GameObject> _goClaimedContent;
     std::vector<engine::Ref<engine::GameObject>> _goClaimedShadowList;
-    std::vector<engine::Ref<engine::Image>> _imgRewardLockList;
     engine::Ref<engine::GameObject> _goRewardTxtValueContainer;
-    engine::Ref<engine::GameObject> _goBasicRewardContainer;
-    engine::Ref<engine::Image> _imgBasicReward;
-    engine::Ref<engine::GameObject> _goRewardLock;
+    TrophyRewardFace _face;
 };

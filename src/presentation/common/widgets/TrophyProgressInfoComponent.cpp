@@ -22,7 +22,6 @@
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/KitBar.h"
 #include "presentation/common/widgets/TrophyProgressInfoComponentRewardVFXUI.h"
-#include "presentation/common/widgets/TrophyRewardPicture.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/MainKey.h"
 #include "services/assets/ResourceServiceExtensions.h"
@@ -73,6 +72,8 @@ void TrophyProgressInfoComponent::SetWidgets(const Widgets& widgets) {
     _nextUnlockContainer = widgets.NextUnlockContainer;
     _progressInfoContainer = widgets.ProgressInfoContainer;
     _reward = widgets.Reward;
+    if (widgets.Reward)
+        _face.Build(widgets.Reward, TrophyRewardFace::HorseLook::Head);
     _vfxContainer = widgets.VFXContainer;
 }
 
@@ -135,10 +136,10 @@ void TrophyProgressInfoComponent::OnHide() {
 
 void TrophyProgressInfoComponent::RefreshImages() {
     const auto level = Data() ? Data()->CurrentTrophyLevelData : nullptr;
-    if (!level || !level->ConfigData || level->ConfigData->RewardDataList.empty() || !_reward)
+    if (!level || !level->ConfigData || level->ConfigData->RewardDataList.empty())
         return;
     if (const auto& reward = level->ConfigData->RewardDataList.front())
-        _reward->SetSprite(TrophyRewardPicture::Of(*reward));
+        _face.Show(*reward, TrophyRewardFace::IsFirstRewardWithTheSameType(*level));
 }
 
 void TrophyProgressInfoComponent::RefreshTexts() {
@@ -288,8 +289,8 @@ void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
             engine::Ref<TrophyProgressInfoComponentRewardVFXUI> pop;
             if (level->ConfigData && !level->ConfigData->RewardDataList.empty()) {
                 engine::Transform* parent = _vfxContainer ? _vfxContainer.get() : transform().parent();
-                const engine::Vec3 at = (_reward ? _reward->transform().position() : transform().position()) +
-                                        engine::Vec3{0, 0.25f, 0};
+                const engine::Vec3 at =
+                    (_reward ? _reward->position() : transform().position()) + engine::Vec3{0, 0.25f, 0};
                 pop = TrophyProgressInfoComponentRewardVFXUI::Create(
                     parent, std::make_shared<TrophyProgressInfoComponentRewardVFXUIData>(
                                 level->ConfigData->RewardDataList.front(), data->CurrentTrophyLevelData, at,
@@ -302,8 +303,8 @@ void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
                 if (TrophyProgressInfoComponentRewardVFXUI* effect = pop.get())
                     effect->PlayRewardVFX();
             });
-            if (engine::Image* reward = _reward.get()) {
-                engine::Transform& pop = reward->transform();
+            if (engine::RectTransform* reward = _reward.get()) {
+                engine::Transform& pop = *reward;
                 const float r = kRewardDuration;
                 sequence
                     .Insert(kFillDuration,
@@ -325,8 +326,11 @@ void TrophyProgressInfoComponent::PlayProgressAnimation(float delay) {
                     TrophyRewardClaimedEventArgs e;
                     if (level->ConfigData)
                         e.RewardDataList = level->ConfigData->RewardDataList;
-                    if (widget->_reward)
-                        e.Position = widget->_reward->transform().position();
+                    const RewardType type = !e.RewardDataList.empty() && e.RewardDataList.front()
+                                                ? e.RewardDataList.front()->Type
+                                                : RewardType::Currency;
+                    if (engine::Transform* at = widget->_face.RewardTransform(type))
+                        e.Position = at->position();
                     framework::ZExtensions::Raise(widget->TrophyRewardClaimedEvent, widget, e);
                 } else {
                     widget->ProgressAnimationCompleted();

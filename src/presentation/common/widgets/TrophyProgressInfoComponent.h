@@ -19,10 +19,11 @@
 #include "framework/core/ZBehaviour.h"
 #include "framework/core/ZBehaviourData.h"
 #include "framework/core/ZEventSubscription.h"
+#include "presentation/common/widgets/TrophyRewardFace.h"
 
 namespace engine {
 class GameObject;
-class Image;
+class RectTransform;
 class Transform;
 }  // namespace engine
 namespace framework {
@@ -72,7 +73,8 @@ public:
         framework::BorderedTextUIComponent* ProgressInfo = nullptr;
         engine::GameObject* NextUnlockContainer = nullptr;
         engine::GameObject* ProgressInfoContainer = nullptr;
-        engine::Image* Reward = nullptr;
+        // The node that pops, holding the reward's face.
+        engine::RectTransform* Reward = nullptr;
         // Where the reward pops are made; the widget's own parent when none.
         engine::Transform* VFXContainer = nullptr;
     };
@@ -98,6 +100,7 @@ public:
     const std::string& ProgressValueText() const;
     const std::string& ProgressInfoText() const;
     bool IsProgressInfoShown() const;
+    const TrophyRewardFace& RewardFace() const { return _face; }
 
 protected:
     void OnShow() override;
@@ -121,7 +124,8 @@ private:
     engine::Ref<framework::BorderedTextUIComponent> _progressInfo;
     engine::Ref<engine::GameObject> _nextUnlockContainer;
     engine::Ref<engine::GameObject> _progressInfoContainer;
-    engine::Ref<engine::Image> _reward;
+    engine::Ref<engine::RectTransform> _reward;
+    TrophyRewardFace _face;
     engine::Ref<engine::Transform> _vfxContainer;
     framework::ZEventSubscription _trophyUpdated;
 };

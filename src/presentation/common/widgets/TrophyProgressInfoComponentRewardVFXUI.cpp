@@ -6,7 +6,6 @@
 #include "engine/anim/Tweens.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/AssetSprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -15,7 +14,6 @@
 #include "presentation/common/widgets/ViewFactory.h"
 #include "services/assets/KitSprites.h"
 #include "services/assets/MainKey.h"
-#include "services/assets/SpriteResourceProvider.h"
 
 namespace {
 
@@ -36,13 +34,24 @@ engine::GameObject* BuildEffect() {
     engine::Image* burst = kit.Icon(KitFactory::Stretch("Burst", vfx, -40), app::KitSprites::IconStar);
     burst->SetColor(engine::Color::FromBytes(255, 232, 140, 200));
     engine::RectTransform* reward = KitFactory::Stretch("RewardContainer", rt);
-    engine::Image* picture = kit.Icon(KitFactory::Stretch("ImgReward", reward, 20), app::KitSprites::IconGem);
+    engine::RectTransform* face = KitFactory::Node("Face", reward, {0, 0}, kSize);
     root->AddComponent<TrophyProgressInfoComponentRewardVFXUI>()->SetParts(canvas, group, &vfx->gameObject(),
-                                                                           &reward->gameObject(), picture);
+                                                                           &reward->gameObject(), face);
     return root;
 }
 
 }  // namespace
+
+void TrophyProgressInfoComponentRewardVFXUI::SetParts(engine::Canvas* canvas, engine::CanvasGroup* group,
+                                                      engine::GameObject* vfx, engine::GameObject* reward,
+                                                      engine::RectTransform* face) {
+    _canvas = canvas;
+    _group = group;
+    _vfx = vfx;
+    _reward = reward;
+    if (face)
+        _face.Build(face, TrophyRewardFace::HorseLook::Head);
+}
 
 void TrophyProgressInfoComponentRewardVFXUI::RegisterTemplate() {
     if (!engine::ObjectTemplates::Find(app::MainKey::RemoteCommon, TemplateName))
@@ -69,20 +78,10 @@ void TrophyProgressInfoComponentRewardVFXUI::OnShow() {
     }
     if (_group)
         _group->alpha = 1;
-    if (data && data->RewardData && _rewardImage) {
-        using P = app::SpriteResourceProvider;
-        std::shared_ptr<engine::Sprite> face;
-        if (data->RewardData->Type == RewardType::Currency)
-            face = engine::AssetSprites::Get(P::GetCurrencyHUDItemSprite(
-                static_cast<const CurrencyRewardData&>(*data->RewardData).CurrencyData.Type));
-        else if (data->RewardData->Type == RewardType::Energy)
-            face = engine::AssetSprites::Get(P::GetEnergyHUDItemSprite());
-        else if (data->RewardData->Type == RewardType::BoosterItem)
-            face = engine::AssetSprites::Get(
-                P::GetBoosterItem(static_cast<const BoosterItemRewardData&>(*data->RewardData).BoosterType));
-        if (face)
-            _rewardImage->SetSprite(face);
-    }
+    if (data && data->RewardData)
+        _face.Show(*data->RewardData,
+                   data->CurrentTrophyLevelData &&
+                       TrophyRewardFace::IsFirstRewardWithTheSameType(*data->CurrentTrophyLevelData));
     if (_vfx)
         _vfx->SetActive(false);
     if (_reward)

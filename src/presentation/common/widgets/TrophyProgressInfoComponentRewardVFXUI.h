@@ -12,7 +12,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/common/widgets/TrophyRewardFace.h"
 
 class TrophyProgressInfoComponentRewardVFXUIData : public framework::ZBehaviourData {
 public:
@@ -44,14 +45,10 @@ public:
     static TrophyProgressInfoComponentRewardVFXUI* Create(
         engine::Transform* parent, std::shared_ptr<TrophyProgressInfoComponentRewardVFXUIData> data);
 
+    // The reward's face is built inside `face`, a node under `reward`.
     void SetParts(engine::Canvas* canvas, engine::CanvasGroup* group, engine::GameObject* vfx,
-                  engine::GameObject* reward, engine::Image* rewardImage) {
-        _canvas = canvas;
-        _group = group;
-        _vfx = vfx;
-        _reward = reward;
-        _rewardImage = rewardImage;
-    }
+                  engine::GameObject* reward, engine::RectTransform* face);
+    const TrophyRewardFace& RewardFace() const { return _face; }
 
     void PlayRewardVFX();
 
@@ -66,5 +63,5 @@ private:
     engine::Ref<engine::CanvasGroup> _group;
     engine::Ref<engine::GameObject> _vfx;
     engine::Ref<engine::GameObject> _reward;
-    engine::Ref<engine::Image> _rewardImage;
+    TrophyRewardFace _face;
 };

@@ -250,7 +250,7 @@ TrophyProgressInfoComponent* BuildTrophyProgress(engine::Transform* parent) {
         Lettering(KitFactory::Stretch("Text", info), 32, Color::White());
     RectTransform* next = Node("NextUnlockContainer", root, {400, 0}, {130, 130});
     Kit().Panel(next, KitPanel::Inset);
-    engine::Image* reward = Kit().Icon(Node("Reward", next, {0, 0}, {96, 96}), app::KitSprites::IconGem);
+    RectTransform* reward = Node("Reward", next, {0, 0}, {112, 112});
     auto* widget = root->gameObject().AddComponent<TrophyProgressInfoComponent>();
     widget->SetWidgets({button, bar, value, infoText, &next->gameObject(), &info->gameObject(), reward});
     root->gameObject().SetActive(false);

@@ -47,7 +47,7 @@ constexpr float kOutlineWidth = 8;
 constexpr Vec2 kCaptionPos{0, 236};
 constexpr Vec2 kCaptionSize{440, 64};
 constexpr float kCaptionTextSize = 50;
-constexpr Vec2 kLogoPos{0, 162};
+constexpr Vec2 kLogoPos{0, 158};
 constexpr Vec2 kLogoSize{330, 100};
 // The sunken well with the distance, the rounds and the rewards.
 constexpr float kInnerTop = 102;

@@ -111,7 +111,7 @@ constexpr Vec2 kTrophyInfoPos{-10, -42};
 constexpr float kTrophyInfoSize = 34;
 constexpr Vec2 kTrophyRewardPos{400, 0};
 constexpr float kTrophyRewardSize = 140;
-constexpr float kTrophyRewardIconSize = 100;
+constexpr float kTrophyRewardIconSize = 120;
 const engine::Color kTrophyText = engine::Color::White();
 const engine::Color kTrophyBorder = engine::Color::FromBytes(34, 18, 70);
 
@@ -136,9 +136,8 @@ TrophyProgressInfoComponent* BuildTrophyProgress(engine::Transform* parent) {
     engine::RectTransform* next = KitFactory::Node("NextUnlockContainer", root, kTrophyRewardPos,
                                                    {kTrophyRewardSize, kTrophyRewardSize});
     kit.Panel(next, presentation::KitPanel::Inset);
-    engine::Image* reward =
-        kit.Icon(KitFactory::Node("Reward", next, {0, 0}, {kTrophyRewardIconSize, kTrophyRewardIconSize}),
-                 app::KitSprites::IconGem);
+    engine::RectTransform* reward =
+        KitFactory::Node("Reward", next, {0, 0}, {kTrophyRewardIconSize, kTrophyRewardIconSize});
     auto* widget = root->gameObject().AddComponent<TrophyProgressInfoComponent>();
     widget->SetWidgets({button, bar, value, infoText, &next->gameObject(), &info->gameObject(), reward});
     return widget;

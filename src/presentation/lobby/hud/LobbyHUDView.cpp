@@ -4,7 +4,10 @@
 #include "engine/ui/Canvas.h"
 #include "framework/ui/HorizontalAutoScrollSnap.h"
 #include "framework/ui/ZButton.h"
+#include "managers/booster/BoosterManager.h"
+#include "managers/core/AppManagerContainer.h"
 #include "managers/lobby/LobbyManager.h"
+#include "presentation/common/widgets/BoosterDailyDealOfferUI.h"
 #include "presentation/lobby/LobbyConfig.h"
 #include "presentation/lobby/LobbyPageLog.h"
 #include "presentation/lobby/LobbyServices.h"
@@ -18,10 +21,25 @@ void LobbyHUDView::SetWidgets(const Widgets& widgets) {
     _horseDefaultLook = widgets.HorseDefaultLook;
     _horseSelectionLook = widgets.HorseSelectionLook;
     _backButton = widgets.BackButton;
+    _boosterDailyDealOffer = widgets.BoosterDailyDealOffer;
+    _boosterDailyDealPlace = widgets.BoosterDailyDealPlace;
 }
 
+namespace {
+
+BoosterManager* Boosters() {
+    AppManagerContainer* managers = LobbyServices::Managers();
+    return managers ? managers->Booster() : nullptr;
+}
+
+}  // namespace
+
 void LobbyHUDView::OnShow() {
-    // The booster page's daily-deal widget joins here once it exists.
+    BoosterManager* boosters = Boosters();
+    if (boosters && boosters->AllowShowBoosterItemOffer())
+        ShowBoosterDailyDeal(false);
+    else
+        HideBoosterDailyDeal();
     if (_scroll) {
         // The pages' places are read from the laid-out canvas: lay it out first.
         engine::Canvas::ForceUpdateCanvases();
@@ -32,11 +50,67 @@ void LobbyHUDView::OnShow() {
         ChangeLobbyState(lobby->LobbyMenu());
     if (_backButton)
         _backButton->AddOnClickListener([this] { OnBackClicked(); });
+    if (boosters) {
+        _offerUpdated = boosters->BoosterItemStoreOfferUpdatedEvent.Subscribe(
+            [this](BoosterManager*, const BoosterItemStoreOfferUpdatedEventArgs&) {
+                OnBoosterItemStoreOfferUpdated();
+            },
+            Lifetime());
+        _boosterUnlocked = boosters->BoosterItemUnlockedEvent.Subscribe(
+            [this](BoosterManager*, const BoosterItemUnlockedEventArgs&) { OnBoosterItemUnlocked(); },
+            Lifetime());
+    }
 }
 
 void LobbyHUDView::OnHide() {
     if (_backButton)
         _backButton->RemoveOnClickListener();
+    _offerUpdated = {};
+    _boosterUnlocked = {};
+}
+
+bool LobbyHUDView::IsBoosterDailyDealOfferShown() const {
+    return _boosterDailyDealOffer && _boosterDailyDealOffer->gameObject().activeSelf();
+}
+
+void LobbyHUDView::ShowBoosterDailyDeal(bool refreshOnly) {
+    BoosterManager* boosters = Boosters();
+    BoosterDailyDealOfferUI* tile = _boosterDailyDealOffer.get();
+    if (!tile || !boosters)
+        return;
+    tile->SetData(std::make_shared<BoosterDailyDealOfferUIData>(boosters->BoosterStoreOfferGroupData(),
+                                                                boosters->ActiveBoosterStoreOfferConfigData));
+    if (_boosterDailyDealPlace)
+        _boosterDailyDealPlace->SetActive(false);
+    if (refreshOnly && tile->Visible())
+        tile->RefreshDailyDealGroup();
+    else
+        tile->Show();
+}
+
+void LobbyHUDView::HideBoosterDailyDeal() {
+    if (BoosterDailyDealOfferUI* tile = _boosterDailyDealOffer.get()) {
+        if (tile->Visible())
+            tile->Hide();
+        tile->gameObject().SetActive(false);
+    }
+    if (_boosterDailyDealPlace)
+        _boosterDailyDealPlace->SetActive(true);
+}
+
+// A renewed offer redraws the tile, or brings it back; one that may no longer show takes it away.
+void LobbyHUDView::OnBoosterItemStoreOfferUpdated() {
+    BoosterManager* boosters = Boosters();
+    if (boosters && boosters->AllowShowBoosterItemOffer())
+        ShowBoosterDailyDeal(true);
+    else
+        HideBoosterDailyDeal();
+}
+
+void LobbyHUDView::OnBoosterItemUnlocked() {
+    BoosterManager* boosters = Boosters();
+    if (!boosters || !boosters->AllowShowBoosterItemOffer())
+        HideBoosterDailyDeal();
 }
 
 void LobbyHUDView::ChangeLobbyState(LobbyMenu menu) {

@@ -12,6 +12,7 @@
 #include "BoardTestWorld.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldClip.h"
 #include "game/rules/board/GameplayBoardProcessorModule.h"
 #include "game/rules/match/GameplayBusEvents.h"
 #include "game/rules/match/GameplaySwitchVerifyModule.h"
@@ -151,6 +152,91 @@ INSTANTIATE_TEST_SUITE_P(Falls, LandingBounceTest,
                                            LandingCase{"five_units", 5, 0.125f},
                                            LandingCase{"already_in_place", 0, 0.05f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The board's window
+
+struct ClipCase {
+    const char* name;
+    int columns;
+    int rows;
+};
+
+class BoardClipTest : public BoardControllerTest, public ::testing::WithParamInterface<ClipCase> {
+protected:
+    // A board of plain tiles, all falling in as at a round's start.
+    void BuildFalling(int columns, int rows) {
+        static const char* const kColours[] = {"R", "G", "B", "Y", "P", "O"};
+        std::vector<std::string> lines;
+        for (int r = 0; r < rows; ++r) {
+            std::string line;
+            for (int c = 0; c < columns; ++c)
+                line += std::string(c ? " " : "") + kColours[(c + 2 * r) % 6];
+            lines.push_back(line);
+        }
+        Build(std::vector<std::string_view>(lines.begin(), lines.end()), true);
+    }
+    // A point in the tiles' own space, where the clip's rectangle is given.
+    engine::Vec2 Local(engine::Vec2 world) const {
+        return boardView->TransformBoardTilesParent()->InverseTransformPoint({world.x, world.y, 0}).xy();
+    }
+};
+
+TEST_P(BoardClipTest, ShowsTheTilesOnlyInsideTheBoardsFrameAgainstItsOutermostCells) {
+    const ClipCase& c = GetParam();
+    BuildFalling(c.columns, c.rows);
+    const auto* clip = boardView->TransformBoardTilesParent()->gameObject().GetComponent<engine::WorldClip>();
+    ASSERT_NE(clip, nullptr) << c.name;
+    const engine::Rect rect = clip->localRect();
+
+    // The clip runs the mask's padding (half of 0.6 a side) beyond the outermost cells' edges: the top
+    // row's top, the bottom row's bottom, the first and last columns' sides.
+    const float cell =
+        board->TileControllerAt(0, 0)->BoardTileData()->Scale.x * presentation::BoardHelper::_defaultTileSize;
+    const float pad = presentation::BoardHelper::_boardMaskTotalPaddingSize / 2;
+    const engine::Vec2 topLeft = Local(Cell(0, 0));
+    const engine::Vec2 bottomRight = Local(Cell(c.columns - 1, c.rows - 1));
+    const float top = std::max(topLeft.y, bottomRight.y) + cell / 2;
+    const float bottom = std::min(topLeft.y, bottomRight.y) - cell / 2;
+    EXPECT_NEAR(rect.yMax(), top + pad, 1e-4f) << c.name << ": against the top row";
+    EXPECT_NEAR(rect.y, bottom - pad, 1e-4f) << c.name;
+    EXPECT_NEAR(rect.x, std::min(topLeft.x, bottomRight.x) - cell / 2 - pad, 1e-4f) << c.name;
+    EXPECT_NEAR(rect.xMax(), std::max(topLeft.x, bottomRight.x) + cell / 2 + pad, 1e-4f) << c.name;
+
+    // Through the round's first fall: a tile is out of the window while more than a cell above it, and
+    // a tile of the top row bouncing on its landing stays inside.
+    board->MatchStateChanged(MatchState::InitialBoardShift);
+    const int topRow = Cell(0, 0).y > Cell(0, c.rows - 1).y ? 0 : c.rows - 1;
+    bool seenAbove = false;
+    std::vector<bool> landed(static_cast<std::size_t>(c.columns), false);
+    float highestLanded = -1e9f;
+    RunUntil(
+        [&] {
+            for (int col = 0; col < c.columns; ++col) {
+                const engine::Transform& t = View(col, topRow)->transform();
+                const float y = Local(t.position().xy()).y;
+                seenAbove = seenAbove || y > rect.yMax() + cell;
+                landed[col] = landed[col] || y <= top - cell / 2 + 1e-3f;
+                if (landed[col])
+                    highestLanded = std::max(highestLanded, y + presentation::BoardHelper::_defaultTileSize *
+                                                                    t.localScale().y / 2);
+            }
+            return !shiftCompletedAt.empty();
+        },
+        2.0);
+    EXPECT_TRUE(seenAbove) << c.name << ": the tiles fall in from above the window";
+    EXPECT_GT(highestLanded, top) << c.name << ": a landing tile bounces past its cell";
+    EXPECT_LE(highestLanded, rect.yMax() + 1e-4f) << c.name << ": and stays in the window";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, BoardClipTest,
+                         ::testing::Values(ClipCase{"the play board", 7, 7}, ClipCase{"a small board", 3, 4},
+                                           // Cells shrink to fit eight columns; the gaps keep their size.
+                                           ClipCase{"eight columns", 8, 6}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 // ---- Blast
 

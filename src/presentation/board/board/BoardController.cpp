@@ -72,7 +72,8 @@ void BoardController::OnInit() {
     ClipTilesToTheBoard();
 }
 
-// New tiles fall in from above the board, over the race: they show only once inside the board's window.
+// New tiles fall in from above the board, over the race: they show only once inside the board's window,
+// its cells and gaps with the mask's padding round them (room for a top-row tile bouncing as it lands).
 void BoardController::ClipTilesToTheBoard() {
     const ::BoardData* board = _model ? _model->BoardData() : nullptr;
     BoardView* view = View();
@@ -82,20 +83,31 @@ void BoardController::ClipTilesToTheBoard() {
     auto* clip = tiles->gameObject().GetComponent<engine::WorldClip>();
     if (!clip)
         clip = tiles->gameObject().AddComponent<engine::WorldClip>();
-    const engine::Vec2 size = BoardHelper::GetBoardMaskSize(
-        CellScale(), board->CurrentTileDataArray.ColumnCount(), board->CurrentTileDataArray.RowCount());
+    const engine::Vec2 cell = CellSize();
+    const engine::Vec3 scale = CellScale();
+    const auto line = [](int count, float size) {
+        return static_cast<float>(count) * size +
+               static_cast<float>(count - 1) * BoardHelper::_defaultOffset +
+               BoardHelper::_boardMaskTotalPaddingSize;
+    };
+    const engine::Vec2 size{line(board->CurrentTileDataArray.ColumnCount(), cell.x * scale.x),
+                            line(board->CurrentTileDataArray.RowCount(), cell.y * scale.y)};
     clip->SetLocalRect({-size.x / 2, -size.y / 2, size.x, size.y});
+}
+
+engine::Vec2 BoardController::CellSize() const {
+    if (_model)
+        if (const auto& size = _model->Services().CellSize)
+            return *size;
+    return BoardHelper::MeasureTemplateSprite(PresentationConfig::BOARDTILEBACKGROUND_VIEW);
 }
 
 engine::Vec3 BoardController::CellScale() const {
     const ::BoardData* board = _model ? _model->BoardData() : nullptr;
     if (!board)
         return {1, 1, 1};
-    const int columns = board->CurrentTileDataArray.ColumnCount();
-    const int rows = board->CurrentTileDataArray.RowCount();
-    if (const auto& size = _model->Services().CellSize)
-        return BoardHelper::CalculateCellScale(*size, columns, rows);
-    return BoardHelper::GetTileBackgroundScale(columns, rows);
+    return BoardHelper::CalculateCellScale(CellSize(), board->CurrentTileDataArray.ColumnCount(),
+                                           board->CurrentTileDataArray.RowCount());
 }
 
 engine::Vec2 BoardController::CellPosition(int column, int row, engine::Vec3 scale) const {
@@ -104,11 +116,9 @@ engine::Vec2 BoardController::CellPosition(int column, int row, engine::Vec3 sca
     engine::Transform* centre = view ? view->TransformBoardTilesParent() : nullptr;
     if (!board || !centre)
         return {};
-    const int columns = board->CurrentTileDataArray.ColumnCount();
-    const int rows = board->CurrentTileDataArray.RowCount();
-    if (const auto& size = _model->Services().CellSize)
-        return BoardHelper::CalculateCellPosition(*size, column + 1, row + 1, scale, *centre, columns, rows);
-    return BoardHelper::GetTileBackgroundPosition(column + 1, row + 1, scale, *centre, columns, rows);
+    return BoardHelper::CalculateCellPosition(CellSize(), column + 1, row + 1, scale, *centre,
+                                              board->CurrentTileDataArray.ColumnCount(),
+                                              board->CurrentTileDataArray.RowCount());
 }
 
 void BoardController::InitializeBoardTileBackgroundMVCs() {

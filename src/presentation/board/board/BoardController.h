@@ -107,6 +107,8 @@ private:
     void InitializeBoardTileMVCs();
     void ShowBoardTileMVCs();
     // The cell's scale and the world position of cell (column, row), as both grids lay them out.
+    // World size of a cell at scale 1: the one the board was given, or the measure of its square.
+    engine::Vec2 CellSize() const;
     engine::Vec3 CellScale() const;
     engine::Vec2 CellPosition(int column, int row, engine::Vec3 scale) const;
     // Writes the cell's place and size into every record of the rules' grid.

@@ -183,8 +183,12 @@ void GameTutorialInfoView::PlayHideContentAnimation(int index) {
 void GameTutorialInfoView::RefreshInfoText(const TutorialDefaultInfoData& info) {
     engine::Text* text = GetTxtAnimator(info.PositionId);
     TypewriterText* typewriter = GetTypewriterCore(info.PositionId);
-    if (text)
-        TutorialBubble::ShowWords(*text, typewriter, info.Info, Lifetime());
+    if (!text)
+        return;
+    // The words come with the bubble: a bubble popping in starts typing at once rather than growing
+    // empty first.
+    text->gameObject().SetActive(true);
+    TutorialBubble::ShowWords(*text, typewriter, info.Info, Lifetime());
 }
 
 // [SECTION] The bubbles' template -----------------------------------------------------------------------
@@ -204,7 +208,7 @@ constexpr std::array<PlaceLayout, GameTutorialInfoView::PlaceCount> kPlaces{{
     {{0, 430}, {940, 240}},    // gameplay top: over the race
     {{150, 430}, {700, 240}},  // gameplay top right
     {{0, 170}, {940, 220}},    // gameplay middle: between the race and the board
-    {{0, -840}, {940, 200}},   // gameplay bottom: under the board
+    {{0, -840}, {940, 200}},   // gameplay bottom: over the board's lowest row
     {{0, 640}, {940, 240}},    // results top
     {{0, -520}, {940, 220}},   // results bottom
     {{0, 330}, {940, 240}},    // multiplier part

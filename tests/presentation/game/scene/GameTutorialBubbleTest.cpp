@@ -1,5 +1,5 @@
 // The game scene's tutorial bubbles over the real tutorial manager: a step's bubble pops in at its place
-// and types its text once it is up, a tap to continue shows all of it, a second step at the same place
+// typing its text as it comes, a tap to continue shows all of it, a second step at the same place
 // keeps the bubble up and retypes, the booster bubble pops with its own words, and a step without a
 // bubble, an unknown place or the end of a part shrinks the bubble away; a step mid-animation first
 // finishes it.
@@ -9,10 +9,19 @@
 
 #include "data/config/tutorial/TutorialInfoData.h"
 #include "data/config/tutorial/TutorialPartConfigData.h"
+#include "data/config/tutorial/TutorialUIData.h"
+#include "data/tutorial/TutorialActionData.h"
+#include "data/tutorial/TutorialPartData.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Rect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/ZMono.h"
+#include "managers/tutorial/ITutorialPartProcessor.h"
+#include "managers/tutorial/TutorialManager.h"
+#include "presentation/board/BoardHelper.h"
+#include "presentation/board/BoardLayout.h"
 #include "presentation/common/tutorial/TutorialInfoController.h"
 #include "presentation/common/widgets/TypewriterText.h"
 #include "presentation/common/widgets/ViewFactory.h"
@@ -92,14 +101,13 @@ TEST_F(GameTutorialBubbleTest, ABubblePopsInThenTypesAndATapToContinueShowsTheWh
     Start(Bubble(Places::Core_Gameplay_Top, text));
     EXPECT_TRUE(Shown(Places::Core_Gameplay_Top));
     EXPECT_EQ(Scale(Places::Core_Gameplay_Top), 0.0f);
-    EXPECT_FALSE(TextShown(Places::Core_Gameplay_Top));
+    // The words come with the bubble: no empty bubble grows first.
+    ASSERT_TRUE(TextShown(Places::Core_Gameplay_Top));
     Seconds(0.15);
     EXPECT_GT(Scale(Places::Core_Gameplay_Top), 0.0f);
-    EXPECT_FALSE(TextShown(Places::Core_Gameplay_Top)) << "the text waits for the pop";
+    EXPECT_FALSE(Typed(Places::Core_Gameplay_Top).empty()) << "typing starts as the bubble pops in";
     Seconds(0.2);
     EXPECT_FLOAT_EQ(Scale(Places::Core_Gameplay_Top), 1.0f);
-    ASSERT_TRUE(TextShown(Places::Core_Gameplay_Top));
-    Seconds(0.2);
     const std::string partly = Typed(Places::Core_Gameplay_Top);
     EXPECT_FALSE(partly.empty());
     EXPECT_LT(partly.size(), text.size());
@@ -188,6 +196,43 @@ TEST_F(GameTutorialBubbleTest, AStepDuringAPopOrAShrinkFinishesThatFirst) {
     EXPECT_EQ(Typed(Places::Core_GameEnd_Top), "");
     Seconds(1.5);
     EXPECT_EQ(Typed(Places::Core_GameEnd_Top), "Back again.");
+}
+
+// The authored tutorial's swipe steps: the hand touches the first tile of the swipe and hangs below it
+// when it points up (above it when it points down), a picture of 150 canvas pixels; the step's bubble
+// stands clear of it on the 1080 x 1920 canvas. The tutorial's board has 7 x 7 cells.
+TEST_F(GameTutorialBubbleTest, TheAuthoredSwipeStepsKeepTheirBubbleClearOfTheHand) {
+    ITutorialPartProcessor* core = world.Tutorial().GetPartProcessor(TutorialPartId::Core);
+    ASSERT_TRUE(core && core->PartData());
+    constexpr float kHand = 150;
+    constexpr int kCells = 7;
+    int checked = 0;
+    for (const TutorialStepDataPtr& step : core->PartData()->StepDataList) {
+        const TutorialUIData* ui = step->ConfigData ? step->ConfigData->UIData.get() : nullptr;
+        const auto* blast = dynamic_cast<const TutorialActionDataBlastTiles*>(step->ActionDataComplete.get());
+        const auto* info = ui ? dynamic_cast<const TutorialDefaultInfoData*>(ui->InfoData.get()) : nullptr;
+        if (!ui || !ui->HandData || !ui->HandData->AllowShow || !blast || !blast->BlastTilesData ||
+            !blast->BlastTilesData->SelectedBlastTileIndexData || !info || !info->IsActive)
+            continue;
+        const auto& cell = *blast->BlastTilesData->SelectedBlastTileIndexData;
+        const engine::Vec2 offset = presentation::BoardHelper::CellOffset(
+            {presentation::BoardHelper::_defaultTileSize, presentation::BoardHelper::_defaultTileSize},
+            cell.ColumnIndex + 1, cell.RowIndex + 1, {1, 1, 1}, kCells, kCells);
+        const engine::Vec2 touch{
+            540 + 100 * (BoardLayout::kBoardAreaPosition.x + BoardLayout::kBoardAreaScale * offset.x),
+            960 + 100 * (BoardLayout::kBoardAreaPosition.y + BoardLayout::kBoardAreaScale * offset.y)};
+        const bool up = ui->HandData->Direction == HandDirection::Up;
+        const engine::Rect hand{touch.x - kHand / 2, up ? touch.y - kHand : touch.y, kHand, kHand};
+
+        const auto* place = dynamic_cast<const engine::RectTransform*>(
+            view->GetContainer(TutorialInfoType::Default, info->PositionId));
+        ASSERT_NE(place, nullptr) << "step " << step->Id;
+        const engine::Vec2 at = place->anchoredPosition(), size = place->sizeDelta();
+        const engine::Rect bubble{540 + at.x - size.x / 2, 960 + at.y - size.y / 2, size.x, size.y};
+        EXPECT_FALSE(bubble.Overlaps(hand)) << "step " << step->Id << " (" << info->Info << ")";
+        ++checked;
+    }
+    EXPECT_GE(checked, 3) << "the first swipe and both thunder steps";
 }
 
 }  // namespace

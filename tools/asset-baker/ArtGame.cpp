@@ -162,22 +162,23 @@ BakedSprite SpectatorFrame() {
                                                      sdf::Box(q, centre, {139, 139}, 26));
                             },
                             Linear{{0, 0}, {0, 320}, {{0, Hex("#6C7CA8")}, {1, Hex("#2A3356")}}});
-                        // The tag sits in the top-left corner, inside the slice border.
+                        // The tag sits in the lower left corner, inside the slice border: the
+                        // frame's top runs under the progress panel, its bottom over the track.
                         Toon(
-                            c, Box{10, 8, 110, 60},
+                            c, Box{10, 252, 110, 60},
                             [](V2 q) {
-                                return sdf::Box(q, {58, 34}, {46, 22}, 12);
+                                return sdf::Box(q, {58, 286}, {46, 22}, 12);
                             },
                             Hex("#FF2E4D"), 3, 0.6f);
                         TextStyle t;
                         t.size = 28;
                         t.outline = Hex("#5A0012");
                         t.outlinePx = 3;
-                        c.Text("LIVE", 70, 34, t);
+                        c.Text("LIVE", 70, 286, t);
                         c.Fill(
                             c.bounds(),
                             [](V2 q) {
-                                return sdf::Circle(q, {24, 34}, 6);
+                                return sdf::Circle(q, {24, 286}, 6);
                             },
                             Hex("#FFFFFF"));
                     },

@@ -21,11 +21,12 @@ struct GroupSpec {
     float volume;
 };
 
-// The effects of the race's surroundings sit a little above the other effects.
+// Every group plays at its full level (0 dB). The race's surroundings are raised above it only once the
+// player's horse is in (the crowd greeting the finish) and come back to it when the race's sounds reset.
 constexpr GroupSpec kGroups[] = {
     {"Music", AudioSettingsKey::Music, "MusicVolume", 0.0f},
     {"SFX", AudioSettingsKey::SFX, "SFXVolume", 0.0f},
-    {"EnvironmentSFX", AudioSettingsKey::EnvironmetSFX, "EnvironmentSFXVolume", 2.5f}};
+    {"EnvironmentSFX", AudioSettingsKey::EnvironmetSFX, "EnvironmentSFXVolume", 0.0f}};
 
 // Decoded once per run: a reset builds the service again over the same sounds.
 std::shared_ptr<engine::AudioClip> ClipOf(const engine::AudioClipAsset& asset) {

@@ -1,4 +1,4 @@
-// The game's audio service: pitched blast levels and the music playlist.
+// The game's audio service: pitched blast levels, the music playlist and the mixer it is set up with.
 #include "services/audio/AudioService.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioRecorder.h"
@@ -16,6 +17,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Preferences.h"
+#include "managers/presentation/PresentationConfig.h"
+#include "services/audio/GameAudioSetup.h"
+#include "support/engine/TempDir.h"
 
 namespace app_testing {
 namespace {
@@ -140,6 +144,38 @@ TEST_F(AudioServiceTest, AStopKeepsTheTrackForTheNextStartAndASingleTrackReplays
     EXPECT_TRUE(Played().empty());
     audio->PlayMusicPlaylist();
     EXPECT_EQ(Played(), Names{"Main_MusicAudioData"});
+}
+
+// The game's mixer: the race's surroundings start at the level of the other effects, so the crowd's
+// raise as the player's horse finishes is heard, and each reset brings them back to it.
+TEST_F(AudioServiceTest, TheEnvironmentGroupStartsLevelWithTheEffectsAndTheFinishRaisesIt) {
+    testing_support::TempDir empty;
+    engine::AssetStore store({empty / "local", empty / "server", empty / "cache"});
+    auto* audio = engine::GameObject::Create("AudioService")->AddComponent<app::AudioService>();
+    {
+        engine::ConsoleCapture console;  // no sounds in the empty store
+        app::GameAudioSetup::Configure(*audio, &store);
+    }
+    audio->Build();
+    Frames(2);
+    auto level = [this](const std::string& parameter) {
+        float db = -1000;
+        for (const auto& e : recorder.Events())
+            if (e.kind == engine::AudioEventKind::Parameter && e.parameter == parameter)
+                db = e.value;
+        return db;
+    };
+    const float effects = level("SFXVolume");
+    ASSERT_GT(effects, -1000);
+    EXPECT_EQ(level("EnvironmentSFXVolume"), effects);
+
+    audio->SetVolumeAudioGroup("EnvironmentSFX",
+                               PresentationConfig::GAME_ENVIRONMENT_SFX_RACER_FINISHED_AFTER_VOLUME);
+    EXPECT_EQ(level("EnvironmentSFXVolume"),
+              PresentationConfig::GAME_ENVIRONMENT_SFX_RACER_FINISHED_AFTER_VOLUME);
+    EXPECT_GT(level("EnvironmentSFXVolume"), effects);
+    audio->ResetVolumeAudioGroup("EnvironmentSFX");
+    EXPECT_EQ(level("EnvironmentSFXVolume"), effects);
 }
 
 }  // namespace

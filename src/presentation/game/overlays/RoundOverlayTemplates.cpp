@@ -105,10 +105,10 @@ std::shared_ptr<const engine::AnimatorController> RowLooks() {
         int base = c->AddLayer("Base");
         auto idle = std::make_shared<engine::AnimationClip>("Idle");
         idle->SetLength(0.01f);
+        // Nothing waits for the player's row to settle, so its clip tells no end.
         auto placed = std::make_shared<engine::AnimationClip>("PlayerPlaced");
         placed->Scale("Content", 0, 0.18f, {1.06f, 1.06f, 1}, engine::Ease::OutQuad)
-            .Scale("Content", 0.18f, 0.22f, {1, 1, 1}, engine::Ease::InOutQuad)
-            .Event(0.4f, "OnPlayerPlacedAnimationCompleted");
+            .Scale("Content", 0.18f, 0.22f, {1, 1, 1}, engine::Ease::InOutQuad);
         c->AddState(base, "Idle", idle);
         c->AddState(base, "PlayerPlaced", placed);
         int sweep = c->AddLayer("Sweep", 1);
@@ -313,20 +313,22 @@ GameplayResultOverlayView* RoundOverlayTemplates::BuildResultOverlay(engine::Tra
     flagView->SetAnimator(flagAnimator);
     parts.checkeredFlag = flagView;
 
-    // The title block over the flag.
-    RectTransform* topBg = KitFactory::Node("TopBg", root, {80, 660}, {880, 200});
+    // The title block over the flag. The race block carries only its flag logo: its title is the
+    // race-finished overlay's, written into the block a second after the flag has opened.
+    const Vec2 blockAt = RoundOverlayTemplates::TitleBlockPosition;
+    const Vec2 blockSize = RoundOverlayTemplates::TitleBlockSize;
+    RectTransform* topBg = KitFactory::Node("TopBg", root, blockAt, blockSize);
     kit.Panel(topBg, presentation::KitPanel::HeaderPlate);
     parts.topBg = &topBg->gameObject();
-    RectTransform* roundInfo = KitFactory::Node("RoundInfoContainer", root, {80, 660}, {800, 180});
+    const Vec2 innerSize{blockSize.x - 40, blockSize.y - 20};
+    RectTransform* roundInfo = KitFactory::Node("RoundInfoContainer", root, blockAt, innerSize);
     Picture(KitFactory::Stretch("Banner", roundInfo), "Image_Banner_Round", game, kClear, true);
-    Letters(KitFactory::Node("Title", roundInfo, {0, 6}, {700, 120}), "ROUND COMPLETE", 80,
+    Letters(KitFactory::Node("Title", roundInfo, {0, 6}, {innerSize.x - 80, 120}), "ROUND COMPLETE", 76,
             Color::FromBytes(255, 242, 122), Color::FromBytes(255, 154, 31));
     parts.roundInfoContainer = &roundInfo->gameObject();
-    RectTransform* raceInfo = KitFactory::Node("RaceInfoContainer", root, {80, 660}, {800, 180});
-    Picture(KitFactory::Node("Flag", raceInfo, {-320, 0}, {150, 120}), "Image_Flag_Checkered", game, kClear,
-            true);
-    Letters(KitFactory::Node("Title", raceInfo, {60, 6}, {620, 120}), "RACE FINISHED", 78,
-            Color::FromBytes(255, 242, 122), Color::FromBytes(255, 154, 31));
+    RectTransform* raceInfo = KitFactory::Node("RaceInfoContainer", root, blockAt, innerSize);
+    Picture(KitFactory::Node("Flag", raceInfo, {-innerSize.x / 2 + 85, 0}, {150, 120}),
+            "Image_Flag_Checkered", game, kClear, true);
     parts.raceInfoContainer = &raceInfo->gameObject();
     for (engine::GameObject* block : {parts.topBg, parts.roundInfoContainer, parts.raceInfoContainer})
         block->SetActive(false);
@@ -442,12 +444,11 @@ std::shared_ptr<const engine::AnimatorController> BannerLooks() {
             int layer = c->AddLayer(prefix, 0);
             auto idle = std::make_shared<engine::AnimationClip>(std::string(prefix) + "Idle");
             idle->SetActive(path, 0, false);
+            // The banners' ends concern nobody: their clips tell none.
             auto init = std::make_shared<engine::AnimationClip>(std::string(prefix) + "Init");
             AddPop(*init, path, 0, 0.35f);
-            init->Event(0.35f, "OnInitAnimationCompleted");
             auto hide = std::make_shared<engine::AnimationClip>(std::string(prefix) + "Hide");
             AddShrink(*hide, path, 0.2f);
-            hide->Event(0.2f, "OnHideAnimationCompleted");
             c->AddState(layer, std::string(prefix) + "Idle", idle);
             c->AddState(layer, std::string(prefix) + "Init", init);
             c->AddState(layer, std::string(prefix) + "Hide", hide);

@@ -11,6 +11,7 @@
 #include "managers/booster/BoosterManager.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/core/EventBusManager.h"
+#include "managers/core/ManagerServices.h"
 #include "managers/currency/CurrencyManager.h"
 #include "managers/derby/DerbyManager.h"
 #include "managers/horse/HorseManager.h"
@@ -222,6 +223,11 @@ TutorialManager* IGameSceneContext::Tutorial() {
 bool IGameSceneContext::IsTransitionActive() {
     app::TransitionUI* curtain = app::TransitionUI::Instance();
     return curtain && curtain->IsTransitionActive();
+}
+
+framework::ZEvent<framework::IZLayer*, const framework::ZEventArgs&>*
+IGameSceneContext::PresentationStateChangeStartedEvent() {
+    return ManagerServices::Current().PresentationStateChangeStartedEvent;
 }
 
 void IGameSceneContext::ReturnToLobby() {

@@ -10,7 +10,9 @@
 #include "data/save/booster/BoosterItemData.h"
 #include "data/save/horse/HorseItemData.h"
 #include "framework/core/IEventBusService.h"
+#include "framework/core/IZLayer.h"
 #include "framework/core/ZEvent.h"
+#include "framework/core/ZExtensions.h"
 #include "services/haptics/HapticPreset.h"
 
 class DerbyConfigData;
@@ -77,6 +79,9 @@ public:
     virtual void SkipTutorialWaitStep();
     virtual TutorialManager* Tutorial();
     virtual bool IsTransitionActive();
+    // Raised first thing in every scene change; none without the application's presentation layer.
+    virtual framework::ZEvent<framework::IZLayer*, const framework::ZEventArgs&>*
+    PresentationStateChangeStartedEvent();
     virtual void ReturnToLobby();
     virtual void ShowPlayLevelPopup(std::shared_ptr<const DerbyConfigData> derbyConfigData);
     virtual framework::ZEvent<>* FinishedRacerListUpdatedEvent();

@@ -26,6 +26,7 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "framework/ui/ScalableBorderedTextUIComponent.h"
+#include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/background/BoardTileBackgroundView.h"
 #include "presentation/board/board/BoardView.h"
 #include "presentation/board/boosters/BoosterOverlayTemplates.h"
@@ -106,6 +107,10 @@ constexpr float kCanvasHeight = 1920;
 constexpr float kWorldUnitsPerPixel = 0.01f;
 // The race track's lower rail, in canvas pixels from the screen's centre line.
 constexpr float kRaceStripBottom = 60;
+// The board's effects on the "GameplayOverlay" layer: trails and booster blasts from this order, the
+// buffalo run a thousand and more above. The round's end stands well above the last of them.
+constexpr int kBoardEffectsOrder = PresentationConfig::GAMEPLAY_OVERLAY_SORTING_ORDER;
+constexpr int kRoundEndOrder = kBoardEffectsOrder + 4000;
 
 const Color kCardFallback = Color::FromBytes(46, 36, 96);
 const Color kTextBorder = Color::FromBytes(28, 16, 48);
@@ -366,21 +371,26 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     parts.match = MatchView::AddTo(Stretch(MatchView::TemplateName, root)->gameObject());
     parts.match->gameObject().SetActive(false);
 
-    // The progress panel, the round result overlay and the round's banners, over the race and the board
-    // and under the small overlays.
+    // The progress panel over the race and the board, under the board's effects that fly to it. The round
+    // result overlay, the round's banners and the small overlays stand above every effect of the board
+    // (its trails, booster blasts and booster runs draw on the same layer from kBoardEffectsOrder up), so
+    // a blast still in flight as the round ends passes under the standings and the flag.
     RectTransform* progressLayer = Stretch("ProgressInfoLayer", root);
     parts.nonScaleCanvases.push_back(InnerCanvas(progressLayer->gameObject(), "GameplayOverlay", -30));
     parts.progressInfo = ProgressInfoTemplates::BuildProgressInfo(progressLayer);
     RectTransform* resultLayer = Stretch("ResultOverlayLayer", root);
-    parts.nonScaleCanvases.push_back(InnerCanvas(resultLayer->gameObject(), "GameplayOverlay", -20));
+    parts.nonScaleCanvases.push_back(
+        InnerCanvas(resultLayer->gameObject(), "GameplayOverlay", kRoundEndOrder));
     parts.resultOverlay = RoundOverlayTemplates::BuildResultOverlay(resultLayer);
     RectTransform* roundInfoLayer = Stretch("RoundInfoOverlayLayer", root);
-    parts.nonScaleCanvases.push_back(InnerCanvas(roundInfoLayer->gameObject(), "GameplayOverlay", -10));
+    parts.nonScaleCanvases.push_back(
+        InnerCanvas(roundInfoLayer->gameObject(), "GameplayOverlay", kRoundEndOrder + 10));
     parts.roundInfoOverlay = RoundOverlayTemplates::BuildRoundInfoOverlay(roundInfoLayer);
 
-    // The overlays above the race and the board.
+    // The small overlays and the settings button, above the round's result.
     RectTransform* overlays = Stretch("Overlays", root);
-    parts.nonScaleCanvases.push_back(InnerCanvas(overlays->gameObject(), "GameplayOverlay", 0));
+    parts.nonScaleCanvases.push_back(
+        InnerCanvas(overlays->gameObject(), "GameplayOverlay", kRoundEndOrder + 20));
 
     RectTransform* tryAgain = Stretch("GameplayTryAgainOverlayView", overlays);
     tryAgain->gameObject().SetActive(false);
@@ -397,12 +407,14 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     tryAgainView->SetAnimator(tryAgainAnimator);
     parts.tryAgainOverlay = tryAgainView;
 
+    // The race-finished title pops into the flag's title block, next to the block's flag logo: it
+    // covers none of the standings, even at the top of its pop.
     RectTransform* finished = Stretch("GameplayRaceFinishedOverlayView", overlays);
     finished->gameObject().SetActive(false);
-    RectTransform* finishedTitle = Node("Title", finished, {0, 120}, {940, 200});
-    Picture(finishedTitle, "Image_Flag_Checkered", game, Color::FromBytes(0, 0, 0, 0), true);
-    Lettering(Node("Text", finishedTitle, {0, 0}, {940, 160}), 100, Color::FromBytes(255, 210, 63),
-              kTextBorder)
+    RectTransform* finishedTitle = Node("Title", finished, RoundOverlayTemplates::RaceTitlePosition,
+                                        RoundOverlayTemplates::RaceTitleSize);
+    Lettering(Stretch("Text", finishedTitle), RoundOverlayTemplates::RaceTitleFontSize,
+              Color::FromBytes(255, 210, 63), kTextBorder)
         ->SetText("RACE FINISHED");
     auto* finishedAnimator = finished->gameObject().AddComponent<app::TimelineAnimator>();
     AddPopState(*finishedAnimator, GameplayRaceFinishedOverlayView::ShowState, finishedTitle->transform(),
@@ -411,9 +423,14 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     finishedView->SetAnimator(finishedAnimator);
     parts.raceFinishedOverlay = finishedView;
 
+    // The frame goes round the race strip only (its sides and top reach the screen's edges when shown),
+    // its "LIVE" tag in the lower left corner, away from the progress panel's booster. It belongs to the
+    // race: the standings and the flag, which come in as the player waits, lie over it.
     RectTransform* sxtv = Stretch("GameplaySXTVOverlayView", overlays);
     sxtv->gameObject().SetActive(false);
+    parts.nonScaleCanvases.push_back(InnerCanvas(sxtv->gameObject(), "GameplayOverlay", kRoundEndOrder - 10));
     RectTransform* sxtvContent = Stretch("Content", sxtv);
+    sxtvContent->SetAnchors({0, 0.5f + kRaceStripBottom / kCanvasHeight}, {1, 1});
     Picture(sxtvContent, "Image_SXTV_Frame", game, Color::FromBytes(0, 0, 0, 0));
     auto* sxtvView = sxtv->gameObject().AddComponent<GameplaySXTVOverlayView>();
     sxtvView->SetContent(sxtvContent);

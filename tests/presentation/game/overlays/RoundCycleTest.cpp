@@ -13,16 +13,23 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/core/EventBusService.h"
 #include "framework/core/ZMono.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "game/mode/manager/NormalModeManager.h"
+#include "managers/presentation/PresentationConfig.h"
+#include "presentation/board/boosters/GameplayBoosterBuffaloRushVFXUI.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayResultOverlayController.h"
+#include "presentation/game/overlays/GameplaySmallOverlays.h"
 #include "presentation/game/scene/GameController.h"
 #include "presentation/game/scene/GameSceneContext.h"
 #include "presentation/game/scene/GameSceneTemplates.h"
+#include "presentation/game/scene/GameplayView.h"
 #include "services/assets/MainKey.h"
 #include "support/game/mode/GameplayModeTestSupport.h"
 #include "support/game/mode/ModeTestSupport.h"
@@ -41,6 +48,7 @@ public:
     std::function<void()> onOpened, onClosedMiddle, onClosed;
     bool allowBooster = false;
     int boosterActivations = 0;
+    framework::ZEvent<framework::IZLayer*, const framework::ZEventArgs&> sceneChangeStarted;
 
     void OnCheckeredFlagOpened() override {
         calls.push_back("opened");
@@ -60,6 +68,10 @@ public:
     bool AllowActivateBooster() override { return allowBooster; }
     void ActivateBooster() override { ++boosterActivations; }
     void SendFirstTimeUserEvent(const std::string&) override {}
+    framework::ZEvent<framework::IZLayer*, const framework::ZEventArgs&>*
+    PresentationStateChangeStartedEvent() override {
+        return &sceneChangeStarted;
+    }
 
     NormalModeManager* NormalMode() override { return nullptr; }
     framework::IEventBusService* EventBus() override { return bus; }
@@ -84,6 +96,32 @@ public:
 
 std::string Text(const framework::BorderedTextUIComponent* text) {
     return text ? text->Text() : std::string("<none>");
+}
+
+// A rectangle in world space as drawn, scale included.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+    bool Inside(const Box& o) const { return x0 >= o.x0 && x1 <= o.x1 && y0 >= o.y0 && y1 <= o.y1; }
+};
+Box WorldBox(const engine::Transform& t) {
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(&t);
+    if (!rt)
+        return {};
+    engine::Vec3 c[4];
+    rt->GetWorldCorners(c);
+    return {std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y), std::max(c[0].x, c[2].x),
+            std::max(c[0].y, c[2].y)};
+}
+// The letters of a centred one-line text: its drawn width, not its box's.
+Box LettersBox(const framework::BorderedTextUIComponent& text) {
+    const engine::Text* face = text.TextFace();
+    Box box = WorldBox(face->transform());
+    const float scale =
+        (box.x1 - box.x0) / dynamic_cast<const engine::RectTransform&>(face->transform()).rect().width;
+    const float half = face->preferredWidth() * scale / 2;
+    const float middle = (box.x0 + box.x1) / 2;
+    return {middle - half, box.y0, middle + half, box.y1};
 }
 
 // One round of the scripted derby: its configuration, its racers (the computer racers, then the player).
@@ -521,6 +559,77 @@ TEST_F(RoundCycle, TheBoosterPanelFillsAfterTheTileIconsArriveAndIsUsableOnlyWhi
     button->onClick.Invoke();
     EXPECT_EQ(context.boosterActivations, 1);
     EXPECT_EQ(context.sounds.back(), "Game_BoosterUse_SfxAudioData");
+}
+
+TEST_F(RoundCycle, TheLastRoundsTitleFillsTheFlagsTitleBlockClearOfTheRowsAndTheSettingsButton) {
+    Derby({{modetest::RoundConfig("1", RoundType::Default, 3, 5, 1000, {}), {}}});
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    EndRound(1);
+    const GameplayView::Parts& screen = Gameplay()->View()->Views();
+    GameplayRaceFinishedOverlayView* finished = screen.raceFinishedOverlay;
+    ASSERT_TRUE(RunUntil([&] { return finished->Visible(); }, 5));
+    ASSERT_FALSE(flagOpenedAt.empty());
+    EXPECT_NEAR(now - flagOpenedAt[0], 1.0, 2 * kDelta);
+
+    auto* title = finished->gameObject().GetComponentInChildren<framework::BorderedTextUIComponent>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->Text(), "RACE FINISHED");
+    const Box block = WorldBox(Overlay()->Views().topBg->transform());
+    const Box settings = WorldBox(*screen.settingsButton->transform().Find("Face"));
+    EXPECT_FALSE(block.Overlaps(settings));
+    const Box logo = WorldBox(*Overlay()->Views().raceInfoContainer->transform().Find("Flag"));
+    // Through the whole pop, the lettering stays in the block beside its flag logo, over no row.
+    for (float t = 0; t < 0.6f; t += kDelta) {
+        const Box letters = LettersBox(*title);
+        EXPECT_TRUE(letters.Inside(block)) << t;
+        EXPECT_FALSE(letters.Overlaps(logo)) << t;
+        for (const auto& row : Gameplay()->ResultOverlay()->Rows())
+            EXPECT_FALSE(letters.Overlaps(WorldBox(row->View()->transform()))) << t;
+        Frame();
+    }
+    // The block's own race title is the flag logo alone, so the words are not written twice.
+    const auto* raceBlock = Overlay()->Views().raceInfoContainer;
+    EXPECT_TRUE(raceBlock->activeInHierarchy());
+    EXPECT_EQ(raceBlock->GetComponentInChildren<framework::BorderedTextUIComponent>(), nullptr);
+}
+
+TEST_F(RoundCycle, TheRoundsEndDrawsOverTheBoardsEffectsAndTheSpectatorFrameUnderTheFlag) {
+    Derby(ThreeRounds());
+    ShowGame();
+    const GameplayView::Parts& screen = Gameplay()->View()->Views();
+    auto order = [](engine::Component* view) {
+        auto* canvas = view->gameObject().GetComponentInParent<engine::Canvas>();
+        return canvas ? canvas->sortingOrder() : -100000;
+    };
+    const int result = order(screen.resultOverlay);
+    // Trails and booster blasts from the overlay order up, the buffalo run from its own base.
+    EXPECT_GT(result, PresentationConfig::GAMEPLAY_OVERLAY_SORTING_ORDER + 100);
+    EXPECT_GT(result, GameplayBoosterBuffaloRushVFXUI::BaseSortingOrder + 1000);
+    EXPECT_LT(order(screen.sxtvOverlay), result);
+    EXPECT_GT(order(screen.sxtvOverlay), PresentationConfig::GAMEPLAY_OVERLAY_SORTING_ORDER + 100);
+    EXPECT_GT(order(screen.roundInfoOverlay), result);
+    EXPECT_GT(order(screen.raceFinishedOverlay), result);
+    EXPECT_GT(order(screen.settingsButton), result);
+    EXPECT_LT(order(screen.progressInfo), PresentationConfig::GAMEPLAY_OVERLAY_SORTING_ORDER);
+}
+
+TEST_F(RoundCycle, ASceneChangeDuringTheFlagStopsItWithoutAnotherStepOfTheDerby) {
+    Derby(ThreeRounds());
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    EndRound(1);
+    RunFor(0.2f);
+    ASSERT_TRUE(Overlay()->IsCheckeredFlagSequenceRunning());
+    context.sceneChangeStarted.Raise(nullptr, framework::ZEventArgs{});
+    RunFor(4);
+    EXPECT_TRUE(context.calls.empty());
+    EXPECT_TRUE(flagOpenedAt.empty());
+    EXPECT_FALSE(Overlay()->Views().checkeredFlag->Animator()->enabled());
 }
 
 }  // namespace

@@ -41,7 +41,6 @@ constexpr float kPanelWidth = 1040;
 constexpr Vec2 kArrowSize{120, 120};
 const Color kGold = Color::FromBytes(255, 210, 63);
 constexpr float kDotSize = 36;
-constexpr float kDotPitch = 52;
 
 const KitFactory& Kit() {
     return StorePopupLook::Kit();
@@ -203,7 +202,7 @@ StoreMenuView* StoreMenuTemplates::BuildStoreMenuView(engine::Transform* content
         w.BundleItemIndexIndicatorContainer = dots;
         for (int i = 0; i < DotCount; ++i)
             w.Dots.push_back(
-                PageDot(dots, {(static_cast<float>(i) - (DotCount - 1) / 2.0f) * kDotPitch, -20}));
+                PageDot(dots, {(static_cast<float>(i) - (DotCount - 1) / 2.0f) * DotPitch, -20}));
     }
 
     w.BoosterBundlesSection =

@@ -236,7 +236,9 @@ constexpr float kRowStep = 170;
 constexpr Vec2 kRowSize{860, 150};
 constexpr float kRowIconSize = 112;
 constexpr float kRowTextSize = 48;
-constexpr Vec2 kToggleSize{198, 102};
+// The switch takes a finger-sized tap; its picture keeps its own height inside.
+constexpr Vec2 kToggleSize{198, 120};
+constexpr float kTogglePictureInset = 9;
 constexpr Vec2 kLinkSize{400, 130};
 constexpr float kLinksY = -215;
 constexpr float kProgressY = -370;
@@ -287,6 +289,10 @@ SettingsView::Switch BuildRow(RectTransform* panel, const char* name, int index,
     RectTransform* off = KitFactory::Stretch("Off", toggle);
     LobbyKitPieces::Picture(off, "Image_Toggle_Off", app::KitSprites::Group);
     RectTransform* on = KitFactory::Stretch("On", toggle);
+    for (RectTransform* picture : {off, on}) {
+        picture->SetOffsetMin({0, kTogglePictureInset});
+        picture->SetOffsetMax({0, -kTogglePictureInset});
+    }
     LobbyKitPieces::Picture(on, "Image_Toggle_On", app::KitSprites::Group);
     s.Off = &off->gameObject();
     s.On = &on->gameObject();

@@ -245,7 +245,7 @@ StoreDailyDealItemView* StoreMenuTemplates::BuildDailyDealCard(engine::Transform
         w.HorseFrame = Picture(frame);
         frame->SetAsFirstSibling();
         presentation::KitButton* reach = Kit().Button(horse, "Btn_ReachTrophy", {0, -DealCardSize.y / 2 + 70},
-                                                      {270, 116}, presentation::KitButtonRole::Go, "");
+                                                      {270, 120}, presentation::KitButtonRole::Go, "");
         w.ReachTrophyButton = reach;
         w.ReachTrophy = reach->caption();
         StorePopupLook::UseTrophyGlyph(w.ReachTrophy);
@@ -256,7 +256,7 @@ StoreDailyDealItemView* StoreMenuTemplates::BuildDailyDealCard(engine::Transform
         DealRatingSize);
     w.Rating->gameObject().SetActive(false);
 
-    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -DealCardSize.y / 2 + 70}, {270, 116},
+    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -DealCardSize.y / 2 + 70}, {270, 120},
                               presentation::KitButtonRole::Buy, "");
     w.Price = w.Purchase->caption();
     StorePopupLook::UseCoinGlyph(w.Price);
@@ -290,7 +290,7 @@ StoreProductItemView* StoreMenuTemplates::BuildProductCard(engine::Transform* pa
     w.Currency = cell("StoreProductCurrencyItemUI", true);
     w.Energy = cell("StoreProductEnergyItemUI", true);
     w.Horse = cell("StoreProductHorseItemUI", false);
-    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -ProductCardSize.y / 2 + 70}, {270, 116},
+    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -ProductCardSize.y / 2 + 70}, {270, 120},
                               presentation::KitButtonRole::Buy, "FREE");
     w.Price = w.Purchase->caption();
     StorePopupLook::UseCoinGlyph(w.Price);

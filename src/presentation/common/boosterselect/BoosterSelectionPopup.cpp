@@ -125,7 +125,9 @@ void BoosterSelectionPopup::Build() {
     RectTransform* panel = KitFactory::Node("Panel", frame, {0, (kPanelTop + kPanelBottom) / 2},
                                             {kPanelWidth, kPanelTop - kPanelBottom});
     kit.Panel(panel, presentation::KitPanel::Popup);
+    _rtPanel = panel;
     kit.RibbonTitle(frame, "Ribbon", {0, kRibbonY}, 760, "CHOOSE BOOSTER");
+    _rtRibbon = dynamic_cast<RectTransform*>(frame->GetChild(frame->childCount() - 1));
 
     // The two sections in the scrolled list, inside the panel.
     RectTransform* scroll = KitFactory::Stretch("Scroll", content);
@@ -133,6 +135,7 @@ void BoosterSelectionPopup::Build() {
     RectTransform* list = KitFactory::Node("List", scroll, {0, (kPanelTop + kPanelBottom) / 2 - 50},
                                            {kPanelWidth - 40, kPanelTop - kPanelBottom - 150});
     list->gameObject().AddComponent<engine::RectMask2D>();
+    _rtList = list;
     RectTransform* sections = RectTransform::Create("Content", list);
     sections->SetAnchors({0, 1}, {1, 1});
     sections->SetPivot({0.5f, 1});
@@ -286,12 +289,24 @@ void BoosterSelectionPopup::Init() {
         if (card->View() && !card->View()->Visible())
             card->Show();
 
-    // 5. Clear of the notch and the home bar.
+    // 5. Clear of the notch and the home bar: the heads-up display and the carousel move in by the
+    // cut, and the panel between them is shorter by as much (its list scrolls), so the ribbon stays
+    // under the display and nothing in the list gets smaller than a finger.
     const float top = app::UIHelper::GetTopSafeOffset();
     const float bottom = app::UIHelper::GetBottomSafeOffset();
-    if (_rtScroll) {
-        _rtScroll->SetOffsetMax({0, top});
-        _rtScroll->SetOffsetMin({0, bottom});
+    const float cutTop = std::max(0.0f, -top);
+    const float cutBottom = std::max(0.0f, bottom);
+    const float panelHeight = kPanelTop - kPanelBottom - cutTop - cutBottom;
+    const float panelCentre = (kPanelTop + kPanelBottom + cutBottom - cutTop) / 2;
+    if (_rtPanel) {
+        _rtPanel->SetSizeDelta({kPanelWidth, panelHeight});
+        _rtPanel->SetAnchoredPosition({0, panelCentre});
+    }
+    if (_rtRibbon)
+        _rtRibbon->SetAnchoredPosition({0, kRibbonY - cutTop});
+    if (_rtList) {
+        _rtList->SetSizeDelta({kPanelWidth - 40, panelHeight - 150});
+        _rtList->SetAnchoredPosition({0, panelCentre - 50});
     }
     if (auto* hud = _hudView ? dynamic_cast<RectTransform*>(&_hudView->transform()) : nullptr)
         hud->SetAnchoredPosition({0, top});

@@ -96,6 +96,9 @@ private:
     engine::Ref<engine::Transform> _transformCommonBoosterItemContainer;
     engine::Ref<engine::Transform> _transformDiamondBoosterItemContainer;
     engine::Ref<engine::RectTransform> _rtScroll;
+    engine::Ref<engine::RectTransform> _rtPanel;
+    engine::Ref<engine::RectTransform> _rtRibbon;
+    engine::Ref<engine::RectTransform> _rtList;
     engine::Ref<engine::RectTransform> _rtCommonBoosterSection;
     engine::Ref<engine::RectTransform> _rtDiamondBoosterSection;
     BoosterSelectionPopupHUDController _hudController;

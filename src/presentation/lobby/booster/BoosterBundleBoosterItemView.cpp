@@ -44,14 +44,18 @@ BoosterBundleBoosterItemView* BoosterBundleBoosterItemView::Create(engine::Trans
     Kit().Icon(lock, "Image_Badge_Lock");
     view->_goLock = &lock->gameObject();
     // The ribbon over the tile's lower edge. At the least text size the caption is wider than any cell,
-    // so it wraps onto a second line and the ribbon is as tall as the two.
-    const float ribbonHeight = 2 * OpenNowFontSize + 12;
-    view->_ribbonTop = ribbonHeight - 4;
+    // so it wraps onto a second line; the ribbon holds both lines (a line takes about 1.2 times the
+    // size, with the outline) inside the tile's width, and the booster stands above it.
+    const float ribbonHeight = 2 * OpenNowFontSize * 1.2f + 12;
+    view->_ribbonTop = ribbonHeight;
     RectTransform* openNow =
-        KitFactory::Node("OpenNow", tile, {0, -side / 2 + ribbonHeight / 2 - 4}, {side - 6, ribbonHeight});
+        KitFactory::Node("OpenNow", tile, {0, -side / 2 + ribbonHeight / 2}, {side, ribbonHeight});
     Kit().Panel(KitFactory::Stretch("Ribbon", openNow), presentation::KitPanel::Ribbon);
-    framework::BorderedTextUIComponent* caption = boostercardart::Lettering(
-        KitFactory::Stretch("Caption", openNow, 4), OpenNowFontSize, Color::White());
+    RectTransform* captionBox = KitFactory::Stretch("Caption", openNow);
+    captionBox->SetOffsetMin({2, 3});
+    captionBox->SetOffsetMax({-2, -3});
+    framework::BorderedTextUIComponent* caption =
+        boostercardart::Lettering(captionBox, OpenNowFontSize, Color::White());
     for (engine::Text* t : {caption->TextBorder(), caption->TextFace()}) {
         t->enableAutoSizing = false;
         t->enableWordWrapping = true;

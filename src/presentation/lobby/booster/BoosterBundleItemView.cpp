@@ -32,7 +32,7 @@ constexpr float kLabelWidth = 240;
 constexpr Vec2 kCellSize{120, 172};
 constexpr Vec2 kSmallCellSize{136, 62};
 constexpr float kCellGap = 8;
-constexpr Vec2 kButtonSize{290, 112};
+constexpr Vec2 kButtonSize{290, 120};
 // Enough cells of each kind for any bundle the card serves.
 constexpr int kBoosterCells = 5;
 constexpr int kLargeCells = 3;

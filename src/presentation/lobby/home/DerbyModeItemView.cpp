@@ -64,12 +64,12 @@ constexpr float kRewardValueSize = 36;
 constexpr float kRewardIconSize = 40;
 constexpr int kRewardCount = 3;
 constexpr const char* kRewardLabels[kRewardCount] = {"1ST", "2ND", "3RD"};
-constexpr float kBadgesY = -130;
-constexpr float kBadgeSize = 58;
+constexpr float kBadgesY = -126;
+constexpr float kBadgeSize = 52;
 constexpr float kBadgeGap = 12;
 constexpr int kBadgeCount = 4;
-constexpr Vec2 kPlayPos{0, -218};
-constexpr Vec2 kPlaySize{300, 104};
+constexpr Vec2 kPlayPos{0, -216};
+constexpr Vec2 kPlaySize{300, 120};
 constexpr Vec2 kRatingPos{-200, 236};
 constexpr float kRatingSize = 64;
 

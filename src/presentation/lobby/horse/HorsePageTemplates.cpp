@@ -74,7 +74,7 @@ constexpr float kBarPitch = 29;
 constexpr float kStatsTop = 22;
 constexpr float kStatPitch = 50;
 constexpr float kStatTextSize = 30;
-constexpr Vec2 kChangeSize{330, 116};
+constexpr Vec2 kChangeSize{330, 120};
 constexpr float kChangeY = -158;
 
 // The list's panel, below the page's ribbon, down to the menu bar; its top covers the panel's rename

@@ -1,6 +1,7 @@
 // The settings page: its switches, links and closing, and the template it is built from.
 #include "presentation/lobby/settings/SettingsView.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "data/config/Config.h"
@@ -24,11 +25,18 @@
 #include "presentation/common/settings/SoundSettings.h"
 #include "presentation/lobby/LobbyKitPieces.h"
 #include "presentation/lobby/LobbyServices.h"
+#include "presentation/lobby/pages/MenuContainerView.h"
 #include "presentation/lobby/settings/SupportMail.h"
 #include "services/ServiceContainer.h"
 #include "services/assets/KitSprites.h"
 #include "services/audio/AudioService.h"
 #include "services/haptics/HapticService.h"
+#include "services/screen/UIHelper.h"
+
+namespace {
+constexpr float kHudHeight = 190;
+constexpr float kMenuBarClear = 226;
+}  // namespace
 
 const int SettingsView::OpeningAnimationHash = engine::Animator::StringToHash(OpeningAnimation);
 const int SettingsView::ClosingAnimationHash = engine::Animator::StringToHash(ClosingAnimation);
@@ -105,7 +113,17 @@ void SettingsView::OnShow() {
     if (engine::RectTransform* top = _topContainer.get()) {
         const engine::Camera* camera = engine::Camera::main();
         const float size = camera ? camera->orthographicSize() : 9.6f;
-        top->SetAnchoredPosition({0, (size * 200 - 1920) * 0.5f});
+        // Under a notch and a home bar the page fits the band left between the heads-up display and the
+        // menu bar, as the lobby's other pages do, and the dim around it leaves both in reach.
+        const MenuContainerView::SafeBandFit fit = MenuContainerView::FitToSafeBand(
+            app::UIHelper::GetTopSafeOffset(), app::UIHelper::GetBottomSafeOffset());
+        top->SetLocalScale({fit.scale, fit.scale, 1});
+        top->SetAnchoredPosition({0, (size * 200 - 1920) * 0.5f + fit.shift});
+        if (auto* dim =
+                _outsideClose ? dynamic_cast<engine::RectTransform*>(&_outsideClose->transform()) : nullptr) {
+            dim->SetOffsetMin({0, kMenuBarClear + std::max(0.0f, app::UIHelper::GetBottomSafeOffset())});
+            dim->SetOffsetMax({0, -kHudHeight - std::max(0.0f, -app::UIHelper::GetTopSafeOffset())});
+        }
     }
     for (Setting setting : {Setting::Haptic, Setting::Sfx, Setting::Music, Setting::GuideHand})
         RefreshSwitch(setting);
@@ -207,8 +225,6 @@ using engine::Vec2;
 using presentation::KitFactory;
 
 // Between the heads-up display (190 high) and the menu bar (250 high) of the 1920-high screen.
-constexpr float kHudHeight = 190;
-constexpr float kMenuBarClear = 226;
 constexpr float kPanelTop = 760;
 constexpr float kPanelBottom = -500;
 constexpr float kPanelWidth = 980;
@@ -220,7 +236,9 @@ constexpr float kRowStep = 170;
 constexpr Vec2 kRowSize{860, 150};
 constexpr float kRowIconSize = 112;
 constexpr float kRowTextSize = 48;
-constexpr Vec2 kToggleSize{198, 102};
+// The switch takes a finger-sized tap; its picture keeps its own height inside.
+constexpr Vec2 kToggleSize{198, 120};
+constexpr float kTogglePictureInset = 9;
 constexpr Vec2 kLinkSize{400, 130};
 constexpr float kLinksY = -215;
 constexpr float kProgressY = -370;
@@ -271,6 +289,10 @@ SettingsView::Switch BuildRow(RectTransform* panel, const char* name, int index,
     RectTransform* off = KitFactory::Stretch("Off", toggle);
     LobbyKitPieces::Picture(off, "Image_Toggle_Off", app::KitSprites::Group);
     RectTransform* on = KitFactory::Stretch("On", toggle);
+    for (RectTransform* picture : {off, on}) {
+        picture->SetOffsetMin({0, kTogglePictureInset});
+        picture->SetOffsetMax({0, -kTogglePictureInset});
+    }
     LobbyKitPieces::Picture(on, "Image_Toggle_On", app::KitSprites::Group);
     s.Off = &off->gameObject();
     s.On = &on->gameObject();

@@ -41,7 +41,6 @@ constexpr float kPanelWidth = 1040;
 constexpr Vec2 kArrowSize{120, 120};
 const Color kGold = Color::FromBytes(255, 210, 63);
 constexpr float kDotSize = 36;
-constexpr float kDotPitch = 52;
 
 const KitFactory& Kit() {
     return StorePopupLook::Kit();
@@ -203,7 +202,7 @@ StoreMenuView* StoreMenuTemplates::BuildStoreMenuView(engine::Transform* content
         w.BundleItemIndexIndicatorContainer = dots;
         for (int i = 0; i < DotCount; ++i)
             w.Dots.push_back(
-                PageDot(dots, {(static_cast<float>(i) - (DotCount - 1) / 2.0f) * kDotPitch, -20}));
+                PageDot(dots, {(static_cast<float>(i) - (DotCount - 1) / 2.0f) * DotPitch, -20}));
     }
 
     w.BoosterBundlesSection =
@@ -246,7 +245,7 @@ StoreDailyDealItemView* StoreMenuTemplates::BuildDailyDealCard(engine::Transform
         w.HorseFrame = Picture(frame);
         frame->SetAsFirstSibling();
         presentation::KitButton* reach = Kit().Button(horse, "Btn_ReachTrophy", {0, -DealCardSize.y / 2 + 70},
-                                                      {270, 116}, presentation::KitButtonRole::Go, "");
+                                                      {270, 120}, presentation::KitButtonRole::Go, "");
         w.ReachTrophyButton = reach;
         w.ReachTrophy = reach->caption();
         StorePopupLook::UseTrophyGlyph(w.ReachTrophy);
@@ -257,7 +256,7 @@ StoreDailyDealItemView* StoreMenuTemplates::BuildDailyDealCard(engine::Transform
         DealRatingSize);
     w.Rating->gameObject().SetActive(false);
 
-    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -DealCardSize.y / 2 + 70}, {270, 116},
+    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -DealCardSize.y / 2 + 70}, {270, 120},
                               presentation::KitButtonRole::Buy, "");
     w.Price = w.Purchase->caption();
     StorePopupLook::UseCoinGlyph(w.Price);
@@ -291,7 +290,7 @@ StoreProductItemView* StoreMenuTemplates::BuildProductCard(engine::Transform* pa
     w.Currency = cell("StoreProductCurrencyItemUI", true);
     w.Energy = cell("StoreProductEnergyItemUI", true);
     w.Horse = cell("StoreProductHorseItemUI", false);
-    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -ProductCardSize.y / 2 + 70}, {270, 116},
+    w.Purchase = Kit().Button(root, "Btn_Purchase", {0, -ProductCardSize.y / 2 + 70}, {270, 120},
                               presentation::KitButtonRole::Buy, "FREE");
     w.Price = w.Purchase->caption();
     StorePopupLook::UseCoinGlyph(w.Price);

@@ -29,6 +29,7 @@ struct StoreMenuTemplates {
     static constexpr float SectionGap = 40;
     static constexpr float ContentPadding = 20;
     static constexpr int DotCount = 6;
+    static constexpr float DotPitch = 52;
 
     // A bundle's page in the carousel or the list, and the card in it, clear of the carousel's arrows.
     static constexpr engine::Vec2 BundlePageSize() { return {BundleCardWidth, BundleCardHeight}; }

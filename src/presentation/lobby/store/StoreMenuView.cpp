@@ -204,6 +204,11 @@ void StoreMenuView::RefreshIndicators() {
         if (!dot)
             continue;
         dot->gameObject().SetActive(dots && static_cast<int>(i) < total);
+        // The dots in use stand centred under the carousel, however many of them there are.
+        if (auto* rt = dynamic_cast<RectTransform*>(&dot->transform()))
+            rt->SetAnchoredPosition(
+                {(static_cast<float>(i) - static_cast<float>(total - 1) / 2) * StoreMenuTemplates::DotPitch,
+                 rt->anchoredPosition().y});
         if (static_cast<int>(i) == current)
             dot->Activate();
         else

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "managers/presentation/PresentationConfig.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "services/assets/KitSprites.h"
@@ -45,7 +46,7 @@ engine::GameObject* BuildEffect() {
 // The pop draws on the heads-up layer, as on the results screen; the home page's widget sits on the menu
 // layer, which draws over the heads-up one, so there the pop takes the layer of the canvas it rises from.
 std::string LayerOver(const engine::Transform& self) {
-    std::string layer = "UI-HUD";
+    std::string layer = PresentationConfig::HUD_SORTING_LAYER_NAME;
     const engine::Transform* parent = self.parent();
     const engine::Canvas* host =
         parent ? parent->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;

@@ -3,10 +3,17 @@
 // level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UISystem.h"
 #include "managers/core/AppManagerContainer.h"
 #include "managers/trophy/TrophyManager.h"
 #include "presentation/common/widgets/TrophyProgressInfoComponent.h"
@@ -216,6 +223,62 @@ TEST_F(TrophyWidgetByScene, OnTheResultsTheWidgetPopsInFillsAndShrinksAwayUnless
     const int last = levels.back()->ConfigData->RequiredTrophyCount;
     EXPECT_EQ(widget->ProgressValueText(), std::to_string(last) + "/" + std::to_string(last));
     EXPECT_TRUE(widget->Visible());
+}
+
+// A level completed on the home page and on the results screen: once the bar is full the level's reward
+// pop is on screen, lit, within the canvas and drawn over the widget it rises from (the home page's menu
+// layer draws over the heads-up layer the results screen uses), all through its rise and fade.
+TEST_F(TrophyWidgetByScene, TheRewardPopDrawsOverTheWidgetItRisesFromInTheLobbyAndOnTheResults) {
+    for (const std::string scene : {app::SceneName::Lobby, app::SceneName::Game}) {
+        SCOPED_TRACE(scene);
+        world.reset();
+        Enter(scene);
+        if (scene == app::SceneName::Lobby) {
+            world->Open();
+            world->Settle();
+            widget = world->controller->MenuContainer()->HomeMenuController()->View()->TrophyProgressInfo();
+            ASSERT_TRUE(widget && widget->Visible());
+            Trophies().IncreaseTrophy(Level(0).RequiredTrophyCount, true);
+        } else {
+            OpenResults();
+            Trophies().IncreaseTrophy(Level(0).RequiredTrophyCount, false);
+            widget->Show();
+            widget->PlayShowAndProgressAnimation(0);
+            RunFor(0.7);
+        }
+        // The bar completes at 1 s; the pop grows, then rises and fades over 0.75 s.
+        RunFor(1.05);
+        const auto pops = engine::GameObject::FindObjectsOfType<TrophyProgressInfoComponentRewardVFXUI>();
+        ASSERT_EQ(pops.size(), 1u);
+        TrophyProgressInfoComponentRewardVFXUI* pop = pops.front();
+        const engine::Canvas* own = pop->gameObject().GetComponent<engine::Canvas>();
+        const engine::Canvas* host = widget->gameObject().GetComponentInParent<engine::Canvas>();
+        ASSERT_TRUE(own && host);
+        host = host->sortingCanvas();
+        const engine::Canvas* root = own->rootCanvas();
+        ASSERT_NE(root, own);
+        for (double step : {0.0, 0.2, 0.2}) {
+            RunFor(step);
+            engine::Canvas::ForceUpdateCanvases();
+            ASSERT_TRUE(pop->gameObject().activeInHierarchy());
+            engine::Transform* reward = pop->transform().Find("RewardContainer");
+            ASSERT_TRUE(reward && reward->gameObject().activeInHierarchy());
+            EXPECT_GT(engine::CanvasGroup::AlphaAt(pop->gameObject()), 0.0f);
+            const engine::Rect at = engine::RectTransformUtility::ScreenRect(
+                dynamic_cast<engine::RectTransform&>(pop->transform()), own->eventCamera());
+            const engine::Rect screen = root->pixelRect();
+            EXPECT_TRUE(at.width > 0 && at.xMin() >= screen.xMin() && at.xMax() <= screen.xMax() &&
+                        at.yMin() >= screen.yMin() && at.yMax() <= screen.yMax());
+            const std::vector<engine::Canvas*> units = engine::UISystem::Get().UnitsInDrawOrder();
+            auto place = [&units](const engine::Canvas* canvas) {
+                return std::find(units.begin(), units.end(), canvas) - units.begin();
+            };
+            ASSERT_LT(place(own), std::ssize(units));
+            ASSERT_LT(place(host), std::ssize(units));
+            EXPECT_GT(place(own), place(host))
+                << own->sortingLayerName() << " under " << host->sortingLayerName();
+        }
+    }
 }
 
 }  // namespace

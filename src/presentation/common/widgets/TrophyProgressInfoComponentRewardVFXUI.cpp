@@ -1,15 +1,18 @@
 #include "presentation/common/widgets/TrophyProgressInfoComponentRewardVFXUI.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/anim/Tween.h"
 #include "engine/anim/Tweens.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "managers/presentation/PresentationConfig.h"
 #include "presentation/common/KitFactory.h"
 #include "presentation/common/widgets/ViewFactory.h"
 #include "services/assets/KitSprites.h"
@@ -38,6 +41,21 @@ engine::GameObject* BuildEffect() {
     root->AddComponent<TrophyProgressInfoComponentRewardVFXUI>()->SetParts(canvas, group, &vfx->gameObject(),
                                                                            &reward->gameObject(), face);
     return root;
+}
+
+// The pop draws on the heads-up layer, as on the results screen; the home page's widget sits on the menu
+// layer, which draws over the heads-up one, so there the pop takes the layer of the canvas it rises from.
+std::string LayerOver(const engine::Transform& self) {
+    std::string layer = PresentationConfig::HUD_SORTING_LAYER_NAME;
+    const engine::Transform* parent = self.parent();
+    const engine::Canvas* host =
+        parent ? parent->gameObject().GetComponentInParent<engine::Canvas>() : nullptr;
+    if (host) {
+        host = host->sortingCanvas();
+        if (host->sortingLayerValue() > engine::SortingLayer::ValueOf(layer))
+            layer = host->sortingLayerName();
+    }
+    return layer;
 }
 
 }  // namespace
@@ -73,7 +91,7 @@ TrophyProgressInfoComponentRewardVFXUI* TrophyProgressInfoComponentRewardVFXUI::
 void TrophyProgressInfoComponentRewardVFXUI::OnShow() {
     const auto& data = Data();
     if (engine::Canvas* canvas = _canvas.get()) {
-        canvas->SetSortingLayerName("UI-HUD");
+        canvas->SetSortingLayerName(LayerOver(transform()));
         canvas->SetSortingOrder(3000);
     }
     if (_group)

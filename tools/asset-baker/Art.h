@@ -51,7 +51,7 @@ Jobs LobbyJobs();
 Jobs SlotJobs();      // the slot machine and the booster page's carousel arrows
 Jobs StoreDotJobs();  // the store carousel's page dots
 Jobs GameHudJobs();
-Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame
+Jobs GameSceneJobs();  // line-up card, name plate, condition bars, booster badge, spectator frame and tag
 
 // The horse page (group "Lobby").
 Jobs HorsePageJobs();  // the panel's pencil and condition bars, the cards' rim and shade

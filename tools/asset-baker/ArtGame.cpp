@@ -144,7 +144,8 @@ BakedSprite BoosterBadge() {
 
 // [SECTION] Spectator frame ----------------------------------------------------------------------------
 
-// A broadcast frame: a thick rim with a red "LIVE" corner tag, hollow in the middle.
+// A broadcast frame: a thick rim, hollow in the middle. Its "LIVE" tag is a picture of its own, so the
+// frame can show it only where nothing else stands.
 BakedSprite SpectatorFrame() {
     return Nine(Make(
                     "Image_SXTV_Frame", 320, 320,
@@ -162,34 +163,42 @@ BakedSprite SpectatorFrame() {
                                                      sdf::Box(q, centre, {139, 139}, 26));
                             },
                             Linear{{0, 0}, {0, 320}, {{0, Hex("#6C7CA8")}, {1, Hex("#2A3356")}}});
-                        // The tag sits in the lower left corner, inside the slice border: the
-                        // frame's top runs under the progress panel, its bottom over the track.
-                        Toon(
-                            c, Box{10, 252, 110, 60},
-                            [](V2 q) {
-                                return sdf::Box(q, {58, 286}, {46, 22}, 12);
-                            },
-                            Hex("#FF2E4D"), 3, 0.6f);
-                        TextStyle t;
-                        t.size = 28;
-                        t.outline = Hex("#5A0012");
-                        t.outlinePx = 3;
-                        c.Text("LIVE", 70, 286, t);
-                        c.Fill(
-                            c.bounds(),
-                            [](V2 q) {
-                                return sdf::Circle(q, {24, 286}, 6);
-                            },
-                            Hex("#FFFFFF"));
                     },
                     0),
                 120, 120, 120, 120);
 }
 
+// The red "LIVE" tag with its white dot.
+BakedSprite SpectatorLiveTag() {
+    return Make(
+        "Image_SXTV_Live", 100, 52,
+        [](Canvas& c) {
+            Toon(
+                c, Box{0, 0, 100, 52},
+                [](V2 q) {
+                    return sdf::Box(q, {50, 26}, {46, 22}, 12);
+                },
+                Hex("#FF2E4D"), 3, 0.6f);
+            TextStyle t;
+            t.size = 28;
+            t.outline = Hex("#5A0012");
+            t.outlinePx = 3;
+            c.Text("LIVE", 62, 26, t);
+            c.Fill(
+                c.bounds(),
+                [](V2 q) {
+                    return sdf::Circle(q, {16, 26}, 6);
+                },
+                Hex("#FFFFFF"));
+        },
+        0);
+}
+
 }  // namespace
 
 Jobs GameSceneJobs() {
-    return {RacerCard, NamePlate, ConditionSlot, ConditionBar, BoosterBadge, SpectatorFrame};
+    return {RacerCard,    NamePlate,      ConditionSlot,   ConditionBar,
+            BoosterBadge, SpectatorFrame, SpectatorLiveTag};
 }
 
 }  // namespace bake

@@ -563,23 +563,34 @@ Jobs RaceJobs() {
         Sparkle(p, {50, 50}, 46, Hex("#FFF6C8"));
         return BakedSprite{"Image_Scenery_Star", std::move(c)};
     });
+    // The sun and the moon rise behind the far bank of the track, under the progress panel: a full disc
+    // with a thin glow, the picture no larger than what it shows, so the glow never reaches the panel.
     jobs.push_back([] {
-        Canvas c(256, 256);
-        Sunburst(c, {128, 128}, 50, Hex("#FFD21F"), 14);
+        Canvas c(200, 200);
+        V2 m{100, 100};
+        c.Fill(
+            c.bounds(), [&](V2 q) { return sdf::Circle(q, m, 100); },
+            Radial{m, 100, {{0.86f, Hex("#FFD21F", 0.6f)}, {1, Hex("#FFD21F", 0)}}});
+        c.Fill(
+            c.bounds(), [&](V2 q) { return sdf::Circle(q, m, 88); },
+            Radial{m, 88, {{0, Hex("#FFFFFF")}, {0.55f, Hex("#FFE680")}, {1, Hex("#FFB020")}}});
         return BakedSprite{"Image_Scenery_Sun", std::move(c)};
     });
     jobs.push_back([] {
         Canvas c(200, 200);
         V2 m{100, 100};
         c.Fill(
-            c.bounds(), [&](V2 q) { return sdf::Circle(q, m, 96); },
-            Radial{m, 96, {{0, Hex("#DDE6FF", 0.5f)}, {1, Hex("#DDE6FF", 0)}}});
+            c.bounds(), [&](V2 q) { return sdf::Circle(q, m, 100); },
+            Radial{m, 100, {{0.86f, Hex("#DDE6FF", 0.55f)}, {1, Hex("#DDE6FF", 0)}}});
         c.Fill(
-            c.bounds(),
-            [&](V2 q) {
-                return sdf::Subtract(sdf::Circle(q, m, 56), sdf::Circle(q, m + V2{26, -16}, 48));
-            },
-            Linear{{40, 40}, {160, 160}, {{0, Hex("#FFFFFF")}, {1, Hex("#C8D4F0")}}});
+            c.bounds(), [&](V2 q) { return sdf::Circle(q, m, 88); },
+            Linear{{30, 20}, {170, 180}, {{0, Hex("#FFFFFF")}, {1, Hex("#C8D4F0")}}});
+        // Its seas, most of them on the upper half that shows above the bank.
+        for (auto [at, r] : std::vector<std::pair<V2, float>>{
+                 {{70, 52}, 20}, {{128, 40}, 13}, {{140, 80}, 17}, {{92, 92}, 10}, {{58, 128}, 14}})
+            c.Fill(
+                c.bounds(), [&, at = at, r = r](V2 q) { return sdf::Circle(q, at, r); },
+                Hex("#AFBCDD", 0.55f));
         return BakedSprite{"Image_Scenery_Moon", std::move(c)};
     });
     jobs.push_back([] {

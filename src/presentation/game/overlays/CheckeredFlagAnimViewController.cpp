@@ -1,7 +1,6 @@
 #include "presentation/game/overlays/CheckeredFlagAnimViewController.h"
 
 #include "framework/core/ZExtensions.h"
-#include "presentation/game/scene/GameSceneContext.h"
 
 void CheckeredFlagAnimViewController::SetAnimator(engine::Animator* animator) {
     _animator = animator;
@@ -17,21 +16,6 @@ void CheckeredFlagAnimViewController::SetAnimator(engine::Animator* animator) {
     animator->AddEventHandler(
         "OnCheckeredFlagCloseAnimationCompleted", [this] { OnCheckeredFlagCloseAnimationCompleted(); },
         owner);
-}
-
-void CheckeredFlagAnimViewController::OnEnable() {
-    // Once for the flag's life, which ends before the presentation's.
-    if (_sceneChangeStarted)
-        return;
-    if (auto* started = GameSceneContext::Current().PresentationStateChangeStartedEvent())
-        _sceneChangeStarted = started->Subscribe(
-            [this](framework::IZLayer*, const framework::ZEventArgs&) { OnPresentationStateChangeStarted(); },
-            Lifetime());
-}
-
-void CheckeredFlagAnimViewController::OnPresentationStateChangeStarted() {
-    if (engine::Animator* animator = _animator.get())
-        animator->SetEnabled(false);
 }
 
 void CheckeredFlagAnimViewController::PlayCheckeredFlagOpenAnimation() {

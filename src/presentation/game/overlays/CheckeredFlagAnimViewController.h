@@ -1,12 +1,10 @@
 #pragma once
 // The checkered flag between two rounds: "Open" covers the screen, "Close" uncovers it. The clips tell the
-// middle and the end of each through their events, which this raises as its four events. A scene change
-// turns the flag's animator off, so no clip event (and no step of the derby) comes during the transition.
+// middle and the end of each through their events, which this raises as its four events.
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "framework/core/ZEvent.h"
-#include "framework/core/ZEventSubscription.h"
 #include "framework/core/ZExtensions.h"
 
 class CheckeredFlagAnimViewController : public engine::Component {
@@ -31,12 +29,9 @@ public:
 
 protected:
     bool WantsUpdate() const override { return false; }
-    void OnEnable() override;
 
 private:
     void Raise(const FlagEvent& e);
-    void OnPresentationStateChangeStarted();
-    framework::ZEventSubscription _sceneChangeStarted;
     engine::Ref<engine::Animator> _animator;
     int _openHash = engine::Animator::StringToHash("Open");
     int _closeHash = engine::Animator::StringToHash("Close");

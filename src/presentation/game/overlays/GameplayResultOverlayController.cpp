@@ -178,6 +178,9 @@ void GameplayResultOverlayController::OnAddEvents() {
             this, &GameplayResultOverlayController::OnViewFlagClosed);
         view->GameEndRequestedEvent.Add(this, &GameplayResultOverlayController::OnViewGameEndRequested);
     }
+    if (auto* started = GameSceneContext::Current().PresentationStateChangeStartedEvent())
+        _sceneChangeStarted =
+            started->Subscribe(this, &GameplayResultOverlayController::OnPresentationStateChangeStarted);
 }
 
 void GameplayResultOverlayController::OnRemoveEvents() {
@@ -199,6 +202,7 @@ void GameplayResultOverlayController::OnRemoveEvents() {
         view->GameEndRequestedEvent.Remove(this, &GameplayResultOverlayController::OnViewGameEndRequested);
     }
     _subscribedView = nullptr;
+    _sceneChangeStarted.Release();
 }
 
 void GameplayResultOverlayController::FollowRace(const GameplayNormalModeRaceDataPtr& race) {
@@ -359,4 +363,11 @@ void GameplayResultOverlayController::OnViewFlagClosed(GameplayResultOverlayView
 void GameplayResultOverlayController::OnViewGameEndRequested(GameplayResultOverlayView*,
                                                              const framework::ZEventArgs&) {
     Raise(GameEndRequestedEvent);
+}
+
+// The scene is changing: a flag clip event from here on would call into a derby that is being left.
+void GameplayResultOverlayController::OnPresentationStateChangeStarted(framework::IZLayer*,
+                                                                       const framework::ZEventArgs&) {
+    if (GameplayResultOverlayView* view = View())
+        view->DisableCheckeredFlag();
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/core/IZLayer.h"
+#include "framework/core/ZEventSubscription.h"
 #include "framework/mvc/ZController.h"
 #include "presentation/game/overlays/GameplayLiveStandingItemController.h"
 #include "presentation/game/overlays/GameplayResultOverlayView.h"
@@ -65,6 +67,7 @@ private:
     void OnViewFlagCloseMiddle(GameplayResultOverlayView*, const framework::ZEventArgs&);
     void OnViewFlagClosed(GameplayResultOverlayView*, const framework::ZEventArgs&);
     void OnViewGameEndRequested(GameplayResultOverlayView*, const framework::ZEventArgs&);
+    void OnPresentationStateChangeStarted(framework::IZLayer*, const framework::ZEventArgs&);
     void Raise(const OverlayEvent& e);
 
     std::vector<std::unique_ptr<GameplayLiveStandingItemController>> _rows;
@@ -72,5 +75,6 @@ private:
     // The race whose racers and states the subscriptions follow.
     GameplayNormalModeRaceDataPtr _race;
     engine::Ref<GameplayResultOverlayView> _subscribedView;
+    framework::ZEventSubscription _sceneChangeStarted;
     bool _listening = false;
 };

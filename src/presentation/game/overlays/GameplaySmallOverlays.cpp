@@ -24,3 +24,13 @@ void GameplaySXTVOverlayView::ScaleContent() {
     content->SetOffsetMax({app::UIHelper::GetRightOffset(), app::UIHelper::GetTopOffset()});
     content->SetOffsetMin({app::UIHelper::GetLeftOffset(), 0});
 }
+
+void GameplaySXTVOverlayView::RefreshLiveTag() {
+    engine::GameObject* tag = _liveTag.get();
+    if (!tag)
+        return;
+    const engine::GameObject* other = _liveTagSharedWith.get();
+    const bool show = !other || !other->activeInHierarchy();
+    if (tag->activeSelf() != show)
+        tag->SetActive(show);
+}

@@ -71,14 +71,28 @@ public:
 class GameplaySXTVOverlayView : public PassiveView<GameplaySXTVOverlayModel, GameplaySXTVOverlayModelData> {
 public:
     void SetContent(engine::RectTransform* content) { _rtContent = content; }
+    // The frame's "LIVE" tag, in the corner where `sharedWith` (the progress panel's booster) stands: it
+    // shows only while that is off the screen.
+    void SetLiveTag(engine::GameObject* tag, engine::GameObject* sharedWith) {
+        _liveTag = tag;
+        _liveTagSharedWith = sharedWith;
+    }
     // Stretches the frame to the visible screen's left, right and top edges; its bottom stays put.
     void ScaleContent();
+    void RefreshLiveTag();
 
 protected:
-    void OnShow() override { ScaleContent(); }
+    void OnShow() override {
+        ScaleContent();
+        RefreshLiveTag();
+    }
+    bool WantsUpdate() const override { return true; }
+    void Update() override { RefreshLiveTag(); }
 
 private:
     engine::Ref<engine::RectTransform> _rtContent;
+    engine::Ref<engine::GameObject> _liveTag;
+    engine::Ref<engine::GameObject> _liveTagSharedWith;
 };
 class GameplaySXTVOverlayController
     : public PassiveController<GameplaySXTVOverlayModel, GameplaySXTVOverlayModelData,

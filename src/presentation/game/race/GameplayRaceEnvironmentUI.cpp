@@ -18,8 +18,10 @@ namespace {
 constexpr int kSkyOrder = -1000;
 constexpr int kCloudOrder = -900;
 constexpr int kStarOrder = -880;
-constexpr int kSunMoonOrder = -860;
 constexpr int kLandscapeOrder = -700;
+// The sun and the moon rise behind the far bank of the track: over the hills, under the stands and the
+// track, whose top hides their lower half.
+constexpr int kSunMoonOrder = -680;
 constexpr int kCactusOrder = -650;
 constexpr int kSpectatorOrder = -600;
 constexpr int kTrackOrder = -500;
@@ -31,7 +33,10 @@ constexpr float kCloudBandLow = 2.3f;
 constexpr float kCloudBandHigh = 3.6f;
 constexpr float kStarBandLow = 1.9f;
 constexpr float kStarBandHigh = 3.9f;
-constexpr float kSunMoonHeight = 2.9f;
+// The progress panel covers the whole sky and the hills' tops, leaving a thin band of hills above the track
+// in view: the disc's centre sits just under the top rail, so what shows of it stays in that band.
+constexpr float kSunMoonHeight = -0.22f;
+constexpr float kSunMoonWidth = 1.0f;
 constexpr int kCloudsPerPiece = 2;
 // Clouds at night are lit by the moon only.
 constexpr engine::Color kNightCloud{0.42f, 0.47f, 0.66f, 0.75f};
@@ -218,7 +223,7 @@ void GameplayRaceEnvironmentUI::Show(engine::Transform* parent, const SpriteLook
         const engine::SpritePtr picture =
             sprites(_kind == EnvironmentType::Night ? "Image_Scenery_Moon" : "Image_Scenery_Sun");
         Piece(&holder->transform(), _kind == EnvironmentType::Night ? "ImgMoon" : "ImgSun", picture,
-              {0, trackTop + kSunMoonHeight, 0}, kSunMoonOrder, 1.5f);
+              {0, trackTop + kSunMoonHeight, 0}, kSunMoonOrder, kSunMoonWidth);
         _sunOrMoon = holder->transform().children().empty()
                          ? nullptr
                          : &holder->transform().children().front()->gameObject();

@@ -111,6 +111,9 @@ constexpr float kRaceStripBottom = 60;
 // buffalo run a thousand and more above. The round's end stands well above the last of them.
 constexpr int kBoardEffectsOrder = PresentationConfig::GAMEPLAY_OVERLAY_SORTING_ORDER;
 constexpr int kRoundEndOrder = kBoardEffectsOrder + 4000;
+// The spectator frame's "LIVE" tag, inside the frame's rim at its upper left corner.
+constexpr Vec2 kLiveTagSize{100, 52};
+constexpr float kLiveTagInset = 10;
 
 const Color kCardFallback = Color::FromBytes(46, 36, 96);
 const Color kTextBorder = Color::FromBytes(28, 16, 48);
@@ -423,17 +426,24 @@ GameplayView* BuildGameplay(engine::Transform* parent) {
     finishedView->SetAnimator(finishedAnimator);
     parts.raceFinishedOverlay = finishedView;
 
-    // The frame goes round the race strip only (its sides and top reach the screen's edges when shown),
-    // its "LIVE" tag in the lower left corner, away from the progress panel's booster. It belongs to the
-    // race: the standings and the flag, which come in as the player waits, lie over it.
+    // The frame goes round the race strip only (its sides and top reach the screen's edges when shown).
+    // It belongs to the race: the standings and the flag, which come in as the player waits, lie over its
+    // lower part, so its "LIVE" tag stands in the upper left corner, in the booster panel's place, and
+    // shows once that panel has gone (it goes as the player waits, a moment after the frame comes).
     RectTransform* sxtv = Stretch("GameplaySXTVOverlayView", overlays);
     sxtv->gameObject().SetActive(false);
     parts.nonScaleCanvases.push_back(InnerCanvas(sxtv->gameObject(), "GameplayOverlay", kRoundEndOrder - 10));
     RectTransform* sxtvContent = Stretch("Content", sxtv);
     sxtvContent->SetAnchors({0, 0.5f + kRaceStripBottom / kCanvasHeight}, {1, 1});
     Picture(sxtvContent, "Image_SXTV_Frame", game, Color::FromBytes(0, 0, 0, 0));
+    RectTransform* liveTag = RectTransform::Create("LiveTag", sxtvContent);
+    liveTag->SetAnchors({0, 1}, {0, 1});
+    liveTag->SetSizeDelta(kLiveTagSize);
+    liveTag->SetAnchoredPosition({kLiveTagInset + kLiveTagSize.x / 2, -kLiveTagInset - kLiveTagSize.y / 2});
+    Picture(liveTag, "Image_SXTV_Live", game, Color::FromBytes(255, 46, 77));
     auto* sxtvView = sxtv->gameObject().AddComponent<GameplaySXTVOverlayView>();
     sxtvView->SetContent(sxtvContent);
+    sxtvView->SetLiveTag(&liveTag->gameObject(), &parts.progressInfo->BoosterView()->gameObject());
     parts.sxtvOverlay = sxtvView;
 
     RectTransform* syncing = Stretch("GameplaySyncingOverlayView", overlays);

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/core/EventBusService.h"
@@ -23,6 +24,7 @@
 #include "managers/presentation/PresentationConfig.h"
 #include "presentation/board/boosters/GameplayBoosterBuffaloRushVFXUI.h"
 #include "presentation/common/widgets/ViewFactory.h"
+#include "presentation/game/GameSceneCameraController.h"
 #include "presentation/game/overlays/GameplayBlastTitleAnimationView.h"
 #include "presentation/game/overlays/GameplayResultOverlayController.h"
 #include "presentation/game/overlays/GameplaySmallOverlays.h"
@@ -387,6 +389,13 @@ TEST_F(RoundCycle, AThreeRoundDerbyRunsEachFlagOnceInOrderAndAsksForTheResultsTh
 
     EXPECT_EQ(context.calls, (std::vector<std::string>{"opened", "closed-middle", "closed", "opened",
                                                        "closed-middle", "closed", "opened"}));
+    // The flag sounds as it opens and as it closes; the derby's success only at the last round's flag
+    // (the earlier rounds' success is the round cycle's own).
+    const auto played = [&](const char* clip) {
+        return std::count(context.sounds.begin(), context.sounds.end(), clip);
+    };
+    EXPECT_EQ(played("Game_Round_Flag_SFXAudioData"), 5);
+    EXPECT_EQ(played("Game_Round_End_Success_SFXAudioData"), 1);
     ASSERT_EQ(flagOpenedAt.size(), 3u);
     ASSERT_EQ(gameEndRequests.size(), 1u);
     EXPECT_NEAR(gameEndRequests[0] - flagOpenedAt[2], 3.0, 2 * kDelta);
@@ -614,6 +623,51 @@ TEST_F(RoundCycle, TheRoundsEndDrawsOverTheBoardsEffectsAndTheSpectatorFrameUnde
     EXPECT_GT(order(screen.raceFinishedOverlay), result);
     EXPECT_GT(order(screen.settingsButton), result);
     EXPECT_LT(order(screen.progressInfo), PresentationConfig::GAMEPLAY_OVERLAY_SORTING_ORDER);
+}
+
+// The spectator frame comes as the player's horse finishes, while the standings slide in over its lower
+// part and the progress panel's booster leaves its upper left corner: its "LIVE" tag shows in that corner
+// once the booster has gone, and never where something else is drawn.
+TEST_F(RoundCycle, TheSpectatorFramesLiveTagShowsWhereNothingElseIsDrawn) {
+    engine::GameObject* rig = engine::GameObject::Create("GameSceneCameraController");
+    auto* cameras = rig->AddComponent<GameSceneCameraController>();
+    Derby(ThreeRounds());
+    ShowGame();
+    BeginRound();
+    CountDown();
+    RunFor(1);
+    const GameplayView::Parts& screen = Gameplay()->View()->Views();
+    engine::Transform* tag = screen.sxtvOverlay->transform().Find("Content")->Find("LiveTag");
+    ASSERT_NE(tag, nullptr);
+    const auto drawn = [](engine::Component* root) {
+        std::vector<std::pair<std::string, Box>> boxes;
+        for (engine::Image* image : root->gameObject().GetComponentsInChildren<engine::Image>())
+            if (image->isActiveAndEnabled() && image->color().a > 0)
+                boxes.emplace_back(image->gameObject().name(), WorldBox(image->transform()));
+        return boxes;
+    };
+
+    // The horse is in: the player waits, and the race goes on under the spectator camera.
+    Player()->SetDidFinish(true);
+    derby->CurrentMatchData()->ChangeState(MatchState::WaitingOpponent);
+    cameras->SwitchBaseCamera(false);
+    ASSERT_TRUE(screen.sxtvOverlay->gameObject().activeInHierarchy());
+    bool seen = false;
+    for (float t = 0; t < 2; t += kDelta) {
+        Frame();
+        if (!tag->gameObject().activeInHierarchy())
+            continue;
+        seen = true;
+        const Box live = WorldBox(*tag);
+        for (engine::Component* other : {static_cast<engine::Component*>(screen.progressInfo),
+                                         static_cast<engine::Component*>(screen.resultOverlay),
+                                         static_cast<engine::Component*>(screen.settingsButton)})
+            for (const auto& [name, box] : drawn(other))
+                EXPECT_FALSE(live.Overlaps(box)) << name << " at " << t;
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(Progress()->Booster()->IsVisible());
+    EXPECT_TRUE(WorldBox(*tag).Inside(WorldBox(*screen.sxtvOverlay->transform().Find("Content"))));
 }
 
 TEST_F(RoundCycle, ASceneChangeDuringTheFlagStopsItWithoutAnotherStepOfTheDerby) {

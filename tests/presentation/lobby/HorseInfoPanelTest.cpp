@@ -2,6 +2,7 @@
 // whinnies.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 
@@ -9,18 +10,23 @@
 #include "data/config/horse/HorseCalculator.h"
 #include "data/config/tutorial/TutorialPartConfigData.h"
 #include "data/tutorial/TutorialStepData.h"
+#include "engine/debug/SceneDump.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/ui/BorderedTextUIComponent.h"
 #include "managers/horse/HorseManager.h"
+#include "managers/presentation/PresentationConfig.h"
+#include "managers/tooltip/ToolTipManager.h"
 #include "managers/tutorial/TutorialManager.h"
 #include "presentation/common/widgets/TextCut.h"
 #include "presentation/lobby/horse/HorseInfoConditionItemUI.h"
 #include "presentation/lobby/horse/HorseInfoController.h"
 #include "presentation/lobby/horse/HorseMenuController.h"
 #include "presentation/lobby/horse/HorseNameRules.h"
+#include "presentation/lobby/horse/HorseStatInfoComponent.h"
 #include "services/assets/ColorProvider.h"
 
 namespace lobbytest {
@@ -264,6 +270,63 @@ TEST_F(HorseInfoPanelTest, TheConditionLessonLiftsThePanelAndTheCarrotBarsWhileI
                                              TutorialStepCompleteEventArgs{TutorialPartId::Core, nullptr});
     lobby.Frames(1);
     EXPECT_EQ(state(), (std::vector<bool>{false, false}));
+}
+
+// Each statistic is a tile of its own, tapped where it shows: the finger lands on its middle and the
+// tip of that statistic opens above it. None of the panel's buttons lies over another.
+TEST_F(HorseInfoPanelTest, EachStatisticTileTappedWhereItShowsOpensItsOwnTipAndNoButtonsOverlap) {
+    struct Box {
+        std::string path;
+        float x, y, w, h;
+    };
+    std::vector<Box> buttons;
+    const auto dump = nlohmann::json::parse(engine::SceneDump::Json());
+    for (const auto& o : dump["objects"]) {
+        const std::string path = o["path"].get<std::string>();
+        if (!o.contains("input") || !o["input"].get<bool>() ||
+            path.find("HorseInfoPanel/") == std::string::npos)
+            continue;
+        const auto& r = o["rect"];
+        buttons.push_back({path, r[0], r[1], r[2], r[3]});
+    }
+    EXPECT_GE(buttons.size(), 7u) << "name, pencil, stamina, three statistics, change";
+    for (std::size_t a = 0; a < buttons.size(); ++a)
+        for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+            const Box& p = buttons[a];
+            const Box& q = buttons[b];
+            if (q.path.rfind(p.path + "/", 0) == 0)
+                continue;  // a button's own face
+            const bool apart = p.x + p.w <= q.x + 0.5f || q.x + q.w <= p.x + 0.5f ||
+                               p.y + p.h <= q.y + 0.5f || q.y + q.h <= p.y + 0.5f;
+            EXPECT_TRUE(apart) << p.path << " overlaps " << q.path;
+        }
+
+    std::vector<std::string> tips;
+    std::vector<float> tipHeights;
+    lobby.Managers().ToolTip()->ShowInfoToolTipInfoEvent.Add(
+        [&](ToolTipManager*, const InfoToolTipShowEventArgs& e) {
+            tips.push_back(e.InfoToolTipComponentData.Info);
+            tipHeights.push_back(e.InfoToolTipComponentData.Position.y);
+        });
+    const auto& stats = Panel().Stats();
+    ASSERT_EQ(stats.size(), 3u);
+    for (std::size_t i = 0; i < stats.size(); ++i) {
+        ASSERT_TRUE(stats[i]->Data());
+        engine::Vec3 corners[4];
+        dynamic_cast<engine::RectTransform&>(stats[i]->transform()).GetWorldCorners(corners);
+        engine::InputInjector::Tap({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
+        lobby.Frames(12);
+        ASSERT_EQ(tips.size(), i + 1) << "statistic " << i;
+        const HorseStatType type = stats[i]->Data()->HorseStatType;
+        EXPECT_EQ(tips[i], PresentationConfig::GetInfoToolTipText(
+                               type == HorseStatType::Speed          ? InfoToolTipType::Speed
+                               : type == HorseStatType::Acceleration ? InfoToolTipType::Acceleration
+                                                                     : InfoToolTipType::Durability));
+        // The press squeezes the tile a little about its middle.
+        EXPECT_NEAR(tipHeights[i], corners[1].y, 6) << "the tip opens from the tile's top";
+        lobby.Managers().ToolTip()->HideInfoToolTip();
+        lobby.Frames(2);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -94,10 +93,6 @@ struct Case {
     bool notch;
 };
 
-// Left for another time: the horse page's statistic rows and stamina button, and the horse's name
-// field, stand in a panel laid out at row heights under a finger's.
-const std::set<std::string> kKnownSmall{"HorseStatInfoComponent", "BtnStamina", "InputHorseName"};
-
 TEST(LobbyTapTargetsTest, EveryButtonIsFingerSizedAndInsideTheSafeArea) {
     const Case cases[] = {
         {"home", Screen::HomePage, false},
@@ -144,10 +139,7 @@ TEST(LobbyTapTargetsTest, EveryButtonIsFingerSizedAndInsideTheSafeArea) {
             // and the menu bar, so their buttons are held to a finger on the full screen only.
             const bool scaledPage =
                 c.notch && c.screen != Screen::BoosterSelection && Under(t.path, "MenuContainer/");
-            bool known = false;
-            for (const std::string& part : kKnownSmall)
-                known = known || Under(t.path, part);
-            if (scaledPage || known || t.clipped)
+            if (scaledPage || t.clipped)
                 continue;
             EXPECT_GE(t.w, kFinger - 0.5f) << t.path << " is narrower than a finger";
             EXPECT_GE(t.h, kFinger - 0.5f) << t.path << " is lower than a finger";

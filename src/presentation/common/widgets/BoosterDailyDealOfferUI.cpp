@@ -33,10 +33,11 @@ BoosterDailyDealOfferUI* BoosterDailyDealOfferUI::Create(engine::Transform* pare
     // The whole tile is the button: an orange plate with the booster on the left and the time beside it.
     ui->_btnDailyDeal = StorePopupLook::Kit().Button(root, "Btn_DailyDeal", {0, 0}, {Width, Height},
                                                      presentation::KitButtonRole::Buy, "");
-    // The picture keeps to the left edge and the time, at the least text size, has the rest with a gap.
-    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {-Width / 2 + 42, 8}, 64);
+    // The picture stands over the time: the time's first line, at the least text size, needs nearly
+    // the tile's whole width, so beside the picture it would run into it.
+    ui->_booster = BoosterTileArt::Build(root, "BoosterItem", {0, 42}, 56);
     ui->_txtBoosterDailyDealTimer = StorePopupLook::Lettering(
-        KitFactory::Node("TxtBoosterDailyDealTimer", root, {40, 10}, {192, 120}), 28);
+        KitFactory::Node("TxtBoosterDailyDealTimer", root, {0, -30}, {Width - 16, 84}), 28);
     for (engine::Image* image :
          {ui->_booster.Icon.get(), ui->_booster.Frame.get(), ui->_booster.Background.get()})
         if (image)

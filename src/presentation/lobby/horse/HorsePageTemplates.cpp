@@ -50,32 +50,36 @@ using presentation::KitFactory;
 // [SECTION] Layout numbers -------------------------------------------------------------------------------
 
 // The panel stands between the page's ribbon and the slot machine: its bottom this far above the
-// middle of the page.
+// middle of the page. Every part of it that takes a tap is a finger wide and high: the horse with its
+// name and stamina above, the three statistics and the change button in a row of tiles under them.
 constexpr float kPanelBottom = 150;
 constexpr Vec2 kPanelSize{950, 430};
 // The horse on its frame, on the left.
-constexpr Vec2 kFrameAt{-245, 0};
-constexpr Vec2 kFrameSize{430, 420};
-constexpr Vec2 kHorseAt{0, -18};
-constexpr Vec2 kHorseSize{390, 330};
-constexpr Vec2 kRatingAt{-150, 146};
-constexpr float kRatingSize = 120;
-// The right column: name, stamina, statistics, change button.
+constexpr Vec2 kFrameAt{-245, 70};
+constexpr Vec2 kFrameSize{430, 290};
+constexpr Vec2 kHorseAt{16, -8};
+constexpr Vec2 kHorseSize{300, 254};
+constexpr Vec2 kRatingAt{-150, 80};
+constexpr float kRatingSize = 110;
+// The right column: name, stamina.
 constexpr float kColumnX = 238;
 constexpr float kColumnWidth = 470;
-constexpr float kNameY = 168;
-constexpr Vec2 kNameSize{340, 86};
+constexpr float kNameY = 150;
+constexpr Vec2 kNameSize{340, 120};
 constexpr float kNameTextSize = 54;
 constexpr float kEditSize = 120;
-constexpr float kStaminaY = 84;
+constexpr float kStaminaY = 12;
+constexpr float kStaminaHeight = 120;
 constexpr float kStaminaTextSize = 46;
-constexpr Vec2 kBarSize{24, 46};
+constexpr Vec2 kBarSize{24, 52};
 constexpr float kBarPitch = 29;
-constexpr float kStatsTop = 22;
-constexpr float kStatPitch = 50;
+// The row of tiles along the panel's foot: three statistics, then the change button.
+constexpr float kTilesY = -145;
+constexpr float kTileHeight = 120;
+constexpr float kTileGap = 6;
+constexpr float kStatTileWidth = 218;
 constexpr float kStatTextSize = 30;
-constexpr Vec2 kChangeSize{330, 120};
-constexpr float kChangeY = -158;
+constexpr float kChangeWidth = 260;
 
 // The list's panel, below the page's ribbon, down to the menu bar; its top covers the panel's rename
 // pencil under it.
@@ -251,49 +255,56 @@ HorseInfoView* HorsePageTemplates::BuildHorseInfoView(RectTransform* area) {
     widgets.EditName = MakeButton(edit);
 
     // The stamina: carrot, "value/max" and the bars, one button for the tool-tip.
-    RectTransform* stamina = KitFactory::Node("BtnStamina", panel, {kColumnX, kStaminaY}, {kColumnWidth, 80});
+    RectTransform* stamina =
+        KitFactory::Node("BtnStamina", panel, {kColumnX, kStaminaY}, {kColumnWidth, kStaminaHeight});
     Kit().Panel(stamina, presentation::KitPanel::Inset);
     widgets.Stamina = MakeButton(stamina);
     RectTransform* staminaText = KitFactory::Node("TextHorseStaminaValue", stamina, {-92, 0}, {176, 70});
     widgets.StaminaValue = Lettering(staminaText, kStaminaTextSize, kText);
     RectTransform* container =
-        KitFactory::Node("GoConditionCarrotItemContainer", stamina, {0, 0}, {kColumnWidth, 80});
+        KitFactory::Node("GoConditionCarrotItemContainer", stamina, {0, 0}, {kColumnWidth, kStaminaHeight});
     widgets.ConditionCarrot =
         ConditionBars(container, "HorseInfoConditionItemUI_Carrot", {110, 0}, kBarSize, kBarPitch, 0.1f);
     widgets.ConditionCarrotContainer = &container->gameObject();
-    Picture(KitFactory::Node("Carrot", stamina, {-kColumnWidth / 2 + 34, 0}, {68, 68}),
+    Picture(KitFactory::Node("Carrot", stamina, {-kColumnWidth / 2 + 40, 0}, {76, 76}),
             "Image_HorseConditionIcon_Carrot", app::MainKey::RemoteCommon);
-    RectTransform* tip = KitFactory::Node("StaminaToolTipInfoPoint", stamina, {0, 40}, {10, 10});
+    RectTransform* tip =
+        KitFactory::Node("StaminaToolTipInfoPoint", stamina, {0, kStaminaHeight / 2}, {10, 10});
     tip->SetPivot({0.5f, 0});
     widgets.StaminaToolTipPoint = tip;
 
-    // Three statistics: name, bar out of 100, value.
+    // Three statistics, each a tile that opens its tool tip: name over the bar out of 100 and the value.
+    float tileLeft = -(3 * kStatTileWidth + kChangeWidth + 3 * kTileGap) / 2;
     for (int i = 0; i < 3; ++i) {
-        const float y = kStatsTop - kStatPitch * static_cast<float>(i);
         RectTransform* row =
-            KitFactory::Node("HorseStatInfoComponent", panel, {kColumnX, y}, {kColumnWidth, kStatPitch - 4});
+            KitFactory::Node("HorseStatInfoComponent", panel, {tileLeft + kStatTileWidth / 2, kTilesY},
+                             {kStatTileWidth, kTileHeight});
+        tileLeft += kStatTileWidth + kTileGap;
+        Kit().Panel(row, presentation::KitPanel::Inset);
         framework::ZButton* button = MakeButton(row);
         framework::BorderedTextUIComponent* name =
-            Lettering(KitFactory::Node("TxtStatName", row, {-kColumnWidth / 2 + 100, 0}, {200, 48}),
-                      kStatTextSize, kText, engine::TextAnchor::MiddleLeft);
-        presentation::KitBar* bar = Kit().Bar(row, "SliderProgress", {64, 0}, {190, 34}, "Blue");
+            Lettering(KitFactory::Node("TxtStatName", row, {0, 28}, {kStatTileWidth - 20, 48}), kStatTextSize,
+                      kText, engine::TextAnchor::MiddleCenter);
+        presentation::KitBar* bar =
+            Kit().Bar(row, "SliderProgress", {-36, -26}, {kStatTileWidth - 98, 30}, "Blue");
         bar->SetValue(1);  // the slider drives the fill from here on
         auto* slider = bar->gameObject().AddComponent<engine::Slider>();
         slider->fillRect = bar->fill();
         slider->SetInteractable(false);
         slider->SetMinValue(0);
         framework::BorderedTextUIComponent* value =
-            Lettering(KitFactory::Node("TxtStatValue", row, {kColumnWidth / 2 - 44, 0}, {84, 48}),
+            Lettering(KitFactory::Node("TxtStatValue", row, {kStatTileWidth / 2 - 38, -26}, {64, 48}),
                       kStatTextSize + 4, kGold);
-        RectTransform* statTip = KitFactory::Node("StatToolTipInfoPoint", row, {64, 20}, {10, 10});
+        RectTransform* statTip =
+            KitFactory::Node("StatToolTipInfoPoint", row, {0, kTileHeight / 2}, {10, 10});
         statTip->SetPivot({0.5f, 0});
         auto* stat = row->gameObject().AddComponent<HorseStatInfoComponent>();
         stat->SetWidgets({button, slider, name, value, statTip});
         widgets.Stats.push_back(stat);
     }
 
-    widgets.Change = PillButton(panel, "BtnChange", {kColumnX, kChangeY}, kChangeSize,
-                                app::KitButtonRole::Neutral, "CHANGE");
+    widgets.Change = PillButton(panel, "BtnChange", {tileLeft + kChangeWidth / 2, kTilesY},
+                                {kChangeWidth, kTileHeight}, app::KitButtonRole::Neutral, "CHANGE");
 
     auto* view = area->gameObject().AddComponent<HorseInfoView>();
     view->SetWidgets(widgets);

@@ -45,11 +45,13 @@ class Ended(Exception):
 class Game:
     """One headless game process on a data folder, fed one step at a time."""
 
-    def __init__(self, exe, data, work, seed, window="540x960"):
+    def __init__(self, exe, data, work, seed, window="540x960", simulate=()):
         self.work = work
         self.errors = open(os.path.join(work, "game-stderr.txt"), "w")
         cmd = [exe, "--headless", "--seed", str(seed), "--fixed-dt", STEP, "--data-dir", data,
                "--window", window, "--input-script", "-", "--script-out", work, "--frame-stats"]
+        for name in simulate:
+            cmd += ["--simulate", name]
         self.proc = subprocess.Popen(cmd, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.errors,
                                      text=True, bufsize=1)
         self.out = []
@@ -165,7 +167,7 @@ class Player:
         self.played = 0  # derbies played in all
         self.in_lobby = False  # the last derby ended in the lobby, not on its results
         self.violations = []
-        self.game = Game(args.game, self.data, self.work, args.seed)
+        self.game = Game(args.game, self.data, self.work, args.seed, args.window, args.simulate)
 
     # -- seeing ---------------------------------------------------------------------------------------
     def look(self):
@@ -491,6 +493,9 @@ def main():
     parser.add_argument("--shots", default="/tmp/playthrough")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--derbies", type=int, default=3, help="normal derbies after the tutorial")
+    parser.add_argument("--window", default="540x960", help="the game's window, WxH")
+    parser.add_argument("--simulate", action="append", default=[], metavar="NAME",
+                        help="passed on to the game's --simulate (repeatable), e.g. notch")
     args = parser.parse_args()
     os.makedirs(args.shots, exist_ok=True)
     started = time.monotonic()
@@ -524,7 +529,7 @@ def main():
         print(f"violation: {v}")
     for line in out.splitlines():
         if line.startswith("frame-stats: ") and "frames:" in line:
-            print(f"frame times over the playthrough (540x960): {line[len('frame-stats: '):]}")
+            print(f"frame times over the playthrough ({args.window}): {line[len('frame-stats: '):]}")
     print(f"peak memory: {peak:.0f} MB; {p.game.time:.0f} s of game time in {time.monotonic() - started:.0f} s")
     lobby = lobby_start(args.game, p.data)
     if lobby:

@@ -22,16 +22,22 @@ namespace {
 constexpr double kDt = 1.0 / 60;
 constexpr Vec2 kPress{540, 960};
 
+// A world of its own with one canvas that takes the pointer, stepped at 60 frames a second.
+GameObject* FreshCanvas() {
+    Application::ResetWorld();
+    Input::Reset();
+    EventSystem::current().Reset();
+    Time::SetFixedDelta(kDt);
+    GameObject* cg = GameObject::Create("Canvas");
+    cg->AddComponent<Canvas>();
+    cg->AddComponent<GraphicRaycaster>();
+    return cg;
+}
+
 class ScrollRectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetWorld();
-        Input::Reset();
-        EventSystem::current().Reset();
-        Time::SetFixedDelta(kDt);
-        GameObject* cg = GameObject::Create("Canvas");
-        cg->AddComponent<Canvas>();
-        cg->AddComponent<GraphicRaycaster>();
+        GameObject* cg = FreshCanvas();
         RectTransform* view = RectTransform::Create("Scroll", &cg->transform());
         view->SetSizeDelta({400, 400});
         view->gameObject().AddComponent<Image>();
@@ -232,13 +238,7 @@ public:
 class NestedScrollTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetWorld();
-        Input::Reset();
-        EventSystem::current().Reset();
-        Time::SetFixedDelta(kDt);
-        GameObject* cg = GameObject::Create("Canvas");
-        cg->AddComponent<Canvas>();
-        cg->AddComponent<GraphicRaycaster>();
+        GameObject* cg = FreshCanvas();
         RectTransform* pagerView = RectTransform::Create("Pager", &cg->transform());
         pagerView->SetSizeDelta({600, 600});
         pages = RectTransform::Create("Pages", pagerView);
@@ -314,13 +314,7 @@ public:
 class ListUnderTheFingerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Application::ResetWorld();
-        Input::Reset();
-        EventSystem::current().Reset();
-        Time::SetFixedDelta(kDt);
-        GameObject* cg = GameObject::Create("Canvas");
-        cg->AddComponent<Canvas>();
-        cg->AddComponent<GraphicRaycaster>();
+        GameObject* cg = FreshCanvas();
         RectTransform* pagerView = RectTransform::Create("Pager", &cg->transform());
         pagerView->SetSizeDelta({1080, 1920});
         RectTransform* page = RectTransform::Create("Page", pagerView);

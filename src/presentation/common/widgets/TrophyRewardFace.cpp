@@ -107,12 +107,7 @@ void TintKeepingAlpha(engine::Image* image, Color tint) {
 std::shared_ptr<const HorseScriptableConfigData> HorseConfig(const std::string& horseId) {
     AppManagerContainer* managers = AppManagerContainer::Instance();
     HorseManager* horses = managers ? managers->Horse() : nullptr;
-    if (!horses)
-        return nullptr;
-    for (const auto& horse : horses->HorseDataList())
-        if (horse && horse->Id == horseId)
-            return horse->ConfigData;
-    return nullptr;
+    return horses ? horses->GetHorseScriptableConfigData(horseId) : nullptr;
 }
 
 std::shared_ptr<const AvatarScriptableConfigData> FirstAvatarOfSet(const std::string& setId) {
